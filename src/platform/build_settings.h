@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/facility.h"
+
+#include <string>
+
+namespace platform {
+
+/// The addresses and credentials that are not part of the code. All are empty when the game runs offline.
+struct BuildSettings {
+    /// HTTPS, ending in "/".
+    std::string backendUrl;
+    /// PEM. If given, it is the only certificate trusted; otherwise the system's are.
+    std::string certificate;
+    std::string backendSecretKey;
+    /// 32 and 16 ASCII characters.
+    std::string requestCipherKey;
+    std::string requestCipherIv;
+
+    /// The in-house analytics: HTTPS, ending in "/".
+    std::string analyticsUrl;
+    std::string analyticsAccessKey;
+    std::string analyticsSecretKey;
+
+    /// 32 and 16 ASCII characters.
+    std::string profileCipherKey;
+    std::string profileCipherIv;
+
+    std::string adNetworkAppKey;
+};
+
+inline BuildSettings& buildSettings() {
+    return facility<BuildSettings>();
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/facility.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The machine that the game runs on.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    /// The same on every run with this data folder, and different for any other.
+    virtual std::string uniqueIdentifier() const = 0;
+    virtual std::string model() const = 0;
+    virtual std::string operatingSystem() const = 0;
+    /// Empty where the system has none.
+    virtual std::string advertisingIdentifier() const { return {}; }
+    /// "major.minor", which the version gate compares as one decimal number.
+    virtual std::string appVersion() const = 0;
+
+    /// Whether there is any network; no request is made.
+    virtual bool isNetworkReachable() const = 0;
+
+    /// Shows a web address in the user's browser.
+    virtual void openUrl(std::string_view url) = 0;
+
+    virtual bool hasVibrator() const { return false; }
+    virtual void vibrate([[maybe_unused]] int milliseconds) {}
+};
+
+inline Device& device() {
+    return facility<Device>();
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/facility.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+class DataFolder;
+
+/// The stored key-value settings. A key holds one type at a time; asking for another gives the fallback.
+class Preferences {
+public:
+    static constexpr std::string_view fileName = "preferences.json";
+
+    /// A store that lives in memory only.
+    Preferences() = default;
+    /// Loads the folder's store. An unreadable one is set aside and reported, and this one starts empty.
+    explicit Preferences(DataFolder& folder);
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    /// Asks for the store to be written at the end of this frame, so that a frame's many saves cost one write
+    /// and reach the disk together or not at all.
+    void save() { saveRequested_ = true; }
+    /// For the host, after each frame: flushIfChanged() if save() was called.
+    bool flushIfRequested();
+    /// Writes now. On failure (a full disk) the old store stays, the error is logged and the result is false.
+    bool flushIfChanged();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    const T* find(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    bool load(std::string_view text);
+    std::string serialise() const;
+
+    DataFolder* folder_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
+    bool changed_ = false;
+    bool saveRequested_ = false;
+};
+
+inline Preferences& preferences() {
+    return facility<Preferences>();
+}
+
+} // namespace platform
