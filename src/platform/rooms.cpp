@@ -5,7 +5,7 @@
 namespace platform {
 
 bool Rooms::isConnected() const {
-    return state() != ConnectionState::Disconnected && state() != ConnectionState::Disconnecting;
+    return state() != LinkState::Disconnected && state() != LinkState::Disconnecting;
 }
 
 const std::vector<RoomPlayer>& Rooms::players() const {

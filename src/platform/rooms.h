@@ -11,7 +11,7 @@
 
 namespace platform {
 
-enum class ConnectionState {
+enum class LinkState {
     Disconnected, ///< also before the first connection
     Connecting,
     Connected, ///< in neither the lobby nor a room
@@ -121,7 +121,7 @@ public:
     /// Connects and takes this device's place in its last room again. Nothing that it missed is replayed.
     virtual void reconnectAndRejoin() = 0;
     virtual void disconnect() = 0;
-    virtual ConnectionState state() const = 0;
+    virtual LinkState state() const = 0;
     /// How long either end waits for a silent other before it gives the connection up.
     virtual void setDisconnectTimeout(int milliseconds) = 0;
     /// While paused, what arrives is kept in order and the connection stays alive.
@@ -160,7 +160,7 @@ public:
 
     /// From the start of a connection until it begins to close.
     bool isConnected() const;
-    bool inRoom() const { return state() == ConnectionState::InRoom; }
+    bool inRoom() const { return state() == LinkState::InRoom; }
     /// The players of the room; none outside one.
     const std::vector<RoomPlayer>& players() const;
     const RoomPlayer* findPlayer(int actorNumber) const;
