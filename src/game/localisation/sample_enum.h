@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+/// The key of a label's text: the name of a member of StringConstants, or `Unkonwn` for no text.
+enum class sampleEnum {
+#define KEYED_UI_TEXT(member, key) member,
+#include "game/localisation/text_table.inc"
+    from_friend_list,
+    Unkonwn,
+};
+
+std::string_view nameOf(sampleEnum key);
+
+} // namespace game
