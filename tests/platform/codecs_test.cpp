@@ -1,0 +1,63 @@
+#include "platform/base64.h"
+#include "platform/cipher.h"
+#include "platform/compression.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(Base64, FollowsTheStandardAndRefusesTheRest) {
+    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(base64Encode(bytes), text);
+        EXPECT_EQ(base64Decode(text), bytes);
+    }
+    EXPECT_EQ(base64Decode("Zm9v\nYmFy\n"), "foobar");
+    for (const char* text : {"Zg=", "Z===", "Zg==Zg==", "Z!9v", "Zm9v----"})
+        EXPECT_EQ(base64Decode(text), std::nullopt) << text;
+}
+
+TEST(Compression, InflatingIsWholeAndBounded) {
+    const std::string plain(100'000, 'x');
+    for (const Compression format : {Compression::Zlib, Compression::Gzip, Compression::RawDeflate}) {
+        const std::string packed = compress(plain, format);
+        EXPECT_TRUE(decompress(packed, format, plain.size()) == plain);
+        EXPECT_FALSE(decompress(packed, format, plain.size() - 1));
+        EXPECT_FALSE(decompress(packed.substr(0, packed.size() - 3), format));
+        EXPECT_EQ(decompress(compress("", format), format), "");
+    }
+    EXPECT_FALSE(decompress(compress(plain, Compression::Gzip), Compression::Zlib));
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+}
+
+TEST(Cipher, PadsToWholeBlocksAndChecksItsKeys) {
+    const std::string key(aesKeySize, 'k');
+    const std::string iv(aesBlockSize, 'i');
+    const std::string ciphered = aesEncrypt("exactly 16 bytes", key, iv).value();
+    EXPECT_EQ(ciphered.size(), 32u);
+    EXPECT_EQ(aesDecrypt(ciphered, key, iv), "exactly 16 bytes");
+    EXPECT_FALSE(aesDecrypt(ciphered.substr(1), key, iv));
+    EXPECT_FALSE(aesEncrypt("text", "short key", iv));
+    EXPECT_EQ(hexEncode(sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
+}
+
+TEST(Text, IsMeasuredAndCutInCharacters) {
+    EXPECT_EQ(characterCount("aéक🙂"), 4u);
+    EXPECT_EQ(firstCharacters("aéक🙂", 3), "aéक");
+    EXPECT_EQ(withoutLastCharacter("a🙂"), "a");
+    EXPECT_EQ(characterCount("\xe0\xa4"), 2u);
+    for (const char* text : {"\xe0\xa4", "\xc0\x80", "\xed\xa0\x80", "\x80"})
+        EXPECT_FALSE(isValidUtf8(text));
+}
+
+TEST(Text, ParsesOnlyWholeNumbers) {
+    EXPECT_EQ(parseInt(" +12 "), 12);
+    EXPECT_EQ(parseDouble("2.5"), 2.5);
+    for (const char* text : {"", "1x", "+-1", "2147483648", "1.0"})
+        EXPECT_EQ(parseInt(text), std::nullopt) << text;
+    EXPECT_EQ(parseDouble("nan"), std::nullopt);
+}
+
+} // namespace
+} // namespace platform
