@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <string>
+
+namespace game {
+
+/// The overlay that covers every change of scene, and that doubles as a busy screen.
+class LoadingManager : public Component {
+public:
+    static inline Instance<LoadingManager> instance;
+
+    /// Shows the overlay and loads the scene, if one is named. `removeTime` loads it at once, with no percentage.
+    /// The overlay stays up until the new scene, or the caller, hides it.
+    void ActiveLoadingScreeen(bool isShowPercentage, std::string scenceName, bool removeTime, bool firstTime);
+    void DeActiveLoadingScreen();
+    bool isShowing() const;
+
+private:
+    void onCreated() override;
+    void onStarted() override;
+
+    Task LoadScene(std::string name, bool removeTime);
+
+    Ref<Label> percentangeText;
+    Ref<Node> loadingPanel;
+};
+
+} // namespace game
