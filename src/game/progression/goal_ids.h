@@ -1,0 +1,150 @@
+#pragma once
+
+namespace game {
+
+// What achievements and daily tasks count, and what they can be limited to. The numbers are stored.
+
+enum class ACHIEVEMNT_ID {
+    None = -1,
+    WIN_X_GAMES_IN_XX_LOBBY = 0,
+    WIN_X_GAMES_IN_XX_MODE = 1,
+    WIN_X_GAMES_USING_AIM_BOOSTER = 2,
+    WIN_X_GAMES_USING_XX_PUCKS = 3,
+    WIN_X_GAMES_USING_XX_STRIKER = 4,
+    WIN_X_GAMES_IN_ROW = 5,
+    PLAY_X_GAMES_IN_ANY_LOBBY = 6,
+    POCKET_X_PUCKS_IN_ANY_LOBBY = 7,
+    COVER_QUEEN_X_TIMES_IN_ANY_LOBBY = 8,
+    UNLOCK_X_BOARDS = 9,
+    UNLOCK_X_STRICKERS = 10,
+    UNLOCK_X_PUCKS = 11,
+    UPGRADE_X_STRICKER_TO_LEVEL_5 = 12,
+    REACH_XP_LEVEL_X = 13,
+    USE_X_GEMS = 14,
+    USE_X_COIN = 15,
+    COMPLETE_X_LEVELS_IN_CHALLENGE_MODE = 16,
+    CLAIM_X_VIDEO_REWARDS_FROM_SEASON_PASS = 17,
+    REACH_TIER_20_IN_X_SEASON_PASS = 18,
+};
+
+enum class QUEST_ID {
+    NONE = -1,
+    WIN_X_GAMES_IN_XX_LOBBY = 0,
+    WIN_X_GAMES_IN_XX_MODE = 1,
+    PLAY_X_GAMES_IN_ANY_LOBBY = 2,
+    POCKET_X_PUCKS_IN_ANY_LOBBY = 3,
+    COVER_QUEEN_X_TIMES_IN_ANY_LOBBY = 4,
+    POT_2_PUCKS_IN_SINGLE_SHOT_X_TIMES = 5,
+    UPGRADE_X_STRICKER = 6,
+    WIN_X_GAMES_USING_AIM_BOOSTER = 7,
+    USE_X_GEMS = 8,
+    USE_X_COIN = 9,
+    EARN_X_GEMS = 10,
+    EARN_X_COIN = 11,
+    COMPLETE_X_LEVELS_IN_CHALLENGE_MODE = 12,
+    EARN_X_CROWNS_IN_CHALLENGE_MODE = 13,
+    WIN_X_GAMES_IN_ROW = 14,
+    CLAIM_X_VIDEO_REWARDS_FROM_SEASON_PASS = 15,
+    UNLOCK_X_TIER_IN_SEASON_PASS = 16,
+    INVITE_X_FRIEND_TO_PLAY_CARROM = 17,
+    ADD_X_FRIEND = 18,
+    CHALLENGE_X_FRIEND_TO_CARROM_GAME = 19,
+    SEND_GIFT_TO_X_OF_YOUR_FRIEND = 20,
+    CLAIM_X_FREE_REWARD = 21,
+    WIN_X_GAMES_WITHOUT_COMMITTING_A_FOUL = 22,
+    WIN_X_GAMES_USING_XX_STRIKER = 23,
+    WIN_X_GAMES_USING_XX_PUCKS = 24,
+    POT_X_PUCKS_IN_SINGLE_TURN = 25,
+};
+
+/// An arena's index.
+enum class LobbyType {
+    None = -1,
+    KOLKATTA = 0,
+    MUMBAI = 1,
+    DELHI = 2,
+    CHENNAI = 3,
+    LONDON = 4,
+    SYDNEY = 5,
+    SINGAPORE = 6,
+    NEWYORK = 7,
+};
+
+enum class ModeType {
+    None = -1,
+    POOL_DISC_MODE = 0,
+    CARROM_MODE = 1,
+    FREE_STYLE_MODE = 2,
+};
+
+/// A striker's place in the catalogue.
+enum class STRIKER_ID {
+    NONE = -1,
+    FAME = 0,
+    GANESHA = 1,
+    MOON = 2,
+    SURYA = 3,
+    BLOSSOM = 4,
+    PEACOCK = 5,
+    VELOCITY = 6,
+    SWIRL = 7,
+    CHAKRA = 8,
+    GOD_SPEED = 9,
+    HUSTLE = 10,
+    ORCHID = 11,
+    RAINBOW = 12,
+    HIMALAYA = 13,
+    PERL = 14,
+    ALPHA = 15,
+    AIR = 16,
+    AKASH = 17,
+    HEART = 18,
+    PRIME = 19,
+    DELTA = 20,
+    INFINITY_ = 21, // INFINITY is a macro of <cmath>
+    RUSH = 22,
+    CAPTAIN = 23,
+    YELLOW = 24,
+    GLITZ = 25,
+    EMERALAND = 26,
+    MERCURY = 27,
+    FIRE_BOLT = 28,
+    BLUE = 29,
+};
+
+/// A puck set's place in the catalogue.
+enum class PUCK_ID {
+    NONE = -1,
+    WHITE = 0,
+    BLACK = 1,
+    MARBLE = 2,
+    INDIE = 3,
+    HEXA = 4,
+    GREEN_STAR = 5,
+    ALTIRE_BLACK = 6,
+    RUDRA = 7,
+    GALAXY = 8,
+    STARS = 9,
+    RIGEL = 10,
+    SATERN = 11,
+    PRIDE = 12,
+    SHARK = 13,
+    TURTLE = 14,
+    PINK_STAR = 15,
+    ALTIRE_WHITE = 16,
+    LIGHTNING = 17,
+    HAZE = 18,
+    PRIMO = 19,
+    SPARKLE = 20,
+    DOLPHINE = 21,
+    MARS = 22,
+    NEPTUNE = 23,
+    STAR_FISH = 24,
+    HEARTS = 25,
+    BIG_STAR = 26,
+    BLUE = 27,
+    FEATHER = 28,
+    FEATHER1 = 29,
+};
+
+} // namespace game
