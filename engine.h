@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/input.h"
+#include "platform/draw_list.h"
+
+namespace engine {
+
+struct World;
+
+/// The engine as a host sees it. There is one at a time. It needs the platform's assets, pictures, text shaper and
+/// audio, and they must outlive it.
+class Engine {
+public:
+    explicit Engine(Vec2 viewPixels);
+    ~Engine();
+
+    void resize(Vec2 viewPixels);
+    /// Takes effect in the next frame.
+    void post(InputEvent event);
+
+    /// Runs one frame. Throws `SceneError` if a scene cannot be loaded: the installation is broken.
+    void frame(float realSeconds);
+    /// The picture of the scene as it is now; valid until the next call.
+    const platform::DrawList& draw();
+
+    /// Tells the components. A host runs no frames while paused.
+    void setPaused(bool paused);
+    /// Tells the components that the program ends.
+    void shutDown();
+
+    bool wantsQuit() const;
+    bool wantsTextInput() const;
+
+private:
+    std::unique_ptr<World> world_;
+};
+
+} // namespace engine

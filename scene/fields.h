@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/field_types.h"
+
+/// Makes a component known to scene files. Once, in its .cpp file, inside its namespace.
+#define SCENE_COMPONENT(Type)                                                                                          \
+    [[maybe_unused]] static const bool isRegistered##Type =                                                            \
+        ::engine::registerComponent(#Type, typeid(Type), []() -> ::engine::Component* { return new Type; })
+
+// For the body of `describe(Fields& fields)`, in a component or in a plain record that a component holds.
+
+/// References, and lists of them, must be bound by the scene file; plain values keep their defaults.
+#define SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, true, __VA_ARGS__)
+#define OPTIONAL_SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, false, __VA_ARGS__)
+/// A member function that events in scene files may call. It may take numbers, enumerations, booleans and strings.
+#define SCENE_HANDLER(method) fields.handler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
+
+namespace engine {
+
+/// A component's scene fields and handlers, as its `describe` lists them.
+class Fields {
+public:
+    using Arguments = std::vector<std::string>;
+
+    struct Handler {
+        std::string_view name;
+        std::size_t arity = 0;
+        std::function<void(const Arguments&)> call;
+    };
+
+    /// Scene files may write a name with dashes ("on-click" for `onClick`). A member's trailing underscore is dropped.
+    template <class T>
+    void add(std::string_view name, T& member, bool required = false) {
+        fields_.push_back({name, &member, &FieldTypeOf<T>::type, required});
+    }
+
+    template <class... Members>
+    void addAll(std::string_view names, bool required, Members&... members) {
+        (add(takeName(names), members, required), ...);
+    }
+
+    /// An enumeration that scene files write by name. The names stand in the order of the values 0, 1, 2, ...
+    template <class Enum>
+    void choice(std::string_view name, Enum& member, std::string_view namesWithBlanksBetween) {
+        add(name, member);
+        fields_.back().choices = namesWithBlanksBetween;
+    }
+
+    /// For a handler that is overloaded or needs an adapter: `fields.handler("name", [this](int i) { ... })`.
+    template <class Lambda>
+    void handler(std::string_view name, Lambda lambda) {
+        addLambda(name, std::move(lambda), &Lambda::operator());
+    }
+    template <class Self, class Base, class Result, class... Args>
+    void handler(std::string_view name, Self* self, Result (Base::*method)(Args...)) {
+        addHandler<Args...>(name, [self, method](Args... args) { (self->*method)(args...); });
+    }
+    template <class Self, class Base, class Result, class... Args>
+    void handler(std::string_view name, Self* self, Result (Base::*method)(Args...) const) {
+        addHandler<Args...>(name, [self, method](Args... args) { (self->*method)(args...); });
+    }
+    template <class Self, class Result, class... Args>
+    void handler(std::string_view name, Self*, Result (*function)(Args...)) {
+        addHandler<Args...>(name, function);
+    }
+
+    const std::vector<Field>& all() const { return fields_; }
+    const Field* findField(std::string_view name) const;
+    /// Of several with that name, the one that takes `arity` arguments if there is one.
+    const Handler* findHandler(std::string_view name, std::size_t arity) const;
+
+private:
+    static std::string_view takeName(std::string_view& names);
+    void addHandler(Handler handler);
+
+    template <class Lambda, class Result, class... Args>
+    void addLambda(std::string_view name, Lambda lambda, Result (Lambda::*)(Args...) const) {
+        addHandler<Args...>(name, std::move(lambda));
+    }
+
+    template <class... Args, class Call>
+    void addHandler(std::string_view name, Call call) {
+        addHandler({name, sizeof...(Args), [call]([[maybe_unused]] const Arguments& arguments) {
+                        [&]<std::size_t... I>(std::index_sequence<I...>) {
+                            call(parseArgument<std::remove_cvref_t<Args>>(arguments.at(I))...);
+                        }(std::index_sequence_for<Args...>{});
+                    }});
+    }
+
+    std::vector<Field> fields_;
+    std::vector<Handler> handlers_;
+};
+
+bool registerComponent(std::string_view name, const std::type_info& type, Component* (*make)());
+
+} // namespace engine
