@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ads_analytics/ab_test_group.h"
+#include "game/core/stand_in.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -17,7 +18,7 @@ public:
     void init() { aBTestGroup.readAll(); }
 
     ABTestGroup aBTestGroup;
-    Ref<ZyndarAnalytics> analytics;
+    StandIn<ZyndarAnalytics> analytics;
 
 private:
     void onCreated() override;

@@ -9,7 +9,15 @@
 
 namespace game {
 
-enum class ANALYTICS_STATE { UPDATE_GENERAL_PARAMETERS };
+enum class ANALYTICS_STATE {
+    CREATE_ANALYTICS_PROFILE,
+    UPDATE_OR_GET_ANALYTICS_PROFILE,
+    CLOSE_SESSION,
+    UPDATE_GENERAL_PARAMETERS,
+    FIRE_EVENT,
+    GET_SESSION_EVENT,
+    CLOSE_SESSION_MIDDLE,
+};
 
 // TODO(ads_analytics): the platform analytics events and the session client. Nothing is sent.
 class CustomAnalytics {
