@@ -1,7 +1,9 @@
 // The realtime room service: a lobby that lists rooms, and rooms whose players exchange messages.
-// Every message is reliable, and all players see a room's messages in the order the service took them.
+// Every message is reliable and leaves at once, and all players see a room's messages in the order the service took
+// them.
 #pragma once
 
+#include "platform/facility.h"
 #include "platform/room_value.h"
 
 #include <cstdint>
@@ -15,6 +17,7 @@ enum class LinkState {
     Disconnected, ///< also before the first connection
     Connecting,
     Connected, ///< in neither the lobby nor a room
+    JoiningLobby,
     InLobby,
     Joining,
     InRoom,
@@ -126,8 +129,6 @@ public:
     virtual void setDisconnectTimeout(int milliseconds) = 0;
     /// While paused, what arrives is kept in order and the connection stays alive.
     virtual void setQueuePaused(bool paused) = 0;
-    /// Sends what is waiting now, not at the end of the frame.
-    virtual void flush() = 0;
     /// The clock that all devices share, in seconds; 0 until it is known.
     virtual double time() const = 0;
 
@@ -169,6 +170,8 @@ public:
     bool isMasterClient() const;
 };
 
-Rooms& rooms();
+inline Rooms& rooms() {
+    return facility<Rooms>();
+}
 
 } // namespace platform

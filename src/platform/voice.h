@@ -1,6 +1,8 @@
 // The voice-chat service, and the microphone and speaker that it talks through.
 #pragma once
 
+#include "platform/facility.h"
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -71,6 +73,8 @@ public:
     virtual void play(std::span<const std::int16_t> samples) = 0;
 };
 
-Voice& voice();
+inline Voice& voice() {
+    return facility<Voice>();
+}
 
 } // namespace platform
