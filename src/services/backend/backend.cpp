@@ -1,0 +1,185 @@
+#include "services/backend/backend.h"
+
+#include "platform/base64.h"
+#include "platform/cipher.h"
+#include "platform/clock.h"
+#include "platform/compression.h"
+#include "platform/log.h"
+#include "services/backend/word_filter.h"
+
+#include <fmt/format.h>
+
+namespace services {
+
+namespace {
+
+constexpr int gameAppId = 18;
+constexpr int analyticsAppId = 15;
+constexpr int httpOk = 200;
+constexpr std::size_t maxInflatedRequest = std::size_t{2} << 20;
+
+const std::string gameScripts = "/com/zyndar/api/client/";
+const std::string analyticsScripts = "/com/zyndar/analyticsnew/client/profile/";
+
+/// A request that could not even be understood is an HTTP error as well; the rest are ordinary answers.
+int httpStatusOf(const Json& reply) {
+    const auto code = static_cast<ErrorCode>(reply["Code"].asInt());
+    const bool failed = code == ErrorCode::Malformed || code == ErrorCode::WrongKey || code == ErrorCode::Internal;
+    return failed ? static_cast<int>(code) : httpOk;
+}
+
+} // namespace
+
+Backend::Backend(const std::filesystem::path& databaseFile, platform::BuildSettings keys, UserId firstUserId,
+                 const platform::Clock& clock)
+    : keys_(std::move(keys)),
+      clock_(clock),
+      database_(databaseFile),
+      profiles_(database_, firstUserId),
+      leaderboards_(database_),
+      reports_(database_) {
+    addGameScripts();
+    addSocialScripts();
+    addUtilityScripts();
+    addAnalyticsScripts();
+}
+
+void Backend::addGameScripts() {
+    const auto add = [this](const char* name, auto run) { scripts_[gameScripts + name] = {Access::Game, run}; };
+    add("config/GetConfig.php", [this](const Json& request) { return okReply(config_.forRequest(request)); });
+    add("profile/WelcomeAPIForCarrom.php", [this](const Json& request) { return welcome(request); });
+    add("profile/GetProfile.php", [this](const Json& request) { return profiles_.get(request); });
+    add("profile/UpdateProfile.php", [this](const Json& request) { return profiles_.update(request); });
+    add("profile/DeleteProfile.php", [this](const Json& request) { return deleteProfile(request); });
+    add("storage/StoreData.php", [this](const Json& request) { return profiles_.storeDocuments(request); });
+    add("storage/FetchDataMultiple.php", [this](const Json& request) { return profiles_.fetchDocuments(request); });
+    for (const char* name :
+         {"leaderboard/UpdateAndGetLeaderboard.php", "leaderboard/UpdateAndGetLeaderboardWithFilter.php"}) {
+        add(name, [this](const Json& request) {
+            return leaderboards_.updateAndGet(profiles_.requireUser(request), request, clock_.utcMilliseconds());
+        });
+    }
+}
+
+// TODO(social): friends, gifts and push messages. TODO(progression): leagues.
+void Backend::addSocialScripts() {
+    const auto answerWith = [this](const char* name, const Json& reply) {
+        scripts_[gameScripts + name] = {Access::Game, [reply](const Json&) { return reply; }};
+    };
+    answerWith("profile/ReceiveGifts.php", okReply().set("gifts", Json::array()));
+    answerWith("social/FetchCustomFriendsProfiles.php", okReply(Json::array()));
+    for (const char* name :
+         {"profile/SendGift.php", "profile/ConsumeGift.php", "social/SendPushNotification.php",
+          "social/AddCustomFriends.php", "social/ApproveCustomFriends.php", "social/UnfriendCustomFriends.php",
+          "social/FetchFriendsProfile.php", "leaderboard/UpdateLeague.php", "leaderboard/GetLeagueLeaderboard.php"})
+        answerWith(name, errorReply(ErrorCode::SwitchedOff, "this feature is switched off"));
+}
+
+void Backend::addUtilityScripts() {
+    scripts_["/util/GetCountry.php"] = {Access::Anyone, [this](const Json&) { return timeAndCountry(); }};
+    scripts_["/util/RemoveAbusiveWords.php"] = {Access::Game, [](const Json& request) {
+        return okReply().set("clean", maskAbusiveWords(requireText(request, "text")));
+    }};
+    scripts_["/util/FeedBackAPI.php"] = {Access::Game, [this](const Json& request) {
+        return reports_.addFeedback(request, clock_.utcMilliseconds());
+    }};
+}
+
+void Backend::addAnalyticsScripts() {
+    const auto add = [this](const char* name, auto run) {
+        scripts_[analyticsScripts + name] = {Access::Analytics, run};
+    };
+    add("CreateProfileAnalytics.php", [this](const Json& request) { return reports_.createInstallation(request); });
+    add("UpdateOrGetAnalytics.php", [this](const Json& request) { return reports_.updateInstallation(request); });
+    add("FireEvent.php", [this](const Json& request) { return reports_.addEvent(request, clock_.utcMilliseconds()); });
+}
+
+Backend::Reply Backend::serve(std::string_view path, std::string_view body, bool ciphered) {
+    // The server-time request has no body at all.
+    const Json request = body.empty() ? Json::object() : ciphered ? Json::parse(decipher(body)) : Json::parse(body);
+    const Json reply = answer(path, request);
+    std::string text = reply.dump();
+    if (ciphered)
+        text = platform::base64Encode(platform::compress(text, platform::Compression::Gzip));
+    return {scripts_.contains(path) ? httpStatusOf(reply) : static_cast<int>(ErrorCode::NotFound), std::move(text)};
+}
+
+Json Backend::answer(std::string_view path, const Json& request) {
+    const auto script = scripts_.find(path);
+    if (script == scripts_.end())
+        return errorReply(ErrorCode::NotFound, "no such script");
+    if (!request.isObject())
+        return errorReply(ErrorCode::Malformed, "the body is not a JSON object");
+    try {
+        checkAccess(script->second.access, request);
+        const std::lock_guard lock(mutex_);
+        Database::Transaction transaction(database_);
+        Json reply = script->second.run(request);
+        transaction.commit();
+        return reply;
+    } catch (const Refusal& refusal) {
+        return errorReply(refusal.code, refusal.what());
+    } catch (const std::exception& failure) {
+        platform::log(platform::LogLevel::Error, fmt::format("backend: {}: {}", script->first, failure.what()));
+        return errorReply(ErrorCode::Internal, "the request could not be carried out");
+    }
+}
+
+void Backend::checkAccess(Access access, const Json& request) const {
+    if (access == Access::Anyone)
+        return;
+    const bool game = access == Access::Game;
+    if (request["appId"].asInt() != (game ? gameAppId : analyticsAppId) ||
+        !platform::secretsEqual(request["secretKey"].asString(), game ? keys_.backendSecretKey : keys_.analyticsSecretKey))
+        throw Refusal(ErrorCode::WrongKey, "wrong application id or key");
+}
+
+/// Empty if any of the four layers is damaged.
+std::string Backend::decipher(std::string_view body) const {
+    const std::string packed = platform::base64Decode(body).value_or("");
+    const std::string inner = platform::decompress(packed, platform::Compression::Gzip, maxInflatedRequest).value_or("");
+    const std::string ciphered = platform::base64Decode(inner).value_or("");
+    return platform::aesDecrypt(ciphered, keys_.requestCipherKey, keys_.requestCipherIv).value_or("");
+}
+
+Json Backend::welcome(const Json& request) {
+    const Json profile = profiles_.welcome(request);
+    Json reply = okReply(Json::object({{"Profile", profile}, {"Config", okReply(config_.forRequest(request))}}));
+    reply.set("GlobalVersion", profiles_.versionOf(profile["Data"]["userId"].asLong()));
+    reply.set("time", clock_.utcMilliseconds());
+    return reply;
+}
+
+Json Backend::deleteProfile(const Json& request) {
+    leaderboards_.forget(profiles_.requireUser(request));
+    return profiles_.remove(request);
+}
+
+Json Backend::timeAndCountry() const {
+    return Json::object({{"Result", "OK"},
+                         {"Time", std::to_string(clock_.utcMilliseconds())},
+                         {"Country", config_["Country"]},
+                         {"Code", config_["CountryCode"]}});
+}
+
+void Backend::configure(const Json& changes) {
+    const std::lock_guard lock(mutex_);
+    config_.change(changes);
+}
+
+std::vector<Json> Backend::feedback() {
+    const std::lock_guard lock(mutex_);
+    return reports_.feedback();
+}
+
+std::vector<Json> Backend::analyticsProfiles() {
+    const std::lock_guard lock(mutex_);
+    return reports_.installations();
+}
+
+std::vector<Json> Backend::analyticsEvents() {
+    const std::lock_guard lock(mutex_);
+    return reports_.events();
+}
+
+} // namespace services

@@ -1,0 +1,86 @@
+#include "services/backend/game_config.h"
+
+namespace services {
+
+namespace {
+
+/// Not a setting of the game: it says which option of each test a device is given.
+constexpr std::string_view groupsKey = "ABTestGroups";
+
+// "VersionOnServer" is left out: set it to refuse online play to older versions.
+constexpr std::string_view defaults = R"({
+    "Country": "India",
+    "CountryCode": "IN",
+    "enableAutoScrollSnap": true,
+
+    "useBots": true,
+    "insertBotsAfterTimer": 8,
+    "maxLobbiesOpenedForBots": 8,
+
+    "matchMakingWaitTime": 5,
+    "reducePercTrophies": 10,
+    "nearPercTrophies": 30,
+    "shieldsGapAllowed": [300, 500, 1500, 3500],
+    "shieldsSlabs": [300, 500, 1000, 1500],
+    "shieldsGapHardCapWaitTime": 3,
+    "trophiesOnVictory": [8, 14, 21, 29, 37, 45, 53, 61, 69],
+    "trophiesOnLoss": [3, 6, 9, 13, 17, 21, 25, 29, 33],
+    "enable_vivox": true,
+
+    "isLeagueSystemActive": false,
+    "facebook_login_Enable_from_Server": false,
+
+    "OFFTER_PRICE": [10, 30, 75],
+    "ACTUAL_PRICE": [10, 25, 50],
+    "PERCENTAGE_PRICE": [0, 20, 50],
+    "default_booster": 5,
+    "booster_Infinite_index": 1,
+    "booster_limit_Time": 600000,
+    "removeAds": {"removeAdsCoinReward": 10000, "removeAdsGemReward": 100, "removeAdsDscountPercent": 20},
+
+    "AdSettings": {"launchDelay": 30, "disableOtherMedGroupFallBack": false},
+    "shitAdFromAbTesting": 1,
+    "blockResumeAd": true,
+    "zyndarAnalyticsOn": true,
+    "enableAnalytics": true,
+    "ABTestGroups": {"analtyics": "On", "AdsAB": "admob_ironsource"}
+})";
+
+} // namespace
+
+GameConfig::GameConfig() {
+    change(Json::parse(defaults));
+}
+
+void GameConfig::change(const Json& changes) {
+    for (const auto& [key, value] : changes.members()) {
+        if (key == groupsKey)
+            groups_ = value;
+        else if (value.exists())
+            settings_.set(key, value);
+        else
+            settings_.erase(key);
+    }
+}
+
+Json GameConfig::forRequest(const Json& request) const {
+    const Json groups = assignGroups(request["ABTestResult"]);
+    Json config = settings_;
+    // A device looks under "Data" of whatever it was handed: the whole start-up reply, or the welcome's settings.
+    config.set("ABTestResult", groups);
+    config.set("Data", Json::object({{"ABTestResult", groups}}));
+    return config;
+}
+
+/// A device keeps the options that it reports as final.
+Json GameConfig::assignGroups(const Json& deviceTests) const {
+    Json assigned = Json::array();
+    for (const Json& test : deviceTests.items()) {
+        const Json& option = groups_[test["name"].asString()];
+        if (option.exists() && !test["isResultReceived"].asBool())
+            assigned.push(Json::object({{"name", test["name"]}, {"result", option}}));
+    }
+    return assigned;
+}
+
+} // namespace services

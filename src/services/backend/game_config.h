@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/backend/protocol.h"
+
+namespace services {
+
+/// The settings that the backend hands to every device, at start-up and in the welcome reply.
+class GameConfig {
+public:
+    GameConfig();
+
+    /// Each top-level key of `changes` replaces the one here; null removes it.
+    void change(const Json& changes);
+
+    /// The settings with the A/B groups of the device that asks.
+    Json forRequest(const Json& request) const;
+
+    const Json& operator[](std::string_view key) const { return settings_[key]; }
+
+private:
+    Json assignGroups(const Json& deviceTests) const;
+
+    Json settings_;
+    /// Test name to option.
+    Json groups_;
+};
+
+} // namespace services

@@ -1,0 +1,98 @@
+#include "services/backend/https_server.h"
+
+#include "services/backend/backend.h"
+#include "services/backend/certificate.h"
+
+#include <httplib.h>
+
+namespace services {
+
+namespace {
+
+constexpr std::size_t maxRequestBytes = std::size_t{1} << 20;
+constexpr std::size_t requestsPerConnection = 10'000;
+constexpr int idleSeconds = 1;
+constexpr int httpBadRequest = 400;
+
+/// Read through a callback, since the library's own size limit covers neither chunked nor inflated bodies.
+std::optional<std::string> readBody(const httplib::Request& request, const httplib::ContentReader& reader) {
+    std::string body;
+    const auto append = [&](const char* bytes, std::size_t count) {
+        body.append(bytes, count);
+        return body.size() <= maxRequestBytes;
+    };
+    if (request.is_multipart_form_data() || !reader(append))
+        return std::nullopt;
+    return body;
+}
+
+void respond(Backend& backend, const httplib::Request& request, std::string_view body, httplib::Response& response) {
+    const Backend::Reply reply = backend.serve(request.path, body, request.has_header("CustomCompression"));
+    response.status = reply.httpStatus;
+    response.set_content(reply.body, "application/json");
+}
+
+void route(httplib::Server& server, Backend& backend) {
+    // Short enough for the library's recursive pattern matcher, whatever the path.
+    const std::string anyScript = "/.{0,200}";
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (request.method == "GET" || request.method == "POST")
+            return httplib::Server::HandlerResponse::Unhandled;
+        response.status = httpBadRequest;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    server.Get(anyScript, [&backend](const httplib::Request& request, httplib::Response& response) {
+        respond(backend, request, {}, response);
+    });
+    server.Post(anyScript, [&backend](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& reader) {
+        if (const std::optional<std::string> body = readBody(request, reader))
+            respond(backend, request, *body, response);
+        else
+            response.status = httpBadRequest;
+    });
+}
+
+} // namespace
+
+HttpsServer::HttpsServer(Backend& backend, const Certificate& certificate, const std::string& address,
+                         int preferredPort, int workers)
+    : server_(std::make_unique<httplib::SSLServer>(certificate.parsed().get(), certificate.parsedKey().get())) {
+    if (!server_->is_valid())
+        throw std::runtime_error("the services' certificate or its key is damaged");
+
+    server_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
+    server_->set_tcp_nodelay(true);
+    server_->set_keep_alive_max_count(requestsPerConnection);
+    server_->set_keep_alive_timeout(idleSeconds);
+    server_->set_payload_max_length(maxRequestBytes);
+    route(*server_, backend);
+    bind(address, preferredPort);
+
+    listener_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the listener runs would be lost.
+    while (!server_->is_running())
+        std::this_thread::yield();
+}
+
+HttpsServer::~HttpsServer() {
+    server_->stop();
+    listener_.join();
+}
+
+void HttpsServer::bind(const std::string& address, int preferredPort) {
+    // In place of the library's SO_REUSEPORT, with which two servers would share one port.
+    server_->set_socket_options([this](int socket) {
+        const int on = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        socket_ = socket;
+    });
+    const bool preferredIsFree = preferredPort > 0 && server_->bind_to_port(address, preferredPort);
+    port_ = preferredIsFree ? preferredPort : server_->bind_to_any_port(address);
+    if (port_ <= 0)
+        throw std::runtime_error("cannot listen on " + address);
+    // The library's backlog of 5 makes a sixth device that connects at the same moment wait a second.
+    ::listen(socket_, SOMAXCONN);
+}
+
+} // namespace services

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace services {
+
+class Backend;
+struct Certificate;
+
+/// Serves a Backend over HTTPS, on threads of its own, for as long as it lives.
+class HttpsServer {
+public:
+    /// Takes `preferredPort` if it is free, else any. A connection holds a worker for as long as it is kept open.
+    /// Throws std::runtime_error if it cannot listen on the address.
+    HttpsServer(Backend& backend, const Certificate& certificate, const std::string& address, int preferredPort,
+                int workers);
+    /// Waits for open connections, which end after a second without a request.
+    ~HttpsServer();
+
+    int port() const { return port_; }
+
+private:
+    void bind(const std::string& address, int preferredPort);
+
+    std::unique_ptr<httplib::SSLServer> server_;
+    int socket_ = -1;
+    int port_ = 0;
+    std::thread listener_;
+};
+
+} // namespace services

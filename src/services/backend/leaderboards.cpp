@@ -1,0 +1,98 @@
+#include "services/backend/leaderboards.h"
+
+#include "platform/clock.h"
+#include "services/backend/database.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace services {
+
+namespace {
+
+enum BoardId { TodayCoins = 8, WeekGems = 13, TodayGems = 14 };
+
+constexpr int maxRows = 100;
+/// Far above any real score, and low enough that two of them add up without overflow.
+constexpr std::int64_t maxScore = std::int64_t{1} << 60;
+
+/// Daily boards start afresh at midnight UTC, weekly ones on Sunday.
+std::int64_t periodOf(std::int64_t board, std::int64_t now) {
+    switch (board) {
+    case TodayCoins:
+    case TodayGems: return platform::dayNumber(now);
+    case WeekGems: return platform::dayNumber(now) - platform::dayOfWeek(now);
+    default: return 0;
+    }
+}
+
+/// The client reads every one of these from every row.
+Json cardOf(const Json& request) {
+    Json card = Json::object({{"playerName", request["playerName"].asString()},
+                              {"xpLevel", request["xpLevel"].asInt()},
+                              {"countryFlag", request["countryFlag"].asInt()},
+                              {"playerimagevalue", request["playerimagevalue"].asInt()},
+                              {"fb_id", request["fb_id"].asString()}});
+    if (const std::string picture = request["picUrl"].asString(); !picture.empty())
+        card.set("picUrl", picture);
+    return card;
+}
+
+} // namespace
+
+Leaderboards::Leaderboards(Database& database) : database_(database) {
+    database_.run("CREATE TABLE IF NOT EXISTS scores (board TEXT, user INTEGER, value INTEGER NOT NULL,"
+                  " card TEXT NOT NULL, PRIMARY KEY (board, user))");
+    database_.run("CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, value DESC, user)");
+}
+
+Json Leaderboards::updateAndGet(UserId user, const Json& request, std::int64_t nowMilliseconds) {
+    const std::int64_t board = requireInteger(request, "leaderboardId");
+    const std::string table =
+        fmt::format("{}/{}/{}", board, periodOf(board, nowMilliseconds), request["filter"].asString());
+    record(table, user, request);
+
+    const std::int64_t rank =
+        database_
+            .first("SELECT 1 + count(*) FROM scores AS mine JOIN scores AS other USING (board)"
+                   " WHERE board = ? AND mine.user = ? AND other.value >= mine.value"
+                   " AND (other.value > mine.value OR other.user < mine.user)",
+                   {table, user})
+            ->integer(0);
+    const std::int64_t top = std::clamp(request["top"].asInt(), 0, maxRows);
+    const std::int64_t higher = std::min<std::int64_t>(std::clamp(request["higher"].asInt(), 0, maxRows), rank - 1);
+
+    Json reply = okReply();
+    reply.set("mine", rows(table, rank, 1)[0]);
+    reply.set("top", rows(table, 1, top));
+    reply.set("higher", rows(table, rank - higher, higher));
+    return reply;
+}
+
+void Leaderboards::forget(UserId user) {
+    database_.run("DELETE FROM scores WHERE user = ?", {user});
+}
+
+void Leaderboards::record(const std::string& table, UserId user, const Json& request) {
+    std::int64_t value = std::clamp(requireInteger(request, "value"), -maxScore, maxScore);
+    if (requireText(request, "saveOrdering") == "add") {
+        if (const auto row = database_.first("SELECT value FROM scores WHERE board = ? AND user = ?", {table, user}))
+            value = std::clamp(value + row->integer(0), -maxScore, maxScore);
+    }
+    database_.run("REPLACE INTO scores VALUES (?, ?, ?, ?)", {table, user, value, cardOf(request).dump()});
+}
+
+Json Leaderboards::rows(const std::string& table, std::int64_t firstRank, std::int64_t count) {
+    Json list = Json::array();
+    std::int64_t rank = firstRank;
+    for (const auto& row :
+         database_.run("SELECT card, user, value FROM scores WHERE board = ? ORDER BY value DESC, user LIMIT ? OFFSET ?",
+                       {table, count, firstRank - 1})) {
+        Json entry = Json::parse(row.text(0));
+        entry.set("userId", row.integer(1)).set("value", row.integer(2)).set("rank", rank++);
+        list.push(std::move(entry));
+    }
+    return list;
+}
+
+} // namespace services

@@ -1,0 +1,172 @@
+#include "services/backend/profiles.h"
+
+#include "platform/cipher.h"
+#include "platform/compression.h"
+#include "services/backend/database.h"
+
+#include <limits>
+
+namespace services {
+
+namespace {
+
+constexpr UserId unregistered = -1;
+constexpr UserId highestUserId = std::numeric_limits<int>::max();
+constexpr std::size_t deletionKeyDigits = 24;
+constexpr std::size_t maxProfileFields = 128;
+constexpr std::string_view deletionKey = "secretKeyDataDeletion";
+
+/// What a restore reads besides the balances. Flags that would overwrite a purchase or a reward on the device
+/// ("IsRemoveAds", "InviteRewardGiven") have no default: they are sent only once a device has reported them.
+Json defaultFields() {
+    return Json::object({{"masterXpLevel", 0},
+                         {"playerimagevalue", 0},
+                         {"countryFlag", 0},
+                         {"playerFrame", 0},
+                         {"selectBoards", 0},
+                         {"selectStrikers", 0},
+                         {"selectPieces", 0},
+                         {"cameraMovement", true},
+                         {"firstTurn", true},
+                         {"difficultyLevel", 0},
+                         {"LeagueResult", "Not Available"},
+                         {deletionKey.data(), platform::secureRandomHex(deletionKeyDigits)}});
+}
+
+/// Devices count their uploads of every document but this one.
+bool countsAsVersion(std::string_view documentKey) {
+    return documentKey != "AchievementData";
+}
+
+} // namespace
+
+Profiles::Profiles(Database& database, UserId firstUserId) : database_(database), firstUserId_(firstUserId) {
+    database_.run("CREATE TABLE IF NOT EXISTS profiles (id INTEGER PRIMARY KEY, fields TEXT NOT NULL,"
+                  " version INTEGER NOT NULL DEFAULT 0, deleted INTEGER NOT NULL DEFAULT 0,"
+                  " facebook_id TEXT AS (fields ->> 'fb_id'), google_id TEXT AS (fields ->> 'g_id'))");
+    database_.run("CREATE INDEX IF NOT EXISTS profiles_by_facebook_id ON profiles (facebook_id)");
+    database_.run("CREATE INDEX IF NOT EXISTS profiles_by_google_id ON profiles (google_id)");
+    database_.run("CREATE TABLE IF NOT EXISTS documents (user INTEGER, key TEXT, data TEXT NOT NULL,"
+                  " checksum TEXT NOT NULL, PRIMARY KEY (user, key))");
+}
+
+Json Profiles::welcome(const Json& request) {
+    UserId user = requireInteger(request, "userId");
+    if (user == unregistered)
+        user = create(request["data"]);
+    else if (const auto row = database_.first("SELECT deleted FROM profiles WHERE id = ?", {user}); !row)
+        adopt(user);
+    else if (row->integer(0))
+        return errorReply(ErrorCode::ProfileDeleted, "this profile was deleted");
+    return okReply(describe(user));
+}
+
+UserId Profiles::create(const Json& localProfile) {
+    if (!localProfile.isObject())
+        throw Refusal(ErrorCode::Malformed, "a new player must send \"data\"");
+    const UserId user =
+        database_
+            .first("INSERT INTO profiles (id, fields) SELECT max(?, ifnull(max(id), 0) + 1), ? FROM profiles"
+                   " RETURNING id",
+                   {firstUserId_, defaultFields().dump()})
+            ->integer(0);
+    merge(user, localProfile);
+    return user;
+}
+
+/// An id from before this database was made. At level 0 and version 0 the copy here never replaces the device's.
+void Profiles::adopt(UserId user) {
+    // The margin keeps one absurd id from pushing every later one past what a device can hold.
+    if (user <= 0 || user > highestUserId / 2)
+        throw Refusal(ErrorCode::Malformed, "no such id was ever issued");
+    database_.run("INSERT INTO profiles (id, fields) VALUES (?, ?)", {user, defaultFields().dump()});
+}
+
+Json Profiles::get(const Json& request) {
+    Json profile = describe(requireUser(request));
+    profile.erase(deletionKey);
+    return okReply(std::move(profile));
+}
+
+Json Profiles::update(const Json& request) {
+    const UserId user = requireUser(request);
+    if (const std::optional<UserId> owner = otherOwnerOfSocialId(user, request))
+        return errorReply(ErrorCode::SocialIdTaken, "this account has another profile").set("User Id Found", *owner);
+    merge(user, fieldsOf(request, {"mode"}));
+    return okReply();
+}
+
+Json Profiles::remove(const Json& request) {
+    const UserId user = requireUser(request);
+    database_.run("UPDATE profiles SET deleted = 1, fields = '{}' WHERE id = ?", {user});
+    database_.run("DELETE FROM documents WHERE user = ?", {user});
+    return okReply();
+}
+
+Json Profiles::storeDocuments(const Json& request) {
+    const UserId user = requireUser(request);
+    bool newVersion = false;
+    for (const Json& item : requireArray(request, "data")) {
+        const std::string key = requireText(item, "key");
+        const std::string data = requireText(item, "data");
+        const std::string checksum = requireText(item, "checksum");
+        if (checksum != std::to_string(platform::crc32(data)))
+            throw Refusal(ErrorCode::Malformed, "a document does not match its checksum");
+        database_.run("REPLACE INTO documents VALUES (?, ?, ?, ?)", {user, key, data, checksum});
+        newVersion |= countsAsVersion(key);
+    }
+    if (newVersion)
+        database_.run("UPDATE profiles SET version = version + 1 WHERE id = ?", {user});
+    return okReply(Json::object({{"GlobalVersion", versionOf(user)}}));
+}
+
+Json Profiles::fetchDocuments(const Json& request) {
+    const UserId user = requireUser(request);
+    const Json::Array& keys = requireArray(request, "keys");
+    Json documents = Json::object();
+    for (const auto& row : database_.run("SELECT key, data, checksum FROM documents WHERE user = ?", {user})) {
+        if (std::find(keys.begin(), keys.end(), Json(row.text(0))) != keys.end())
+            documents.set(row.text(0), Json::object({{"data", row.text(1)}, {"checksum", row.text(2)}}));
+    }
+    return okReply(std::move(documents)).set("GlobalVersion", versionOf(user));
+}
+
+std::int64_t Profiles::versionOf(UserId user) {
+    const auto row = database_.first("SELECT version FROM profiles WHERE id = ?", {user});
+    return row ? row->integer(0) : 0;
+}
+
+UserId Profiles::requireUser(const Json& request) {
+    const UserId user = requireInteger(request, "userId");
+    if (!database_.first("SELECT 1 FROM profiles WHERE id = ? AND NOT deleted", {user}))
+        throw Refusal(ErrorCode::NotFound, "no such profile");
+    return user;
+}
+
+Json Profiles::fieldsOfUser(UserId user) {
+    return Json::parse(database_.first("SELECT fields FROM profiles WHERE id = ?", {user}).value().text(0));
+}
+
+Json Profiles::describe(UserId user) {
+    return fieldsOfUser(user).set("userId", user);
+}
+
+void Profiles::merge(UserId user, const Json& changes) {
+    Json fields = fieldsOfUser(user);
+    for (const auto& [key, value] : changes.members()) {
+        if (value.exists() && key != "userId" && key != deletionKey)
+            fields.set(key, value);
+        if (fields.size() > maxProfileFields)
+            throw Refusal(ErrorCode::Malformed, "too many profile fields");
+    }
+    database_.run("UPDATE profiles SET fields = ? WHERE id = ?", {fields.dump(), user});
+}
+
+std::optional<UserId> Profiles::otherOwnerOfSocialId(UserId user, const Json& request) {
+    const auto row = database_.first("SELECT id FROM profiles WHERE id != ?"
+                                     " AND (facebook_id = nullif(?, '') OR google_id = nullif(?, ''))",
+                                     {user, request["fb_id"].asString(), request["g_id"].asString()});
+    return row ? std::optional(row->integer(0)) : std::nullopt;
+}
+
+} // namespace services

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "services/backend/protocol.h"
+
+namespace services {
+
+class Database;
+
+/// The players' profiles and their stored documents. A deleted profile keeps its row, so that its id is never
+/// issued again and its devices can be told.
+class Profiles {
+public:
+    /// A new database issues ids from `firstUserId` on.
+    Profiles(Database& database, UserId firstUserId);
+
+    /// The "Profile" part of the welcome reply. Registers a player who has no id yet.
+    Json welcome(const Json& request);
+    Json get(const Json& request);
+    Json update(const Json& request);
+    Json remove(const Json& request);
+
+    Json storeDocuments(const Json& request);
+    Json fetchDocuments(const Json& request);
+
+    /// Counts the uploads of a profile's documents; a device that has seen fewer restores from here.
+    std::int64_t versionOf(UserId user);
+    /// The request's "userId"; refuses the request unless that profile exists.
+    UserId requireUser(const Json& request);
+
+private:
+    UserId create(const Json& localProfile);
+    void adopt(UserId user);
+    Json fieldsOfUser(UserId user);
+    Json describe(UserId user);
+    void merge(UserId user, const Json& changes);
+    std::optional<UserId> otherOwnerOfSocialId(UserId user, const Json& request);
+
+    Database& database_;
+    UserId firstUserId_;
+};
+
+} // namespace services

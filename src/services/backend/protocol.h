@@ -1,0 +1,45 @@
+// What the backend's scripts share: the shape of a reply and the checked reading of a request.
+#pragma once
+
+#include "platform/json.h"
+
+#include <stdexcept>
+
+namespace services {
+
+using platform::Json;
+using UserId = std::int64_t;
+
+enum class ErrorCode {
+    /// The social id belongs to another profile.
+    SocialIdTaken = 208,
+    /// The player deleted this profile. A device that is told so erases its own copy.
+    ProfileDeleted = 209,
+    Malformed = 400,
+    WrongKey = 401,
+    NotFound = 404,
+    Internal = 500,
+    SwitchedOff = 503,
+};
+
+/// Ends a request with an error reply, and undoes whatever it had changed.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(ErrorCode code, const std::string& reason) : std::runtime_error(reason), code(code) {}
+
+    ErrorCode code;
+};
+
+Json okReply();
+Json okReply(Json data);
+Json errorReply(ErrorCode code, std::string_view reason);
+
+// These refuse the request if the key is missing or holds something else.
+std::int64_t requireInteger(const Json& object, std::string_view key);
+std::string requireText(const Json& object, std::string_view key);
+const Json::Array& requireArray(const Json& object, std::string_view key);
+
+/// A copy of a request without its credentials and the given keys.
+Json fieldsOf(const Json& request, std::initializer_list<std::string_view> except);
+
+} // namespace services

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/data_folder.h"
+#include "services/client_config.h"
+
+#include <memory>
+
+namespace platform {
+class Clock;
+}
+
+namespace services {
+
+class Backend;
+class HttpsServer;
+
+struct ServiceOptions {
+    /// A name or an address. The services trust whoever reaches them, so anything but loopback needs a trusted network.
+    std::string listenAddress = "127.0.0.1";
+    /// How many devices can talk to the backend at the same moment.
+    int backendWorkers = 8;
+};
+
+/// Runs every stand-in server, with its state in one folder:
+///
+///     identity.json   the keys and the certificate, made at the first start
+///     backend.sqlite  profiles, documents, leaderboards, feedback, analytics
+///     config.json     optional: settings that replace the backend's defaults
+///     client.json     what a device needs; written last, when all is listening
+///
+/// Destroy a process's own HTTP client first: an open connection delays the shutdown by a second.
+class LocalServices {
+public:
+    /// Throws std::runtime_error, with one clear line, if they cannot start. The clock must outlive them.
+    LocalServices(const std::filesystem::path& folder, const platform::Clock& clock, const ServiceOptions& options = {});
+    ~LocalServices();
+
+    const ClientConfig& clientConfig() const { return clientConfig_; }
+    std::filesystem::path clientConfigFile() const { return folder_.path(ClientConfig::fileName); }
+    Backend& backend() { return *backend_; }
+
+private:
+    void applyConfigFile();
+
+    platform::DataFolder folder_;
+    ClientConfig clientConfig_;
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<HttpsServer> httpsServer_;
+};
+
+} // namespace services
