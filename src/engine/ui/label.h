@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/widget.h"
+#include "platform/text_shaper.h"
+
+namespace engine {
+
+/// Text in a rectangle. With best fit, which is the default, it shrinks until it fits.
+class Label : public Widget {
+public:
+    enum class VerticalAlign { Top, Middle, Bottom };
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    /// For what a player wrote: switches the markup off, then sets the text.
+    void setPlainText(std::string text);
+    /// Whether <color=#rrggbb>, <size=30>, <b> and <i> are obeyed.
+    void setMarkup(bool markup);
+
+    /// The font family to try first; empty for the default.
+    const std::string& font() const { return font_; }
+    void setFont(std::string family);
+    /// With best fit, the largest size.
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float size);
+    bool isBold() const { return bold_; }
+    void setBold(bool bold);
+    bool hasBestFit() const { return bestFit_; }
+    void setBestFit(bool bestFit);
+
+    platform::TextAlign align = platform::TextAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+
+    /// The text as a player reads it.
+    std::string plainText() const;
+    /// Shaped for the node's present size.
+    const platform::ShapedText& shaped();
+    /// Where the block of lines lies in the node's own space.
+    Rect textRect();
+    bool overflows();
+
+    void draw(Painter& painter) override;
+    std::optional<Vec2> contentSize(float width) override;
+    void describe(Fields& fields) override;
+
+private:
+    platform::TextRequest request(float size, float wrapWidth) const;
+    std::shared_ptr<const platform::ShapedText> shapeToFit(Vec2 box) const;
+    template <class T>
+    void change(T& member, T value);
+
+    std::string text_;
+    std::string font_;
+    float fontSize_ = 28;
+    float minFontSize_ = 0; ///< 0 is a share of `fontSize_`.
+    bool bold_ = false;
+    bool italic_ = false;
+    bool bestFit_ = true;
+    bool wrap_ = true;
+    bool markup_ = true;
+    float outline_ = 0;
+    Color outlineColor_ = Color::black;
+    float shadow_ = 0; ///< How far below the text its shadow lies.
+
+    std::shared_ptr<const platform::ShapedText> shaped_;
+    Vec2 shapedBox_{0};
+    Color shapedColor_;
+    struct Measure {
+        float width;
+        Vec2 size;
+    };
+    std::vector<Measure> measures_;
+};
+
+} // namespace engine
