@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/backend/http_request.h"
+#include "game/core/singleton.h"
+
+namespace game {
+
+/// The way to the game backend: it turns an operation into a request and queues it on its worker.
+///
+///     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE);
+class HttpRequestHandler : public Singleton<HttpRequestHandler> {
+public:
+    /// Fire and forget. The body is built now, from the game's present state and, for some operations, `objectToAdd`.
+    void addHttpRequest(HTTP_STATE state, platform::Json objectToAdd = {});
+    /// Sends the caller's own body and ends when the request has. The reply goes to the caller alone.
+    Task addHttpRequestForWait(HTTP_STATE state, std::shared_ptr<WebRequestCorrResult> corrResult, platform::Json body,
+                               std::function<void(const platform::Json&)> success = {});
+    void updateLeadeBoard() { addHttpRequest(HTTP_STATE::UPDATE_WORLD_LEADERBOARD_BACKGROUND); }
+
+    /// {"appId", "secretKey"}, with which nearly every body begins.
+    static platform::Json newRequestBody();
+    static std::string getBaseURL();
+    static std::string getAbsoluteUrl(std::string_view relativeUrl);
+    static std::string getUrl(HTTP_STATE state);
+
+    /// The form in which documents are stored and uploaded: Base64 of zlib.
+    static std::string ZipData(std::string_view text);
+    /// Nothing if the text is damaged or inflates too far.
+    static std::optional<std::string> UnzipData(std::string_view zipped);
+
+    /// The stored push token, or "None".
+    static std::string android_notificaion_id();
+
+    // Coins won that the leaderboards have not counted yet, kept as text in the preferences under these keys.
+    static constexpr const char* currentCoinsKey = "currentCoinsToAdd";
+    static constexpr const char* worldCoinsKey = "World_lb_win_CoinsToAdd";
+    static inline std::int64_t currentCoinsToAdd = 0;
+    static inline std::int64_t world_lb_win_CoinsToAdd = 0;
+    /// The player's last addition of gems.
+    static inline std::int64_t CUURENTGEMSTOADD = 0;
+
+    // What the next event-leaderboard request is about.
+    static inline int current_Event_LB_Index = -1;
+    static inline int currnet_Event_Point = 0;
+    static inline int current_Event_Index = 0;
+
+    Ref<HttpRequest> requestList;
+
+private:
+    void onCreate() override;
+};
+
+} // namespace game
