@@ -21,7 +21,7 @@ public:
     StandIn<ZyndarAnalytics> analytics;
 
 private:
-    void onCreated() override;
+    void onCreate() override;
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/log.h"
+
 #include <fmt/core.h>
 
 #include <exception>
@@ -30,7 +32,7 @@ public:
     static void setEnabled(bool enabled);
 
 private:
-    enum class Level { Info, Warning, Error };
+    using Level = platform::LogLevel;
 
     static void write(Level level, fmt::string_view format, fmt::format_args args);
 };

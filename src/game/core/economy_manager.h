@@ -70,8 +70,8 @@ public:
     std::vector<XpLevelData> XPDATA;         // by level; row 0 is never reached
 
 private:
-    void onCreated() override;
-    void onStarted() override;
+    void onCreate() override;
+    void onStart() override;
 
     void addCoins(int amount, bool isAddedOnGameOver);
     void CheckXpLevel();

@@ -24,7 +24,8 @@ public:
     static constexpr int DEFAULT_MINE_PIECE = 0;
 
     platform::Json getJson() const;
-    void setJson(const platform::Json& node);
+    /// False if a value was of the wrong kind. That field keeps what it had; the others are still applied.
+    bool setJson(const platform::Json& node);
     /// Back to a signed-out player, stored at once.
     void Reset();
 

@@ -7,8 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -238,7 +236,9 @@ public:
 
     // The player's choices; write them through the setters.
     Difficulty DifficultyMode = Difficulty::EAZY_DIFFICULTY_MODE;
-    int VsMode = 0;
+    static constexpr int oneAgainstOne = 0;
+    static constexpr int twoAgainstTwo = 1;
+    int VsMode = oneAgainstOne;
     bool IsCameraMovement = false;
     bool IsFirstTurnForAI = false;
     int DefaultStriker = 0;
@@ -275,13 +275,13 @@ public:
     std::vector<IAPDATA> gemsIAPDatas;
     std::vector<IAPDATA> aimBoosterIAPDatas;
     std::vector<ComputerModeWinRewards> computerModeWinRewards; // by difficulty
-    Picture diamond;
+    Picture diamond{"ui/gem"};
     std::string appUrl;
     std::string privacyPolicy;
 
 private:
-    void onCreated() override;
-    void onStarted() override;
+    void onCreate() override;
+    void onStart() override;
 
     void loadTables();
     void loadRoomCode();

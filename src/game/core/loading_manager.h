@@ -17,9 +17,11 @@ public:
     void DeActiveLoadingScreen();
     bool isShowing() const;
 
+    void describe(Fields& fields) override;
+
 private:
-    void onCreated() override;
-    void onStarted() override;
+    void onCreate() override;
+    void onStart() override;
 
     Task LoadScene(std::string name, bool removeTime);
 

@@ -44,6 +44,12 @@ enum class ConnectionState {
 
 inline constexpr int maxSeats = 4;
 
+/// From a stored or received number; one that names no difficulty gives the easiest.
+constexpr Difficulty toDifficulty(int number) {
+    const bool isKnown = number >= 0 && number <= static_cast<int>(Difficulty::HARD_DIFFICULTY_MODE);
+    return isKnown ? static_cast<Difficulty>(number) : Difficulty::EAZY_DIFFICULTY_MODE;
+}
+
 constexpr bool isAgainstComputer(MatchMode mode) {
     return mode == MatchMode::TWO_PLAYER_WITH_AI || mode == MatchMode::FOUR_PLAYER_WITH_AI;
 }

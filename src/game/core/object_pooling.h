@@ -16,8 +16,10 @@ public:
     /// Hides it for reuse. Templates are told apart by their tags; a node with another tag is left alone.
     void destoryPooledObject(Ref<Node> object);
 
+    void describe(Fields& fields) override;
+
 private:
-    void onCreated() override;
+    void onCreate() override;
 
     std::vector<Ref<Node>> prefebPooledObjects;
     std::vector<std::vector<Ref<Node>>> pooledObjects; // the spare copies, by template

@@ -193,8 +193,8 @@ public:
     bool isLeagueSystemActive = true;
 
 private:
-    void onCreated() override;
-    void onStarted() override;
+    void onCreate() override;
+    void onStart() override;
     void onPause(bool paused) override;
 
     void loadTables();

@@ -12,12 +12,12 @@ public:
     /// Null if no loaded scene holds one.
     static T* Instance() {
         if (!_instance)
-            _instance = findInScenes<T>();
+            _instance = findComponent<T>();
         return _instance.get();
     }
 
 protected:
-    void onCreated() override {
+    void onCreate() override {
         if (_instance && _instance.get() != this) {
             node().destroy();
             return;

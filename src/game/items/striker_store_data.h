@@ -51,8 +51,8 @@ public:
     std::vector<Board> boards;
 
 private:
-    void onCreated() override;
-    void onStarted() override;
+    void onCreate() override;
+    void onStart() override;
 
     void loadCatalogue();
 };
