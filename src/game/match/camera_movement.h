@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <optional>
+#include <vector>
+
+namespace game {
+
+class CustomRigidbody;
+
+/// The win camera. When a shot will decide the match or cover the queen, it slows the discs' clock and flies low
+/// behind the striker, and then behind the piece that falls.
+class CameraMovement : public Component {
+public:
+    static inline Instance<CameraMovement> inst;
+
+    // What the shot record carries, so that every device shows the same chase.
+    static inline bool startCameraMovementStatus = false; ///< this shot has a deciding piece
+    static inline int cameraMovementTargetPieceIndex = 0; ///< its id
+    static inline Vec3 cameraFollowVelocity{0};           ///< the striker's, at the release
+
+    /// Also says whether a shot is pre-simulated at all.
+    static bool canPlayCameraMovement();
+    /// At each release, once the striker has its force: empties the shot record and pre-simulates the shot.
+    void CheckWinLostNStartCameraMovement(CustomRigidbody& body);
+    /// Does nothing if the player has switched the camera off.
+    void startCameraMovement(CustomRigidbody& obj);
+    /// Puts the camera, the discs' clock and the board back, if the effect is running.
+    void completeEffect();
+    /// The camera's present place becomes the one it returns to.
+    void setInitialCameraPos();
+
+    void describe(Fields& fields) override;
+
+    bool hasEffectStarted = false;
+    Ref<Camera> mainCamera;
+    Ref<CustomRigidbody> gotiToShift; ///< the deciding piece
+    /// The deciding piece, the one that hits it, the one that hits that, and so on; never the striker.
+    std::vector<Ref<CustomRigidbody>> listOfBodyToShift;
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onLateFrame() override;
+
+    void traceChain(CustomRigidbody& decidingPiece);
+    bool hasChainMoved() const;
+    Vec3 placeBehindStriker(const CustomRigidbody& striker, float blend);
+    Vec3 placeBehindPiece(const CustomRigidbody& piece);
+
+    Ref<Camera> movingCamera;
+    Vec3 initialPositionOfCamera{0, 3.94f, 0};
+    Vec3 intialRotationOfCamera{90, 0, 0};
+    // Where the chase settles: behind and above the followed disc, and its pitch.
+    float finalDistanceFromCamera = 0.5f;
+    float finalYPosOfCamera = 0.16f;
+    Vec3 finalRotationOfCamera{19.35f, 0, 0};
+
+    Ref<CustomRigidbody> gameObjectToFollow;
+    bool hasCameraShiftedtoGoti = false;
+    Vec3 velocityNormal{0}; ///< from the followed disc towards the camera
+    float currentDistanceXZ = 0;
+    float currentDistanceY = 0;
+    float currentRotation = 0;
+    std::optional<float> fixedYPosition; ///< the camera does not follow a piece down its pocket
+};
+
+} // namespace game

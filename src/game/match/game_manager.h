@@ -1,0 +1,675 @@
+#pragma once
+
+#include "game/core/match_types.h"
+#include "game/match/match_messages.h"
+#include "game/match/match_scene.h"
+#include "game/match/piece_transition.h"
+#include "game/prelude.h"
+#include "platform/rooms.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class BotShakyAim;
+class BotsHelper;
+class CustomRigidbody;
+class PieceIdGenerator;
+class Striker;
+struct AIShotResult;
+struct Disc;
+struct GetFriendProfile;
+struct Sender;
+
+/// The match controller. It hands the turn from seat to seat, applies the rules (rules/) to each shot, keeps the
+/// devices of an online match in step and ends the match.
+///
+/// A turn runs: hand-over, aiming, shot, settling, rules, flight of the fallen pieces, next hand-over.
+/// Each section below is one file of game_manager/; what the scene supplies is in MatchScene.
+/// A `userId` is always a seat. The first team is this device's: offline, seats 0 and 2.
+class GameManager : public Component, public MatchScene, public MatchEventCodes {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    enum class State { TURN_TO_SHOOT = 0, WAITING_FOR_STRIKE_TO_OVER = 1 };
+    using enum State;
+
+    static constexpr int noSeat = -1;
+    static constexpr float CENTER_TO_PLAYABLE_AREA_DISTANCE = 0.766f;
+    static constexpr Vec3 bottomPlayerPositionNew{0, 0.081f, -0.766f};
+    static constexpr Vec3 leftPlayerPositionNew{-0.775f, 0.081f, 0};
+    static constexpr Vec3 topPlayerPositionNew{0, 0.081f, 0.783f};
+    static constexpr Vec3 rightPlayerPositionNew{0.775f, 0.081f, 0};
+    /// The middle of each side's baseline.
+    static constexpr std::array strikerDefaultPositions{bottomPlayerPositionNew, leftPlayerPositionNew,
+                                                        topPlayerPositionNew, rightPlayerPositionNew};
+
+    static inline Instance<GameManager> inst;
+
+    GameManager();
+    ~GameManager() override;
+    void describe(Fields& fields) override;
+
+    // --- main_loop.cpp ---
+
+    /// TURN_TO_SHOOT hands the turn on; WAITING_FOR_STRIKE_TO_OVER starts watching for the end of the shot.
+    void setState(State next);
+    State getState() const { return state; }
+    bool hasNotStoppedYet() const;
+    /// The quit popup holds the board, except against a bot, which must seem to play on.
+    bool isGamePaused() const;
+    bool IsEveryThingStopped() const { return isEveryThingStopped; }
+    BotsHelper& getBotsHelper() { return *botsHelper1; }
+
+    State state = TURN_TO_SHOOT;
+    bool isGamePause = false;                    ///< the quit popup is open
+    bool isBlockEventsAsUnderTransition = false; ///< no input: a shot, its settling or the board's turn is running
+    bool isBlockEventsForMessages = false;       ///< no input and no computer move: a banner or popup is up
+    bool isStrikerMoving = false;
+
+    // --- set_up.cpp, board_look.cpp ---
+
+    static bool is4x4Mode();
+    /// The backend account of the first opponent, or -1.
+    static int getOpponentUserID();
+    static bool isFriendAlready(int accountId);
+
+    int pieceIdGenerator = 0; ///< the next piece's id
+    int redPieceId = -1;
+
+    // --- strikers.cpp ---
+
+    Node& getStiker(int userId) const { return *strikers.at(userId); }
+    Node& getCurrentStiker() const { return getStiker(whichUserIdHasTurn); }
+    Striker& getCurrentStikerClass() const;
+    /// 0 bottom, 1 left, 2 top, 3 right.
+    int getCurrentUsersSide() const;
+    Vec3 getStrikerPosition() const;
+    void setStrikerPosition(Vec3 boardPosition);
+    /// Puts the striker back on its baseline, after a position that came from another device.
+    void setFixedValuesProperly();
+    void makeStrikerDragFalse();
+
+    std::vector<Ref<Node>> strikers; ///< by seat
+    // The striker in play; empty until the first hand-over.
+    Ref<Node> strikerObject;
+    Ref<Striker> striker;
+    Ref<CustomRigidbody> strikerRigidBody;
+
+    // --- slide_sound.cpp ---
+
+    /// `speed` is the distance that the striker slid along its baseline in this frame.
+    void externalSoundPlay(float speed);
+
+    // --- turn_hand_over.cpp, turn_display.cpp, solo_turn_rules.cpp ---
+
+    void setDefaultTurnVariables(int userId);
+    void callSetTurnImpl(int userId, bool disableMyStriker = false);
+    bool isItDeviceTurnToPlayManually() const;
+    bool amICurrentOwner() const;
+    bool isCurrentTurnIsOfAI() const;
+
+    int whichUserIdHasTurn = 0;
+    int futureTurnOwner = 0;
+    int fixedUserId = noSeat;           ///< gets the next turn, whatever the rules say
+    bool isReadyToShootStriker = false; ///< from the hand-over until the shot or the time-out
+    bool disableMyStrikerDrag = false;
+    bool fourceEnableManualPlaying = false;    ///< this device plays for its disconnected partner
+    bool disableAsUnderDeserilization = false; ///< a hand-over is being copied from another device
+    int turnSyncCounter = 0;                   ///< counts hand-overs and online shots
+    int onlyTurnSyncCounter = 0;               ///< counts hand-overs
+    int shootSyncCounter = 0;                  ///< counts online shots
+
+    // --- computer_turn.cpp ---
+
+    std::shared_ptr<AIShotResult> result; ///< the shot that the computer or a bot is playing
+    float angleDifflectionForAI = 0;      ///< degrees of aim error that the computer has piled up in this turn
+
+    // --- turn_timer.cpp, timer_sync.cpp ---
+
+    /// Restarts the timer with the full turn time of the striker in play, or from `syncTimer` if that is set.
+    void startTimer();
+    void stopTimer();
+    bool isWaitingForTimeOverMethod() const { return isWaitingForTimeOver; }
+    static bool isPhotonTimerNotValid();
+    void syncTimerNewImpTwoPlayers(float myTime, double currentNetworkTime, float totalTime);
+
+    static constexpr float noSyncTime = -1;
+    float time = 0;               ///< seconds left of the turn
+    float syncTimer = noSyncTime; ///< seconds left for the next timer to start from; used once
+
+    // --- shot_exchange.cpp, aim_exchange.cpp ---
+
+    /// The shot of this device's player, or of a bot that it plays.
+    void shootCalled(Vec3 fource, Vec3 position);
+    void shootCalledRPC(Bytes data, std::int64_t checksum);
+    static std::int64_t ComputeChecksum(std::span<const std::uint8_t> bytes);
+    void setStrikerStretchDetailsOnClient(float angle, float dist, bool considerTime, bool released);
+    void setStrikerPositionOnClient(Vec3 pos, bool considerTime);
+
+    Bytes lastDataSentNew = Bytes(1); ///< the last shot record that this device sent
+    Vec3 lastFourcesSentNew{0};       ///< of the record being replayed
+    Vec3 lastPosSentNew{0};
+    bool waitForStirkerDataReceive = false; ///< this device's shot has not been counted yet
+    bool isLastWinAndLostShot = false;      ///< the shot under way decides the match
+
+    // --- settling.cpp ---
+
+    /// Applies the rules to the shot, and takes the strikers out of play.
+    void callNecessoryMethods();
+    /// Abandons the settling and the pieces' flight, because the board is about to be replaced.
+    void fourceStopEverythingEnumarator();
+
+    // --- end_of_shot.cpp ---
+
+    /// Marks a foul for the daily tasks only: the rules read `isFaul`.
+    void setFaul(bool faul);
+    static bool isFirstTeamUserId(int userId);
+    /// Whether a piece of that colour scores for the first team.
+    bool isFirstTeam(PieceColor color) const;
+
+    bool isFaul = false;
+    std::vector<Ref<Node>> picesPicketed; ///< fallen in this shot, in order
+    Ref<Node> redPiece;                   ///< the queen, once she has fallen
+    bool isTryingForCover = false;
+    bool discardCover = false; ///< this shot's own pieces fell before the queen
+    int stepsToTryForRed = 0;  ///< shots since the queen fell, her own included
+
+    // --- piece_flight.cpp, striker_slide.cpp ---
+
+    /// Takes the pieces in flight out of the game.
+    void clearPieceTransitionList();
+    /// In the world.
+    Vec3 getRedPieceHudPosition(int userId) const;
+    bool isLeftRedPieceImageEnabled() const;
+    bool isRightRedPieceImageEnabled() const;
+    void setLeftRedPieceImageEnabled(bool shown);
+    void setRightRedPieceImageEnabled(bool shown);
+
+    // --- scoring.cpp, score_display.cpp ---
+
+    /// A piece has just fallen.
+    void piecePockteted1(PieceIdGenerator& piece);
+    /// Before a pre-simulated shot's pieces are counted.
+    void resetSimlationData();
+    /// Counts a piece that fell in the pre-simulation, and answers whether that ends the match.
+    bool piecePocktetedSimulation(const Disc& piece, std::span<const Disc> bodyList);
+    static int getMaxFreeStyleScore();
+    Bytes serilizeScoreHelpers() const;
+    /// A damaged list changes nothing.
+    void deserilizeScoreHelpers(std::span<const std::uint8_t> data);
+    void updateScoreUi();
+
+    int firstTeamScore = 0;
+    int secondTeamScore = 0;
+    std::vector<ScoreHelperNew> scoreHelperNewList;
+
+    // --- challenge_level.cpp ---
+
+    void updateStrikesUI();
+    void StarBarHandler(int strikes);
+    float getActualStarPercentage() const;
+    void AfterWatchAds();
+    void Button_GiveUp();
+
+    static inline Vec3 posiotnFound{0}; ///< the pocket of the best shot, where power-ups gather
+    int currentStrike = 0;              ///< strikes left
+    int ComboCount = 0;
+    int maxComboCount = 0;
+
+    // --- match_end.cpp ---
+
+    /// Only the first of these two counts.
+    void userWonTheGame(bool wonByOppLeft);
+    void userLostTheGame(bool openRevivePanel);
+    /// Somebody has stayed away too long: whoever is still connected wins.
+    void declearTimeRelatedWinAndLost();
+
+    bool isWinLoseOccured = false;
+
+    // --- result_screen.cpp, result_offers.cpp ---
+
+    static void handleIsShowingAd(bool showing);
+    void rewardSurpriseGift();
+    void rewardLoseGift();
+    void Active_LevelUPPanel();
+    void Button_HomeButton();
+
+    static inline bool isShowingAd = false;
+
+    // --- rematch.cpp ---
+
+    bool isRematchRequestPresent(int userId) const { return rematchRequest.contains(userId); }
+    /// That seat has left, so there will be no rematch.
+    void cantPlayNow(int userId);
+    void cantPlayNow();
+    void disableRematchButton();
+    void stopRematch();
+
+    bool isRematchStarting = false;
+
+    // --- messages.cpp ---
+
+    /// The lines of the message strip. A value is the line's index in `blackStripMessages`.
+    enum class Strip {
+        CoverTheQueen = 0,
+        QueenCovered = 1,
+        TimeRunningOut = 2,
+        TwoSeatGoal = 3,
+        ShortFreeStyleGoal = 4,
+        FullFreeStyleGoal = 5,
+        FourSeatGoal = 7,
+        PartnerLeft = 10,
+        PartnerRejoining = 11,
+        TurnPlayedForYou = 12,
+        PlayForPartner = 13,
+        ChallengeGoal = 14,
+    };
+
+    /// Also vibrates.
+    void activateBlackStripMsg(Strip message);
+    void enableBottomTextMsg(std::string_view text);
+    /// A line for whoever debugs a connection.
+    static void addMsgNew(std::string_view message);
+
+    // --- popups.cpp, social_buttons.cpp ---
+
+    void goToHome();
+    void Button_KeepPlaying();
+    void Button_LeaveMatch();
+    void Button_ConnectAfterComfirm();
+    void OpenPermissionPopup();
+    void setActiveFriendpopUp(bool isActive);
+
+    static inline bool profilePopupOpen = false;
+    static inline bool isDisconnectPopup = false;
+
+    // --- aim_booster.cpp ---
+
+    void EnableAimBooster();
+
+    // --- view.cpp ---
+
+    /// Keeps the board's picture upright while its holder is turned.
+    void rotateBoardBackToNormal();
+
+    bool cameraRotate = true; ///< two on one device: the board slides between them instead of turning
+    float boardShiftZ = 0;
+
+    // --- network.cpp, match_start_sync.cpp, chat_and_voice.cpp ---
+
+    bool canUseNewMultiplayerSystem() const;
+    static void SendReliableData(std::uint8_t code, platform::RoomValues content, platform::Receivers receivers);
+    /// A named event of the newer layer.
+    void OnEvent(std::uint8_t code, std::string_view key, const platform::RoomValues& content, int syncCounter);
+    /// `data` holds a reconnection snapshot.
+    Task reconnect(platform::RoomValues data);
+    Task clearOfflineMultiplayerData(int syncCounter);
+    static int totalUsersOnline();
+    static int getTotalRealUsersCount();
+    static int getTotalRealConnectedUsersCount();
+    /// The lowest connected seat other than `userId`, or `noSeat`.
+    static int getMinimumConnectedUserId(int userId);
+
+    static void callGameStartEvent(int userId);
+    bool isAllStartGameeventsReceived() const;
+    Task sendGameStartEvent();
+    Task gameStartTimeSyncing(int syncCounter);
+
+    static void sendChatMessage(std::uint8_t id, std::string message);
+
+    bool isDisconnected = false; ///< this device has lost the room
+    bool isOpponentConnected = true;
+    std::vector<int> usersWaitingForTurnOver; ///< rejoined seats that get the board at the next hand-over
+
+private:
+    /// A device's word that one of its turns has come to rest, or has run out of time.
+    struct StopInformation {
+        int turnSyncCounter = 0;
+        int userId = 0;
+
+        auto operator<=>(const StopInformation&) const = default;
+    };
+    using TimeOverData = StopInformation;
+
+    // --- main_loop.cpp ---
+
+    void onCreate() override;
+    void onEnable() override;
+    void onFrame() override;
+    void onQuit() override;
+    void beginSettling();
+
+    std::unique_ptr<BotsHelper> botsHelper1;
+    bool callNextState = false; ///< the end of the shot has yet to be seen
+    bool isEveryThingStopped = true;
+
+    // --- set_up.cpp, board_look.cpp ---
+
+    void onStart() override;
+    void setUpHud();
+    void setUpScoreTexts();
+    Task callStartTurn();
+    void ShowFirstBlackMessage();
+    void handleUsersLeftWhileLoading();
+    void SetPieceImagesAll();
+    void dressBoard();
+
+    // --- strikers.cpp ---
+
+    void placeStrikers();
+    void InstantiateStriker(int userId, std::string_view strikerName, int strikerSkinValue);
+    void applyStrikerObject(Node& next);
+    void hideAllStrikers();
+    void disableAllStrikers();
+    void startStrikerDance();
+
+    // --- slide_sound.cpp ---
+
+    Task reduceStrikerMovementSound();
+    void stopStrikerMovementSound();
+
+    float strikerVolume = 0;
+    TaskHandle reduceStrikerSound;
+
+    // --- turn_hand_over.cpp, turn_display.cpp, solo_turn_rules.cpp ---
+
+    int getNextUserId();
+    void setTurn(int userId);
+    void countTurnForDailyTasks() const;
+    void updateConnectionStates(int previousUser, int userId);
+    void offerStriker();
+    void AlphaProfileImage(int userId);
+    void highlightTargetPieces(int userId);
+    void MovePlayerLabelAndRestart(int userId);
+    void applySoloTurnRules();
+    void applyChallengeTurnRules();
+    void planChallengePowerUps();
+
+    bool initVarOnceOnGameStart = false; ///< the first seat has been chosen
+    bool isFirstTurn = true;
+    bool repeatChance = false;
+    Vec3 defaultPos{0}; ///< where the next turn's striker starts
+
+    // --- computer_turn.cpp ---
+
+    void playAI();
+    bool isComputerPlacingStriker();
+    void placeComputersStriker();
+    void placeBotsStriker();
+    void slideBotToDecoy();
+    void slideStrikerTowards(Vec3 target);
+    Vec3 getRandomStrikerPosition() const;
+    void takeComputersShot();
+    Task applyFource();
+    Task drawComputersAim(Vec3 direction, float pull);
+    Task wobbleBotsAim(Vec3 direction, float pull);
+    void showComputersAim(Vec3 offset, bool periodic);
+    void releaseComputersShot(Vec3 offset);
+
+    std::unique_ptr<BotShakyAim> shackyHelper;
+    bool hasShiftedTheStriker = false;
+    float timePositionShift = 0; ///< progress of the slide along the baseline; 1 is there
+    Vec3 startPositionStrikerBackup{0};
+
+    // --- turn_timer.cpp, timer_sync.cpp ---
+
+    static bool enableTimer();
+    void startTimer(float totalTime);
+    Image& getCurrentProgressBarImage();
+    Task startTimerCorr(Ref<Image> progressBar, float totalTime);
+    Task agreeTimeOverInOlderLayer();
+    void endTurnWithoutShot();
+    void callStopTimer(Sender sender, int counter, int userId);
+
+    void addTurnTimeInformation();
+    static void sendTurnRequestRPC(const SyncTimerRequest& request);
+    void addTurnRequestRPC(const Bytes& data, std::int64_t checksum);
+    void resendAddTurnRequestRPC(int turnNumber);
+    const SyncTimerRequest* getTurnRequestPresent(int turnNumber) const;
+    void clearPreviousTimerSyncList();
+    int getUserIdForSyncingTimer() const;
+    Task syncTimerNewImp(double networkTime, float totalTime);
+    void shareTimeInNewerLayer();
+    Task sendSyncTimerDetails(int syncCounter);
+    Task newSyncTimerNewMultiplyer(int userId, int syncCounter);
+
+    TaskHandle timerTask;
+    Ref<Node> timerFrame; ///< of the ring that is running
+    bool isWaitingForTimeOver = false;
+    std::set<TimeOverData> timeOverList;
+    std::vector<SyncTimerRequest> syncTimerList;
+
+    // --- shot_exchange.cpp, aim_exchange.cpp ---
+
+    void sendShot(Vec3 fource, Vec3 position);
+    void incrSyncVars();
+    void sendDataAgain();
+    void dataReceivedAgain(Bytes data, std::int64_t checksum);
+    void sendShootAgain();
+    void sendShootAgainReceived(Bytes data, std::int64_t checksum);
+    Task waitForTurn(int syncCounter);
+    Task shootCalled(int syncCounter, Bytes data);
+    Task shootCalledActual(Bytes data);
+
+    Task strikerStretch(int syncCounter, Bytes data);
+    void strikerStretchRPC(const Bytes& data);
+    void strikerPosRPC(Vec3 pos, bool considerTime);
+    void syncStrikerPositionIfOverlap(Vec3 pos);
+    void syncingGameForOnline();
+    void followStrikerPosition();
+    void followAim();
+
+    bool iNeedDataAgain = false; ///< a damaged shot record is to be sent again
+    // The striker and the aim of another device's player glide to where they were last reported.
+    bool syncStrikerPosition = false;
+    Vec3 targetStrikerPosition{0};
+    float m_Distance = 0;
+    bool syncStrikerStretch = false;
+    float stretchSyncAngle = 0;
+    float stretchSyncDistance = 0;
+    float finalStretchSyncAngle = 0;
+    float finalStretchSyncDistance = 0;
+
+    // --- settling.cpp ---
+
+    Task callEverythingStoped();
+    Task showFoul();
+    Task settleInNewerLayer();
+    Task settleInOlderLayer(float allStopTimer);
+    Task waitForEveryPlayers(std::string eventName);
+    void allStop(Sender sender, std::uint8_t userId, int counter);
+    void stopRequestAgain(int counter, int shootSyncCounterPassed);
+    static int countReports(const std::set<StopInformation>& reports, int counter);
+    static int getMinimumPlayersToSync();
+    void AfterStopRPC();
+
+    TaskHandle callEverythingStopedEnumarator;
+    std::set<StopInformation> allTurnStopInfo;
+
+    // --- end_of_shot.cpp ---
+
+    void clarFaul();
+    bool isOwnOnlineTurn() const;
+    PieceColor shooterColor() const;
+    void takeQueen(Node& queen);
+    void returnQueen();
+    void putPieceBack(Node& piece);
+    void addScoredType(Node& piece);
+    void returnPenaltyPiece();
+    Vec3 reserveReturnSpot(const Node& piece);
+    static Vec3 getVacatePosition();
+    int& scoreOfTeam(bool firstTeam) { return firstTeam ? firstTeamScore : secondTeamScore; }
+
+    // --- piece_flight.cpp, striker_slide.cpp ---
+
+    Task pieceTransition(int userId);
+    Task flyPieces();
+    void landPieces();
+    void landPiece(const PieceTransition& flight);
+    Vec3 boardPointUnder(const Node& slot) const;
+    Vec3 scoreSlotPoint(bool firstTeam) const;
+    Ref<Image> queenSlot(bool firstTeam) const;
+    Task slideStrikers(int newUser);
+    Vec3 fadePointOf(int userId) const;
+
+    std::vector<PieceTransition> pieceTransitionList;
+    TaskHandle PieceTransitionEnumerator;
+    bool initGame = false; ///< the first hand-over is done
+
+    // --- scoring.cpp, score_display.cpp ---
+
+    void piecePockteted2(PieceIdGenerator& piece);
+    void addScoreForRed();
+    void endMatchIfDecided();
+    void endMatchWith(MatchOutcome outcome);
+
+    int firstTeamScoreSimulated = 0;
+    int secondTeamScoreSimulated = 0;
+    int totalPicesToTakeSimulation = 0;
+
+    // --- challenge_level.cpp ---
+
+    void setUpChallenge();
+    void runChallengeClock();
+    bool hasChallengeTimedOut() const;
+    void loseChallengeOnTime();
+    void breakHeart();
+    Task OpenChallengeGameOver(bool isChallengeComplete, float waitTime, bool openRevivePanel);
+    void Button_WatchVideoAd();
+    void Button_Replay();
+    void Next_Level_Challenge();
+    void Button_Home_Challenge();
+
+    int originalStrikes = 0;
+    int targetPieces = 0; ///< still to pocket
+    int maxTargetPieces = 0;
+    float maxChallengesTime = 0; ///< seconds; 0 for no limit
+    std::optional<float> challengeStartTime;
+    bool isChallengeTimeOver = false;
+    float prevSettime = 0; ///< of the clock's last tick
+    float revivePanelTime = 0;
+    bool skipChallengeWaitTime = false;
+    TaskHandle ChallengeGameOverRutine;
+
+    // --- match_end.cpp ---
+
+    void endPlay(bool won);
+    void clearScreenForResult();
+    void showResultBanner(bool won);
+    void diableNewMultiplayerPopups();
+    void syncWinLostWithServer();
+    void userLeftTheGame(Sender sender, int userId);
+
+    std::optional<float> lastHoldingTime; ///< when the result was last written to the room
+
+    // --- result_screen.cpp, result_offers.cpp ---
+
+    Task OpenGameOverPanel(bool won);
+    static void showResultScreenAds();
+    static void PlayLooseSound();
+    void ShowXPAndCoins(int xps, bool isXPShow, int coins, bool isCoinShow);
+    void StopParticle();
+    void ClickOnDoubleRewardCoin();
+    void ClickOnLoseRewardCoin();
+    void Button_ContinueLevelUp();
+    void Button_BackButton();
+    void leaveResultScreen();
+
+    bool isWinner = false;
+    int videoPrizeReward = 0;
+
+    // --- rematch.cpp ---
+
+    void rematchButtonPressed();
+    void rematchRPC(Sender sender, std::uint8_t userId);
+    Task callRematch();
+    void Rematch();
+    void greyRematchButton();
+    void showLeaveButtons(bool shown);
+    Task Active_InsufficientCoinPopup();
+
+    std::set<int> rematchRequest; ///< seats
+    TaskHandle rematchEnumarator;
+
+    // --- messages.cpp ---
+
+    Task Active_BlackMessagesStrip(Strip message);
+    void ShowInGameMessage(int userId);
+
+    int stripsShown = 0;
+    bool isTurnShow = false; ///< the opening banner has been shown
+
+    // --- popups.cpp, social_buttons.cpp ---
+
+    void OnBackPressed();
+    void hushForPopup();
+    void Button_HomeAfterComfirm();
+    void Button_ClosePermission();
+    void Button_AllowPermission();
+    void skipTutorial();
+    void Button_League();
+    void Button_CloseLeague();
+    void BragClicked(bool fromLevelUp);
+    void BragLoginPopupClose(bool loginWihFacebook);
+    void onClickYesOnAddFriend();
+    Task getPlayerProfile(int accountId);
+    void OnProfileRecieved(const GetFriendProfile* foundProfile);
+    void onRquestSent(int outcome);
+    Task openVersionErrorMsg();
+
+    bool isPermissionButtonClick = false;
+    bool isAddFriendOpen = false;
+
+    // --- aim_booster.cpp ---
+
+    void showBoosterStock();
+    void getTimeDifference();
+    void slideBoosterButton(bool up);
+    void showAimLine();
+    void equipAimBooster();
+    void unequipAimBooster();
+    void BuyAim_Booster_Dimond_1();
+    void stopToast(int index);
+
+    bool isShowingChalkProjection = false; ///< a booster has been paid for in this turn
+
+    // --- view.cpp ---
+
+    void adjustCameraToFitCarromBoardInsideScreen();
+    void fitView();
+    void turnBoardTo(float yaw);
+    void startFirstEffect();
+    static int getEffectIndex();
+    Task playOpeningEffect(int index);
+    Task rotateTransformation4OnSameDevice(int oldUser, int newUser);
+    Task shareBoardBetweenTwo(int newUser);
+    void setCameraMovementImages();
+    void readCameraChoice();
+    void pressedCameraButton();
+
+    static inline std::vector<int> effectIndexes; ///< the opening effects that this run has yet to play
+    int bubbleRotateActive = 0;                   ///< hand-overs between two players on one device
+
+    // --- network.cpp, match_start_sync.cpp, chat_and_voice.cpp ---
+
+    void listenToRoom();
+    void OnEvent(const platform::RoomEvent& event);
+    void reconnectImpl();
+    void gameStartReceived(Sender sender, int userId);
+    void chatMessageReceived(Sender sender, std::uint8_t id, std::uint8_t userId, std::string message);
+    void vivoxEnableResponse(std::uint8_t answer);
+    static void vivoxLoginProcess();
+
+    bool useNewMultiplayerSystem = false;
+    std::set<int> gameStartedList; ///< seats
+};
+
+} // namespace game

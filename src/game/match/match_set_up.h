@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/core/global_info.h"
+
+#include <stdexcept>
+
+// Short questions about the running match's set-up, for the code of this folder.
+
+namespace game::match {
+
+inline MatchMode mode() {
+    return GlobalInfo::inst->gameMode;
+}
+
+inline PlayType playType() {
+    return GlobalInfo::inst->getPlayType();
+}
+
+inline bool isOnline() {
+    return GlobalInfo::isOnlineGame;
+}
+
+inline bool isFreeStyle() {
+    return playType() == PlayType::FREESTYLE_TYPE;
+}
+
+inline bool isChallenge() {
+    return playType() == PlayType::CHALLANGES_TYPE;
+}
+
+inline bool isTutorial() {
+    return mode() == MatchMode::FTUEMODE;
+}
+
+inline bool isEventChallenge() {
+    return mode() == MatchMode::MODE_EVENT_CHALLANGES;
+}
+
+inline bool isRotatingBoard() {
+    return mode() == MatchMode::MODE_EVENT_ROTATING_BOARD;
+}
+
+inline int seatCount() {
+    return GlobalInfo::inst->totalUsersInGame;
+}
+
+inline bool isSeat(int userId) {
+    return userId >= 0 && userId < seatCount();
+}
+
+/// This device's seat.
+inline int ownSeat() {
+    return GlobalInfo::inst->userId;
+}
+
+inline UsersInfo& seat(int userId) {
+    UsersInfo* info = GlobalInfo::inst->getUserInfo(userId);
+    if (!info)
+        throw std::out_of_range("The match has no such seat");
+    return *info;
+}
+
+inline UsersInfo& me() {
+    return seat(ownSeat());
+}
+
+} // namespace game::match
