@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/core/singleton.h"
+#include "game/menus/effect_type.h"
+
+#include <deque>
+
+namespace game {
+
+class CoinAnimController;
+
+/// Bursts of icons that fly from a reward to its counter. They are decoration: the caller adds the amounts.
+/// The first one outlives the menu, and takes over the counters of each menu that is loaded later.
+class CoinAdder : public Singleton<CoinAdder> {
+public:
+    /// `points` is the number of icons in a season or event burst, and `endPos` is where event tokens go.
+    /// `coint` and `isScreen` change nothing.
+    void addCoin(Vec3 position, int coint, EffectType effectType, bool isScreen = false, Ref<Node> endPos = {},
+                 int points = 0);
+
+    // For the icons
+    void AddCoinObjectBackToPool(CoinAnimController& coin);
+    void animateEndPoint(Node& counter);
+    /// Sounds once for a burst, however many of its icons ask.
+    void playMusic();
+
+    void describe(Fields& fields) override;
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    CoinAnimController& createIcon();
+    CoinAnimController& getCoinObjectFromPool();
+    Ref<Node> counterOf(EffectType kind) const;
+    Task fillPool();
+    Task burst(Vec3 position, int count, EffectType kind, Ref<Node> target);
+    Task showPoints(Vec3 position, int points);
+    Task shake(Ref<Node> counter);
+
+    Ref<CoinAnimController> coinAnim;
+    std::deque<Ref<CoinAnimController>> pool;
+    Ref<Node> coinsIngameEndPOint;
+    Ref<Node> resultTotalCoins; ///< The gem counter.
+    Ref<Node> seasonHudPoint;
+    Ref<Node> textObject;
+    Ref<Label> pointText;
+    float radius = 60;
+    bool isPlay = false;
+    bool isAnimating = false;
+};
+
+} // namespace game

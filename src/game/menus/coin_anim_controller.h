@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/menus/effect_type.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// One flying icon of a `CoinAdder` burst. It returns itself to the pool.
+class CoinAnimController : public Component {
+public:
+    /// Starts the flight from where the icon is. `radius` is how far a season icon jumps first.
+    void setData(float radius, EffectType kind, Node& target);
+
+    /// The straight way from `start` to `end` at `t`, with an arc added to both x and y.
+    static Vec3 Parabola(Vec3 start, Vec3 end, float height, float t, float multiplier);
+
+    void describe(Fields& fields) override;
+
+private:
+    Picture pictureOf(EffectType kind) const;
+    Task flyArc(Vec3 end);
+    Task jumpThenFly(float radius, Vec3 end);
+    void arrive();
+
+    Ref<Node> endTransofrm; ///< Gone if the menu was left during the flight.
+    Ref<Image> icon;
+    Ref<Node> particleSystem;
+    Picture coinSprite;
+    Picture diamondSprite;
+    Picture seasonSprite;
+};
+
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// Sweeps a gleam over the image on its node, or over `target`.
+class ShineEffector : public Component {
+public:
+    bool isPlaying = false;
+
+    /// Does nothing while it is hidden, switched off or already playing.
+    void startEffect(float shineTime);
+    void stopeffect();
+    void EnableObject() { setEnabled(true); }
+    void DisableObject() { setEnabled(false); }
+
+    void describe(Fields& fields) override;
+
+private:
+    void onDisable() override { stopeffect(); }
+    void setOffset(float offset);
+
+    Ref<Image> target;
+};
+
+} // namespace game

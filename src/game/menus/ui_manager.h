@@ -1,0 +1,400 @@
+#pragma once
+
+#include "game/core/match_types.h"
+#include "game/menus/game_state.h"
+#include "game/prelude.h"
+
+#include <memory>
+
+namespace game {
+
+class CoinAdder;
+class PhotonLauncher;
+enum class EventType;
+struct ChallengableFriends;
+struct MenuWidgets;
+struct ScreenStyle;
+
+/// The controller of the scene "MainMenu": which screen and popups show, and what their buttons do.
+/// Each section below is implemented in the file of ui_manager/ that it names.
+class UIManager : public Component {
+public:
+    enum class ConversionType { strikerUpgrade, strikerUnlock, none };
+
+    UIManager();
+    ~UIManager() override;
+
+    static inline Instance<UIManager> instance;
+    /// Raised when a task or achievement reward may have become claimable.
+    static inline Signal<> completeMove;
+    static inline Signal<> OnBackPressFromDevice;
+
+    static inline bool showingHelpForItems = false;
+    static inline bool isDeleteInGameProfile = false;
+    static inline bool isProfileUpdate = false;
+    static inline bool Call_from_UiManager = false;
+
+    // A won reward of this kind waits to be chosen.
+    static inline bool is_Claim_Striker = false;
+    static inline bool is_Claim_Pucks = false;
+    static inline bool is_Claim_Frames = false;
+    static inline bool is_Claim_Avatar = false;
+    static inline bool is_Claim_Board = false;
+
+    // Offers that are up; they take the back key.
+    static inline bool isDiwaliPopup = false;
+    static inline bool isInfiniteBoosterPopupShown = false;
+    static inline bool boooster_introduce_popup = false;
+    static inline bool isIndependenceDayOfferShown = false;
+    static inline bool isIndependenceDayOfferShownFirst = false;
+    static inline bool openFromButton_IndependenceDayOffer = false;
+
+    GameState currentState = GameState::None;
+    GameState preveState = GameState::None;
+    GameMode selectedGameMode = GameMode::playWithComputer;
+    int gamePlayerMode = 0; ///< 0 one against one, 1 two against two.
+    int game = 0;           ///< The chosen play type, numbered like `PlayType`.
+    bool isSameDevice = false;
+    bool isJoinRoom = false;
+    bool isPushMatch = false;
+    bool isInboxClicked = false;
+    bool isSocialBtnClicked = false;
+    int framePicNumber = 0;
+
+    // Popups that are open.
+    bool ProfileAsPopup = false;
+    bool EditProfileAsPopup = false;
+    bool ItemAsPopup = false;
+    bool ConversionAsPopup = false;
+    bool InviteAsPopup = false;
+    bool NewPositionAsPopup = false;
+    bool allLeagueAsPopup = false;
+    bool seasonAsPopup = false;
+    bool seasonpanel_bool = false;
+    bool networkPanelAsPopup = false;
+    bool isFacebookMsgPopupOpen = false;
+    bool isBoosterPopup = false;
+    ConversionType currentConversionType = ConversionType::none;
+
+    // The scene objects that other subsystems reach. The rest are in ui_manager/menu_widgets.h.
+    Ref<CoinAdder> coinAdder;
+    Ref<PhotonLauncher> photonLauncher;
+    std::vector<Ref<Node>> ftueObject;
+    Ref<Node> strikerSkinObject;
+    Ref<Node> puckSkinObject;
+    Ref<Node> itemsExlamation;
+    Ref<Node> giftPopup;
+    Ref<Node> userBlockedPopup;
+    Ref<Node> userExistPopup;
+    Ref<Node> closeButtonNewPositionPopUP;
+    Ref<Toggle> onlineGamecameraMovement;
+
+    void describe(Fields& fields) override;
+
+    // screens.cpp
+
+    /// Shows a screen. The caller has already moved `preveState` and `currentState` on.
+    void ActivePanel(GameState gameState, bool isPopup, bool isBottomPanel, int upperPanelnumber, bool showAd);
+    void Open_CannotConnectPanel();
+    void Open_LanguageChangePanel();
+    void Close_LanguagePanel();
+    void openNetworkError();
+    void Active_NetworkErrorPopup();
+    void Active_RoomFull();
+    void ActiveRoomOccupied();
+    void ActiveInvalidCodePanel();
+    void ALoadMainMenu();
+    void onNetworkError() {}
+
+    // bottom_bar.cpp
+    void switchButtonsActivity(int btnIndex);
+    void Button_HomeButton();
+    void GotoMainMenu() { Button_HomeButton(); }
+    void Button_ItemButton();
+    void Button_ItemButton(int item);
+    void Button_ShopButton();
+    void Button_SocialButton();
+    void onClickSocial();
+    void onClickInboxBtn();
+    void Button_LeaderBoards();
+    void Button_Setting();
+    void Button_DiwaliEvent();
+    void Active_DeActive_AllButtonPanel();
+    void enable_disable_All_Button();
+    void Active_LoadingPanel();
+
+    // popup_switches.cpp
+    void handleProfileAsPopup(bool enable);
+    void handleEditProfileAsPopup(bool enable);
+    void handleInviteAsPopup(bool enable);
+    void handleItemAsPopup(bool enable);
+    void handleConversionAsPopup(bool enable, std::int64_t coins, std::int64_t diamonds, ConversionType conversion);
+    void handleSeasonAsPopup(bool enable);
+    void handleNewPositionAsPopup(bool enable);
+    void handleAllLeagueAsPopup(bool enable);
+    void handleShopPopup(bool enable);
+    void Active_DeActiveAllLeaguePopup(bool enable) { handleAllLeagueAsPopup(enable); }
+    void Active_DeActiveNewPositionPopup(bool enable) { handleNewPositionAsPopup(enable); }
+    void openInfoPanel(bool open);
+    void Open_UsersNotFoundPopup(bool open);
+    void openChallengesRulesPanel();
+    void Active_DeActiveStrikerSkin(bool show);
+    void Active_DeActivePuckSkin(bool show);
+    void Active_StrikerConformationPopup();
+    void Active_PuckConformationPopup();
+    void Active_BoardConformationPopup();
+    void DeActive_StrikerConformationPopup();
+    void DeActive_PuckConformationPopup();
+    void DeActive_BoardConformationPopup();
+
+    // back_key.cpp
+
+    /// Closes the topmost popup or, when none is open, steps back a screen.
+    void Button_Back();
+
+    // start_up.cpp
+    void CustomStart(bool deactivateLoadingScreen);
+    void DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu);
+    void DirectMoveOnBackKey();
+    void openGamePlayThroughPush();
+
+    // login.cpp
+    void Button_GuestLogin();
+    void Button_FacebookLogin();
+    void Button_GoogleLogin();
+    void FacebookLogin(bool _fromProfile);
+    void Button_FacebookLoginEditProfile();
+    void Button_GoogleLoginEditProfile();
+    void Delete_profile_Button();
+    void close_Delete_profile();
+    void onProfileDelete();
+
+    // tutorial_overlays.cpp
+
+    /// Shows one `FtueOverlay` and hides the others.
+    void Active_FTUEPanel(int panelNo);
+    void Disable_FTUEPanel();
+    void WELCOME_FTUE_COMPLETE();
+    void Button_Click_FTUE_Sure();
+    void Button_Click_FTUE_Offline();
+    void Button_Click_FTUE_Carrom();
+    void Button_Click_FTUE_Play();
+
+    // mode_selection.cpp
+    MatchMode getGameModeVar() const;
+    void Button_PlayOnline();
+    void Button_PlayOffline();
+    void AssignModeSelectionVariable();
+    void Button_SelectMode(int panelNo);
+    void setGameModeForUI(int mode) { gamePlayerMode = mode; }
+    void Button_1vs1_GameSelect(int gameChoose);
+    void Button_2vs2_GameSelect(int gameChoose);
+
+    // board_selection.cpp
+    void AssignValueOfOfflineBoardSelectionPanel();
+    void Button_Offline_Diffeculty_Select(int difficultLevel);
+    void ChangeCameraMovementToggleValue();
+    void ChangeFirstTurnToggleValue();
+    void Button_Offline_Play();
+
+    // lobby.cpp
+    void AssignValueOfLobbySelectionPanel();
+    void ToggleUseLobbyBoardPanel();
+    void ChangeCameraMovementModeSelection();
+    void Button_SelectLobby(int lobbyNo);
+    void HomeFromLobby();
+    void AssignMatchMakingValue();
+    void GameGoAhead();
+    void bringBackLobbyScreen();
+
+    // friend_rooms.cpp
+    void Button_PlayWithFriend();
+    void Button_CreateRoom();
+    void Button_JoinRoom();
+    void Button_PlaySameDevice();
+    void joinRoomCodeValueChanged(const std::string& str);
+    void joinRoomClearInput();
+    void Button_JoinRoom_Play();
+    void Button_JoinRoom_Cancel();
+    void Button_StartGamePlayWithFriends();
+
+    // challenges.cpp
+    void Button_Challenge();
+    void SelectChallenge(int challengeNo);
+    void Button_Challenge_Play();
+    void openChallengeFromUI();
+    void openChallengeModeOnClick(const ChallengableFriends& _data);
+    void setEventMode(bool launch);
+
+    // profile_editor.cpp
+    void Button_ProfileEdit();
+    void Button_EditProfileEdit();
+    void AssignProfileData();
+    void AssignFBData() { AssignProfileData(); }
+    void CheckString();
+    void SelectPlayerImage(int selectAvatar);
+    void Button_ConfirmButton();
+    void openSelectCountry();
+    void selectPlayerFlag(int selectAvatar);
+    void Button_ConfirmCountry();
+    void openSelectFrame();
+    void selectPlayerFrame(int selectFrame);
+    void Button_ConfirmFrame();
+
+    // notices.cpp
+    void ActiveRateUsPopup(bool active);
+    void ActiveFeedBackPopup(bool active);
+    void ActiveThankFeedBackPopup(bool active);
+    void ActivateQuitGamePopup(bool activate);
+    void ActivateForceUpdatePopup(bool activate);
+    void closeRateUs();
+    void Button_RateRateUs();
+    void Button_laterRateUs();
+    void CheckSendButton();
+    void Button_SendFeedBack();
+    void CloseFeedBack();
+    void ButtonQuitGame();
+    void ButtonKeepPlaying();
+    void Button_ForceUpdate();
+    void Button_ActiveFacebookMsgPopup();
+    void Button_De_activeFacebookMsgPopup();
+    void Button_ConvertCoins();
+    Task Show_Insufficeient_Coin_Toast();
+    void Stop_Insufficeient_Coin_Toast();
+
+    // season_entries.cpp
+    void SeasonPopupOpen(bool enable);
+    void openSeaonPurchasedPopup(bool openStart);
+    void closeSeaonPurchasedPopup();
+    void Active_SeasonPanel();
+    void Button_Update();
+    void CallSeasonSliderAnimation();
+
+    // rewards.cpp
+    void showTriggerAd();
+    void ShowRewardAds();
+    void ShowInHouseAds();
+    void FirstTimeRewardShow();
+    void Button_DailyRewards();
+    void Open_DailyRewards();
+    void Button_FreeCoinReward();
+    void SecondTimeRewardShow();
+    void openGiftsPopup();
+    void collectGiftWithAd();
+    void collectGiftWithoutAd();
+    void rewardSurpriseGift();
+    void closeGiftsPopup();
+    void OpenQuest();
+
+    // markers.cpp
+    void CheckExclimationMarkOnButton();
+    void ShineParticle(int randomNumber);
+    void onComepeteMove();
+    void animateInboxIcon() {}
+    void stopAnimateInboxIcon() {}
+
+    // sharing.cpp
+    void HandleMadeINdiaBUtton();
+    void AppInvite();
+    void handleAppInviteRewards();
+    void closeInvitePopup();
+
+    // remove_ads_offers.cpp
+    void openRemoveAdsNewYear();
+    void closeRemoveAdsPopup();
+    void removeAdsSucesss();
+    void removeAdsSucesss_40_Off();
+    void removeAdsSucesss_80_Off();
+    void removeAds_NewYear_Sucesss(bool firstOffer);
+
+    // booster_offers.cpp
+    static std::int64_t getTimeDifference();
+    void HandleAimBoosterPopup(bool enable);
+    void Boosetr_Claim();
+    void HandleSaleBooster(bool value);
+    void Open_IndependenceDayOffer_Popup();
+    void Close_IndependenceDayOffer_Popup();
+    void OpenDiwaliPopupPanel();
+    void Purchase_Event_Ticket(EventType packID);
+
+private:
+    // ui_manager.cpp
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+    void onFrame() override;
+    void onDisable() override;
+    void describeHandlers(Fields& fields);
+
+    // debug_controls.cpp
+    void describeDebugControls(Fields& fields);
+
+    // screens.cpp
+    void goTo(GameState state);
+    void goTo(GameState state, const ScreenStyle& style);
+    void greetOnMainMenu(bool showAd);
+    void offerEvents();
+    void showScreen(GameState state, const ScreenStyle& style);
+    Task showTimedError(GameState screen);
+
+    // bottom_bar.cpp
+    void collapseButtonMenu();
+    Task loadAPIData();
+
+    // back_key.cpp
+    bool backFromOffer();
+    bool backFromLeaguePopup();
+    bool backFromPopup();
+    bool backFromSeason();
+    bool backFromNotice();
+    void backFromEditor();
+    void backFromScreen();
+    void backFromMainMenu();
+    void backFromMatchMaking();
+    void backFromItems();
+    void returnToMainMenu();
+    bool closeEditorList();
+
+    // start_up.cpp
+    void enterFirstTime(bool deactivateLoadingScreen);
+    void enterAgain();
+    void showFirstDuePrompt();
+    void returnFromChallenge();
+    Task startAdsLocadingTimer();
+
+    // login.cpp
+    bool requireNetwork();
+
+    // mode_selection.cpp
+    void chooseGame(int sides, int gameChoose);
+    void setSameDevice(bool sameDevice);
+    bool passesVersionGate();
+
+    // lobby.cpp
+    bool affordsEntryFee();
+    void openMatchMaking();
+
+    // profile_editor.cpp
+    void publishProfileChange();
+
+    // notices.cpp
+    void switchNotice(const Ref<Node>& notice, bool open);
+
+    // rewards.cpp
+    void handleTriggerAds();
+
+    // markers.cpp
+    void stopButtonShines();
+
+    // booster_offers.cpp
+    void updateBoosterCountdown();
+
+    std::unique_ptr<MenuWidgets> widgets;
+    bool backKeyPressed = false; ///< While set, entering the main menu shows no ad.
+    int profilePicNumber = 0;
+    int countryPicNumber = 0;
+    std::int64_t triggerAdCheckedTime = 0;
+    int toastCount = 0; ///< Tells a toast whether it is still the latest.
+};
+
+} // namespace game
