@@ -28,6 +28,12 @@ public:
     void setFontSize(float size);
     bool isBold() const { return bold_; }
     void setBold(bool bold);
+    /// Makes it bold for a while: `false` gives it back its own weight.
+    void forceBold(bool force) {
+        const bool ownBold = bold_ && !forcedBold_;
+        setBold(force || ownBold);
+        forcedBold_ = force && !ownBold;
+    }
     bool hasBestFit() const { return bestFit_; }
     void setBestFit(bool bestFit);
 
@@ -57,6 +63,7 @@ private:
     float fontSize_ = 28;
     float minFontSize_ = 0; ///< 0 is a share of `fontSize_`.
     bool bold_ = false;
+    bool forcedBold_ = false;
     bool italic_ = false;
     bool bestFit_ = true;
     bool wrap_ = true;

@@ -12,6 +12,7 @@ namespace game {
 class LocalizationManager {
 public:
     static constexpr std::string_view sheetFolder = "Localization";
+    static constexpr std::string_view defaultLanguage = "English";
 
     /// Raised whenever the language is set, before the texts are refilled. Screens follow
     /// StringConstants::languageEvent instead.
@@ -22,15 +23,18 @@ public:
 
     /// Reads every file of an asset folder, unless a sheet has been read already. Throws if one is malformed.
     static void Read(std::string_view path);
+    /// Reads it first if need be.
+    static const LocalizationSheet& sheet();
 
     /// The key's text in the current language, or in English while it awaits its translation.
     /// Throws std::out_of_range if the sheet lacks the language or the key.
     static const std::string& Localize(std::string_view localizationKey);
-    static bool hasKey(std::string_view localizationKey);
+    /// The same, but an unknown language gives English and an unknown key null.
+    static const std::string* find(std::string_view localizationKey);
 
 private:
     static inline LocalizationSheet localised;
-    static inline std::string _language = "English";
+    static inline std::string _language{defaultLanguage};
 };
 
 } // namespace game

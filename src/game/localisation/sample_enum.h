@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace game {
 
 /// The key of a label's text: the name of a member of StringConstants, or `Unkonwn` for no text.
@@ -11,7 +9,5 @@ enum class sampleEnum {
     from_friend_list,
     Unkonwn,
 };
-
-std::string_view nameOf(sampleEnum key);
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/localisation/sample_enum.h"
 #include "game/prelude.h"
 
 #include <string>
@@ -25,6 +26,23 @@ public:
 
     /// What a label with this key shows now; empty for an unknown key.
     static std::string GetOriginalString(std::string_view textString);
+    static std::string GetOriginalString(sampleEnum key);
+
+    /// The name of a `sampleEnum` member, or any key of the sheet.
+    std::string textEnum;
+
+    void describe(Fields& fields) override;
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void changeLanguage();
+    void applySizeAndWeight();
+
+    Ref<Label> changeText;
+    /// The size that the scene file gave. A scene field, so that the copy of a grown label does not grow again.
+    float originalSize = 0;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/localisation/languages.h"
 #include "game/prelude.h"
 
 #include <string>
@@ -59,11 +60,9 @@ public:
     static bool hasText(std::string_view name);
 
     static constexpr int keepSize = -1;
-    /// Shows a text in the current language's font and weight.
+    /// Shows a text in the current language's font, and bold if its script needs that.
     static void setString(Label& text, std::string_view textToSet, int fontSize = keepSize);
-    static void setString(const Ref<Label>& text, std::string_view textToSet, int fontSize = keepSize) {
-        setString(*text, textToSet, fontSize);
-    }
+    static void setString(const Ref<Label>& text, std::string_view textToSet, int fontSize = keepSize);
 
     static Font getFont();
     /// For what stays in Latin letters and digits: prices and typed texts.

@@ -1,0 +1,63 @@
+#include "game/localisation/language_selection_handler.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/localisation/localise.h"
+#include "game/localisation/localization_manager.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/ui_manager.h"
+
+namespace game {
+namespace {
+
+void show(Label& label, std::string_view text, const LanguageInfo& language) {
+    label.setText(std::string(text));
+    label.setFont(Font(language.font));
+}
+
+} // namespace
+
+SCENE_COMPONENT(LanguageSelectionHandler);
+
+void LanguageSelectionHandler::describe(Fields& fields) {
+    SCENE_FIELDS(languageText, useText, mainButton, ticks);
+    SCENE_HANDLER(selectLanguage);
+    SCENE_HANDLER(Use);
+    SCENE_HANDLER(close);
+}
+
+void LanguageSelectionHandler::onEnable() {
+    language = LocalizationManager::Language();
+    updateUi();
+}
+
+void LanguageSelectionHandler::selectLanguage(std::string choice) {
+    AudioManager::obj->Play_ButtonClick();
+    language = std::move(choice);
+    updateUi();
+}
+
+void LanguageSelectionHandler::Use() {
+    Localise::selectLanguage(language);
+    close();
+}
+
+void LanguageSelectionHandler::close() {
+    AudioManager::obj->Play_ButtonClick();
+    UIManager::instance->Close_LanguagePanel();
+}
+
+void LanguageSelectionHandler::updateUi() {
+    const LanguageInfo& chosen = languageOrEnglish(language);
+    for (std::size_t index = 0; index < allLanguages().size(); ++index) {
+        const bool isChosen = allLanguages()[index].name == chosen.name;
+        ticks.at(index)->setActive(isChosen);
+        mainButton.at(index)->setInteractable(!isChosen);
+    }
+    show(*useText, chosen.useCaption, chosen);
+    show(*languageText, chosen.panelTitle, chosen);
+    languageText->forceBold(chosen.boldPanelTitle);
+}
+
+} // namespace game

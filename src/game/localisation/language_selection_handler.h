@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// The language panel. A tap only previews a language; `Use` makes it the game's.
+class LanguageSelectionHandler : public Component {
+public:
+    void selectLanguage(std::string choice);
+    void Use();
+    void close();
+    const std::string& GetLanguage() const { return language; }
+
+    void describe(Fields& fields) override;
+
+private:
+    void onEnable() override;
+    void updateUi();
+
+    Ref<Label> languageText;
+    Ref<Label> useText;
+    // Both in the order of allLanguages().
+    std::vector<Ref<Button>> mainButton;
+    std::vector<Ref<Node>> ticks;
+
+    /// The pending choice.
+    std::string language;
+};
+
+} // namespace game

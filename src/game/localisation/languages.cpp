@@ -1,0 +1,45 @@
+#include "game/localisation/languages.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr LabelStyle plain{100, 100, false};
+constexpr LabelStyle bold{100, 100, true};
+constexpr LabelStyle large{115, 115, true};
+constexpr LabelStyle huge{160, 160, true};
+
+constexpr LabelStyle bengali{115, 115, false};
+constexpr LabelStyle bengaliTitle{140, 160, false};
+constexpr LabelStyle bengaliAttribute{120, 120, false};
+
+constexpr LanguageInfo languages[] = {
+    {"English", "", 1.0f, plain, plain, plain, "Languages", false, "USE"},
+    {"Hindi", "Noto Sans Devanagari", 0.87f, large, large, huge, "भाषाएँ", false, "उपयोग करें"},
+    {"Marathi", "Noto Sans Devanagari", 0.87f, large, huge, huge, "भाषा", true, "वापरा"},
+    {"Gujarati", "Noto Sans Gujarati", 0.87f, large, large, huge, "ભાષાઓ", true, "વાપરો"},
+    {"Tamil", "Noto Sans Tamil", 0.88f, bold, bold, huge, "மொழிகள்", true, "பயன்படுத்து"},
+    {"Telugu", "Noto Sans Telugu", 0.85f, large, large, huge, "భాషలు", true, "ఉపయోగించు"},
+    {"Malayalam", "Noto Sans Malayalam", 0.88f, bold, bold, huge, "ഭാഷകൾ", true, "ഉപയോഗിക്കുക"},
+    {"Kannada", "Noto Sans Kannada", 0.83f, large, large, huge, "ಭಾಷೆಗಳು", true, "ಬಳಸಿ"},
+    {"Bengali", "Noto Sans Bengali", 0.87f, bengali, bengaliTitle, bengaliAttribute, "ভাষাসমূহ", true, "ব্যবহার করুন"},
+};
+
+} // namespace
+
+std::span<const LanguageInfo> allLanguages() {
+    return languages;
+}
+
+const LanguageInfo* findLanguage(std::string_view name) {
+    const auto* found = std::ranges::find(languages, name, &LanguageInfo::name);
+    return found != std::end(languages) ? found : nullptr;
+}
+
+const LanguageInfo& languageOrEnglish(std::string_view name) {
+    const LanguageInfo* found = findLanguage(name);
+    return found ? *found : languages[0];
+}
+
+} // namespace game

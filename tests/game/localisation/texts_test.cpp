@@ -1,0 +1,167 @@
+#include "engine/errors.h"
+#include "game/localisation/localise.h"
+#include "game/localisation/localization_manager.h"
+#include "game/localisation/selected_language_change.h"
+#include "game/localisation/string_constants.h"
+#include "platform/assets.h"
+#include "platform/preferences.h"
+#include "platform/text.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace game {
+namespace {
+
+using testing::IsEmpty;
+
+struct Member {
+    std::string_view key;
+    const std::string& text;
+};
+
+const Member members[] = {
+#define KEYED_UI_TEXT(member, key) {key, StringConstants::member},
+#include "game/localisation/text_table.inc"
+};
+
+/// Each script has a block of 128 code points, which starts here.
+const std::map<std::string_view, char32_t> scriptBlocks = {
+    {"Hindi", 0x900}, {"Marathi", 0x900}, {"Bengali", 0x980}, {"Gujarati", 0xa80},
+    {"Tamil", 0xb80}, {"Telugu", 0xc00},  {"Kannada", 0xc80}, {"Malayalam", 0xd00},
+};
+
+/// Texts that are written in Latin letters in every language.
+const std::set<std::string_view> latinKeys = {"XP"};
+
+/// The blocks of the Indic letters in a text.
+std::set<char32_t> scriptsOf(std::string_view text) {
+    constexpr char32_t danda = 0x964; // The full stop that several scripts borrow from Devanagari.
+    std::set<char32_t> blocks;
+    for (std::size_t at = text.find('\xe0'); at != text.npos; at = text.find('\xe0', at + 1)) {
+        const char32_t letter = (text.at(at + 1) & 0x3f) << 6 | (text.at(at + 2) & 0x3f);
+        if (letter != danda)
+            blocks.insert(letter & ~0x7fu);
+    }
+    return blocks;
+}
+
+/// The runs of "X" that are no part of a Latin word.
+std::multiset<std::string> placeholdersOf(std::string text) {
+    std::ranges::replace_if(text, [](unsigned char c) { return !std::isalpha(c); }, ' ');
+    std::multiset<std::string> placeholders;
+    for (const auto& word : platform::split(text, ' ')) {
+        if (word == "X" || word == "XX")
+            placeholders.insert(word);
+    }
+    return placeholders;
+}
+
+class Texts : public testing::Test {
+protected:
+    void TearDown() override {
+        EXPECT_THAT(recordedErrors(), IsEmpty());
+        Localise::selectLanguage("English");
+    }
+
+    platform::Assets assets{TARNWICK_SOURCE_DIR "/assets"};
+    platform::Preferences preferences;
+    platform::Provide<platform::Assets> providedAssets{assets};
+    platform::Provide<platform::Preferences> providedPreferences{preferences};
+};
+
+class EachLanguage : public Texts, public testing::WithParamInterface<LanguageInfo> {
+protected:
+    const LocalizationSheet::Column& column(std::string_view language) {
+        const auto* found = LocalizationManager::sheet().column(language);
+        return found ? *found : throw std::out_of_range("The sheet has no " + std::string(language));
+    }
+};
+
+TEST_P(EachLanguage, RefillsEveryMember) {
+    const auto& own = column(GetParam().name);
+    const auto& expected = own.empty() ? column("English") : own;
+
+    Localise::selectLanguage(GetParam().name);
+
+    for (const auto& [key, text] : members) {
+        const auto row = expected.find(key);
+        ASSERT_NE(row, expected.end()) << key;
+        EXPECT_EQ(text, row->second) << key;
+        EXPECT_NE(text, "") << key;
+    }
+}
+
+TEST_P(EachLanguage, TranslatesEveryKeyIntoItsScriptAndKeepsThePlaceholders) {
+    const auto& english = column("English");
+    const auto& own = column(GetParam().name);
+    if (&own == &english || own.empty())
+        GTEST_SKIP() << "no translation to check";
+
+    for (const auto& [key, text] : english)
+        EXPECT_TRUE(own.contains(key)) << "untranslated: " << key;
+    for (const auto& [key, text] : own) {
+        ASSERT_TRUE(english.contains(key)) << "unknown: " << key;
+        EXPECT_EQ(placeholdersOf(text), placeholdersOf(english.at(key))) << key;
+        if (!latinKeys.contains(key))
+            EXPECT_EQ(scriptsOf(text), std::set{scriptBlocks.at(GetParam().name)}) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachLanguage, testing::ValuesIn(allLanguages().begin(), allLanguages().end()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Texts, AreEnglishBeforeTheFirstRefill) {
+    EXPECT_EQ(StringConstants::Play_it_Love_it, "Play it, Love it!");
+}
+
+TEST_F(Texts, FollowTheStoredLanguageAndIgnoreAnUnknownChoice) {
+    Localise::selectLanguage("Tamil");
+    Localise::selectLanguage("Klingon");
+    EXPECT_EQ(preferences.getString("lang"), "Tamil");
+
+    LocalizationManager::setLanguage("English");
+    Localise::CustomAwake();
+    EXPECT_EQ(StringConstants::getLanguageSelected(), "Tamil");
+    EXPECT_EQ(StringConstants::getFont(), "Noto Sans Tamil");
+}
+
+TEST_F(Texts, StayEnglishIfTheStoredLanguageIsUnknown) {
+    preferences.setString("lang", "Klingon");
+    Localise::CustomAwake();
+
+    EXPECT_THAT(recordedErrors(), testing::ElementsAre(testing::HasSubstr("Language not found")));
+    clearRecordedErrors();
+    EXPECT_EQ(StringConstants::Retry, "Retry");
+    EXPECT_EQ(StringConstants::text("Striker_Time"), "Time");
+    EXPECT_EQ(StringConstants::getFont(), StringConstants::getEnglishFont());
+}
+
+TEST_F(Texts, AreFoundByLabelKey) {
+    const auto label = [](auto key) { return SelectedLanguageChange::GetOriginalString(key); };
+    EXPECT_EQ(label(sampleEnum::FREE_COINS), StringConstants::FREE_COINS);
+    EXPECT_EQ(label("FREE COINS"), StringConstants::FREE_COINS);
+    EXPECT_EQ(label(sampleEnum::Welcome_msg), StringConstants::Welcome_msg + "\n" + StringConstants::Welcome_msg_1);
+    EXPECT_EQ(label(sampleEnum::Time), "");
+    EXPECT_EQ(label(sampleEnum::Unkonwn), "");
+    EXPECT_EQ(label("No_Such_Key"), "");
+    EXPECT_THROW(StringConstants::text("No_Such_Key"), std::out_of_range);
+}
+
+TEST_F(Texts, TranslateCatalogueNamesAsTheyAreNow) {
+    StringConstants::Ganesha = "striker";
+    StringConstants::Classic_FRAMES_NAME = "frame";
+    StringConstants::MASTER_OF_MASTER = "league";
+
+    EXPECT_EQ(StringConstants::getLocalisedName("Ganesh"), "striker");
+    EXPECT_EQ(StringConstants::getLocalisedName("ganesh"), "ganesh");
+    EXPECT_EQ(StringConstants::getFrameNameLocalised("Classic"), "frame");
+    EXPECT_EQ(StringConstants::getLocalisedName("Classic"), "Classic");
+    EXPECT_EQ(StringConstants::getLeagueName("Legends"), "league");
+}
+
+} // namespace
+} // namespace game
