@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/ai/ai_shot_result.h"
+#include "game/ai/shot_choice.h"
+#include "game/physics/board_view.h"
+#include "game/physics/unhackable_list.h"
+#include "game/prelude.h"
+
+#include <optional>
+
+namespace game {
+
+/// Lays out the pieces of a match and keeps them, and plays them for the computer and for bots.
+class CarromAI : public Component {
+public:
+    using AIShotResult = game::AIShotResult;
+
+    static constexpr float radiousStriker = kStrikerRadius;
+    static constexpr float pieceRadious = kPieceRadius;
+
+    static inline Instance<CarromAI> inst;
+    /// The mass of the striker in play.
+    static inline float weightOfStriker = 1.0f;
+
+    // The layout's rotation in degrees, on which all devices of a match agree. `useNewRotation` chooses the second.
+    static inline int pieceRandomRotation = 0;
+    static inline float newPieceRandomRotation = 0.0f;
+    static inline bool useNewRotation = false;
+    static void ranomizeRotation();
+    /// For a rematch.
+    static void incrRanomizeRotation();
+
+    /// Creates a piece at a board position with the match's next id, and adds it to the simulation.
+    Ref<Node> InstantiatePiece(const Node& prefeb, Vec3 position);
+    /// Nothing for a colour other than black, white and red.
+    Ref<Node> InstantiatePiece(PieceColor color, Vec3 position);
+    /// Switches the highlight of this device's pieces, or of its opponent's.
+    void Active_DeActive_ShineEffect(bool isActive, bool isOpponent);
+    bool hasAllPicesStoped() const;
+
+    /// The shot of the seat on turn, with the errors of the match's difficulty or of the bot's level. Nothing when the
+    /// match is decided or no piece is left to play.
+    std::optional<AIShotResult> completeAI(PieceColor targetPieceId);
+    std::optional<AIShotResult> completeAIBot(PieceColor targetPieceId);
+
+    /// Whether a striker at this board position is too close to a piece.
+    bool isNeedNewAvailablePosition(Vec3 position) const;
+    /// The nearest spot with room on the baseline of the seat on turn, at the height for placing. On a baseline that
+    /// has none, the answer is at the height for play.
+    Vec3 getAvailablePositionNew(Vec3 position) const;
+
+    void describe(Fields& fields) override;
+
+    /// The pieces in the simulation, in its order.
+    UnhackableList<Ref<Node>> allPieces;
+    /// Every piece created since the layout began, destroyed ones included.
+    std::vector<Ref<Node>> tmpAllPieces;
+    /// The striker in play.
+    Ref<Node> striker;
+    Ref<Node> whitePiecePrefeb;
+    Ref<Node> blackPiecePrefeb;
+    Ref<Node> redPiecePrefeb;
+
+private:
+    void onCreate() override { inst = this; }
+    void onStart() override;
+
+    void layOutPieces();
+    static void convertFreeStyle();
+    Task callAgainShineEffect();
+    std::optional<AIShotResult> chooseShot(const BoardView& board, PieceColor color, std::optional<int> botLevel);
+
+    int maxGotisAllowed = 100;
+    ShotChoice choice;
+};
+
+} // namespace game

@@ -1,0 +1,51 @@
+#include "game/ai/search/shot_search.h"
+
+namespace game {
+namespace {
+
+/// The cosine of 75 degrees, the thinnest cut that the computer plays.
+constexpr float kThinnestCut = 0.25881904f;
+constexpr int kSpotDraws = 2;
+
+} // namespace
+
+ShotSearch::Shot ShotSearch::takeAIShot(PieceColor color) const {
+    Shot best;
+    for (const ViewedPiece& piece : board.pieces)
+        if (piece.color == color)
+            keepGentler(best, takeShotSimple(piece));
+    return best;
+}
+
+ShotSearch::Shot ShotSearch::takeShotSimple(const ViewedPiece& piece) const {
+    Shot best;
+    for (const Hole& pocket : board.pockets)
+        keepGentler(best, cutInto(piece, pocket));
+    return best;
+}
+
+ShotSearch::Shot ShotSearch::cutInto(const ViewedPiece& piece, const Hole& pocket) const {
+    const auto entry = pocketEntry(piece, pocket);
+    if (!entry)
+        return std::nullopt;
+    const Vec2 direction = unitOf(*entry - piece.centre);
+    const Vec2 ghost = ghostBehind(piece, direction);
+
+    for (int draw = 0; draw < kSpotDraws; ++draw) {
+        const auto spot = getPlayingPosition(piece, -direction, ghost, Spread::Random);
+        const auto touch = spot ? touchingPoint(*spot, ghost) : std::nullopt;
+        if (!touch)
+            return std::nullopt;
+
+        const bool thickEnough = dotOf(direction, unitOf(ghost - *spot)) >= kThinnestCut;
+        const bool meetsAtGhost = lengthOf(ghost - (*touch - direction * kStrikerRadius)) < kPieceRadius;
+        if (thickEnough && meetsAtGhost) {
+            const Vec2 velocity = direction * estimates.pieceSpeedFor(lengthOf(*entry - piece.centre));
+            return makeShot(estimates.calculateStrikerFourceToReachPieceVelocity(piece.centre, velocity, *spot), *spot,
+                            piece, &pocket);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "game/ai/search/shot_estimates.h"
+
+#include "game/physics/simulation/board_model.h"
+#include "game/physics/simulation/disc.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+/// The step finds a contact a little deeper than touching, so the striker is aimed that much closer.
+constexpr float kContactAllowance = 0.0058f;
+constexpr float kCushionLoss = 1.0f - kBorderRestitution;
+
+/// The speed along `heading` that stands in for the velocity `wanted`: the thinner the cut, the more is added.
+float speedForCut(Vec2 wanted, Vec2 heading) {
+    const float speed = lengthOf(wanted);
+    const Vec2 mismatch = heading * speed - wanted;
+    return std::max(std::fabs(mismatch.x), std::fabs(mismatch.y)) + speed;
+}
+
+} // namespace
+
+float ShotEstimates::calculateVelocityFromDistance(float distance, float friction) const {
+    return std::sqrt(2.0f * gravity * friction * distance);
+}
+
+float ShotEstimates::calculateVelocityBeforeCollision(float pieceVelocity) const {
+    return (weightOfStriker + weightOfPiece) * pieceVelocity / (2.0f * weightOfStriker);
+}
+
+float ShotEstimates::pieceSpeedOverCushion(float distance) const {
+    const float speed = pieceSpeedFor(distance);
+    return speed + speed * kCushionLoss;
+}
+
+Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocity(Vec2 piece, Vec2 velocity, Vec2 striker) const {
+    const Vec2 run = piece - unitOf(velocity) * (kPieceRadius - kContactAllowance + kStrikerRadius) - striker;
+    const Vec2 heading = unitOf(run);
+    const float atContact = speedForCut(velocity * calculateVelocityBeforeCollision(1.0f), heading);
+    return heading * (atContact + calculateVelocityFromDistance(lengthOf(run), frictionOfStriker)) / fixedStep;
+}
+
+Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocityRebound(Vec2 piece, Vec2 velocity, Vec2 rebound,
+                                                                      Vec2 striker) const {
+    const Vec2 ghost = piece - unitOf(velocity) * (kPieceRadius + kStrikerRadius);
+    const float atContact = speedForCut(velocity * calculateVelocityBeforeCollision(1.0f), unitOf(ghost - rebound));
+    const float run = lengthOf(rebound - striker) + lengthOf(rebound - piece);
+    const float forRun = calculateVelocityFromDistance(run, frictionOfStriker);
+    return unitOf(rebound - striker) * (atContact + forRun + forRun * kCushionLoss) / fixedStep;
+}
+
+Vec2 ShotEstimates::pusherVelocity(Vec2 pusher, Vec2 ghost, Vec2 velocity) const {
+    const Vec2 heading = unitOf(ghost - pusher);
+    return heading * (speedForCut(velocity, heading) + pieceSpeedFor(lengthOf(ghost - pusher)));
+}
+
+} // namespace game

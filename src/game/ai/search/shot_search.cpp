@@ -1,0 +1,66 @@
+// What every search shares: the spot on the baseline, the free run to a pocket, the choice of the gentlest shot.
+#include "game/ai/search/shot_search.h"
+
+#include "platform/random.h"
+
+namespace game {
+namespace {
+
+constexpr float kPocketHeight = 0.051f;
+
+} // namespace
+
+std::optional<Vec2> ShotSearch::getPlayingPosition(const ViewedPiece& piece, Vec2 direction, Vec2 ghost, Spread spread,
+                                                   Sight sight) const {
+    float wanted = baseline.crossing(piece.centre, direction);
+    if (spread == Spread::Random) {
+        const float sense = baseline.along(direction) < 0.0f ? -1.0f : 1.0f;
+        wanted += random.range(0.0f, sense * baseline.distanceTo(piece.centre));
+    }
+    if (Baseline::holds(wanted) && canTakePosition(baseline.pointAt(wanted), ghost, piece, sight))
+        return baseline.pointAt(wanted);
+
+    // Scan from the end that is nearer to the wanted spot.
+    const float sense = wanted < 0.0f ? 1.0f : -1.0f;
+    const float step = baseline.runsAlongX() ? kPieceRadius * 0.5f : kStrikerRadius;
+    for (float at = -sense * Baseline::kHalfLength; Baseline::holds(at); at += sense * step)
+        if (canTakePosition(baseline.pointAt(at), ghost, piece, sight))
+            return baseline.pointAt(at);
+    return std::nullopt;
+}
+
+bool ShotSearch::canTakePosition(Vec2 spot, Vec2 ghost, const ViewedPiece& piece, Sight sight) const {
+    if (sight == Sight::MustMeetPiece) {
+        const auto hit = board.sweep(spot, kStrikerRadius, ghost - spot, kPieces);
+        if (!hit || hit->piece != &piece)
+            return false;
+    }
+    return !board.overlap(spot, kStrikerRadius);
+}
+
+std::optional<Vec2> ShotSearch::touchingPoint(Vec2 spot, Vec2 ghost) const {
+    const auto hit = board.sweep(spot, kStrikerRadius, ghost - spot, kPieces);
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+std::optional<Vec2> ShotSearch::pocketEntry(const ViewedPiece& piece, const Hole& pocket) const {
+    const auto hit = board.sweepTo(kPockets, piece.centre, kPieceRadius, pocket.centre - piece.centre, kPieces);
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+AIShotResult ShotSearch::makeShot(Vec2 force, Vec2 spot, const ViewedPiece& piece, const Hole* pocket) {
+    return {.fource = atHeight(force, 0.0f),
+            .strikerPosition = atHeight(spot, FIX_Z_FOR_STRIKER),
+            .targetId = piece.id,
+            .pocketPosition = pocket ? atHeight(pocket->centre, kPocketHeight) : Vec3(0.0f)};
+}
+
+void ShotSearch::keepGentler(Shot& best, Shot candidate) {
+    const float toBeat = best ? lengthOf(best->fource) : std::numeric_limits<float>::max();
+    if (!candidate || !(lengthOf(candidate->fource) < toBeat))
+        return;
+    candidate->secondaryShot = best ? std::make_shared<const AIShotResult>(std::move(*best)) : nullptr;
+    best = std::move(candidate);
+}
+
+} // namespace game

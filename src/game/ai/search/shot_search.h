@@ -1,0 +1,89 @@
+#pragma once
+
+#include "game/ai/ai_shot_result.h"
+#include "game/ai/search/baseline.h"
+#include "game/ai/search/shot_estimates.h"
+
+#include <limits>
+
+namespace platform {
+class Random;
+}
+
+namespace game {
+
+/// Finds shots for the seat on turn by geometry and estimates; no shot is ever tried out. Each search answers the
+/// gentlest shot of its kind at a piece of the given colour. A "ghost" is where a disc's centre must be as it strikes.
+class ShotSearch {
+public:
+    using Shot = std::optional<AIShotResult>;
+
+    /// The height of every spot that a search answers.
+    static constexpr float FIX_Z_FOR_STRIKER = 0.081f;
+    /// The force of a full pull is this many times the striker's power.
+    static constexpr float kForcePerPower = 5.0f;
+
+    ShotSearch(const BoardView& board, Baseline baseline, ShotEstimates estimates, int maxPower,
+               platform::Random& random)
+        : board(board), baseline(baseline), estimates(estimates), maxPower(maxPower), random(random) {}
+
+    /// The striker cuts the piece straight into a pocket.
+    Shot takeAIShot(PieceColor color) const;
+    /// The striker comes off a cushion onto the piece.
+    Shot takeShotRebound(PieceColor color) const;
+    /// The piece goes off a cushion into a pocket.
+    Shot takeShotReboundPositionPieceToEdge(PieceColor color) const;
+    /// The striker starts a chain of pieces. Chains that must take more than `forceLimit` are not followed.
+    Shot takePieceToPieceStrike(PieceColor color, float forceLimit = std::numeric_limits<float>::infinity()) const;
+    /// Full power at the piece's centre (`directHit`) or behind it. The board must hold a piece of the colour.
+    AIShotResult takeRandomShot(PieceColor color, bool directHit) const;
+
+    float fullForce() const { return static_cast<float>(maxPower) * kForcePerPower; }
+
+    const BoardView& board;
+
+private:
+    class CombinationSearch;
+
+    enum class Spread { None, Random };
+    enum class Sight { MustMeetPiece, Any };
+
+    /// A free spot for a striker that is to come along the line through the piece along `direction`.
+    std::optional<Vec2> getPlayingPosition(const ViewedPiece& piece, Vec2 direction, Vec2 ghost, Spread spread,
+                                           Sight sight = Sight::MustMeetPiece) const;
+    bool canTakePosition(Vec2 spot, Vec2 ghost, const ViewedPiece& piece, Sight sight) const;
+    /// Where a striker that is sent from `spot` towards `ghost` first touches a piece.
+    std::optional<Vec2> touchingPoint(Vec2 spot, Vec2 ghost) const;
+    /// Where the piece meets a pocket on a free run towards `pocket`.
+    std::optional<Vec2> pocketEntry(const ViewedPiece& piece, const Hole& pocket) const;
+
+    Shot takeShotSimple(const ViewedPiece& piece) const;
+    Shot cutInto(const ViewedPiece& piece, const Hole& pocket) const;
+
+    /// One try of a cushion search, at one aim point on one side's cushion.
+    using CushionTry = Shot (ShotSearch::*)(const ViewedPiece&, const Hole&, int side, Vec2 aim) const;
+    Shot scanCushion(const ViewedPiece& piece, const Hole& pocket, int side, CushionTry attempt) const;
+    Shot findReboundPosition(const ViewedPiece& piece, const Hole& pocket, int side, Vec2 aim) const;
+    Shot findReboundPositionPieceToEdge(const ViewedPiece& piece, const Hole& pocket, int side, Vec2 aim) const;
+
+    static AIShotResult makeShot(Vec2 force, Vec2 spot, const ViewedPiece& piece, const Hole* pocket);
+    /// Makes `candidate` the best if it takes less force, with the former best as its secondary shot.
+    static void keepGentler(Shot& best, Shot candidate);
+
+    Baseline baseline;
+    ShotEstimates estimates;
+    int maxPower;
+    platform::Random& random;
+};
+
+/// The ghost of a striker that is to send a piece along the unit vector `direction`.
+inline Vec2 ghostBehind(const ViewedPiece& piece, Vec2 direction) {
+    return piece.centre - direction * (kStrikerRadius + kPieceRadius);
+}
+
+/// The point of its rim at which a piece must be touched to leave along the unit vector `direction`.
+inline Vec2 contactBehind(const ViewedPiece& piece, Vec2 direction) {
+    return piece.centre - direction * kPieceRadius;
+}
+
+} // namespace game

@@ -1,0 +1,109 @@
+// Turns the aim booster's forecast into lines and rings.
+#include "game/physics/shot_prediction.h"
+
+namespace game {
+namespace {
+
+using Stroke = BoosterDrawing::Stroke;
+using Owner = BoosterDrawing::Owner;
+
+constexpr float kStubLength = 0.5f;
+
+/// The ends at which a line keeps clear of the disc or ring that stands there.
+enum Trim : unsigned { kStart = 1, kEnd = 2, kBoth = kStart | kEnd };
+
+Stroke path(Owner owner, Vec2 from, Vec2 to, Trim trim) {
+    const Vec2 inset = unitOf(to - from) * (owner == Owner::Striker ? kStrikerRadius : kPieceRadius);
+    return {trim & kStart ? from + inset : from, trim & kEnd ? to - inset : to, owner};
+}
+
+Vec2 stubEnd(Vec2 from, Vec2 direction) {
+    return from + unitOf(direction) * kStubLength;
+}
+
+Stroke stub(Owner owner, Vec2 from, Vec2 direction, Trim trim) {
+    Stroke line = path(owner, from, stubEnd(from, direction), trim);
+    line.isShort = true;
+    return line;
+}
+
+std::optional<Vec2> getEndPointCollision(const BoardView& board, Vec2 from, Vec2 velocity, float radius) {
+    const auto hit = board.sweep(from, radius, velocity, kPockets | kSideWalls);
+    return hit ? std::optional(hit->centre) : std::nullopt;
+}
+
+/// The striker's way to the piece and its direction afterwards, with the piece's own path in the first two lines.
+BoosterDrawing drawDirectHit(const BoardView& board, Vec2 start, const BoosterResult& result) {
+    const BoosterResult::Impact& impact = result.impact;
+    const Vec2 piece = impact.resultPiece->centre;
+    const bool banks = result.status == BoosterResult::COLLISION_WITH_BANK;
+
+    BoosterDrawing drawing;
+    drawing.lines[2] = path(Owner::Striker, start, impact.projectedPosition, banks ? kBoth : kEnd);
+    drawing.lines[3] = stub(Owner::Striker, impact.projectedPosition, impact.strikerDeflection, kStart);
+    drawing.strikerRings[0] = impact.projectedPosition;
+
+    if (banks) {
+        const BoosterResult::Rebound& bank = result.rebound;
+        drawing.lines[0] = path(Owner::Piece, piece, bank.projectedPosition, kBoth);
+        drawing.lines[1] = stub(Owner::Piece, bank.projectedPosition, bank.reboundVeocity, kStart);
+        drawing.pieceRings[0] = bank.projectedPosition;
+    } else if (result.status == BoosterResult::COLLISION_GOTI_TO_GOTI) {
+        const BoosterResult::Impact& second = result.secondImpact;
+        drawing.lines[0] = path(Owner::Piece, piece, second.projectedPosition, kEnd);
+        drawing.lines[1] = stub(Owner::Piece, second.resultPiece->centre, second.velocityPiece, kBoth);
+        drawing.pieceRings[1] = second.projectedPosition;
+    } else {
+        const auto end = getEndPointCollision(board, piece, impact.velocityPiece, impact.resultPiece->radius);
+        drawing.lines[0] = path(Owner::Piece, piece, end.value_or(stubEnd(piece, impact.velocityPiece)), kEnd);
+        drawing.pieceRings[0] = end;
+    }
+    return drawing;
+}
+
+BoosterDrawing drawRebound(const BoardView& board, Vec2 start, const BoosterResult& result) {
+    const Vec2 bounce = result.rebound.projectedPosition;
+    const Vec2 onward = result.rebound.reboundVeocity;
+
+    BoosterDrawing drawing;
+    if (result.status == BoosterResult::COLLISION_WITH_EDGE) {
+        const auto end = getEndPointCollision(board, bounce, onward, kStrikerRadius);
+        drawing.lines[0] = path(Owner::Striker, start, bounce, kEnd);
+        drawing.lines[1] = path(Owner::Striker, bounce, end.value_or(stubEnd(bounce, onward)), kBoth);
+        drawing.strikerRings = {bounce, end};
+        return drawing;
+    }
+
+    const BoosterResult::Impact& impact = result.impact;
+    drawing.lines = {path(Owner::Striker, start, bounce, kBoth),
+                     stub(Owner::Piece, impact.resultPiece->centre, impact.velocityPiece, kStart),
+                     path(Owner::Striker, bounce, impact.projectedPosition, kBoth),
+                     stub(Owner::Striker, impact.projectedPosition, impact.strikerDeflection, kStart)};
+    drawing.strikerRings = {bounce, impact.projectedPosition};
+    return drawing;
+}
+
+BoosterDrawing drawFreeRun(const BoardView& board, const Launch& striker) {
+    BoosterDrawing drawing;
+    if (const auto end = getEndPointCollision(board, striker.position, striker.velocity, kStrikerRadius)) {
+        drawing.lines[0] = path(Owner::Striker, striker.position, *end, kBoth);
+        drawing.strikerRings[0] = end;
+    }
+    return drawing;
+}
+
+} // namespace
+
+BoosterDrawing drawBoosters(const BoardView& board, const Launch& striker, const BoosterResult& result) {
+    switch (result.status) {
+    case BoosterResult::COLLISION_WITH_PIECE:
+    case BoosterResult::COLLISION_WITH_BANK:
+    case BoosterResult::COLLISION_GOTI_TO_GOTI: return drawDirectHit(board, striker.position, result);
+    case BoosterResult::COLLISION_WITH_EDGE:
+    case BoosterResult::COLLISION_WITH_EDGE_AND_PIECE: return drawRebound(board, striker.position, result);
+    case BoosterResult::NO_COLLISION: break;
+    }
+    return drawFreeRun(board, striker);
+}
+
+} // namespace game

@@ -1,0 +1,134 @@
+#include "game/physics/shot_prediction.h"
+
+#include "game/physics/simulation/collisions.h"
+
+namespace game {
+namespace {
+
+using Impact = BoosterResult::Impact;
+using Rebound = BoosterResult::Rebound;
+
+constexpr unsigned kEverything = kPieces | kPockets | kSideWalls;
+constexpr int kMostProbes = 100;
+/// A cushion that friction would keep the disc from is forecast all the same, at this multiple of the speed.
+constexpr float kReachAnyway = 100.0f;
+
+struct Probe {
+    Vec2 position;
+    float speed;
+};
+
+/// Nothing when the disc stops short of `distance`.
+std::optional<float> calculateBallReachTiming(float distance, float speed, float deceleration) {
+    const float discriminant = speed * speed - 2.0f * deceleration * distance;
+    if (!(discriminant >= 0.0f))
+        return std::nullopt;
+    return (speed - std::sqrt(discriminant)) / deceleration;
+}
+
+class Forecast {
+public:
+    Forecast(const BoardView& board, const MotionRules& rules) : board(board), rules(rules) {}
+
+    std::optional<Impact> meetPiece(const Launch& disc) const {
+        const auto hit = board.sweep(disc.position, disc.radius, disc.velocity, kPieces);
+        if (!hit)
+            return std::nullopt;
+        const ViewedPiece& piece = *hit->piece;
+        const auto touches = [&](Vec2 at) { return lengthOf(at - piece.centre) < disc.radius + piece.radius; };
+        const Probe touch = search(disc, hit->centre, touches).value_or(Probe{hit->centre, lengthOf(disc.velocity)});
+
+        const Vec2 arrival = unitOf(disc.velocity) * touch.speed;
+        const Vec2 normal = unitOf(touch.position - piece.centre);
+        const Vec2 tangent{-normal.y, normal.x};
+        const float approach = dotOf(arrival, normal);
+        return Impact{.resultPiece = &piece,
+                      .projectedPosition = hit->centre,
+                      .velocityPiece = normal * calculateV1AfterCollision(piece.mass, 0.0f, disc.mass, approach),
+                      .strikerDeflection = normal * calculateV2AfterCollision(piece.mass, 0.0f, disc.mass, approach) +
+                                           tangent * dotOf(arrival, tangent)};
+    }
+
+    std::optional<Rebound> meetCushion(Launch disc) const {
+        const auto hit = board.sweepTo(kSideWalls, disc.position, disc.radius, disc.velocity, kEverything);
+        if (!hit)
+            return std::nullopt;
+        if (!timeTo(disc, hit->centre))
+            disc.velocity *= kReachAnyway;
+
+        const auto touch = search(disc, hit->centre, [&](Vec2 at) { return cushionAt(at, disc.radius).has_value(); });
+        if (!touch)
+            return std::nullopt;
+        const Cushion cushion = *cushionAt(touch->position, disc.radius);
+        return Rebound{hit->centre,
+                       onPlane(restingAgainst(cushion, board.cushions, atHeight(touch->position, 0.0f), disc.radius)),
+                       onPlane(reboundFrom(cushion, atHeight(disc.velocity, 0.0f)))};
+    }
+
+private:
+    float decelerationOf(const Launch& disc) const { return std::fabs(disc.friction * rules.gravity); }
+
+    std::optional<float> timeTo(const Launch& disc, Vec2 point) const {
+        return calculateBallReachTiming(lengthOf(point - disc.position), lengthOf(disc.velocity), decelerationOf(disc));
+    }
+
+    /// The first whole step near `contact` at which the disc touches. The simulation finds its contacts at whole
+    /// steps too, a little deeper than geometry would, and that decides the directions afterwards.
+    template <class Touches>
+    std::optional<Probe> search(const Launch& disc, Vec2 contact, Touches touches) const {
+        const auto arrival = timeTo(disc, contact);
+        if (!arrival)
+            return std::nullopt;
+        const float dt = rules.deltaTime;
+        const float speed = lengthOf(disc.velocity);
+        const float deceleration = decelerationOf(disc);
+        float time = dt * std::trunc(*arrival / dt) - dt;
+        for (int probe = 0; probe < kMostProbes; ++probe, time += dt) {
+            const Vec2 at = disc.position + unitOf(disc.velocity) * (speed * time - deceleration * time * time / 2.0f);
+            if (touches(at))
+                return Probe{at, speed - deceleration * time};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Cushion> cushionAt(Vec2 position, float radius) const {
+        for (const Cushion cushion : kCushionOrder)
+            if (isBeyond(cushion, board.cushions, atHeight(position, 0.0f), radius))
+                return cushion;
+        return std::nullopt;
+    }
+
+    const BoardView& board;
+    const MotionRules& rules;
+};
+
+BoosterResult afterCushion(const Forecast& forecast, Launch striker, const Rebound& rebound) {
+    striker.position = rebound.projectedPositionActual;
+    striker.velocity = rebound.reboundVeocity;
+    if (const auto impact = forecast.meetPiece(striker))
+        return {BoosterResult::COLLISION_WITH_EDGE_AND_PIECE, rebound, *impact};
+    return {BoosterResult::COLLISION_WITH_EDGE, rebound};
+}
+
+BoosterResult afterImpact(const Forecast& forecast, const BoardView& board, const Impact& impact) {
+    const ViewedPiece& struck = *impact.resultPiece;
+    const Launch piece{struck.centre, impact.velocityPiece, struck.radius, struck.mass, struck.friction};
+    if (const auto rebound = forecast.meetCushion(piece))
+        return {BoosterResult::COLLISION_WITH_BANK, *rebound, impact};
+    if (board.sweepTo(kPieces, piece.position, piece.radius, piece.velocity, kEverything))
+        return {BoosterResult::COLLISION_GOTI_TO_GOTI, {}, impact, *forecast.meetPiece(piece)};
+    return {BoosterResult::COLLISION_WITH_PIECE, {}, impact};
+}
+
+} // namespace
+
+BoosterResult calculateBoosters(const BoardView& board, const Launch& striker, const MotionRules& rules) {
+    const Forecast forecast(board, rules);
+    if (board.sweepTo(kPieces, striker.position, striker.radius, striker.velocity, kEverything))
+        return afterImpact(forecast, board, *forecast.meetPiece(striker));
+    if (const auto rebound = forecast.meetCushion(striker))
+        return afterCushion(forecast, striker, *rebound);
+    return {};
+}
+
+} // namespace game

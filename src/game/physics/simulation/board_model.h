@@ -1,0 +1,69 @@
+// What a step needs to know apart from the discs.
+#pragma once
+
+#include "game/physics/simulation/plane_math.h"
+
+#include <bit>
+#include <vector>
+
+namespace game {
+
+/// One unit in the last place below 0.004f. Peers depend on these very bits.
+inline constexpr float kNormalStep = std::bit_cast<float>(0x3B83126Eu);
+
+/// The share of speed and spin that a border gives back.
+inline constexpr float kBorderRestitution = 0.85f;
+
+struct MotionRules {
+    /// Seconds of disc time in one step.
+    float deltaTime = kNormalStep;
+    /// The length of the gravity vector.
+    float gravity = 5.4f;
+    /// Online games keep five decimals.
+    bool rounded = false;
+    /// Under the win camera a captured disc is not held at its height.
+    bool letsCapturedSink = false;
+
+    float round(float value) const {
+        constexpr float kScale = 100000.0f;
+        return rounded ? roundHalfToEven(value * kScale) / kScale : value;
+    }
+    Vec3 round(Vec3 v) const { return rounded ? Vec3(round(v.x), round(v.y), round(v.z)) : v; }
+};
+
+struct Cushions {
+    float left = -1.12f;
+    float top = 1.12f;
+    float right = 1.12f;
+    float bottom = -1.12f;
+};
+
+struct Hole {
+    int id = 0;
+    Vec2 centre{0.0f};
+    float radius = 0.0f;
+};
+
+enum class CaptureMode {
+    /// Any disc whose centre crosses the rim is captured.
+    Easy,
+    /// A fast disc must reach the inner circle.
+    Difficult,
+};
+
+struct BoardModel {
+    Cushions cushions;
+    /// The radius of the circular border; 0 on the square board.
+    float circleRadius = 0.0f;
+    CaptureMode capture = CaptureMode::Easy;
+    std::vector<Hole> holes;
+
+    const Hole* findHole(int id) const {
+        for (const Hole& hole : holes)
+            if (hole.id == id)
+                return &hole;
+        return nullptr;
+    }
+};
+
+} // namespace game

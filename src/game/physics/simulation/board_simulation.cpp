@@ -1,0 +1,143 @@
+#include "game/physics/simulation/board_simulation.h"
+
+#include "game/physics/simulation/collisions.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+/// More than twenty discs can bring about in one step.
+constexpr std::size_t kMostInOneStep = 256;
+
+} // namespace
+
+BoardSimulation::BoardSimulation() {
+    allCollisionEntries.reserve(kMostInOneStep);
+    reported.reserve(kMostInOneStep);
+}
+
+void BoardSimulation::step(Discs discs) {
+    reported.clear();
+    allCollisionEntries.clear();
+    for (Disc* disc : discs) {
+        if (disc->isInMotion())
+            moveDisc(*disc, discs);
+        else if (disc->isEnable)
+            disc->angularVelocity = 0.0f;
+    }
+    testPockets(discs, Source::Physics);
+    endOverlongShot(discs);
+}
+
+int BoardSimulation::preSimulate(std::span<Disc> copies, ShotEvents& record) {
+    std::vector<Disc*> discs;
+    discs.reserve(copies.size());
+    for (Disc& copy : copies)
+        discs.push_back(&copy);
+
+    recording = &record;
+    recordingTime = 0.0f;
+    shotTime = 0.0f;
+    int steps = 0;
+    for (; !isAtRest(discs); ++steps) {
+        recordingTime += rules.deltaTime;
+        step(discs);
+    }
+    recording = nullptr;
+    return steps;
+}
+
+bool BoardSimulation::isAtRest(Discs discs) {
+    return std::ranges::none_of(discs, [](const Disc* disc) { return disc->isInMotion(); });
+}
+
+void BoardSimulation::moveDisc(Disc& disc, Discs discs) {
+    Motion motion = slide(disc, rules);
+    turn(disc, rules);
+    if (board.circleRadius > 0.0f)
+        meetCircle(disc, motion);
+    else
+        meetCushions(disc, motion);
+    meetOtherDiscs(disc, motion, discs);
+    applyMotion(disc, motion, rules, StopRule::Applies);
+}
+
+void BoardSimulation::meetCushions(Disc& disc, Motion& motion) {
+    for (const Cushion cushion : kCushionOrder) {
+        if (!isBeyond(cushion, board.cushions, motion.position, disc.radious))
+            continue;
+        motion = {restingAgainst(cushion, board.cushions, motion.position, disc.radious),
+                  reboundFrom(cushion, motion.velocity)};
+        hitEdge(disc, motion);
+    }
+}
+
+void BoardSimulation::meetCircle(Disc& disc, Motion& motion) {
+    if (!(get2DDistance(kCircularBoardCentre, motion.position) > board.circleRadius - disc.radious))
+        return;
+    motion = reboundFromCircle(disc, board.circleRadius);
+    hitEdge(disc, motion);
+    if (std::isnan(motion.position.x) || std::isnan(motion.position.z))
+        applyVelocity(disc, motion.velocity, StopRule::Applies);
+}
+
+void BoardSimulation::hitEdge(Disc& disc, const Motion& motion) {
+    disc.angularVelocity *= kBorderRestitution;
+    if (recording)
+        recording->addEgeCollisionEvent(recordingTime, disc, motion.velocity, motion.position);
+    report({Happening::Kind::EdgeHit, &disc});
+}
+
+void BoardSimulation::meetOtherDiscs(Disc& disc, Motion& motion, Discs discs) {
+    motion.position = rules.round(motion.position);
+    for (Disc* other : discs) {
+        if (!overlaps(disc, motion.position, *other) || other == &disc || !other->isEnable)
+            continue;
+        // Two discs steering for one pocket would keep each other out of it for ever.
+        const bool bothCaptured = disc.isPieceSnapping && other->isPieceSnapping;
+        if (bothCaptured || isCollisionEntryPresent(disc, *other))
+            continue;
+
+        allCollisionEntries.emplace_back(disc.idSimulated, other->idSimulated);
+        collide(disc, motion, *other, rules);
+        report({Happening::Kind::Contact, &disc, other});
+
+        if (disc.isBombType) {
+            blastBomb(disc, discs, *other);
+            report({Happening::Kind::Blast, &disc});
+            return;
+        }
+        if (other->isBombType) {
+            motion.velocity = blastBomb(*other, discs, disc);
+            report({Happening::Kind::Blast, other});
+        }
+        if (recording)
+            recording->addPieceCollisionEvent(recordingTime, disc, motion.velocity, motion.position, *other);
+        motion.position = rules.round(motion.position);
+    }
+}
+
+bool BoardSimulation::isCollisionEntryPresent(const Disc& disc, const Disc& other) const {
+    return std::ranges::any_of(allCollisionEntries, [&](std::pair<int, int> entry) {
+        return entry == std::pair(disc.idSimulated, other.idSimulated) ||
+               entry == std::pair(other.idSimulated, disc.idSimulated);
+    });
+}
+
+void BoardSimulation::endOverlongShot(Discs discs) {
+    shotTime += rules.deltaTime;
+    if (shotTime >= kLongestShot) {
+        for (Disc* disc : discs)
+            disc->halt();
+    }
+    if (isAtRest(discs))
+        shotTime = 0.0f;
+}
+
+void BoardSimulation::report(Happening happening) {
+    if (!recording)
+        reported.push_back(happening);
+}
+
+} // namespace game

@@ -1,0 +1,104 @@
+#include "game/physics/simulation/disc_motion.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr float kMaxSpin = 500.0f;
+constexpr float kSpinPerTorque = 500.0f;
+/// Given to a captured disc that is too slow to reach the centre by itself.
+constexpr float kSteeringSpeed = 0.5f;
+constexpr float kPocketWallShare = 0.91f;
+constexpr float kPocketWallRestitution = 0.4f;
+
+bool isNumber(Vec3 position) {
+    return !std::isnan(position.x) && !std::isnan(position.y);
+}
+
+/// Looks at the speed before the step, so a disc stops one step after it has become too slow.
+bool stopsNow(const Disc& disc, StopRule stopRule) {
+    return stopRule == StopRule::Applies && disc.getVelocityMagnitude() < kStopSpeed;
+}
+
+} // namespace
+
+Motion slide(const Disc& disc, const MotionRules& rules) {
+    const float dt = rules.deltaTime;
+    const float acceleration = rules.round(-std::fabs(disc.friction * rules.gravity));
+    const float speed = disc.getVelocityMagnitude();
+    const Vec2 direction = speed > kNoDirection ? onPlane(disc.velocity) / speed : Vec2(0.0f);
+    const float distance = rules.round(speed * dt + (dt * (acceleration * dt)) * 0.5f);
+
+    const Vec2 position = onPlane(disc.boardPosition) + direction * distance;
+    const Vec2 velocity = direction * (speed + acceleration * dt);
+    return {rules.round(atHeight(position, disc.boardPosition.y)), rules.round(atHeight(velocity, 0.0f))};
+}
+
+void turn(Disc& disc, const MotionRules& rules) {
+    const float dt = rules.deltaTime;
+    const float loss = std::fabs(disc.frictionTourque * rules.gravity) * dt;
+    const float sign = disc.angularVelocity >= 0.0f ? 1.0f : -1.0f;
+    const float rate = std::fabs(disc.angularVelocity);
+    disc.angularVelocity = (rate - loss) * sign;
+    disc.pendingTurn += sign * (rate * dt + (dt * loss) * -0.5f);
+}
+
+void addSpin(Disc& disc, float torque) {
+    disc.angularVelocity = std::clamp(torque * kSpinPerTorque + disc.angularVelocity, -kMaxSpin, kMaxSpin);
+}
+
+void applyMotion(Disc& disc, Motion motion, const MotionRules& rules, StopRule stopRule) {
+    const bool sinks = rules.letsCapturedSink && disc.fallInCenter;
+    if (disc.fixYPosition != Disc::kFreeHeight && !sinks)
+        motion.position.y = disc.fixYPosition;
+    if (!isNumber(motion.position))
+        return;
+
+    disc.boardPosition = rules.round(motion.position);
+    applyVelocity(disc, disc.fallInCenter ? divertToCenter(disc) : motion.velocity, stopRule);
+    if (dotOf(disc.velocity, disc.velocity) != 0.0f)
+        disc.lastVelocity = disc.velocity;
+}
+
+void applyVelocity(Disc& disc, Vec3 velocity, StopRule stopRule) {
+    if (stopsNow(disc, stopRule))
+        disc.halt();
+    else
+        disc.velocity = velocity;
+}
+
+void startFallingInCenter(Disc& disc, const Hole& hole) {
+    disc.pocketCenterPos = atHeight(hole.centre, disc.boardPosition.y);
+    disc.pocketRadious = hole.radius;
+    disc.pocketIndex = hole.id;
+    disc.isPieceSnapping = true;
+    disc.fallInCenter = true;
+}
+
+Vec3 divertToCenter(const Disc& disc) {
+    const float speed = disc.getVelocityMagnitude();
+    return get2DDirection(disc.boardPosition, disc.pocketCenterPos) * (speed < kStopSpeed ? kSteeringSpeed : speed);
+}
+
+bool rattleInPocket(Disc& disc, const MotionRules& rules) {
+    if (disc.getVelocityMagnitude() < kStopSpeed)
+        disc.velocity = Vec3(0.0f);
+
+    Motion motion = slide(disc, rules);
+    if (!isNumber(motion.position))
+        motion = {disc.boardPosition, Vec3(0.0f)};
+
+    const float wall = (disc.pocketRadious - disc.radious) * kPocketWallShare;
+    const bool knocks = get2DDistance(motion.position, disc.pocketCenterPos) > wall;
+    if (knocks) {
+        disc.velocity = divertToCenter(disc);
+        motion = {slide(disc, rules).position, disc.velocity * kPocketWallRestitution};
+    }
+    disc.velocity = motion.velocity;
+    if (isNumber(motion.position))
+        disc.boardPosition = motion.position;
+    return knocks;
+}
+
+} // namespace game

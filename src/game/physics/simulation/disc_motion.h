@@ -1,0 +1,43 @@
+// One disc's share of a step.
+#pragma once
+
+#include "game/physics/simulation/board_model.h"
+#include "game/physics/simulation/disc.h"
+
+namespace game {
+
+/// A disc slower than this comes to rest in its next step.
+inline constexpr float kStopSpeed = 0.01f;
+
+/// Where a step would take a disc. Borders and contacts amend it before it is applied.
+struct Motion {
+    Vec3 position;
+    Vec3 velocity;
+};
+
+enum class StopRule { Applies, Spared };
+
+/// One step of sliding under friction. The speed is not clamped at zero: the stop rule ends the motion.
+Motion slide(const Disc& disc, const MotionRules& rules);
+
+/// One step of spinning under friction.
+void turn(Disc& disc, const MotionRules& rules);
+
+/// Adds the spin that a contact's torque gives.
+void addSpin(Disc& disc, float torque);
+
+/// Makes `motion` the disc's state. A position that is not a number changes nothing.
+void applyMotion(Disc& disc, Motion motion, const MotionRules& rules, StopRule stopRule);
+
+/// Takes the velocity alone, for a contact with the circular border that has no position.
+void applyVelocity(Disc& disc, Vec3 velocity, StopRule stopRule);
+
+void startFallingInCenter(Disc& disc, const Hole& hole);
+
+/// The disc's speed, aimed at the centre of the pocket that captured it.
+Vec3 divertToCenter(const Disc& disc);
+
+/// One step of a pocketed disc rattling to rest inside its pocket. True when it knocks against the pocket's wall.
+bool rattleInPocket(Disc& disc, const MotionRules& rules);
+
+} // namespace game

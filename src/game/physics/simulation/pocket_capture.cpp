@@ -1,0 +1,112 @@
+// The end of a step: pockets capture the discs that come close and take those that reach their inner circle.
+#include "game/physics/simulation/board_simulation.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace game {
+namespace {
+
+/// In the difficult mode a disc this fast skims over a pocket's rim.
+constexpr float kSkimmingSpeed = 1.5f;
+constexpr float kPileStep = 0.014f;
+
+/// Infinite for a disc that is clearly outside the pocket, which saves a root and a rounding.
+float distanceToCentre(const Disc& disc, const Hole& hole, const MotionRules& rules) {
+    constexpr float kClearlyOutside = 1.1f;
+    const Vec2 gap = onPlane(disc.boardPosition) - hole.centre;
+    const float squared = dotOf(gap, gap);
+    if (squared > hole.radius * hole.radius * kClearlyOutside)
+        return std::numeric_limits<float>::infinity();
+    return rules.round(std::sqrt(squared));
+}
+
+float innerRadius(const Hole& hole, const Disc& disc) {
+    return hole.radius - disc.radious;
+}
+
+const Hole* holeHolding(const Disc& disc, const BoardModel& board) {
+    for (const Hole& hole : board.holes)
+        if (lengthOf(onPlane(disc.boardPosition) - hole.centre) < innerRadius(hole, disc))
+            return &hole;
+    return nullptr;
+}
+
+} // namespace
+
+void BoardSimulation::testPockets(Discs discs, Source captures) {
+    for (Disc* disc : discs) {
+        if (!disc->isInMotion())
+            continue;
+        for (const Hole& hole : board.holes)
+            testPocket(*disc, hole, captures);
+    }
+}
+
+void BoardSimulation::testPocket(Disc& disc, const Hole& hole, Source captures) {
+    const float distance = distanceToCentre(disc, hole, rules);
+    const bool inside = distance < innerRadius(hole, disc);
+    const bool taken = inside && disc.isPieceSnapping;
+    const bool easy = board.capture == CaptureMode::Easy;
+
+    if (taken)
+        pocket(disc, hole);
+    // The difficult mode captures a disc once more as it is taken, which marks that moment in the record.
+    if (captures == Source::Physics && !(easy && taken) && shouldCapture(disc, hole, distance))
+        capture(disc, hole);
+
+    if (!easy && !disc.isPieceSnapping)
+        return;
+    if (inside)
+        disc.startGoingDownEffect = hole.id;
+    else if (disc.startGoingDownEffect == hole.id)
+        disc.startGoingDownEffect = kNoPocket;
+}
+
+bool BoardSimulation::shouldCapture(const Disc& disc, const Hole& hole, float distance) const {
+    if (!(distance < hole.radius))
+        return false;
+    if (board.capture == CaptureMode::Easy)
+        return !disc.fallInCenter;
+    return distance < innerRadius(hole, disc) || (!disc.isPieceSnapping && lengthOf(disc.velocity) < kSkimmingSpeed);
+}
+
+void BoardSimulation::capture(Disc& disc, const Hole& hole) {
+    if (recording)
+        recording->addFallInCenterEvent(recordingTime, disc, hole.id);
+    startFallingInCenter(disc, hole);
+    report({.kind = Happening::Kind::Captured, .disc = &disc, .pocketId = hole.id});
+}
+
+void BoardSimulation::pocket(Disc& disc, const Hole& hole) {
+    disc.isEnable = false;
+    report({.kind = Happening::Kind::Pocketed, .disc = &disc, .pocketId = hole.id});
+    if (!recording)
+        return;
+
+    disc.isPocketedSimulated = true;
+    disc.collisionTime = recordingTime;
+    disc.lastVelocity = std::exchange(disc.velocity, Vec3(0.0f));
+    if (!disc.fallInCenter)
+        recording->addFallInCenterEvent(recordingTime, disc, hole.id);
+}
+
+void layerPicesPocketed(BoardSimulation::Discs discs, const BoardModel& board) {
+    for (std::size_t index = 0; index < discs.size(); ++index) {
+        Disc& disc = *discs[index];
+        const Hole* hole = holeHolding(disc, board);
+        if (!hole)
+            continue;
+
+        int below = 0;
+        for (std::size_t otherIndex = 0; otherIndex < discs.size(); ++otherIndex) {
+            const Disc& other = *discs[otherIndex];
+            const bool fellEarlier = std::pair(other.collisionTime, otherIndex) < std::pair(disc.collisionTime, index);
+            if (fellEarlier && holeHolding(other, board) == hole)
+                ++below;
+        }
+        disc.boardPosition.y = static_cast<float>(below) * kPileStep + kPieceHeight;
+    }
+}
+
+} // namespace game
