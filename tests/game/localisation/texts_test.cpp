@@ -8,12 +8,18 @@
 #include "platform/text.h"
 
 #include <gmock/gmock.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
 namespace game {
+
+void PrintTo(const LanguageInfo& language, std::ostream* out) {
+    *out << language.name;
+}
+
 namespace {
 
 using testing::IsEmpty;
@@ -58,6 +64,20 @@ std::multiset<std::string> placeholdersOf(std::string text) {
             placeholders.insert(word);
     }
     return placeholders;
+}
+
+int missingGlyphs(std::string_view text, std::string_view font) {
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* description =
+        pango_font_description_from_string(fmt::format("{},Noto Sans 12", font).c_str());
+    pango_layout_set_font_description(layout, description);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    const int missing = pango_layout_get_unknown_glyphs_count(layout);
+    pango_font_description_free(description);
+    g_object_unref(layout);
+    g_object_unref(context);
+    return missing;
 }
 
 class Texts : public testing::Test {
@@ -111,8 +131,18 @@ TEST_P(EachLanguage, TranslatesEveryKeyIntoItsScriptAndKeepsThePlaceholders) {
     }
 }
 
+TEST_P(EachLanguage, HasAGlyphForEveryLetter) {
+    const LanguageInfo& language = GetParam();
+    ASSERT_GT(missingGlyphs("\U00050000", language.font), 0) << "an unassigned code point must count as missing";
+
+    EXPECT_EQ(missingGlyphs(language.panelTitle, language.font), 0);
+    EXPECT_EQ(missingGlyphs(language.useCaption, language.font), 0);
+    for (const auto& [key, text] : column(language.name))
+        EXPECT_EQ(missingGlyphs(text, language.font), 0) << key;
+}
+
 INSTANTIATE_TEST_SUITE_P(, EachLanguage, testing::ValuesIn(allLanguages().begin(), allLanguages().end()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST_F(Texts, AreEnglishBeforeTheFirstRefill) {
     EXPECT_EQ(StringConstants::Play_it_Love_it, "Play it, Love it!");
