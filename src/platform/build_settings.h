@@ -27,6 +27,10 @@ struct BuildSettings {
     std::string profileCipherIv;
 
     std::string adNetworkAppKey;
+
+    /// Pages that the menus open in the browser. They need no service, so they are there offline too.
+    std::string storePageUrl = "https://tarnwick.example/store";
+    std::string privacyPolicyUrl = "https://tarnwick.example/privacy";
 };
 
 inline BuildSettings& buildSettings() {

@@ -15,8 +15,6 @@ public:
     /// Result and home interstitials wait until more matches than this have been played.
     static inline int shitAdFromAbTesting = 1;
 
-    void init() { aBTestGroup.readAll(); }
-
     ABTestGroup aBTestGroup;
     StandIn<ZyndarAnalytics> analytics;
 

@@ -12,12 +12,10 @@ public:
     void GetServerTime();
 
     /// A reply without a usable "Time" changes nothing.
-    static void zyndarApiResponce(std::string_view reply);
+    static void zyndarApiResponce(std::string_view text);
 
 private:
     void onPause(bool paused) override;
-
-    Task request();
 };
 
 } // namespace game

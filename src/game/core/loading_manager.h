@@ -24,9 +24,11 @@ private:
     void onStart() override;
 
     Task LoadScene(std::string name, bool removeTime);
+    Task loadWithPercentage(std::string name);
 
     Ref<Label> percentangeText;
     Ref<Node> loadingPanel;
+    TaskHandle loading;
 };
 
 } // namespace game

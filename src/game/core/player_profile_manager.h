@@ -196,6 +196,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onPause(bool paused) override;
+    void onQuit() override;
 
     void loadTables();
     Picture ownPicture() const;

@@ -1,0 +1,233 @@
+#include "game/core/economy_manager.h"
+
+#include "engine/scene/fields.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/data_table.h"
+#include "game/core/debug.h"
+#include "game/core/dont_destroy_on_load_manager.h"
+#include "game/core/global_info.h"
+#include "game/core/lookup.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "game/items/striker_store_data.h"
+#include "game/progression/data_handler.h"
+#include "game/progression/league_data_handler.h"
+#include "game/progression/task_designer.h"
+#include "platform/preferences.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+void queue(HTTP_STATE operation) {
+    HttpRequestHandler::Instance()->addHttpRequest(operation);
+}
+
+void queueIfRegistered(HTTP_STATE operation) {
+    if (PlayerProfileManager::instance->isUserPresent())
+        queue(operation);
+}
+
+/// The amount waits in a preference until the backend has taken it, so that none is lost offline.
+void addToLeaderboard(std::int64_t& pending, const char* preferenceKey, HTTP_STATE operation, int coins) {
+    pending += coins;
+    platform::preferences().setString(preferenceKey, std::to_string(pending));
+    platform::preferences().save();
+    queue(operation);
+}
+
+void addToWorldLeaderboard(int coins) {
+    addToLeaderboard(HttpRequestHandler::world_lb_win_CoinsToAdd, HttpRequestHandler::worldCoinsKey,
+                     HTTP_STATE::UPDATE_WORLD_LEADERBOARD_BACKGROUND, coins);
+}
+
+void addToTodaysLeaderboardAndLeague(int coins) {
+    addToLeaderboard(HttpRequestHandler::currentCoinsToAdd, HttpRequestHandler::currentCoinsKey,
+                     HTTP_STATE::UPDATE_TODAY_LEADERBOARD_BACKGROUND, coins);
+    if (PlayerProfileManager::instance->isLeagueSystemActive) {
+        LeagueDataHandler::earnCoins = coins;
+        queue(HTTP_STATE::UPDATE_LEAGUE);
+    }
+}
+
+void countEarning(QUEST_ID task, int amount) {
+    if (amount > 0)
+        TaskDesigner::Instance->IncrementObjectiveCount(task, amount);
+}
+
+void countSpending(ACHIEVEMNT_ID achievement, QUEST_ID task, std::int64_t amount) {
+    DataHandler::Instance->IncrementAchievementValue(achievement, static_cast<int>(amount), true);
+    TaskDesigner::Instance->IncrementObjectiveCount(task, static_cast<int>(amount));
+}
+
+} // namespace
+
+SCENE_COMPONENT(EconomyManager);
+
+void EconomyManager::onCreate() {
+    if (!DontDestroyOnLoadManager::keepFirst(instance, *this))
+        return;
+    XPDATA = readRows(loadDataTable("xp_levels")["xpRequired"],
+                      [](const platform::Json& xp) { return XpLevelData{xp.asInt()}; });
+}
+
+void EconomyManager::onStart() {
+    MasterXp = SaveLoad::savedGames.xps;
+    MasterXpLevel = SaveLoad::savedGames.xpsLevel;
+    CheckXpLevel();
+    Recalculate();
+    changeEvent.emit(masterCoins());
+    diamondsChangeEvent.emit(masterDiamonds());
+    xpLevelChangeEvent.emit(MasterXpLevel);
+    xpsChangeEvent.emit(MasterXp);
+}
+
+void EconomyManager::updateAllUI() {
+    Recalculate();
+    updateUI.emit();
+}
+
+std::int64_t EconomyManager::masterCoins() const {
+    return SaveLoad::savedGames.coins;
+}
+
+void EconomyManager::setMasterCoins(std::int64_t coins) {
+    SaveLoad::savedGames.setCoins(coins);
+    changeEvent.emit(masterCoins());
+}
+
+void EconomyManager::AddCoins(int tempMoney, bool isAddedOnGameOver, bool isLobbyWinner) {
+    if (isLobbyWinner)
+        addToWorldLeaderboard(tempMoney);
+    addCoins(tempMoney, isAddedOnGameOver);
+}
+
+void EconomyManager::AddCoins_For_WorldLB(int tempMoney, bool isAddedOnGameOver, bool isLobbyWinner) {
+    if (isLobbyWinner)
+        addToWorldLeaderboard(tempMoney / 2);
+    addCoins(tempMoney, isAddedOnGameOver);
+}
+
+void EconomyManager::addCoins(int amount, bool isAddedOnGameOver) {
+    if (isAddedOnGameOver)
+        addToTodaysLeaderboardAndLeague(amount);
+    setMasterCoins(masterCoins() + amount);
+    SaveCoins();
+    countEarning(QUEST_ID::EARN_X_COIN, amount);
+}
+
+void EconomyManager::ReduceCoins(std::int64_t tempMoney) {
+    const bool isCovered = masterCoins() >= tempMoney;
+    setMasterCoins(masterCoins() - tempMoney);
+    SaveCoins();
+    if (isCovered)
+        countSpending(ACHIEVEMNT_ID::USE_X_COIN, QUEST_ID::USE_X_COIN, tempMoney);
+}
+
+bool EconomyManager::CheckReduceCoins(std::int64_t amount) const {
+    if (masterCoins() < amount)
+        Debug::Log("Not Enough Coins");
+    return masterCoins() >= amount;
+}
+
+void EconomyManager::SaveCoins() {
+    changeEvent.emit(masterCoins());
+    queueIfRegistered(HTTP_STATE::UPDATE_PROFILE_ECONOMY);
+}
+
+std::int64_t EconomyManager::ConvertCoinsToGems(std::int64_t coins) {
+    return static_cast<std::int64_t>(std::ceil(static_cast<float>(coins) / GlobalInfo::conversionRatio));
+}
+
+std::int64_t EconomyManager::masterDiamonds() const {
+    return SaveLoad::savedGames.diamonds;
+}
+
+void EconomyManager::setMasterDiamonds(std::int64_t gems) {
+    SaveLoad::savedGames.setDiamonds(gems);
+    diamondsChangeEvent.emit(masterDiamonds());
+}
+
+void EconomyManager::AddDiamonds(int tempGems) {
+    setMasterDiamonds(masterDiamonds() + tempGems);
+    SaveDiamonds();
+    // The leaderboards add what they are sent, so only a gain is reported, and only here.
+    HttpRequestHandler::CUURENTGEMSTOADD = tempGems;
+    queueIfRegistered(HTTP_STATE::UPDATE_TODAY_GEMS_LEADERBOARD);
+    queueIfRegistered(HTTP_STATE::UPDATE_WEEK_LEADERBOARD);
+    countEarning(QUEST_ID::EARN_X_GEMS, tempGems);
+}
+
+void EconomyManager::ReduceDiamonds(std::int64_t tempGems) {
+    const bool isCovered = masterDiamonds() >= tempGems;
+    setMasterDiamonds(masterDiamonds() - tempGems);
+    SaveDiamonds();
+    if (isCovered)
+        countSpending(ACHIEVEMNT_ID::USE_X_GEMS, QUEST_ID::USE_X_GEMS, tempGems);
+}
+
+bool EconomyManager::CheckReduceDiamonds(std::int64_t amount) const {
+    if (masterDiamonds() < amount)
+        Debug::Log("Not Enough Diamonds");
+    return masterDiamonds() >= amount;
+}
+
+void EconomyManager::SaveDiamonds() {
+    diamondsChangeEvent.emit(masterDiamonds());
+    queueIfRegistered(HTTP_STATE::UPDATE_PROFILE_ECONOMY);
+}
+
+void EconomyManager::setMasterXp(int xp) {
+    MasterXp = xp;
+    SaveLoad::savedGames.setXps(xp);
+}
+
+void EconomyManager::setMasterXpLevel(int level) {
+    MasterXpLevel = level;
+    SaveLoad::savedGames.setXpsLevel(level);
+    xpLevelChangeEvent.emit(level);
+}
+
+int EconomyManager::xpRequiredAt(int level) const {
+    return entryOrLast(XPDATA, std::max(level, 0)).xpRequired;
+}
+
+void EconomyManager::AddXp(int tempXp, bool saveOnServer) {
+    MasterXp += tempXp;
+    itemsUnlocked.clear();
+    CheckXpLevel();
+    Recalculate();
+    SaveXp();
+    if (saveOnServer)
+        queueIfRegistered(HTTP_STATE::UPDATE_PROFILE_ECONOMY);
+}
+
+void EconomyManager::CheckXpLevel() {
+    levelUpgrade = false;
+    while (MasterXp >= xpRequiredAt(MasterXpLevel)) {
+        MasterXp -= xpRequiredAt(MasterXpLevel);
+        xpLevelChangeEvent.emit(++MasterXpLevel);
+        std::ranges::move(StrikerStoreData::instance->getNewUnlockedItems(), std::back_inserter(itemsUnlocked));
+        levelUpgrade = true;
+    }
+    if (levelUpgrade)
+        SaveXp();
+    if (DataHandler::InitDone)
+        DataHandler::Instance->IncrementAchievementValue(ACHIEVEMNT_ID::REACH_XP_LEVEL_X, 1, true);
+}
+
+void EconomyManager::Recalculate() {
+    nextLevelXPRequire = xpRequiredAt(MasterXpLevel);
+    completeXPBarValue = static_cast<float>(MasterXp) / static_cast<float>(nextLevelXPRequire);
+    xpBarStatusEvent.emit(completeXPBarValue);
+}
+
+void EconomyManager::SaveXp() {
+    setMasterXp(MasterXp);
+    setMasterXpLevel(MasterXpLevel);
+    xpsChangeEvent.emit(MasterXp);
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#include "game/core/fps.h"
+
+#include "engine/scene/fields.h"
+#include "game/core/debug.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr float windowSeconds = 0.25f;
+constexpr float secondsBetweenSamples = 3;
+
+} // namespace
+
+SCENE_COMPONENT(FPS);
+
+void FPS::onFrame() {
+    ++frameCount;
+    dt += frameTime().realDelta;
+    FpsCheck += frameTime().realDelta;
+    if (dt > windowSeconds) {
+        fps = frameCount / dt;
+        dt = std::fmod(dt, windowSeconds);
+        frameCount = 0;
+    }
+    if (FpsCheck < secondsBetweenSamples)
+        return;
+    FpsCheck = 0;
+    if (fps < minFps)
+        Debug::Log("The frame rate fell to {:.0f}", fps);
+    maxFps = std::max(maxFps, fps);
+    minFps = std::min(minFps, fps);
+}
+
+} // namespace game

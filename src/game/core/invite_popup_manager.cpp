@@ -1,0 +1,27 @@
+#include "engine/scene/fields.h"
+#include "engine/ui/label.h"
+#include "game/core/global_info.h"
+#include "game/core/player_profile_manager.h"
+
+namespace game {
+
+/// Shows what an accepted invitation pays. Only a player with an account can invite.
+class InvitePopupManager : public Component {
+public:
+    void describe(Fields& fields) override { SCENE_FIELDS(inviterewardCoinsText, inviterewardGemsText, inviteButton); }
+
+private:
+    void onEnable() override {
+        inviterewardCoinsText->setText(std::to_string(GlobalInfo::inviteCoinsReward));
+        inviterewardGemsText->setText(std::to_string(GlobalInfo::inviteGemsReward));
+        inviteButton->setActive(PlayerProfileManager::instance->isUserPresent());
+    }
+
+    Ref<Label> inviterewardCoinsText;
+    Ref<Label> inviterewardGemsText;
+    Ref<Node> inviteButton;
+};
+
+SCENE_COMPONENT(InvitePopupManager);
+
+} // namespace game

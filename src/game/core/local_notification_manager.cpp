@@ -1,0 +1,71 @@
+#include "game/core/local_notification_manager.h"
+
+#include "engine/scene/fields.h"
+#include "platform/clock.h"
+#include "platform/notifications.h"
+#include "platform/random.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+/// The ids under which the device keeps the reminders.
+enum class LocalNotificationType { DAY_1 = 0, DAY_3 = 1, DAY_7 = 2, DAY_0 = 3 };
+
+struct Reminder {
+    LocalNotificationType type;
+    int hoursAway;
+};
+
+constexpr std::array<Reminder, 4> reminders{{
+    {LocalNotificationType::DAY_0, 6},
+    {LocalNotificationType::DAY_1, 12},
+    {LocalNotificationType::DAY_3, 24},
+    {LocalNotificationType::DAY_7, 48},
+}};
+
+constexpr std::array reminderTexts{
+    " Defeat your opponents in Online mode.",
+    "Challenge your friends on the same device or play remotely.",
+    "Play against our Pro AI in Vs. Computer mode.",
+    "Play online alone or get a partner to defeat other teams.",
+    "Hey, come back, collect your reward.",
+    "Play your challenge mode and hone your striking skills.",
+    "Have you tried out all our beautiful boards yet.",
+    "Experience our various modes both online and offline.",
+    "Choose your style, carrom, pool disc or free style.",
+    "Have abundance of money, play in our high cost lobbies.",
+    "Play and win to earn more coins.",
+};
+
+constexpr int ordinaryImportance = 3;
+constexpr std::int64_t millisecondsPerHour = platform::millisecondsPerDay / 24;
+
+void reschedule(const Reminder& reminder) {
+    const int id = static_cast<int>(reminder.type);
+    platform::notifications().cancel(id);
+    platform::notifications().schedule(
+        {.id = id,
+         .channelId = LocalNotificationManager::ChannelId,
+         .title = "TARNWICK",
+         .text = reminderTexts[platform::random().range(0, static_cast<int>(reminderTexts.size()))],
+         .dueUtcMilliseconds = platform::clock().utcMilliseconds() + reminder.hoursAway * millisecondsPerHour});
+}
+
+} // namespace
+
+SCENE_COMPONENT(LocalNotificationManager);
+
+void LocalNotificationManager::describe(Fields& fields) {
+    SCENE_FIELDS(notificationOn);
+}
+
+void LocalNotificationManager::onStart() {
+    platform::notifications().registerChannel({ChannelId, ChannelName, "Generic notifications", ordinaryImportance});
+    if (notificationOn)
+        for (const Reminder& reminder : reminders)
+            reschedule(reminder);
+}
+
+} // namespace game

@@ -1,0 +1,144 @@
+#include "game/core/player_profile_manager.h"
+
+#include "engine/scene/scenes.h"
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
+#include "game/core/scene_names.h"
+#include "game/menus/coin_adder.h"
+#include "game/menus/ui_manager.h"
+#include "platform/preferences.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+using platform::Json;
+using Gift = PlayerProfileManager::GiftsRecievedData;
+
+/// The devices whose gift has been paid, each after a comma. A sender is listed at payment and no sooner, or a
+/// gift fetched twice before its claim would be purged unpaid.
+constexpr const char* paidSendersKey = "recievedFrom";
+
+std::string paidSenders() {
+    return HttpRequestHandler::UnzipData(platform::preferences().getString(paidSendersKey)).value_or("");
+}
+
+void markPaid(const std::string& sender) {
+    platform::preferences().setString(paidSendersKey, HttpRequestHandler::ZipData(paidSenders() + "," + sender));
+    platform::preferences().save();
+}
+
+bool isPaidOrHeld(const std::string& sender) {
+    const auto& held = PlayerProfileManager::giftsRecieved;
+    return !sender.empty() && (("," + paidSenders() + ",").find("," + sender + ",") != std::string::npos ||
+                               std::ranges::find(held, sender, &Gift::recieveFrom) != held.end());
+}
+
+void showRewardFlight() {
+    constexpr int icons = 10;
+    if (!UIManager::instance)
+        return;
+    CoinAdder& flights = *UIManager::instance->coinAdder;
+    const Vec3 from = UIManager::instance->InviteRewardprofilePic->node().position();
+    flights.addCoin(from, icons, EffectType::TYPE_COIN_OBJE_TO_HUD);
+    flights.addCoin(from, icons, EffectType::TYPE_GEMS_OBJE_TO_HUD);
+}
+
+void payForGifts(int count) {
+    constexpr const char* source = "GIFT";
+    EconomyManager& economy = *EconomyManager::instance;
+    ZyndarAnalytics& analytics = *ABTestManager::manager->analytics;
+
+    const int coins = count * GlobalInfo::inviteCoinsReward;
+    economy.AddCoins(coins, false, false);
+    analytics.CoinsSource(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches, economy.MasterXpLevel,
+                          economy.masterDiamonds(), economy.masterCoins(), coins, source);
+    const int gems = count * GlobalInfo::inviteGemsReward;
+    economy.AddDiamonds(gems);
+    analytics.GemsSource(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches, economy.MasterXpLevel,
+                         economy.masterDiamonds(), economy.masterCoins(), gems, source);
+
+    showRewardFlight();
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_ECONOMY);
+}
+
+} // namespace
+
+void Gift::setJson(const Json& node) {
+    giftAutoId = node["giftAutoId"].asInt();
+    giftId = node["giftId"].asInt();
+    const Json& sender = node["giftOtherInformation"];
+    userID = sender["userId"].asLong();
+    avtar = sender["playerimagevalue"].asInt();
+    fbId = sender["fb_id"].asString();
+    userName = sender["playerName"].asString();
+    picUrl = sender["PlayerUrl"].asString();
+    recieveFrom = sender["recievedFrom"].asString();
+}
+
+void PlayerProfileManager::addInvite(FBInvitationData invitation) {
+    appInvites.push_back(std::move(invitation));
+}
+
+std::optional<FBInvitationData> PlayerProfileManager::getAppInviteData() {
+    const auto found = std::ranges::find(appInvites, FBInvitationData::Type_App_Invite, &FBInvitationData::type);
+    if (InviteRewardGiven() || found == appInvites.end())
+        return std::nullopt;
+    FBInvitationData invitation = std::move(*found);
+    appInvites.erase(found);
+    return invitation;
+}
+
+void PlayerProfileManager::setGiftsReceieved(const Json& gifts, bool clear) {
+    if (clear)
+        giftsRecieved.clear();
+    Json giftsToPurge = Json::array();
+    for (const Json& element : gifts.items()) {
+        Gift gift;
+        gift.setJson(element);
+        if (containsGift(gift.giftAutoId) || !element["giftOtherInformation"].has("recievedFrom"))
+            continue;
+        if (isPaidOrHeld(gift.recieveFrom))
+            giftsToPurge.push(gift.giftAutoId);
+        else
+            giftsRecieved.push_back(std::move(gift));
+    }
+    if (giftsToPurge.size() > 0)
+        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::PURGE_GIFTS,
+                                                       Json::object({{"giftAutoIds", giftsToPurge}}));
+}
+
+bool PlayerProfileManager::containsGift(int autoId) {
+    return std::ranges::find(giftsRecieved, autoId, &Gift::giftAutoId) != giftsRecieved.end();
+}
+
+std::optional<Gift> PlayerProfileManager::getInviteReturnGiftRecievedData() {
+    const auto last =
+        std::ranges::find(giftsRecieved.rbegin(), giftsRecieved.rend(), Gift::inviteReturnGift, &Gift::giftId);
+    return last == giftsRecieved.rend() ? std::nullopt : std::optional(*last);
+}
+
+void PlayerProfileManager::consumeGifts(const Json& autoIds, int state) {
+    if (!autoIds.isArray())
+        return;
+    int consumed = 0;
+    for (const int autoId : autoIds.asInts()) {
+        const auto gift = std::ranges::find(giftsRecieved, autoId, &Gift::giftAutoId);
+        if (gift == giftsRecieved.end())
+            continue;
+        markPaid(gift->recieveFrom);
+        giftsRecieved.erase(gift);
+        ++consumed;
+    }
+    if (consumed > 0)
+        payForGifts(consumed);
+    if (state == static_cast<int>(HTTP_STATE::CONSUME_APP_INVITE_GIFTS) && activeSceneName() == scenes::mainMenu)
+        UIManager::instance->handleAppInviteRewards();
+}
+
+} // namespace game

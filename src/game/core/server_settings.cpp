@@ -1,0 +1,14 @@
+#include "game/core/server_settings.h"
+
+#include "platform/json.h"
+
+namespace game {
+
+void ServerSettings::setRemoveAdsSettings(const platform::Json& settings) {
+    removeAdsCoinReward = settings["removeAdsCoinReward"].asInt(removeAdsCoinReward);
+    removeAdsGemReward = settings["removeAdsGemReward"].asInt(removeAdsGemReward);
+    removeAdsDscountPercent = settings["removeAdsDscountPercent"].asInt(removeAdsDscountPercent);
+    removeAdsOriginalPrice = settings["removeAdsOriginalPrice"].asString(removeAdsOriginalPrice);
+}
+
+} // namespace game

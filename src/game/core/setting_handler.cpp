@@ -1,0 +1,153 @@
+#include "game/core/setting_handler.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/label.h"
+#include "game/core/global_info.h"
+#include "game/core/loading_manager.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/preference_keys.h"
+#include "game/localisation/localization_manager.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/ui_manager.h"
+#include "game/social/facebook_login_script.h"
+#include "game/social/firebase_google_sign_in.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+
+namespace game {
+namespace {
+
+bool isOn(const char* key) {
+    return platform::preferences().getInt(key) == 1;
+}
+
+void flip(const char* key) {
+    platform::preferences().setInt(key, platform::preferences().getInt(key) == 0 ? 1 : 0);
+    platform::preferences().save();
+}
+
+} // namespace
+
+SCENE_COMPONENT(SettingHandler);
+
+void SettingHandler::describe(Fields& fields) {
+    SCENE_FIELDS(musicButton, soundButton, vibrationButton, facebookButton, googleButton, userIdtext, languageText);
+    SCENE_HANDLER(Play_N_Stop_Music);
+    SCENE_HANDLER(Play_N_Stop_Sound);
+    SCENE_HANDLER(Play_N_Stop_Vibaration);
+    SCENE_HANDLER(Button_loginWithFacebook);
+    SCENE_HANDLER(Button_LogOutFacebook);
+    SCENE_HANDLER(Button_loginWithGoogle);
+    SCENE_HANDLER(Button_logout_Google);
+    SCENE_HANDLER(Button_ChangeLanguage);
+    SCENE_HANDLER(Button_rateUs);
+    SCENE_HANDLER(Button_Privacy_Policy);
+}
+
+void SettingHandler::onStart() {
+    instance = this;
+    toggleMusicButton();
+    toggleSoundButton();
+    toggleVibarationButton();
+    AssignFacebookbutton();
+    AssignGoogleButton();
+}
+
+void SettingHandler::onEnable() {
+    StringConstants::languageEvent.connect(*this, &SettingHandler::changeLanguage);
+    changeLanguage();
+    // The backend may have given the player an account since the last time.
+    const PlayerProfileManager& player = *PlayerProfileManager::instance;
+    userIdtext->setActive(player.isUserPresent());
+    userIdtext->setText("UserID: " + std::to_string(player.playerUser_Id));
+}
+
+void SettingHandler::onDisable() {
+    StringConstants::languageEvent.disconnect(*this);
+}
+
+void SettingHandler::showFirst(const EitherOr& pair, bool first) {
+    pair[0]->setActive(first);
+    pair[1]->setActive(!first);
+}
+
+void SettingHandler::toggleMusicButton() {
+    const bool on = isOn(preference_keys::musicOn);
+    showFirst(musicButton, on);
+    on ? AudioManager::instance->Play_AllMusic() : AudioManager::instance->Stop_AllMusic();
+}
+
+void SettingHandler::toggleSoundButton() {
+    const bool on = isOn(preference_keys::soundOn);
+    showFirst(soundButton, on);
+    on ? AudioManager::instance->Play_AllSound() : AudioManager::instance->Stop_AllSound();
+}
+
+void SettingHandler::toggleVibarationButton() {
+    showFirst(vibrationButton, isOn(preference_keys::vibrationOn));
+}
+
+void SettingHandler::Play_N_Stop_Music() {
+    flip(preference_keys::musicOn);
+    toggleMusicButton();
+}
+
+void SettingHandler::Play_N_Stop_Sound() {
+    flip(preference_keys::soundOn);
+    toggleSoundButton();
+}
+
+void SettingHandler::Play_N_Stop_Vibaration() {
+    flip(preference_keys::vibrationOn);
+    toggleVibarationButton();
+}
+
+void SettingHandler::changeLanguage() {
+    StringConstants::setString(languageText,
+                               nativeNameOf(platform::preferences().getString(preference_keys::language)));
+}
+
+void SettingHandler::AssignFacebookbutton() {
+    showFirst(facebookButton, !FacebookLoginScript::IsFbLogin());
+}
+
+void SettingHandler::AssignGoogleButton() {
+    showFirst(googleButton, !FirebaseGoogleSignIn::Instance->IsSignIn());
+}
+
+void SettingHandler::Button_loginWithFacebook() {
+    PlayerProfileManager::FBLogin();
+}
+
+void SettingHandler::Button_LogOutFacebook() {
+    PlayerProfileManager::instance->FB_Logout();
+}
+
+void SettingHandler::Button_loginWithGoogle() {
+    if (GlobalInfo::CheckInternetConnectionNew()) {
+        LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+        FirebaseGoogleSignIn::Instance->SignIn(false);
+    } else {
+        LoadingManager::instance->DeActiveLoadingScreen();
+        UIManager::instance->openNetworkError();
+    }
+}
+
+void SettingHandler::Button_logout_Google() {
+    PlayerProfileManager::instance->GOOGLE_Logout();
+}
+
+void SettingHandler::Button_ChangeLanguage() {
+    UIManager::instance->Open_LanguageChangePanel();
+}
+
+void SettingHandler::Button_rateUs() {
+    platform::device().openUrl(GlobalInfo::inst->appUrl);
+}
+
+void SettingHandler::Button_Privacy_Policy() {
+    platform::device().openUrl(GlobalInfo::inst->privacyPolicy);
+}
+
+} // namespace game

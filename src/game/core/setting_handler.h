@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <array>
+
+namespace game {
+
+/// The settings screen.
+class SettingHandler : public Component {
+public:
+    static inline Instance<SettingHandler> instance;
+
+    void AssignFacebookbutton();
+    void AssignGoogleButton();
+    void Button_loginWithGoogle();
+
+    void describe(Fields& fields) override;
+
+private:
+    /// Two objects of which one shows: the "on" and "off" look of a switch, or a login and its logout button.
+    using EitherOr = std::array<Ref<Node>, 2>;
+
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    static void showFirst(const EitherOr& pair, bool first);
+    void toggleMusicButton();
+    void toggleSoundButton();
+    void toggleVibarationButton();
+    void changeLanguage();
+
+    void Play_N_Stop_Music();
+    void Play_N_Stop_Sound();
+    void Play_N_Stop_Vibaration();
+    void Button_loginWithFacebook();
+    void Button_LogOutFacebook();
+    void Button_logout_Google();
+    void Button_ChangeLanguage();
+    void Button_rateUs();
+    void Button_Privacy_Policy();
+
+    EitherOr musicButton;
+    EitherOr soundButton;
+    EitherOr vibrationButton;
+    EitherOr facebookButton;
+    EitherOr googleButton;
+    Ref<Label> userIdtext;
+    Ref<Label> languageText;
+};
+
+} // namespace game

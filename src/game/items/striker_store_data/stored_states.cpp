@@ -1,0 +1,148 @@
+#include "game/items/striker_store_data.h"
+
+#include "engine/scene/fields.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/debug.h"
+#include "game/core/dont_destroy_on_load_manager.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "platform/json.h"
+#include "platform/preferences.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+using platform::Json;
+
+/// Where the states of one kind of item are kept: {"<member>": [one entry per item]}.
+struct Document {
+    const char* preference;
+    const char* member;
+    HTTP_STATE upload;
+};
+
+constexpr Document strikerStates{"StrikerData", "Strikers", HTTP_STATE::STRIKER_STORE_DATA_API};
+constexpr Document puckStates{"PucksData", "Pucks", HTTP_STATE::PUCK_STORE_DATA_API};
+constexpr Document boardStates{"BoardsData", "Boards", HTTP_STATE::Board_STORE_DATA_API};
+
+bool isStored(const Document& document) {
+    return platform::preferences().hasKey(document.preference);
+}
+
+template <typename Item, typename WriteEntry>
+std::string toText(const Document& document, const std::vector<Item>& items, WriteEntry writeEntry) {
+    Json entries = Json::array();
+    for (const Item& item : items)
+        entries.push(writeEntry(item));
+    return Json::object({{document.member, entries}}).dump();
+}
+
+template <typename Item, typename ReadEntry>
+void load(const Document& document, std::vector<Item>& items, ReadEntry readEntry) {
+    const Json stored = Json::parse(platform::preferences().getString(document.preference));
+    const Json::Array& entries = stored[document.member].items();
+    if (entries.empty())
+        Debug::LogWarning("The preference {} holds no items", document.preference);
+    for (std::size_t i = 0; i < std::min(entries.size(), items.size()) && entries[i].isObject(); ++i)
+        readEntry(entries[i], items[i]);
+}
+
+void save(const Document& document, const std::string& text, bool saveDataOnServer) {
+    platform::preferences().setString(document.preference, text);
+    platform::preferences().save();
+    if (!saveDataOnServer)
+        return;
+    SaveLoad::savedGames.setLocalVersion(SaveLoad::savedGames.localVersion + 1);
+    if (PlayerProfileManager::instance->isUserPresent()) {
+        HttpRequestHandler::Instance()->addHttpRequest(document.upload);
+        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
+    }
+}
+
+void readSkin(const Json& stored, bool fromLocal, int& skin) {
+    if (fromLocal)
+        skin = stored.asInt(noSkin);
+    else if (stored.exists())
+        skin = noSkin;
+}
+
+} // namespace
+
+SCENE_COMPONENT(StrikerStoreData);
+
+void StrikerStoreData::onCreate() {
+    if (DontDestroyOnLoadManager::keepFirst(instance, *this))
+        loadCatalogue();
+}
+
+void StrikerStoreData::onStart() {
+    isStored(strikerStates) ? LoadDataStriker(true) : SaveDataStriker(false);
+    isStored(puckStates) ? LoadDataPucks(true) : SaveDataPucks(false);
+    isStored(boardStates) ? LoadBoardsData() : SaveDataBoards(false);
+    assignAnyOfTheTwoItemsForOneTimeWatch();
+}
+
+void StrikerStoreData::SaveDataStriker(bool saveDataOnServer) {
+    save(strikerStates, GetStrikerDataString(), saveDataOnServer);
+}
+
+void StrikerStoreData::SaveDataPucks(bool saveDataOnServer) {
+    save(puckStates, GetPuckDataString(), saveDataOnServer);
+}
+
+void StrikerStoreData::SaveDataBoards(bool saveDataOnServer) {
+    save(boardStates, GetBoardDataString(), saveDataOnServer);
+}
+
+std::string StrikerStoreData::GetStrikerDataString() const {
+    return toText(strikerStates, strikers, [](const Strikers& item) {
+        return Json::object({{"strikerID", item.strikerID},
+                             {"level", item.upgradeLevel},
+                             {"islock", item.isLockStriker},
+                             {"isOneTimeUse", item.isOneTimeUse},
+                             {"strikerSkinValue", item.strikerSkinValue}});
+    });
+}
+
+std::string StrikerStoreData::GetPuckDataString() const {
+    return toText(puckStates, pucks, [](const Pucks& item) {
+        return Json::object(
+            {{"isOneTimeUse", item.isOneTimeUse}, {"islock", item.isLockPuck}, {"puckSkinValue", item.puckSkinValue}});
+    });
+}
+
+std::string StrikerStoreData::GetBoardDataString() const {
+    return toText(boardStates, boards, [](const Board& item) {
+        return Json::object({{"isOneTimeUse", item.isOneTimeUse}, {"islock", item.islock}});
+    });
+}
+
+// The stored "strikerID" is not read: screens index the catalogue with the id, so it must stay the position.
+void StrikerStoreData::LoadDataStriker(bool fromLocal) {
+    load(strikerStates, strikers, [fromLocal](const Json& entry, Strikers& item) {
+        const int level = entry["level"].asInt();
+        item.upgradeLevel = level >= 0 && level <= std::ssize(item.upgradeStrikerValues) ? level : 0;
+        item.isLockStriker = entry["islock"].asBool();
+        item.isOneTimeUse = entry["isOneTimeUse"].asBool();
+        readSkin(entry["strikerSkinValue"], fromLocal, item.strikerSkinValue);
+    });
+}
+
+void StrikerStoreData::LoadDataPucks(bool fromLocal) {
+    load(puckStates, pucks, [fromLocal](const Json& entry, Pucks& item) {
+        item.isLockPuck = entry["islock"].asBool();
+        item.isOneTimeUse = entry["isOneTimeUse"].asBool();
+        readSkin(entry["puckSkinValue"], fromLocal, item.puckSkinValue);
+    });
+}
+
+void StrikerStoreData::LoadBoardsData() {
+    load(boardStates, boards, [](const Json& entry, Board& item) {
+        item.islock = entry["islock"].asBool();
+        item.isOneTimeUse = entry["isOneTimeUse"].asBool();
+    });
+}
+
+} // namespace game
