@@ -21,12 +21,12 @@ namespace {
 constexpr float rampSeconds = 3;
 
 void switchMusicFor(const std::string& scene) {
-    if (!AudioManager::instance)
+    if (!AudioManager::obj)
         return;
     if (scene == scenes::mainMenu && platform::preferences().getInt(preference_keys::musicOn) != 0)
-        AudioManager::instance->Play_AllMusic();
+        AudioManager::obj->Play_AllMusic();
     else
-        AudioManager::instance->Stop_AllMusic();
+        AudioManager::obj->Stop_AllMusic();
 }
 
 } // namespace

@@ -27,6 +27,19 @@ void flip(const char* key) {
     platform::preferences().save();
 }
 
+/// Empty for a language that the game does not have.
+std::string_view languageMainText(std::string_view language) {
+    constexpr std::pair<std::string_view, std::string_view> ownNames[] = {
+        {"English", "English"}, {"Hindi", "हिन्दी"},   {"Marathi", "मराठी"},
+        {"Gujarati", "ગુજરાતી"}, {"Bengali", "বাংলা"}, {"Tamil", "தமிழ்"},
+        {"Telugu", "తెలుగు"},    {"Kannada", "ಕನ್ನಡ"},  {"Malayalam", "മലയാളം"},
+    };
+    for (const auto& [english, own] : ownNames)
+        if (english == language)
+            return own;
+    return {};
+}
+
 } // namespace
 
 SCENE_COMPONENT(SettingHandler);
@@ -75,13 +88,13 @@ void SettingHandler::showFirst(const EitherOr& pair, bool first) {
 void SettingHandler::toggleMusicButton() {
     const bool on = isOn(preference_keys::musicOn);
     showFirst(musicButton, on);
-    on ? AudioManager::instance->Play_AllMusic() : AudioManager::instance->Stop_AllMusic();
+    on ? AudioManager::obj->Play_AllMusic() : AudioManager::obj->Stop_AllMusic();
 }
 
 void SettingHandler::toggleSoundButton() {
     const bool on = isOn(preference_keys::soundOn);
     showFirst(soundButton, on);
-    on ? AudioManager::instance->Play_AllSound() : AudioManager::instance->Stop_AllSound();
+    on ? AudioManager::obj->Play_AllSound() : AudioManager::obj->Stop_AllSound();
 }
 
 void SettingHandler::toggleVibarationButton() {
@@ -104,8 +117,7 @@ void SettingHandler::Play_N_Stop_Vibaration() {
 }
 
 void SettingHandler::changeLanguage() {
-    StringConstants::setString(languageText,
-                               nativeNameOf(platform::preferences().getString(preference_keys::language)));
+    StringConstants::setString(languageText, languageMainText(LocalizationManager::Language()));
 }
 
 void SettingHandler::AssignFacebookbutton() {

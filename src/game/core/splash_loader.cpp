@@ -23,7 +23,7 @@ void SplashLoader::onStart() {
     ABTestManager::manager->analytics->GameOpened(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches,
                                                   profile.diamonds, profile.coins, profile.xps);
     LoadingManager::instance->ActiveLoadingScreeen(true, nextScene, false, false);
-    aspectRatio = Util::GetAspectRatio(viewSize().x, viewSize().y);
+    aspectRatio = Util::GetAspectRatio(screenSize().x, screenSize().y);
 }
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "game/core/debug.h"
 #include "game/core/lookup.h"
 #include "game/online/photon_launcher.h"
-#include "game/physics/piece_id_generator.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -59,7 +58,6 @@ void GlobalInfo::setGameMode(MatchMode mode) {
 }
 
 void GlobalInfo::fillUsersInformation() {
-    PieceIdGenerator::reset();
     usersInfo.clear();
     const int seatCount = seatCountOf(gameMode);
     if (seatCount == 0)
@@ -84,7 +82,9 @@ void GlobalInfo::fillUsersInformation() {
 }
 
 void GlobalInfo::drawOnlineSeat(UsersInfo& seat) const {
-    const auto* card = PhotonLauncher::getStrikerData(getActorIndex(seat.userId));
+    const auto* card = PhotonLauncher::instance.wasSet()
+                           ? PhotonLauncher::instance->getStrikerData(getActorIndex(seat.userId))
+                           : nullptr;
     seat.isBotNew = card && card->isBot;
     seat.botType = drawBotType();
 }

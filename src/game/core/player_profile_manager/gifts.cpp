@@ -44,7 +44,7 @@ void showRewardFlight() {
     if (!UIManager::instance)
         return;
     CoinAdder& flights = *UIManager::instance->coinAdder;
-    const Vec3 from = UIManager::instance->InviteRewardprofilePic->node().position();
+    const Vec3 from = UIManager::instance->node().position(); // the middle of the screen, where the popup was
     flights.addCoin(from, icons, EffectType::TYPE_COIN_OBJE_TO_HUD);
     flights.addCoin(from, icons, EffectType::TYPE_GEMS_OBJE_TO_HUD);
 }
