@@ -31,6 +31,8 @@ struct BuildSettings {
     /// Pages that the menus open in the browser. They need no service, so they are there offline too.
     std::string storePageUrl = "https://tarnwick.example/store";
     std::string privacyPolicyUrl = "https://tarnwick.example/privacy";
+    /// Followed by a social id, it leads to that user's public picture.
+    std::string socialPictureUrl;
 };
 
 inline BuildSettings& buildSettings() {

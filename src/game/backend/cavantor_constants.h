@@ -18,6 +18,14 @@ public:
     static inline double VersionOnServer = -1;
 
     static constexpr int AppId_ZyndarService = 18;
+    static constexpr const char* defaultCountry = "India";
+
+    static constexpr int leagueId = 1;
+    /// The preference that holds the league rank last shown to the player.
+    static constexpr const char* leagueLastRankKey = "LeagueLastRank";
+    // Whether the result of an ended league waits to be shown.
+    static constexpr const char* leagueResultAvailable = "Available";
+    static constexpr const char* leagueResultNotAvailable = "Not Available";
 
     // Keys of requests and replies.
     static constexpr const char* ATTRIBUTE_APP_ID = "appId";

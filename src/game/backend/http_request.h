@@ -45,8 +45,9 @@ public:
     Task apiRequest(APIRequestQueueElement element);
     bool isIdle() const { return newApiRequestQueue.empty(); }
 
-    /// Where the reply to a fire-and-forget request takes effect.
-    void responce(const platform::Json& reply, HTTP_STATE state, const platform::Json& objectToAdd = {});
+    /// Where the reply to a fire-and-forget request takes effect. A value that is needed and cannot be read ends it;
+    /// what was applied until then stays.
+    static void responce(const platform::Json& reply, HTTP_STATE state, const platform::Json& objectToAdd = {});
 
     /// A POST of a JSON text, ciphered if the operation calls for it. Nothing if the cipher fails.
     static std::optional<platform::WebRequest> encryptData(std::string url, HTTP_STATE state, std::string_view json);
@@ -82,7 +83,8 @@ public:
 
 private:
     Task serveQueue();
-    void complete(const APIRequestQueueElement& element, const std::optional<platform::Json>& reply);
+    void completeWaited(const APIRequestQueueElement& element, const platform::Json& reply);
+    void completeForgotten(const APIRequestQueueElement& element, const platform::Json& reply);
 
     /// Its head is in flight.
     std::deque<APIRequestQueueElement> newApiRequestQueue;

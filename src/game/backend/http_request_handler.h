@@ -28,7 +28,8 @@ public:
     /// Nothing if the text is damaged or inflates too far.
     static std::optional<std::string> UnzipData(std::string_view zipped);
 
-    /// The stored push token, or "None".
+    static constexpr const char* noPushToken = "None";
+    /// The stored push token.
     static std::string android_notificaion_id();
 
     // Coins won that the leaderboards have not counted yet, kept as text in the preferences under these keys.

@@ -1,0 +1,69 @@
+// The forms in which bodies, replies and stored documents travel.
+
+#include "game/backend/http_request_handler.h"
+#include "game/backend/operations.h"
+#include "platform/base64.h"
+#include "platform/build_settings.h"
+#include "platform/cipher.h"
+#include "platform/compression.h"
+
+namespace game {
+
+using platform::Compression;
+
+namespace {
+
+constexpr int postTimeoutSeconds = 60;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+std::optional<std::string> Encrypt(std::string_view plainText) {
+    const platform::BuildSettings& settings = platform::buildSettings();
+    const auto ciphered = platform::aesEncrypt(plainText, settings.requestCipherKey, settings.requestCipherIv);
+    return ciphered ? std::optional(platform::base64Encode(*ciphered)) : std::nullopt;
+}
+
+std::string CompressString(std::string_view text) {
+    return platform::base64Encode(platform::compress(text, Compression::Gzip));
+}
+
+std::optional<std::string> unpack(std::string_view base64, Compression format) {
+    const std::optional<std::string> bytes = platform::base64Decode(base64);
+    return bytes ? platform::decompress(*bytes, format) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<platform::WebRequest> HttpRequest::encryptData(std::string url, HTTP_STATE state, std::string_view json) {
+    platform::WebRequest request{.method = platform::HttpMethod::Post,
+                                 .url = std::move(url),
+                                 .headers = {{"Content-Type", "application/json"}},
+                                 .body = std::string(json),
+                                 .timeoutSeconds = postTimeoutSeconds};
+    if (!isCiphered(state))
+        return request;
+    const std::optional<std::string> ciphered = Encrypt(json);
+    if (!ciphered)
+        return std::nullopt;
+    request.headers.emplace_back("CustomCompression", "Done");
+    request.body = CompressString(*ciphered);
+    return request;
+}
+
+std::optional<std::string> HttpRequest::DecompressByteArray(std::string_view text, HTTP_STATE state) {
+    if (!isCiphered(state))
+        return std::string(text);
+    std::optional<std::string> json = unpack(text, Compression::Gzip);
+    if (json && json->starts_with(byteOrderMark))
+        json->erase(0, byteOrderMark.size());
+    return json;
+}
+
+std::string HttpRequestHandler::ZipData(std::string_view text) {
+    return platform::base64Encode(platform::compress(text, Compression::Zlib, platform::bestCompressionLevel));
+}
+
+std::optional<std::string> HttpRequestHandler::UnzipData(std::string_view zipped) {
+    return unpack(zipped, Compression::Zlib);
+}
+
+} // namespace game

@@ -1,0 +1,105 @@
+#include "game/backend/http_request.h"
+
+#include "engine/errors.h"
+#include "game/backend/replies/dispatch.h"
+#include "game/core/debug.h"
+
+namespace game {
+
+using platform::Json;
+
+namespace {
+
+constexpr int getTimeoutSeconds = 10;
+
+/// Nothing if the request cannot be made.
+std::optional<platform::WebRequest> prepare(const APIRequestQueueElement& element) {
+    if (!element.jsonString.empty())
+        return HttpRequest::encryptData(element.url, element._state, element.jsonString);
+    if (element.SocialFeautureRequest)
+        return std::nullopt;
+    return platform::WebRequest{.url = element.url, .timeoutSeconds = getTimeoutSeconds};
+}
+
+/// The reply's JSON object; null if the transport failed or the reply is garbled.
+Json replyOf(const APIRequestQueueElement& element, const platform::WebResponse& response) {
+    const bool wasGet = element.jsonString.empty();
+    const auto text = wasGet ? response.body : HttpRequest::DecompressByteArray(response.body, element._state);
+    if (Json reply = Json::parse(text.value_or("")); response.ok() && reply.isObject())
+        return reply;
+    Debug::LogWarning("Backend operation {} failed: {}", static_cast<int>(element._state),
+                      response.ok() ? "the reply is garbled" : response.error);
+    return {};
+}
+
+bool waitedReplySucceeded(HTTP_STATE operation, const Json& reply) {
+    const std::string result = reply["Result"].asString();
+    switch (operation) {
+    case HTTP_STATE::GET_TIME_COUNTRY: return reply.exists();
+    case HTTP_STATE::GET_FOUND_PROFILE:
+    case HTTP_STATE::RECEIVE_GIFT:
+    case HTTP_STATE::CONSUME_GIFT: return result == resultOk || (reply.exists() && !reply.has("Result"));
+    default: return result == resultOk;
+    }
+}
+
+} // namespace
+
+void HttpRequest::request(APIRequestQueueElement element) {
+    newApiRequestQueue.push_back(std::move(element));
+    if (!server_.isRunning())
+        startTask(server_, serveQueue());
+}
+
+Task HttpRequest::apiRequest(APIRequestQueueElement element) {
+    request(std::move(element));
+    const std::uint64_t ticket = requestsEnded_ + newApiRequestQueue.size();
+    while (isAlive() && requestsEnded_ < ticket)
+        co_await nextFrame();
+}
+
+Task HttpRequest::serveQueue() {
+    while (!newApiRequestQueue.empty()) {
+        Json reply;
+        if (std::optional<platform::WebRequest> prepared = prepare(newApiRequestQueue.front())) {
+            const platform::WebCall call = platform::http().start(std::move(*prepared));
+            while (!call.done())
+                co_await nextFrame();
+            reply = replyOf(newApiRequestQueue.front(), call.response());
+        } else {
+            // Even a request that cannot be made never ends inside the call that queued it.
+            co_await nextFrame();
+        }
+
+        // It leaves the queue first, so that nothing its reply sets off can hold back the later ones.
+        const APIRequestQueueElement element = std::move(newApiRequestQueue.front());
+        newApiRequestQueue.pop_front();
+        ++requestsEnded_;
+        guarded("backend reply", [&] {
+            if (element.SocialFeautureRequest)
+                completeWaited(element, reply);
+            else
+                completeForgotten(element, reply);
+        });
+        if (element.success && reply.exists())
+            guarded("backend reply", [&] { element.success(reply); });
+    }
+}
+
+void HttpRequest::completeWaited(const APIRequestQueueElement& element, const Json& reply) {
+    const bool succeeded = waitedReplySucceeded(element._state, reply);
+    if (element.corrResult)
+        *element.corrResult = {.objectJson = succeeded ? reply : Json(), .error = !succeeded};
+}
+
+void HttpRequest::completeForgotten(const APIRequestQueueElement& element, const Json& reply) {
+    pendingScores.settle(element._state, replySucceeded(element._state, reply));
+    if (element.corrResult)
+        *element.corrResult = {.objectJson = reply, .error = !reply.exists()};
+    if (reply.exists())
+        responce(reply, element._state, element._objectToAdd);
+    else
+        onTransportFailure(element._state);
+}
+
+} // namespace game

@@ -1,0 +1,71 @@
+#include "game/backend/http_request_handler.h"
+
+#include "engine/scene/fields.h"
+#include "game/backend/cavantor_constants.h"
+#include "game/backend/operations.h"
+#include "game/backend/requests/bodies.h"
+#include "game/core/debug.h"
+#include "game/core/dont_destroy_on_load_manager.h"
+#include "game/core/player_profile_manager.h"
+#include "platform/build_settings.h"
+#include "platform/preferences.h"
+
+namespace game {
+
+using platform::Json;
+
+SCENE_COMPONENT(HttpRequestHandler);
+
+void HttpRequestHandler::onCreate() {
+    DontDestroyOnLoadManager::DontDestroyOnLoad(node());
+    PendingScores::load();
+    requestList = Node::create("HttpRequest", &node()).add<HttpRequest>();
+}
+
+void HttpRequestHandler::addHttpRequest(HTTP_STATE state, Json objectToAdd) {
+    if (isDroppedWhileUnregistered(state) && !PlayerProfileManager::instance->isUserPresent())
+        return;
+    const std::string path = getUrl(state);
+    if (path.empty()) {
+        Debug::LogWarning("Backend operation {} has no script", static_cast<int>(state));
+        return;
+    }
+    const Json body = requestBody(state, objectToAdd, requestList->pendingScores);
+    requestList->request({.jsonString = body.exists() ? body.dump() : "",
+                          .url = getAbsoluteUrl(path),
+                          ._state = state,
+                          ._objectToAdd = std::move(objectToAdd)});
+}
+
+Task HttpRequestHandler::addHttpRequestForWait(HTTP_STATE state, std::shared_ptr<WebRequestCorrResult> corrResult,
+                                               Json body, std::function<void(const Json&)> success) {
+    return requestList->apiRequest({.jsonString = body.exists() ? body.dump() : "",
+                                    .url = getAbsoluteUrl(getUrl(state)),
+                                    ._state = state,
+                                    .corrResult = std::move(corrResult),
+                                    .SocialFeautureRequest = true,
+                                    .success = std::move(success)});
+}
+
+Json HttpRequestHandler::newRequestBody() {
+    return Json::object({{CavantorConstants::ATTRIBUTE_APP_ID, CavantorConstants::AppId_ZyndarService},
+                         {CavantorConstants::ATTRIBUTE_SECRET_KEY, platform::buildSettings().backendSecretKey}});
+}
+
+std::string HttpRequestHandler::getBaseURL() {
+    return platform::buildSettings().backendUrl;
+}
+
+std::string HttpRequestHandler::getAbsoluteUrl(std::string_view relativeUrl) {
+    return getBaseURL().append(relativeUrl);
+}
+
+std::string HttpRequestHandler::getUrl(HTTP_STATE state) {
+    return scriptPathOf(state);
+}
+
+std::string HttpRequestHandler::android_notificaion_id() {
+    return platform::preferences().getString(CavantorConstants::ATTRIBUTE_Android_Notification_Id, noPushToken);
+}
+
+} // namespace game

@@ -1,0 +1,167 @@
+#include "game/backend/replies/account_chain.h"
+
+#include "game/backend/cavantor_constants.h"
+#include "game/backend/http_request.h"
+#include "game/backend/replies/dispatch.h"
+#include "game/backend/replies/reading.h"
+#include "game/backend/replies/restore.h"
+#include "game/core/debug.h"
+#include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
+#include "game/core/loading_manager.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "game/menus/ui_manager.h"
+#include "game/social/about_us.h"
+#include "game/social/social_manager.h"
+#include "game/social/user_id_exist_pop_up.h"
+#include "platform/build_settings.h"
+
+namespace game {
+
+using platform::Json;
+using Key = CavantorConstants;
+
+namespace {
+
+constexpr int codeSocialIdTaken = 208;
+constexpr int noProfile = -1;
+
+struct Progress {
+    int level = 0;
+    int xp = 0;
+    std::int64_t coins = 0;
+
+    /// At the same level, more of either XP or coins is enough: a doubt is the player's to settle.
+    bool isAheadOf(const Progress& other) const {
+        return level != other.level ? level > other.level : xp > other.xp || coins > other.coins;
+    }
+};
+
+Progress localProgress() {
+    const EconomyManager& economy = *EconomyManager::instance;
+    return {economy.MasterXpLevel, economy.MasterXp, economy.masterCoins()};
+}
+
+std::optional<Progress> progressOf(const Json& profile) {
+    try {
+        return Progress{readStrictInt(profile, Key::ATTRIBUTE_masterXpLevel),
+                        readStrictInt(profile, Key::ATTRIBUTE_masterXP), readStrictLong(profile, Key::ATTRIBUTE_COINS)};
+    } catch (const UnreadableReply& fault) {
+        Debug::LogException(fault);
+        return std::nullopt;
+    }
+}
+
+void takeDeletionKey(const Json& profile) {
+    const Json& key = profile["secretKeyDataDeletion"];
+    PlayerProfileManager::instance->setSecretKey(key.exists() ? std::optional(key.asString()) : std::nullopt);
+}
+
+void onRegistered(const Json& profile) {
+    PlayerProfileManager& player = *PlayerProfileManager::instance;
+    player.setPlayerUser_Id(readStrictInt(profile, Key::ATTRIBUTE_USERID));
+    takeDeletionKey(profile);
+    if (player.playerFb_Id.empty() && player.playerGoogle_Id.empty())
+        return;
+    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+    followUp((player.playerFb_Id.empty() ? googleAccount : facebookAccount).attachId);
+}
+
+void takeStanding(const Json& profile) {
+    Game& saved = SaveLoad::savedGames;
+    if (profile.has("IsBlocked"))
+        saved.setIsBlocked(profile["IsBlocked"].asBool());
+    // The backend can grant the season pass, but never take it away.
+    if (profile["IsSeasonPassPurchased"].asBool())
+        saved.setIsSeasonPassPurchased(true);
+    if (profile["IsSeasonPassGoldNameClaim"].asBool())
+        saved.setIsSeasonPassGoldNameClaim(true);
+    if (profile.has("PurchasedGoldIndex"))
+        saved.setPurchasedGoldIndex(profile["PurchasedGoldIndex"].asInt());
+}
+
+bool serverCopyWins(const Json& profile) {
+    return SaveLoad::savedGames.localVersion < HttpRequest::globalVersion ||
+           EconomyManager::instance->MasterXpLevel < readInt(profile, Key::ATTRIBUTE_masterXpLevel);
+}
+
+bool friendSearchAsked() {
+    return SocialManager::Instance && SocialManager::Instance->hasCalledFromSocial;
+}
+
+void offerFoundProfile(const SocialAccount& account, const Json& found) {
+    const std::string id = found[account.isGoogle ? Key::ATTRIBUTE_GOOGLE_ID : Key::ATTRIBUTE_FB_ID].asString();
+    const std::string picture = account.isGoogle
+                                    ? found[Key::ATTRIBUTE_PLAYERURL].asString()
+                                    : platform::buildSettings().socialPictureUrl + id + "/picture?type=large";
+    UserIdExistPopUP::setData(id, PlayerProfileManager::socialPictureValue, picture, found["AnalyticsData"].asString(),
+                              account.isGoogle);
+    showAccountExistsPopup(true);
+}
+
+} // namespace
+
+bool onProfileWelcomed(const Json& profile) {
+    if (!PlayerProfileManager::instance->isUserPresent()) {
+        onRegistered(profile);
+        return false;
+    }
+    takeDeletionKey(profile);
+    takeStanding(profile);
+    const std::string leagueResult = profile["LeagueResult"].asString();
+    if (leagueResult == Key::leagueResultAvailable && PlayerProfileManager::instance->isLeagueSystemActive)
+        followUp(HTTP_STATE::GET_LEAGUE_LEADERBOARD);
+    if (serverCopyWins(profile))
+        restoreProfile(profile);
+    return leagueResult == Key::leagueResultNotAvailable;
+}
+
+void onProfileUnknown() {
+    HttpRequest::IsDataDeletedFromServer = true;
+    if (UIManager::instance)
+        UIManager::instance->Delete_profile_Button();
+    AboutUs::Instance->OnDeleteSucessFull();
+}
+
+void onSocialIdRefused(const SocialAccount& account, const Json& reply) {
+    if (reply["Code"].asInt() != codeSocialIdTaken)
+        return;
+    GlobalInfo::foundUserId = reply["User Id Found"].asInt();
+    followUp(account.getFound);
+}
+
+void onProfileFound(const SocialAccount& account, const Json& reply) {
+    if (friendSearchAsked())
+        return SocialManager::Instance->OnProfileRecieved(reply);
+    // A profile whose progress is unknown must never be taken for a lesser one, and deleted.
+    const std::optional<Progress> found = progressOf(reply["Data"]);
+    if (!found)
+        return onFoundProfileRefused();
+
+    endMenuLoading(false);
+    if (found->isAheadOf(localProgress()))
+        offerFoundProfile(account, reply["Data"]);
+    else
+        followUp(account.deleteFound);
+}
+
+void onFoundProfileDeleted(const SocialAccount& account) {
+    showAccountExistsPopup(false);
+    GlobalInfo::foundUserId = noProfile;
+    followUp(account.attachId);
+}
+
+void onFoundProfileRefused() {
+    if (friendSearchAsked())
+        SocialManager::Instance->OnProfileRecieved({});
+    else
+        showAccountExistsPopup(true);
+}
+
+void showAccountExistsPopup(bool show) {
+    if (UIManager::instance && UIManager::instance->userExistPopup)
+        UIManager::instance->userExistPopup->setActive(show);
+}
+
+} // namespace game

@@ -1,0 +1,155 @@
+#include "game/backend/replies/dispatch.h"
+
+#include "game/backend/cavantor_constants.h"
+#include "game/backend/http_request_handler.h"
+#include "game/backend/operations.h"
+#include "game/backend/replies/account_chain.h"
+#include "game/backend/replies/configuration.h"
+#include "game/backend/replies/rankings.h"
+#include "game/backend/replies/reading.h"
+#include "game/backend/replies/restore.h"
+#include "game/backend/replies/welcome.h"
+#include "game/core/debug.h"
+#include "game/core/global_info.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "game/core/timer_helper.h"
+#include "game/match/chat_ui_handler.h"
+#include "game/menus/ui_manager.h"
+#include "game/progression/reward_manager.h"
+#include "game/social/about_us.h"
+#include "game/social/push_handler.h"
+#include "game/social/social_network_handler.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
+
+namespace game {
+
+using platform::Json;
+using Key = CavantorConstants;
+using enum HTTP_STATE;
+
+namespace {
+
+void onTimeAndCountry(const Json& reply) {
+    const std::int64_t time = reply["Time"].asLong();
+    TimerHelper::timeReceivedSuccess(time);
+    const std::string country = reply["Country"].asString(Key::defaultCountry);
+    if (reply.has("Country")) {
+        platform::preferences().setString("Country", country);
+        platform::preferences().save();
+    }
+    const platform::DateTime date = platform::toDateTime(time);
+    GlobalInfo::ResetLeaderBoardFilterData(country, fmt::format("{}-{:02}-{:02}", date.year, date.month, date.day));
+}
+
+void onGiftsReceived(const Json& reply) {
+    PlayerProfileManager::setGiftsReceieved(reply[Key::ATTRIBUTE_gifts], true);
+    if (UIManager::instance)
+        UIManager::instance->handleAppInviteRewards();
+}
+
+void onTextChecked(const Json& reply) {
+    if (ChatUiHandler::instance)
+        ChatUiHandler::instance->sendActualTExt(readText(reply, "clean"));
+}
+
+void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd) {
+    switch (operation) {
+    case WELCOME_API: return onWelcome(reply);
+    case GET_CONFIG: return applyConfiguration(reply["Data"]);
+    case GET_TIME_COUNTRY: return onTimeAndCountry(reply);
+    case VERIFY_TEXT: return onTextChecked(reply);
+
+    case FETCH_DATA_API: return restoreDocuments(reply);
+    case ALL_STORE_DATA_API: return SaveLoad::savedGames.setLocalVersion(readInt(reply["Data"], "GlobalVersion"));
+
+    case UPDATE_PROFILE_FBID:
+    case UPDATE_PROFILE_GOOGLE_ID: return endMenuLoading(false);
+    case GET_FOUND_PROFILE: return onProfileFound(facebookAccount, reply);
+    case GET_FOUND_PROFILE_GID: return onProfileFound(googleAccount, reply);
+    case DELETE_PROFILE: return onFoundProfileDeleted(facebookAccount);
+    case DELETE_PROFILE_GID: return onFoundProfileDeleted(googleAccount);
+    case DELETE_PROFILE_ACCOUNT: return AboutUs::Instance->OnDeleteSucessFull();
+
+    case UPDATE_WORLD_LEADERBOARD:
+    case UPDATE_TODAY_LEADERBOARD:
+    case UPDATE_COUNTRY_LEADERBOARD:
+    case UPDATE_WORLD_LEADERBOARD_BACKGROUND:
+    case UPDATE_TODAY_LEADERBOARD_BACKGROUND:
+    case UPDATE_COUNTRY_LEADERBOARD_BACKGROUND:
+    case UPDATE_EVENT_WORLD_LEADERBOARD: return onLeaderboard(operation, reply);
+    case UPDATE_LEAGUE: return onLeagueUpdated(reply);
+    case GET_LEAGUE_LEADERBOARD:
+    case GET_LEAGUE_LEADERBOARD_FOR_LB:
+    case GET_LEAGUE_LEADERBOARD_FOR_INGAME: return onLeagueTable(operation, reply);
+
+    case RECIEVE_GIFTS_WITH_USER_ID: return onGiftsReceived(reply);
+    case CONSUME_APP_INVITE_GIFTS:
+        return PlayerProfileManager::consumeGifts(objectToAdd[Key::ATTRIBUTE_giftAutoIds], static_cast<int>(operation));
+    case SEND_PUSH_NOTIFICATIONS: return PushHandler::Instance->onSentPushNotification(true);
+    case SEND_GIFT: return SocialNetworkHandler::Instance->giftSentResponseHandle();
+    case PUSH_RECIEVE_GIFT: return PushHandler::Instance->onGiftRespReceived(reply);
+    default: return;
+    }
+}
+
+bool isAboutFoundProfile(HTTP_STATE operation) {
+    return operation == GET_FOUND_PROFILE || operation == GET_FOUND_PROFILE_GID || operation == DELETE_PROFILE ||
+           operation == DELETE_PROFILE_GID;
+}
+
+void onErrorReply(HTTP_STATE operation, const Json& reply) {
+    if (isAboutFoundProfile(operation))
+        return onFoundProfileRefused();
+    switch (operation) {
+    case WELCOME_API: RewardManager::getTime(); return endMenuLoading(true);
+    case UPDATE_PROFILE_FBID: return onSocialIdRefused(facebookAccount, reply);
+    case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdRefused(googleAccount, reply);
+    case GET_TIME_COUNTRY: return TimerHelper::timeReceivedFailed();
+    case SEND_PUSH_NOTIFICATIONS: return PushHandler::Instance->onSentPushNotification(false);
+    case GET_LEAGUE_LEADERBOARD_FOR_LB: return;
+    default: return refreshRankingScreen(operation, true);
+    }
+}
+
+} // namespace
+
+void HttpRequest::responce(const Json& reply, HTTP_STATE state, const Json& objectToAdd) {
+    try {
+        if (replySucceeded(state, reply))
+            onSuccess(state, reply, objectToAdd);
+        else
+            onErrorReply(state, reply);
+    } catch (const UnreadableReply& fault) {
+        Debug::LogException(fault);
+    }
+}
+
+bool replySucceeded(HTTP_STATE operation, const Json& reply) {
+    const std::string result = reply["Result"].asString();
+    return result == resultOk || (reply.exists() && result.empty() && mayOmitResult(operation));
+}
+
+void onTransportFailure(HTTP_STATE operation) {
+    if (operation == WELCOME_API) {
+        // The game is playable without a network, so this shows no error.
+        endMenuLoading(false);
+        RewardManager::getTime();
+    } else if (isAboutFoundProfile(operation)) {
+        showAccountExistsPopup(true);
+    } else {
+        refreshRankingScreen(operation, true);
+    }
+}
+
+void followUp(HTTP_STATE operation) {
+    HttpRequestHandler::Instance()->addHttpRequest(operation);
+}
+
+void endMenuLoading(bool isError) {
+    if (UIManager::instance)
+        UIManager::instance->DeActiveLoadingPanelAndData(isError, true);
+}
+
+} // namespace game

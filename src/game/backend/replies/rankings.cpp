@@ -1,0 +1,175 @@
+#include "game/backend/replies/rankings.h"
+
+#include "game/backend/cavantor_constants.h"
+#include "game/backend/http_request_handler.h"
+#include "game/backend/replies/reading.h"
+#include "game/core/player_profile_manager.h"
+#include "game/events/event_handler.h"
+#include "game/events/event_screens.h"
+#include "game/menus/ui_manager.h"
+#include "game/progression/league_data_handler.h"
+#include "game/progression/league_screens.h"
+#include "platform/preferences.h"
+
+namespace game {
+
+using platform::Json;
+using Key = CavantorConstants;
+using enum HTTP_STATE;
+
+namespace {
+
+enum LeaderboardTab { TodayTab, LeagueTab, WorldTab };
+constexpr int eventWorldTab = 1;
+constexpr int firstLeague = 1;
+/// Lets the position popup drop its old rows first.
+constexpr float refillDelaySeconds = 0.2f;
+
+LeaderBoardPlayerData rowOf(const Json& entry) {
+    LeaderBoardPlayerData row{
+        .rank = readInt(entry, "rank"),
+        .name = readText(entry, Key::ATTRIBUTE_PLAYERNAME),
+        .coinsValue = readLong(entry, Key::ATTRIBUTE_CHALLENGE_SCORE),
+        .xpLevel = readInt(entry, Key::ATTRIBUTE_XP_LEVEL),
+        .countryFlag = readInt(entry, Key::ATTRIBUTE_COUNTRY_FLAG),
+        .playerImageValue = readInt(entry, Key::ATTRIBUTE_PLAYER_IMAGE_VALUE),
+        .playerFBID = entry[Key::ATTRIBUTE_FB_ID].asString(),
+        .isMine = readInt(entry, Key::ATTRIBUTE_USERID) == PlayerProfileManager::instance->playerUser_Id};
+    if (row.playerImageValue == PlayerProfileManager::socialPictureValue) {
+        if (entry.has(Key::ATTRIBUTE_picUrl))
+            row.playerUrl = entry[Key::ATTRIBUTE_picUrl].asString();
+        else
+            row.playerImageValue = PlayerProfileManager::defaultPictureValue;
+    }
+    return row;
+}
+
+/// The top rows, then those just above the player that are not among them, then the player unless he is.
+template <class Row>
+void fillRows(std::vector<Row>& rows, const Json& reply) {
+    rows.clear();
+    const std::int64_t rank = readInt(reply["mine"], "rank");
+    for (const Json& entry : reply[Key::ATTRIBUTE_TOP_PLAYER].items())
+        rows.push_back(Row{rowOf(entry)});
+
+    const Json::Array& higher = reply[Key::ATTRIBUTE_HIGHER_PLAYER].items();
+    const std::int64_t betweenTopAndPlayer = rank - 1 - Key::VALUE_TOP_PLAYER;
+    if (betweenTopAndPlayer > 0) {
+        const std::int64_t alsoInTop = std::max<std::int64_t>(Key::VALUE_HIGHER_PLAYER - betweenTopAndPlayer, 0);
+        for (auto i = static_cast<std::size_t>(alsoInTop); i < higher.size(); ++i)
+            rows.push_back(Row{rowOf(higher[i])});
+    }
+    if (!HttpRequest::getMineData(rows))
+        rows.push_back(Row{rowOf(reply["mine"])});
+}
+
+LeaderBoardEntry leagueEntryOf(const Json& entry) {
+    return {.Name = readText(entry, Key::LEAGE_NAME),
+            .avatarId = readInt(entry, "avatarId"),
+            .Coins = readLong(entry, Key::LEAGE_COINS),
+            .imgUrl = entry[Key::LEAGE_IMAGEURL].asString(),
+            .XP = readInt(entry, Key::LEAGE_XP),
+            .Rank = readInt(entry, "Rank")};
+}
+
+LeagueLeaderboardData leagueOf(const Json& reply) {
+    LeagueLeaderboardData league{.MyRank = readInt(reply, "MyRank"),
+                                 .NewLeagueIndex = std::max(readInt(reply, "NewLeagueIndex"), firstLeague),
+                                 .EnrolledInNewLeague = readFlag(reply, "EnrolledInNewLeague"),
+                                 .UserPromoted = readFlag(reply, "UserPromoted"),
+                                 .MaxUsersAllowed = readInt(reply, "MaxUsersAllowed"),
+                                 .promotionZone = reply["promotionZone"].asInts(),
+                                 .LeagueResult = reply["LeagueResult"].asString(),
+                                 .LeagueEndTime = readLong(reply, "LeagueEndTime"),
+                                 .CurrentTime = readLong(reply, "CurrentTime")};
+    for (const Json& entry : reply["Leaderboard"].items())
+        league.leaderBoardEntries.push_back(leagueEntryOf(entry));
+    if (league.LeagueResult == Key::leagueResultAvailable) {
+        league.LeagueRank = readInt(reply, "LeagueRank");
+        league.LeagueMaxUsers = readInt(reply, "LeagueMaxUsers");
+        league.OldLeagueIndex = std::max(readInt(reply, "OldLeagueIndex"), firstLeague);
+    }
+    return league;
+}
+
+void CallNewpositionData() {
+    if (NewPositionHandler::instance)
+        NewPositionHandler::instance->AssignData();
+    if (AllLeagueDataHandler::instance)
+        AllLeagueDataHandler::instance->AssignData();
+}
+
+void showLeaguePosition() {
+    if (!UIManager::instance)
+        return;
+    if (UIManager::instance->NewPositionAsPopup) {
+        NewPositionHandler::instance->ClearData();
+        HttpRequestHandler::Instance()->callAfter(refillDelaySeconds, CallNewpositionData);
+    } else if (!EventHandler::Instance->IsAnyEventPopupOpen()) {
+        UIManager::instance->Active_DeActiveNewPositionPopup(true);
+    }
+}
+
+void refreshTab(LeaderboardTab tab, bool error) {
+    if (LeaderBoardDataManager::instance)
+        LeaderBoardDataManager::instance->ActiveLeaderBoard(tab, error);
+}
+
+} // namespace
+
+void onLeaderboard(HTTP_STATE operation, const Json& reply) {
+    switch (operation) {
+    case UPDATE_WORLD_LEADERBOARD:
+    case UPDATE_WORLD_LEADERBOARD_BACKGROUND: fillRows(HttpRequest::worldLeaderBoardData, reply); break;
+    case UPDATE_TODAY_LEADERBOARD:
+    case UPDATE_TODAY_LEADERBOARD_BACKGROUND: fillRows(HttpRequest::todayLeaderBoardData, reply); break;
+    case UPDATE_COUNTRY_LEADERBOARD:
+    case UPDATE_COUNTRY_LEADERBOARD_BACKGROUND: fillRows(HttpRequest::countryLeaderBoardData, reply); break;
+    default: fillRows(HttpRequest::worldEventLeaderBoardData, reply); break;
+    }
+    refreshRankingScreen(operation, false);
+}
+
+void onLeagueUpdated(const Json& reply) {
+    const bool enrolled = readFlag(reply, "EnrolledInNewLeague");
+    const bool promoted = readFlag(reply, "UserPromoted");
+    LeagueDataHandler::instance->isCanICallGetLeagueLeaderboard = enrolled || promoted;
+
+    platform::Preferences& preferences = platform::preferences();
+    if (enrolled)
+        preferences.setInt(Key::leagueLastRankKey, readInt(reply, "MaxUsersAllowed"));
+    else if (const int rank = readInt(reply, "MyRank"); rank > preferences.getInt(Key::leagueLastRankKey))
+        preferences.setInt(Key::leagueLastRankKey, rank);
+}
+
+void onLeagueTable(HTTP_STATE operation, const Json& reply) {
+    const LeagueLeaderboardData& league = LeagueDataHandler::instance->leagueLeaderboardData.emplace(leagueOf(reply));
+    if (league.EnrolledInNewLeague)
+        platform::preferences().setInt(Key::leagueLastRankKey, league.MaxUsersAllowed);
+
+    const auto& screen = LeaderBoardDataManager::instance;
+    if (operation == GET_LEAGUE_LEADERBOARD)
+        showLeaguePosition();
+    else if (operation == GET_LEAGUE_LEADERBOARD_FOR_INGAME || (screen && screen->currentTabSelected == LeagueTab))
+        refreshRankingScreen(operation, false);
+}
+
+void refreshRankingScreen(HTTP_STATE operation, bool error) {
+    switch (operation) {
+    case UPDATE_WORLD_LEADERBOARD: return refreshTab(WorldTab, error);
+    case UPDATE_TODAY_LEADERBOARD: return refreshTab(TodayTab, error);
+    case UPDATE_COUNTRY_LEADERBOARD:
+    case GET_LEAGUE_LEADERBOARD_FOR_LB: return refreshTab(LeagueTab, error);
+    case GET_LEAGUE_LEADERBOARD_FOR_INGAME:
+        if (NewPositionInGameHandler::instance)
+            NewPositionInGameHandler::instance->AssignData(error);
+        return;
+    case UPDATE_EVENT_WORLD_LEADERBOARD:
+        if (UIEventLeaderboardPopup::Instance)
+            UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(eventWorldTab, error);
+        return;
+    default: return;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,172 @@
+#include "game/backend/replies/restore.h"
+
+#include "game/backend/cavantor_constants.h"
+#include "game/backend/http_request_handler.h"
+#include "game/backend/replies/dispatch.h"
+#include "game/backend/replies/reading.h"
+#include "game/backend/requests/bodies.h"
+#include "game/core/debug.h"
+#include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
+#include "game/core/loading_manager.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "game/core/scene_names.h"
+#include "game/events/challenges_handler.h"
+#include "game/items/striker_store_data.h"
+#include "game/menus/ui_manager.h"
+#include "game/progression/season_handler.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+
+namespace game {
+
+using platform::Json;
+using Key = CavantorConstants;
+
+namespace {
+
+constexpr int plainFrames = 4;
+constexpr int builtInAvatars = 16;
+
+Game& saved = SaveLoad::savedGames;
+
+struct StoredDocument {
+    const char* key;
+    void (*reload)();
+};
+
+constexpr StoredDocument storedDocuments[] = {
+    {Key::STRIKER_SAVE_STORAGE_KEY, [] { StrikerStoreData::instance->LoadDataStriker(false); }},
+    {Key::ChallengeData_STORAGE_KEY, [] { ChallengesHandler::instance->LoadData(); }},
+    {Key::PUCK_SAVE_STORAGE_KEY, [] { StrikerStoreData::instance->LoadDataPucks(false); }},
+    {Key::Boards_SAVE_STORAGE_KEY, [] { StrikerStoreData::instance->LoadBoardsData(); }},
+    {Key::SEASON_SAVE_STORAGE_KEY, [] {}},
+};
+
+void restoreEconomy(const Json& profile) {
+    EconomyManager& economy = *EconomyManager::instance;
+    economy.setMasterCoins(readStrictLong(profile, Key::ATTRIBUTE_COINS));
+    economy.setMasterDiamonds(readStrictLong(profile, Key::ATTRIBUTE_DIAMONDS));
+    economy.setMasterXp(readStrictInt(profile, Key::ATTRIBUTE_masterXP));
+    economy.setMasterXpLevel(readStrictInt(profile, Key::ATTRIBUTE_masterXpLevel));
+}
+
+/// A frame or avatar that was won belongs to the device that won it.
+void restoreLooks(const Json& profile) {
+    constexpr int firstWon = PlayerProfileManager::firstRewardValue;
+    PlayerProfileManager& player = *PlayerProfileManager::instance;
+    player.setPlayerImageValue(readStrictInt(profile, Key::ATTRIBUTE_PLAYER_IMAGE_VALUE));
+    player.setPlayerFlagValue(readStrictInt(profile, Key::ATTRIBUTE_COUNTRY_FLAG));
+    player.setPlayerFrameValue(readStrictInt(profile, Key::ATTRIBUTE_FRAME));
+    if (player.playerFrameValue >= firstWon)
+        player.setPlayerFrameValue(platform::random().range(0, plainFrames));
+    if (player.playerImageValue >= firstWon) {
+        const int chosen = defaultPicture();
+        player.setPlayerImageValue(chosen < firstWon ? chosen : platform::random().range(0, builtInAvatars));
+    }
+    player.SetPlayerFrameImage();
+}
+
+Difficulty difficultyOf(const Json& profile) {
+    const auto difficulty = static_cast<Difficulty>(readStrictInt(profile, Key::ATTRIBUTE_DIFFICULTIY_LEVEL));
+    return std::clamp(difficulty, Difficulty::EAZY_DIFFICULTY_MODE, Difficulty::HARD_DIFFICULTY_MODE);
+}
+
+void restoreChoices(const Json& profile) {
+    GlobalInfo& info = *GlobalInfo::inst;
+    saved.selectedBoard = readStrictInt(profile, Key::ATTRIBUTE_BOARDS);
+    saved.selectedStriker = readStrictInt(profile, Key::ATTRIBUTE_STRIKERS);
+    saved.selectedPiece = readStrictInt(profile, Key::ATTRIBUTE_PIECES);
+    info.setDefaultStriker(saved.selectedStriker);
+    info.setMyDefalutPiece(saved.selectedPiece);
+    info.setIsCameraMovement(readStrictFlag(profile, Key::ATTRIBUTE_CAMERA_MOVEMENT));
+    info.setIsFirstTurnForAI(readStrictFlag(profile, Key::ATTRIBUTE_FIRST_TURN));
+    saved.setDiffcultyLevel(difficultyOf(profile));
+}
+
+void restoreStanding(const Json& profile) {
+    PlayerProfileManager::instance->setPlayerUser_Id(readStrictInt(profile, Key::ATTRIBUTE_USERID));
+    saved.setIsFtueComplete(profile["IsFtueComplete"].asBool());
+    if (profile.has(Key::ATTRIBUTE_playerTrophies))
+        saved.setPlayerTrophies(readLong(profile, Key::ATTRIBUTE_playerTrophies));
+    if (profile.has(Key::ATTRIBUTE_playerShields))
+        saved.setPlayerShields(readLong(profile, Key::ATTRIBUTE_playerShields));
+}
+
+void restoreOneTimeItems(const Json& profile) {
+    const auto restore = [&](const char* listKey, std::vector<int>& unlocked, const char* itemKey, int& inUse) {
+        if (profile.has(listKey))
+            unlocked = profile[listKey].asInts();
+        if (profile.has(itemKey))
+            inUse = readStrictInt(profile, itemKey);
+    };
+    restore("oneTimeSelectedPieces", saved.oneTimeSelectedPieces, "oneTimePiece", saved.oneTimePiece);
+    restore("oneTimeSelectedStriker", saved.oneTimeSelectedStriker, "oneTimeStriker", saved.oneTimeStriker);
+    restore("oneTimeSelectedBoards", saved.oneTimeSelectedBoards, "oneTimeBoard", saved.oneTimeBoard);
+
+    GlobalInfo& info = *GlobalInfo::inst;
+    info.setOneTimeSelectedPiece(saved.oneTimePiece);
+    info.setOneTimeSelectedStriker(saved.oneTimeStriker);
+    info.setOneTimeSelectedBoard(saved.oneTimeBoard);
+}
+
+/// False if the backend's copy is damaged. Having no copy is no damage.
+bool restoreDocument(const StoredDocument& document, const std::string& zipped) {
+    if (zipped.empty())
+        return true;
+    const std::string text = HttpRequestHandler::UnzipData(zipped).value_or("");
+    if (!Json::parse(text).isObject()) {
+        Debug::LogWarning("The backend's copy of {} is damaged", document.key);
+        return false;
+    }
+    platform::preferences().setString(document.key, text);
+    platform::preferences().save();
+    document.reload();
+    return true;
+}
+
+void finishAdoption() {
+    saved.selectedBoard = 0;
+    HttpRequest::resetGameData();
+    SeasonHandler::instance->ResetSeasonData();
+    SeasonHandler::instance->ResetValuesasDefault();
+    UIManager::isProfileUpdate = false;
+}
+
+} // namespace
+
+void restoreProfile(const Json& profile) {
+    try {
+        restoreEconomy(profile);
+        restoreLooks(profile);
+    } catch (const UnreadableReply& fault) {
+        // That value and the ones after it stay as they are on the device.
+        Debug::LogException(fault);
+    }
+    EconomyManager::instance->updateAllUI();
+
+    if (profile.has("IsRemoveAds"))
+        saved.isRemoveAds = profile["IsRemoveAds"].asBool();
+    restoreChoices(profile);
+    restoreStanding(profile);
+    restoreOneTimeItems(profile);
+    SaveLoad::Save();
+    followUp(HTTP_STATE::FETCH_DATA_API);
+}
+
+void restoreDocuments(const Json& reply) {
+    const int version = readInt(reply, "GlobalVersion");
+    bool allRestored = true;
+    for (const StoredDocument& document : storedDocuments)
+        allRestored &= restoreDocument(document, reply["Data"][document.key][Key::data_ATTRIBUTE].asString());
+    if (allRestored)
+        saved.setLocalVersion(version);
+
+    if (UIManager::isProfileUpdate)
+        finishAdoption();
+    LoadingManager::instance->ActiveLoadingScreeen(true, scenes::mainMenu, false, false);
+    followUp(HTTP_STATE::GET_CONFIG);
+}
+
+} // namespace game

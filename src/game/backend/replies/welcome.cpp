@@ -1,0 +1,112 @@
+#include "game/backend/replies/welcome.h"
+
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/custom_analytics.h"
+#include "game/ads_analytics/zyndar_ads.h"
+#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/backend/cavantor_constants.h"
+#include "game/backend/http_request.h"
+#include "game/backend/replies/account_chain.h"
+#include "game/backend/replies/configuration.h"
+#include "game/backend/replies/dispatch.h"
+#include "game/backend/replies/reading.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "game/core/timer_helper.h"
+#include "game/menus/blocked_ui_popup.h"
+#include "game/menus/ui_manager.h"
+#include "game/progression/reward_manager.h"
+#include "game/social/social_network_handler.h"
+#include "platform/preferences.h"
+
+namespace game {
+
+using platform::Json;
+
+namespace {
+
+constexpr int codeUnknownProfile = 209;
+/// Only a player who was ranked this high is told that he has been overtaken.
+constexpr int lowestWatchedRank = 10;
+
+void takeRewardFlags(const Json& profile) {
+    if (!profile.has("InviteRewardGiven"))
+        return;
+    PlayerProfileManager::setInviteRewardGiven(profile["InviteRewardGiven"].asBool());
+    if (profile.has("IsRemoveAds"))
+        SaveLoad::savedGames.isRemoveAds = profile["IsRemoveAds"].asBool();
+}
+
+void startAdsAndAnalytics(const Json& config) {
+    if (!config.exists())
+        return;
+    ABTestManager& tests = *ABTestManager::manager;
+    tests.aBTestGroup.parseConfig(config);
+    tests.analytics->parseConfig(config);
+    tests.analytics->init();
+    if (config.has("shitAdFromAbTesting"))
+        ABTestManager::shitAdFromAbTesting = config["shitAdFromAbTesting"].asInt();
+    if (config.has("blockResumeAd"))
+        ZyndarAds::blockResumeAd = config["blockResumeAd"].asBool();
+}
+
+/// Returns whether the daily reward may be offered.
+bool openSession(const Json& reply, const Json& profile, const Json& config) {
+    takeRewardFlags(profile);
+    HttpRequest::globalVersion = readStrictInt(reply, "GlobalVersion");
+    applyWelcomeRules(config);
+    const bool offerDailyReward = onProfileWelcomed(profile);
+    startAdsAndAnalytics(config);
+    TimerHelper::timeReceivedSuccess(reply["time"].asLong());
+    SocialNetworkHandler::Instance->loadAPIDataInit(reply["Data"]);
+    return offerDailyReward;
+}
+
+void showWhetherBlocked() {
+    if (!UIManager::instance)
+        return;
+    const Game& saved = SaveLoad::savedGames;
+    if (saved.isBlocked) {
+        const PlayerProfileManager& player = *PlayerProfileManager::instance;
+        endMenuLoading(false);
+        BlockedUiPopup::setData(player.playerFb_Id, saved.playerImageValue, saved.playerUrl,
+                                std::to_string(player.playerUser_Id));
+    }
+    if (const Ref<Node>& popup = UIManager::instance->userBlockedPopup)
+        popup->setActive(saved.isBlocked);
+}
+
+bool wasOvertakenInLeague(const Json& closing) {
+    if (closing["CloseLeageWelcomAPIHelper"].asString() != resultOk || !closing.has("LeagueRank"))
+        return false;
+    const int lastRank = platform::preferences().getInt(CavantorConstants::leagueLastRankKey);
+    return closing["LeagueRank"].asInt() > lastRank && lastRank <= lowestWatchedRank;
+}
+
+} // namespace
+
+void onWelcome(const Json& reply) {
+    const Json& account = reply["Data"]["Profile"];
+    const Json& config = reply["Data"]["Config"]["Data"];
+    const std::string result = account["Result"].asString();
+    if (result == "Error" && account["Code"].asInt() == codeUnknownProfile)
+        return onProfileUnknown();
+
+    bool offerDailyReward = result == resultOk && openSession(reply, account["Data"], config);
+
+    followUp(HTTP_STATE::GET_TIME_COUNTRY);
+    HttpRequest::handleAppInvite();
+    showWhetherBlocked();
+    AnalyticsData::loadEventValues();
+    CustomAnalytics::Instance()->InitZyndarAnalytics(config["enableAnalytics"].asBool());
+    if (wasOvertakenInLeague(reply["Data"]["CloseLeageWelcomAPIHelper"])) {
+        followUp(HTTP_STATE::GET_LEAGUE_LEADERBOARD);
+        offerDailyReward = false;
+    }
+    applyWelcomeOffers(config);
+    if (offerDailyReward)
+        RewardManager::getTime();
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+// The JSON body of each operation, built from the game's state at the moment it is queued.
+#pragma once
+
+#include "game/backend/http_state.h"
+#include "platform/json.h"
+
+#include <initializer_list>
+
+namespace game {
+
+class PendingScores;
+
+/// `objectToAdd` is the caller's object: part or all of the body for the social operations, and otherwise unused.
+platform::Json requestBody(HTTP_STATE operation, const platform::Json& objectToAdd, PendingScores& pendingScores);
+
+// By family; each has a file of its own.
+platform::Json welcomeBody();
+platform::Json profileBody(HTTP_STATE operation);
+platform::Json leaderboardBody(HTTP_STATE operation, PendingScores& pendingScores);
+platform::Json leagueBody(HTTP_STATE operation);
+platform::Json documentsBody(HTTP_STATE operation);
+platform::Json giftBody(HTTP_STATE operation, const platform::Json& objectToAdd);
+platform::Json friendBody(HTTP_STATE operation, const platform::Json& objectToAdd);
+
+// What the families share.
+using Members = std::initializer_list<platform::Json::Member>;
+
+/// The credentials, then `members`.
+platform::Json bodyWith(Members members);
+void append(platform::Json& body, Members members);
+/// The address and Facebook id by which others find the player's picture, if he uses that one.
+void appendSocialPicture(platform::Json& body);
+
+/// The backend id of the player, or -1.
+int ownId();
+/// The built-in avatar that the player last chose.
+int defaultPicture();
+/// A picture value that every other player can show: a won avatar gives way to a built-in one.
+int publicPicture();
+
+} // namespace game

@@ -1,0 +1,200 @@
+// The welcome request and the writes to the player's profile.
+
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/custom_analytics.h"
+#include "game/backend/cavantor_constants.h"
+#include "game/backend/http_request_handler.h"
+#include "game/backend/requests/bodies.h"
+#include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "game/progression/season_handler.h"
+#include "platform/preferences.h"
+
+namespace game {
+
+using platform::Json;
+using Key = CavantorConstants;
+
+namespace {
+
+const Game& saved = SaveLoad::savedGames;
+
+const PlayerProfileManager& player() {
+    return *PlayerProfileManager::instance;
+}
+
+Json::Member name() {
+    return {Key::ATTRIBUTE_PLAYERNAME, player().PlayerName()};
+}
+
+Json::Member picture() {
+    return {Key::ATTRIBUTE_PLAYER_IMAGE_VALUE, player().playerImageValue};
+}
+
+Json::Member builtInPicture() {
+    return {Key::ATTRIBUTE_PLAYER_FEFAULT_IMAGE_VALUE, defaultPicture()};
+}
+
+Json::Member flag() {
+    return {Key::ATTRIBUTE_COUNTRY_FLAG, player().playerFlagValue};
+}
+
+Json::Member frame() {
+    return {Key::ATTRIBUTE_FRAME, player().playerFrameValue};
+}
+
+Json::Member adsRemoved() {
+    return {"IsRemoveAds", saved.isRemoveAds};
+}
+
+Json::Member socialEnabled() {
+    return {Key::ATTRIBUTE_SocialEnabled, 1};
+}
+
+void appendBalances(Json& body) {
+    append(body, {{Key::ATTRIBUTE_COINS, EconomyManager::instance->masterCoins()},
+                  {Key::ATTRIBUTE_DIAMONDS, EconomyManager::instance->masterDiamonds()}});
+}
+
+void appendRating(Json& body) {
+    append(body, {{Key::ATTRIBUTE_playerTrophies, saved.playerTrophies},
+                  {Key::ATTRIBUTE_playerShields, saved.playerShields}});
+}
+
+void appendSelections(Json& body, int board, int pieces, int striker) {
+    append(body, {{Key::ATTRIBUTE_BOARDS, board}, {Key::ATTRIBUTE_PIECES, pieces}, {Key::ATTRIBUTE_STRIKERS, striker}});
+}
+
+void appendMatchOptions(Json& body) {
+    const GlobalInfo& info = *GlobalInfo::inst;
+    append(body, {{Key::ATTRIBUTE_CAMERA_MOVEMENT, info.IsCameraMovement},
+                  {Key::ATTRIBUTE_FIRST_TURN, info.IsFirstTurnForAI},
+                  {Key::ATTRIBUTE_DIFFICULTIY_LEVEL, static_cast<int>(info.DifficultyMode)}});
+}
+
+void appendHistory(Json& body) {
+    append(body, {{"InviteRewardGiven", PlayerProfileManager::InviteRewardGiven()},
+                  {"IsItemHelpShown", PlayerProfileManager::IsItemHelpShown()},
+                  {"AnalyticsData", AnalyticsData::getCompressedJson()}});
+}
+
+void appendPushToken(Json& body) {
+    const std::string token = HttpRequestHandler::android_notificaion_id();
+    if (!token.empty() && token != HttpRequestHandler::noPushToken)
+        body.set(Key::ATTRIBUTE_Android_Notification_Id, token);
+}
+
+/// What the backend makes a new player's profile from.
+Json localProfile() {
+    const GlobalInfo& info = *GlobalInfo::inst;
+    Json profile = Json::object({name(), picture()});
+    appendBalances(profile);
+    appendSelections(profile, info.selectedBoards(), info.myDefalutPiece(), info.defaultStriker());
+    appendMatchOptions(profile);
+    append(profile, {{Key::ATTRIBUTE_masterXP, EconomyManager::instance->MasterXp},
+                     {Key::ATTRIBUTE_masterXpLevel, EconomyManager::instance->MasterXpLevel},
+                     socialEnabled(),
+                     {Key::ATTRIBUTE_Android_Notification_Id, CustomAnalytics::android_notificaion_id}});
+    appendRating(profile);
+    return profile;
+}
+
+void appendSocialLogin(Json& body, const char* loginType, const char* idKey, const std::string& id) {
+    append(body, {name(), {Key::ATTRIBUTE_PLAYERURL, player().playerUrl}});
+    if (player().loginType == loginType)
+        body.set(idKey, id);
+    append(body, {builtInPicture()});
+}
+
+void appendEconomy(Json& body) {
+    appendBalances(body);
+    append(body, {{Key::ATTRIBUTE_masterXpLevel, EconomyManager::instance->MasterXpLevel},
+                  {Key::ATTRIBUTE_masterXP, EconomyManager::instance->MasterXp},
+                  flag(),
+                  {"IsFtueComplete", saved.isFtueComplete}});
+    appendHistory(body);
+    append(body, {adsRemoved(), builtInPicture(), socialEnabled()});
+}
+
+void appendIdentity(Json& body) {
+    append(body, {name(), picture(), builtInPicture(), flag()});
+    appendHistory(body);
+    const char* iosKey = Key::ATTRIBUTE_Ios_Notification_Id;
+    append(body, {adsRemoved(),
+                  frame(),
+                  socialEnabled(),
+                  {iosKey, platform::preferences().getString(iosKey, HttpRequestHandler::noPushToken)}});
+    appendPushToken(body);
+    append(body, {{"IsSeasonPassPurchased", saved.isSeasonPassPurchased},
+                  {"IsSeasonPassGoldNameClaim", saved.isSeasonPassGoldNameClaim},
+                  {"PurchasedGoldIndex", saved.purchasedGoldIndex}});
+}
+
+void appendItems(Json& body, bool withIdentity) {
+    appendSelections(body, saved.selectedBoard, saved.selectedPiece, saved.selectedStriker);
+    if (withIdentity) {
+        append(body, {name(), picture(), flag(), adsRemoved(), frame()});
+        appendPushToken(body);
+    }
+    append(body, {{"oneTimeStriker", saved.oneTimeStriker},
+                  {"oneTimePiece", saved.oneTimePiece},
+                  {"oneTimeBoard", saved.oneTimeBoard}});
+    appendHistory(body);
+    append(body, {builtInPicture(),
+                  socialEnabled(),
+                  {"oneTimeSelectedStriker", Json::arrayOf(saved.oneTimeSelectedStriker)},
+                  {"oneTimeSelectedPieces", Json::arrayOf(saved.oneTimeSelectedPieces)},
+                  {"oneTimeSelectedBoards", Json::arrayOf(saved.oneTimeSelectedBoards)}});
+    appendMatchOptions(body);
+}
+
+} // namespace
+
+Json welcomeBody() {
+    GlobalInfo::ResetLeaderBoardFilterData(platform::preferences().getString("Country", Key::defaultCountry), "Today");
+    Json body = bodyWith({{Key::ATTRIBUTE_MODE, player().loginType},
+                          {Key::ATTRIBUTE_USERID, saved.user_Id},
+                          socialEnabled(),
+                          builtInPicture(),
+                          {Key::LEAGE_ID, Key::leagueId},
+                          {"ABTestResult", ABTestManager::manager->aBTestGroup.serializeTestGroup()["ABTestResult"]}});
+    if (!player().isUserPresent())
+        append(body, {flag(), {Key::data_ATTRIBUTE, localProfile()}});
+    return body;
+}
+
+Json profileBody(HTTP_STATE operation) {
+    using enum HTTP_STATE;
+    Json body = bodyWith({{Key::ATTRIBUTE_MODE, player().loginType}, {Key::ATTRIBUTE_USERID, ownId()}});
+    switch (operation) {
+    case UPDATE_PROFILE_FBID:
+        appendSocialLogin(body, PlayerProfileManager::facebookLogin, Key::ATTRIBUTE_FB_ID, player().playerFb_Id);
+        append(body, {socialEnabled()});
+        break;
+    case UPDATE_PROFILE_GOOGLE_ID:
+        appendSocialLogin(body, PlayerProfileManager::googleLogin, Key::ATTRIBUTE_GOOGLE_ID, player().playerGoogle_Id);
+        append(body, {picture(), socialEnabled()});
+        break;
+    case UPDATE_PROFILE_ECONOMY: appendEconomy(body); break;
+    case UPDATE_PROFILE: appendIdentity(body); break;
+    case UPDATE_PROFILE_STATICSTICS: appendItems(body, false); break;
+    case UPDATE_PROFILE_STATICSTICS_NORMAL_COMBINED: appendItems(body, true); break;
+    case UPDATE_PROFILE_TROPHIES:
+        appendRating(body);
+        append(body, {flag()});
+        break;
+    case UPDATE_PROFILE_LEAGUEDATA: body.set("LeagueResult", Key::leagueResultNotAvailable); break;
+    case UPDATE_SEASON_STATICSTICS:
+        append(body, {{Key::ATTRIBUTE_SEASON_REWARDPOINTS, saved.seasonRewardPoint},
+                      {Key::ATTRIBUTE_SEASON_STAGE, saved.seasonCurrentStage},
+                      {Key::ATTRIBUTE_CURRENT_SEASON_INDEX, SeasonHandler::currentSeasonIndex}});
+        break;
+    default: break;
+    }
+    return body;
+}
+
+} // namespace game
