@@ -15,6 +15,10 @@ public:
 
     /// `data` is the message's kind, `userId` the seat that sent it.
     void recievedMessege(std::uint8_t /*data*/, int /*userId*/, std::string /*messege*/) {}
+    /// For the backend's text check: what the player has typed, which empties the input.
+    std::string takeTypedText() { return {}; }
+    /// The text as that check gave it back.
+    void sendActualTExt(std::string /*text*/) {}
     void closeUIWithoutSave() {}
     void setBottomPanelRectForWinScreen() {}
 

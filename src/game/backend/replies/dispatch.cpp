@@ -50,8 +50,8 @@ void onGiftsReceived(const Json& reply) {
 }
 
 void onTextChecked(const Json& reply) {
-    if (ChatUiHandler::instance)
-        ChatUiHandler::instance->sendActualTExt(readText(reply, "clean"));
+    if (ChatUiHandler::Instance())
+        ChatUiHandler::Instance()->sendActualTExt(readText(reply, "clean"));
 }
 
 void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd) {

@@ -17,7 +17,13 @@ namespace {
 constexpr int lastPublicAvatar = 14;
 
 Json accountBody(int userId) {
-    return bodyWith({{Key::ATTRIBUTE_MODE, PlayerProfileManager::instance->loginType}, {Key::ATTRIBUTE_USERID, userId}});
+    return bodyWith(
+        {{Key::ATTRIBUTE_MODE, PlayerProfileManager::instance->loginType}, {Key::ATTRIBUTE_USERID, userId}});
+}
+
+Json textCheckBody() {
+    ChatUiHandler* chat = ChatUiHandler::Instance();
+    return bodyWith({{"text", chat ? chat->takeTypedText() : ""}});
 }
 
 } // namespace
@@ -90,7 +96,7 @@ Json requestBody(HTTP_STATE operation, const Json& objectToAdd, PendingScores& p
 
     case GET_TIME_COUNTRY: return Json::object();
     case GET_CONFIG: return bodyWith({});
-    case VERIFY_TEXT: return bodyWith({{"text", ChatUiHandler::instance->takeTypedText()}});
+    case VERIFY_TEXT: return textCheckBody();
     case FEEDBACK_API:
         return bodyWith({{Key::ATTRIBUTE_USERID, ownId()},
                          {Key::FEEDBACK_MESSAGE, PlayerProfileManager::instance->feedbackMessageString}});
