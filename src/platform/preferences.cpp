@@ -85,6 +85,11 @@ void Preferences::setString(std::string_view key, std::string_view value) {
     set(key, std::string(value));
 }
 
+const Preferences::Value* Preferences::get(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
 void Preferences::set(std::string_view key, Value value) {
     if (const auto found = values_.find(key); found != values_.end() && found->second == value)
         return;

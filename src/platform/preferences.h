@@ -14,6 +14,8 @@ class DataFolder;
 /// The stored key-value settings. A key holds one type at a time; asking for another gives the fallback.
 class Preferences {
 public:
+    using Value = std::variant<int, float, std::string>;
+
     static constexpr std::string_view fileName = "preferences.json";
 
     /// A store that lives in memory only.
@@ -24,6 +26,9 @@ public:
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    /// Whatever its type; null if there is no such key.
+    const Value* get(std::string_view key) const;
 
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
@@ -42,8 +47,6 @@ public:
     bool flushIfChanged();
 
 private:
-    using Value = std::variant<int, float, std::string>;
-
     template <class T>
     const T* find(std::string_view key) const;
     void set(std::string_view key, Value value);

@@ -1,0 +1,26 @@
+// carrom: the game in a desktop window.
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/storage.h"
+#include "host/desktop/desktop_host.h"
+#include "platform/data_folder.h"
+
+namespace {
+
+int play(app::LaunchOptions options) {
+    if (options.dataFolder.empty())
+        options.dataFolder = platform::DataFolder::defaultLocation();
+
+    const app::Storage storage(options);
+    host::DesktopHost desktop({.windowSize = options.size, .mute = options.mute});
+    app::Application application(options, desktop);
+    desktop.run(application);
+    return application.close() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return app::runProgram(app::Program::Game, argc, argv, play);
+}

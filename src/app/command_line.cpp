@@ -1,0 +1,82 @@
+#include "app/command_line.h"
+
+#include "host/common/local_device.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+namespace app {
+namespace {
+
+constexpr int usageStatus = 2;
+constexpr int shortestSide = 240, longestSide = 8192;
+
+host::PixelSize parseSize(const std::string& text) {
+    const std::vector<std::string> sides = platform::split(text, 'x');
+    const auto side = [&](const std::string& digits) {
+        const int pixels = platform::parseInt(digits).value_or(0);
+        if (sides.size() != 2 || pixels < shortestSide || pixels > longestSide)
+            throw CLI::ValidationError(
+                "--size", fmt::format("expected WxH such as 540x960, each from {} to {}", shortestSide, longestSide));
+        return pixels;
+    };
+    return {side(sides.front()), side(sides.back())};
+}
+
+void addSharedFlags(CLI::App& flags, LaunchOptions& options) {
+    flags.set_version_flag("--version", fmt::format("Tarnwick {}", host::programVersion()));
+    flags.add_option("--data-dir", options.dataFolder, "Keep the profile and all other files here")->type_name("DIR");
+    flags
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { options.size = parseSize(text); }, "The window's size")
+        ->type_name("WxH");
+    CLI::Option* offline = flags.add_flag("--offline", options.offline, "Run with no services at all");
+    flags.add_option("--services", options.servicesFile, "Use the services that this client.json describes")
+        ->type_name("FILE")
+        ->excludes(offline);
+    flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the game does");
+}
+
+void addGameFlags(CLI::App& flags, LaunchOptions& options) {
+    flags.name("carrom")->description("Tarnwick, a game of carrom");
+    flags.add_flag("--mute", options.mute, "Play no sound");
+}
+
+void addDriverFlags(CLI::App& flags, LaunchOptions& options) {
+    flags.name("carrom-drive")
+        ->description("Plays Tarnwick with no window, on a simulated clock.\n"
+                      "It reads one command a line (try `help`) and answers each with one line of JSON.");
+    flags
+        .add_option_function<std::uint64_t>(
+            "--seed", [&options](std::uint64_t seed) { options.seed = seed; }, "Start the random numbers here")
+        ->type_name("N");
+}
+
+} // namespace
+
+int runProgram(Program program, int argc, char** argv, const std::function<int(LaunchOptions)>& run) {
+    LaunchOptions options;
+    CLI::App flags;
+    addSharedFlags(flags, options);
+    if (program == Program::Game)
+        addGameFlags(flags, options);
+    else
+        addDriverFlags(flags, options);
+
+    try {
+        flags.parse(argc, argv);
+        return run(std::move(options));
+    } catch (const CLI::Success& request) {
+        return flags.exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "{}: {} (see --help)\n", flags.get_name(), error.what());
+        return usageStatus;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", flags.get_name(), error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace app

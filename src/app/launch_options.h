@@ -1,0 +1,31 @@
+#pragma once
+
+#include "host/common/bitmap.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace app {
+
+/// How one launch differs from another. What is left open, each program fills in its own way.
+struct LaunchOptions {
+    std::filesystem::path dataFolder;
+    std::optional<std::uint64_t> seed;
+    std::optional<host::PixelSize> size;
+
+    /// No services at all, as on a device that has never had a network.
+    bool offline = false;
+    /// The client.json of services that run elsewhere. Without one, the game runs its own.
+    std::filesystem::path servicesFile;
+
+    bool mute = false;
+
+    /// For tests: runs when the engine and all facilities exist, before the first scene.
+    std::function<void()> prepare;
+    /// For tests: takes the place of loading the game's first scene.
+    std::function<void()> start;
+};
+
+} // namespace app

@@ -1,0 +1,209 @@
+#include "host/common/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace host {
+namespace {
+
+using platform::DrawCommand;
+using platform::DrawList;
+using platform::Rect;
+using platform::Vec2;
+using Kind = DrawCommand::Kind;
+
+constexpr SDL_Color letterboxColor{5, 17, 22, 255};
+
+SDL_Renderer* makeRenderer(SDL_Window& window) {
+    // SDL's software renderer leaves rotated art jagged and cannot mask.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    return checked(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
+                   "draw through OpenGL");
+}
+
+SDL_Rect toPixels(const Rect& rect) {
+    const PixelSize min(glm::round(rect.min));
+    const PixelSize size = glm::max(PixelSize(glm::round(rect.max)) - min, 0);
+    return {min.x, min.y, size.x, size.y};
+}
+
+Uint8 toByte(float channel) {
+    return Uint8(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+}
+
+SDL_Vertex toSdl(const platform::DrawVertex& vertex) {
+    const auto premultiplied = [&](Uint8 channel) { return Uint8((channel * vertex.a + 127) / 255); };
+    // SDL drops the whole call for a texture coordinate that rounding has carried past the edge.
+    return {{vertex.x, vertex.y},
+            {premultiplied(vertex.r), premultiplied(vertex.g), premultiplied(vertex.b), vertex.a},
+            {std::clamp(vertex.u, 0.f, 1.f), std::clamp(vertex.v, 0.f, 1.f)}};
+}
+
+std::span<const platform::DrawVertex> verticesOf(const DrawList& list, const DrawCommand& command) {
+    return std::span(list.vertices).subspan(command.firstVertex, command.vertexCount);
+}
+
+SDL_Rect coveredPixels(const DrawList& list, const DrawCommand& command) {
+    constexpr float far = std::numeric_limits<float>::max();
+    Rect covered{Vec2(far), Vec2(-far)};
+    for (const platform::DrawVertex& vertex : verticesOf(list, command))
+        covered = {glm::min(covered.min, Vec2(vertex.x, vertex.y)), glm::max(covered.max, Vec2(vertex.x, vertex.y))};
+    covered = covered.grown(1).intersection(command.clip);
+    return covered.isEmpty() ? SDL_Rect{} : toPixels(covered);
+}
+
+/// All that the layer begun by `commands[begin]` can touch. Without a graphics card, whole-view layers would
+/// make a list of round portraits crawl.
+SDL_Rect layerBounds(const DrawList& list, std::size_t begin) {
+    SDL_Rect bounds{};
+    int depth = 0;
+    for (const DrawCommand& command : std::span(list.commands).subspan(begin)) {
+        if (command.kind == Kind::Triangles) {
+            const SDL_Rect covered = coveredPixels(list, command);
+            SDL_UnionRect(&bounds, &covered, &bounds);
+        } else if (command.kind == Kind::BeginLayer) {
+            ++depth;
+        } else if (depth == 1) {
+            break;
+        } else if (command.kind != Kind::BeginMask) {
+            --depth;
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Window& window, PictureLibrary& pictures)
+    : renderer_(makeRenderer(window)),
+      pictures_(pictures),
+      picturesRevision_(pictures.revision()),
+      textures_(*renderer_, pictures) {}
+
+PixelSize Renderer::outputSize() const {
+    PixelSize size(0);
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    return size;
+}
+
+void Renderer::draw(const DrawList& list, const SDL_Rect& view) {
+    if (hasStalePictures()) {
+        textures_.clear();
+        picturesRevision_ = pictures_.revision();
+    }
+    if (viewSize_ != PixelSize(view.w, view.h)) {
+        viewSize_ = {view.w, view.h};
+        layers_.clear();
+    }
+    openLayers_ = 0;
+
+    clear(list.background, view);
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        switch (list.commands[i].kind) {
+        case Kind::Triangles: drawTriangles(list, list.commands[i]); break;
+        case Kind::BeginLayer: beginLayer(layerBounds(list, i)); break;
+        case Kind::BeginMask: beginTarget(*layers_.at(openLayers_ - 1).mask, layers_.at(openLayers_ - 1).bounds); break;
+        case Kind::EndMasked: endLayer(SDL_BLENDFACTOR_SRC_ALPHA); break;
+        case Kind::EndCutOut: endLayer(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); break;
+        }
+    }
+    textures_.trim();
+}
+
+void Renderer::clear(platform::Color background, const SDL_Rect& view) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, &view);
+    SDL_RenderSetClipRect(renderer, nullptr);
+
+    const bool letterboxed = viewSize_ != outputSize();
+    if (letterboxed) {
+        SDL_SetRenderDrawColor(renderer, letterboxColor.r, letterboxColor.g, letterboxColor.b, letterboxColor.a);
+        SDL_RenderClear(renderer);
+    }
+    SDL_SetRenderDrawColor(renderer, toByte(background.r), toByte(background.g), toByte(background.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    if (letterboxed)
+        SDL_RenderFillRect(renderer, nullptr);
+    else
+        SDL_RenderClear(renderer);
+}
+
+void Renderer::drawTriangles(const DrawList& list, const DrawCommand& command) {
+    const SDL_Rect clip = toPixels(command.clip.intersection({Vec2(0), Vec2(viewSize_)}));
+    if (SDL_RectEmpty(&clip) || command.indexCount == 0)
+        return;
+
+    SDL_Texture* texture = nullptr;
+    if (command.texture.text || !command.texture.picture.empty()) {
+        texture = textures_.get(command.texture);
+        if (!texture)
+            return;
+    }
+
+    vertices_.clear();
+    for (const platform::DrawVertex& vertex : verticesOf(list, command))
+        vertices_.push_back(toSdl(vertex));
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedOver());
+    if (SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), command.vertexCount,
+                           &list.indices[command.firstIndex], command.indexCount) != 0)
+        throwSdlError("draw");
+}
+
+TexturePtr Renderer::makeTarget() {
+    return TexturePtr(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                viewSize_.x, viewSize_.y),
+                              "make a layer"));
+}
+
+void Renderer::beginLayer(const SDL_Rect& bounds) {
+    if (openLayers_ == layers_.size())
+        layers_.push_back({makeTarget(), makeTarget()});
+    Layer& layer = layers_[openLayers_++];
+    const SDL_Rect view{0, 0, viewSize_.x, viewSize_.y};
+    if (!SDL_IntersectRect(&bounds, &view, &layer.bounds))
+        layer.bounds = {};
+    layer.below = SDL_GetRenderTarget(renderer_.get());
+    beginTarget(*layer.content, layer.bounds);
+}
+
+void Renderer::beginTarget(SDL_Texture& target, const SDL_Rect& bounds) {
+    SDL_SetRenderTarget(renderer_.get(), &target);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_.get(), &bounds);
+}
+
+void Renderer::endLayer(SDL_BlendFactor maskFactor) {
+    const Layer& layer = layers_.at(--openLayers_);
+    const auto copy = [&](SDL_Texture* from, SDL_Texture* to, SDL_BlendMode blend) {
+        SDL_SetRenderTarget(renderer_.get(), to);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_SetTextureBlendMode(from, blend);
+        SDL_RenderCopy(renderer_.get(), from, &layer.bounds, &layer.bounds);
+    };
+    copy(layer.mask.get(), layer.content.get(),
+         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, maskFactor, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                    maskFactor, SDL_BLENDOPERATION_ADD));
+    copy(layer.content.get(), layer.below, premultipliedOver());
+}
+
+Bitmap Renderer::readPixels() {
+    Bitmap bitmap(outputSize());
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                             bitmap.bytesPerRow()) != 0)
+        throwSdlError("read the picture");
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel |= 0xff000000;
+    return bitmap;
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+} // namespace host

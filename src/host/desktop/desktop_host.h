@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/common/host.h"
+#include "platform/clock.h"
+
+#include <memory>
+#include <optional>
+
+union SDL_Event;
+
+namespace host {
+
+/// A window, the speakers and the system's clock.
+class DesktopHost final : public Host {
+public:
+    struct Options {
+        std::optional<PixelSize> windowSize;
+        bool mute = false;
+    };
+
+    explicit DesktopHost(const Options& options);
+    ~DesktopHost() override;
+
+    PixelSize viewSize() const override;
+    bool hasSimulatedTime() const override { return false; }
+    platform::VoiceAudio* voiceAudio() override;
+
+    /// Returns when the window is closed, the game quits, or the process is asked to end (SIGTERM, SIGINT).
+    void run(Guest& guest);
+
+private:
+    struct Hardware;
+
+    void handle(const SDL_Event& event, Guest& guest);
+    void handleWindowChange(int change, Guest& guest);
+    void setMinimised(bool minimised, Guest& guest);
+    void waitForNextFrame();
+
+    platform::SystemClock clock_;
+    platform::Provide<platform::Clock> providedClock_{clock_};
+    std::unique_ptr<Hardware> hardware_;
+
+    bool closed_ = false;
+    bool minimised_ = false;
+    double lastFrameAt_ = 0;
+    double nextFrameAt_ = 0;
+};
+
+} // namespace host

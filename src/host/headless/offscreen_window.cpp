@@ -1,0 +1,41 @@
+#include "host/headless/offscreen_window.h"
+
+#include "host/common/renderer.h"
+
+namespace host {
+namespace {
+
+SdlSubsystem startOffscreenVideo() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody here reads SDL's events, so a signal turned into one would be ignored.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
+SDL_Window* makeWindow(const SdlSubsystem& video, PixelSize size) {
+    return checked(video.isUp() ? SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL) : nullptr,
+                   "draw off the screen");
+}
+
+} // namespace
+
+struct OffscreenWindow::Parts {
+    Parts(PixelSize size, PictureLibrary& pictures) : window(makeWindow(video, size)), renderer(*window, pictures) {}
+
+    SdlSubsystem video = startOffscreenVideo();
+    WindowPtr window;
+    Renderer renderer;
+};
+
+OffscreenWindow::OffscreenWindow(PixelSize size, PictureLibrary& pictures)
+    : parts_(std::make_unique<Parts>(size, pictures)) {}
+
+OffscreenWindow::~OffscreenWindow() = default;
+
+Bitmap OffscreenWindow::draw(const platform::DrawList& list) {
+    const PixelSize size = parts_->renderer.outputSize();
+    parts_->renderer.draw(list, {0, 0, size.x, size.y});
+    return parts_->renderer.readPixels();
+}
+
+} // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/common/bitmap.h"
+#include "platform/draw_list.h"
+
+#include <memory>
+
+namespace host {
+
+class PictureLibrary;
+
+/// Draws as the desktop window does, with no display. Starting one loads OpenGL, which is slow and large.
+class OffscreenWindow {
+public:
+    OffscreenWindow(PixelSize size, PictureLibrary& pictures);
+    ~OffscreenWindow();
+
+    Bitmap draw(const platform::DrawList& list);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace host

@@ -1,0 +1,157 @@
+#include "host/common/texture_cache.h"
+#include "host/desktop/letterbox.h"
+#include "host/drawing_fixture.h"
+#include "platform/data_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace host {
+namespace {
+
+constexpr std::uint32_t black = 0xff000000, white = 0xffffffff, red = 0xffff0000, green = 0xff00ff00;
+const platform::Rect wholeView{{0, 0}, {64, 64}};
+
+MATCHER_P(IsNearly, expected, "") {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(int(arg >> shift & 0xff) - int(expected >> shift & 0xff)) > 3) {
+            *result_listener << "is 0x" << std::hex << arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+using Drawing = DrawingTest;
+
+TEST_F(Drawing, TintsBlendsAndClips) {
+    addArt("white", plain(32, white));
+    addQuad(wholeView, Color::red.withAlpha(0.5f), {.picture = "white", .resolution = 64});
+    list.commands.back().clip = {{0, 0}, {32, 16}};
+    addQuad({{32, 32}, {64, 64}}, Color::green);
+
+    const Bitmap picture = paint();
+    EXPECT_THAT(picture.at(31, 15), IsNearly(0xff7f0000));
+    EXPECT_EQ(picture.at(32, 15), black);
+    EXPECT_EQ(picture.at(31, 16), black);
+    EXPECT_EQ(picture.at(40, 40), green);
+}
+
+TEST_F(Drawing, MasksAndCutOutsNestAndLeaveNothingForTheNextLayer) {
+    add(Kind::BeginLayer);
+    add(Kind::BeginLayer);
+    addQuad(wholeView, Color::red);
+    add(Kind::BeginMask);
+    addQuad({{0, 0}, {16, 64}}, Color::white);
+    add(Kind::EndCutOut);
+    add(Kind::BeginMask);
+    addQuad({{0, 0}, {64, 16}}, Color::green);
+    addQuad({{0, 16}, {64, 32}}, Color::white.withAlpha(0.5f));
+    add(Kind::EndMasked);
+
+    add(Kind::BeginLayer);
+    addQuad({{0, 0}, {8, 8}}, Color::green);
+    addQuad({{56, 56}, {64, 64}}, Color::green);
+    add(Kind::BeginMask);
+    addQuad({{0, 16}, {64, 64}}, Color::white);
+    add(Kind::EndMasked);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap picture = paint();
+        EXPECT_EQ(picture.at(4, 4), black);
+        EXPECT_EQ(picture.at(40, 8), red);
+        EXPECT_THAT(picture.at(40, 24), IsNearly(0xff7f0000));
+        EXPECT_EQ(picture.at(40, 40), black);
+        EXPECT_EQ(picture.at(60, 60), green);
+    }
+}
+
+TEST_F(Drawing, ArtComesFromTheSizeThatFitsAndGreyIsATextureOfItsOwn) {
+    addArt("disc", plain(32, red));
+    addArt("disc@2x", plain(64, green));
+    addQuad({{0, 0}, {16, 64}}, Color::white, {.picture = "disc", .resolution = 32});
+    addQuad({{16, 0}, {32, 64}}, Color::white, {.picture = "disc", .resolution = 48});
+    addQuad({{32, 0}, {48, 64}}, Color::white, {.picture = "disc", .resolution = 32, .grey = true});
+
+    const Bitmap picture = paint();
+    EXPECT_EQ(pictures.size("disc"), platform::Vec2(32));
+    EXPECT_EQ(picture.at(8, 8), red);
+    EXPECT_EQ(picture.at(24, 8), green);
+    EXPECT_THAT(picture.at(40, 8), IsNearly(0xff4c4c4c));
+}
+
+TEST_F(Drawing, FineLinesDrawnSmallBecomeAnEvenTone) {
+    Bitmap lines = plain(256, black);
+    for (std::size_t i = 0; i < lines.pixels.size(); i += 4)
+        lines.pixels[i] = white;
+    addArt("lines", lines);
+    addQuad({{0, 0}, {30, 30}}, Color::white, {.picture = "lines", .resolution = 30});
+
+    const Bitmap picture = paint();
+    for (int x = 0; x < 30; ++x)
+        EXPECT_THAT(picture.at(x, 10), IsNearly(0xff404040)) << x;
+}
+
+TEST_F(Drawing, DownloadedPicturesAreCheckedAndCanBeReplaced) {
+    const std::string redPng = *platform::readFile(addArt("red", plain(8, red)));
+    const std::string greenPng = *platform::readFile(addArt("green", plain(8, green)));
+    const std::string tooWide = *platform::readFile(addArt("wide", Bitmap({5000, 1})));
+    for (const std::string& bad :
+         {std::string(), std::string("<html>"), std::string("\xff\xd8\xff\xe0\0\0", 6), redPng.substr(0, 40), tooWide})
+        EXPECT_FALSE(pictures.add("portrait", bad));
+    EXPECT_FALSE(pictures.exists("portrait"));
+    EXPECT_FALSE(pictures.exists("../art/red"));
+
+    addQuad(wholeView, Color::white, {.picture = "portrait", .resolution = 64});
+    ASSERT_TRUE(pictures.add("portrait", redPng));
+    EXPECT_EQ(paint().at(8, 8), red);
+    ASSERT_TRUE(pictures.add("portrait", greenPng));
+    EXPECT_EQ(paint().at(8, 8), green);
+}
+
+TEST_F(Drawing, IconsAndEmojiExistOnlyIfTheirFontHasThem) {
+    for (const char* name : {"icon:settings", "icon:arrow_back", "icon:3d_rotation", "emoji:🎉", "emoji:🇮🇳", "emoji:❤️"})
+        EXPECT_TRUE(pictures.exists(name)) << name;
+    for (const char* name : {"icon:", "icon:settingz", "icon:🎉", "emoji:ab", "emoji:🎉🎉", "no/such"})
+        EXPECT_FALSE(pictures.exists(name)) << name;
+
+    addQuad({{0, 0}, {32, 32}}, Color::green, {.picture = "icon:stop", .resolution = 32});
+    addQuad({{32, 32}, {64, 64}}, Color::white, {.picture = "emoji:🔴", .resolution = 32});
+    const Bitmap picture = paint();
+    EXPECT_EQ(picture.at(16, 16), green);
+    EXPECT_EQ(picture.at(3, 3), black);
+    EXPECT_GT(picture.at(48, 48) >> 16 & 0xff, 2 * (picture.at(48, 48) >> 8 & 0xff));
+}
+
+TEST_F(Drawing, TheTextureCacheStaysInItsBudgetAndDropsTextsThatAreGone) {
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    const RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    constexpr std::size_t bytesEach = 32 * 32 * 4;
+    TextureCache cache(*renderer, pictures, 3 * bytesEach);
+
+    platform::Texture text{.text = shaper.shape({.text = "Strike"})};
+    cache.get(text);
+    cache.trim();
+    EXPECT_GT(cache.bytes(), 0u);
+    text = {};
+    cache.trim();
+    EXPECT_EQ(cache.bytes(), 0u);
+
+    const std::filesystem::path inEveryFrame = addArt("board", plain(32, red));
+    for (int i = 0; i < 10; ++i) {
+        addArt(std::to_string(i), plain(32, green));
+        EXPECT_TRUE(cache.get({.picture = "board", .resolution = 32}));
+        EXPECT_TRUE(cache.get({.picture = std::to_string(i), .resolution = 32}));
+        cache.trim();
+        EXPECT_LE(cache.bytes(), 3 * bytesEach);
+        std::filesystem::remove(inEveryFrame); // So that loading it again would throw.
+    }
+}
+
+TEST(Letterbox, KeepsTheViewBetweenThreeByFourAndNineByTwentyOne) {
+    EXPECT_EQ(Letterbox::within({540, 960}), (Letterbox{{0, 0}, {540, 960}}));
+    EXPECT_EQ(Letterbox::within({1920, 1080}), (Letterbox{{555, 0}, {810, 1080}}));
+    EXPECT_EQ(Letterbox::within({360, 1000}), (Letterbox{{0, 80}, {360, 840}}));
+}
+
+} // namespace
+} // namespace host
