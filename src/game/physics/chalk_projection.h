@@ -8,6 +8,7 @@
 namespace game {
 
 class Striker;
+struct BoosterDrawing;
 
 /// The aim booster: shows where the shot that is being aimed will go.
 class ChalkProjection : public Component {
@@ -21,6 +22,8 @@ public:
     bool useChalk = true;
 
 private:
+    void show(const BoosterDrawing& drawing);
+
     std::array<Ref<Line>, 4> lines;
     std::array<Ref<Sprite>, 2> strikerRings;
     std::array<Ref<Sprite>, 2> pieceRings;

@@ -64,7 +64,6 @@ private:
     Ref<Node> extraSizeToPull;
     Picture aimSprite;
     Picture StrikerSprite;
-    float perviousPosX = 0.0f;
 };
 
 } // namespace game

@@ -4,7 +4,6 @@ namespace game {
 
 /// The layers of the match scene that the pointer is tested against.
 struct CollisionLayers {
-    static constexpr int LAYER_STRIKER = 0;
     /// An unseen plane level with the board, for drags.
     static constexpr int LAYER_PLANE_FOR_UI_COLLISION = 10;
     /// The placement slider's bar.

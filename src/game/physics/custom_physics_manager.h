@@ -97,6 +97,7 @@ private:
     void onCreate() override;
     void onPhysicsStep() override;
 
+    Cushions cushions() const;
     bool isHeld() const;
     void resolveCollision();
     void present(const Happening& happening);

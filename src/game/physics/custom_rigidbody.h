@@ -63,9 +63,9 @@ public:
     float maxPower = 0.0f;
 
 private:
+    void showFade();
     void advanceFall(const MotionRules& rules);
     void finishFall();
-    Task scaleBack();
     void stopSlidingSound();
 
     Ref<DiscRenderer> face;

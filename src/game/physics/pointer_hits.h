@@ -9,7 +9,7 @@ namespace game {
 /// The world point at which the pointer's ray meets a collider of `layer`.
 std::optional<Vec3> pointerHit(const Camera& camera, int layer);
 
-/// Whether the pointer's ray passes within `tolerance` of the collider of `target`.
+/// Whether the pointer's ray passes within `tolerance` of a collider on or below `target`.
 bool isPointerOn(const Camera& camera, const Node& target, float tolerance);
 
 } // namespace game

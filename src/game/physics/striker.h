@@ -20,8 +20,8 @@ public:
     /// Turns `point` clockwise about the board's centre, then adds the board's shift along z.
     static Vec3 rotatePoint(Vec3 point, float angleToRotate);
 
-    /// Draws the aim of a pull from `pointerPressedPosition` to `pointPresed`; the shot would go the other way.
-    void pressedAndDragged(Vec3 pointPresed, Vec3 pointerPressedPosition);
+    /// Draws the aim of a pull from `pressPosition` to `pointPresed`; the shot would go the other way.
+    void pressedAndDragged(Vec3 pointPresed, Vec3 pressPosition);
     /// Clears the aim. Unless `fromAI`, a pull that is long enough fires.
     void releasedTheDrag(bool fromAI);
     bool isMoreThenMinDistance() const { return distance > minDistance; }

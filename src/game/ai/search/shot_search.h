@@ -20,8 +20,6 @@ public:
 
     /// The height of every spot that a search answers.
     static constexpr float FIX_Z_FOR_STRIKER = 0.081f;
-    /// The force of a full pull is this many times the striker's power.
-    static constexpr float kForcePerPower = 5.0f;
 
     ShotSearch(const BoardView& board, Baseline baseline, ShotEstimates estimates, int maxPower,
                platform::Random& random)

@@ -15,6 +15,9 @@ inline constexpr float kPieceRadius = 0.0605f;
 /// The height of a piece that lies on the board.
 inline constexpr float kPieceHeight = 0.0763f;
 
+/// The force of a shot is this many times the power behind it.
+inline constexpr float kForcePerPower = 5.0f;
+
 /// The physical state of a striker or a piece. Lengths are board units, times seconds, spins degrees a second.
 struct Disc {
     /// The value of `fixYPosition` that leaves the height alone.
@@ -72,6 +75,12 @@ struct Disc {
     void halt() {
         velocity = Vec3(0.0f);
         angularVelocity = 0.0f;
+    }
+
+    /// For a disc that stopped on a pocket's rim. Left steering, it would head for that pocket when it is next hit.
+    void releaseFromPocket() {
+        isPieceSnapping = false;
+        fallInCenter = false;
     }
 };
 

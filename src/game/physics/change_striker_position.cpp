@@ -1,0 +1,215 @@
+#include "game/physics/change_striker_position.h"
+
+#include "engine/input.h"
+#include "engine/scene/fields.h"
+#include "engine/world/camera.h"
+#include "engine/world/disc_renderer.h"
+#include "engine/world/sprite.h"
+#include "game/ai/carrom_ai.h"
+#include "game/core/global_info.h"
+#include "game/core/save_load.h"
+#include "game/match/game_manager.h"
+#include "game/menus/ftue_manager.h"
+#include "game/physics/chalk_projection.h"
+#include "game/physics/collision_layers.h"
+#include "game/physics/custom_physics_manager.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/pointer_hits.h"
+#include "game/physics/striker.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+using Range = std::array<float, 2>;
+
+/// The pointer's world x, and the knob's local x.
+constexpr Range minMaxOfCollider{-0.82f, 0.82f};
+constexpr Range minMaxOfStriker{-2.0f, 2.0f};
+constexpr float REFRENCE_STRIKER_Y = 0.0299999f;
+constexpr float REFRENCE_STRIKER_Z = -0.06f;
+
+constexpr float pressedScaleYellowShiftMarker = 0.043f;
+constexpr float origionalScaleYellowShiftMarker = 0.048f;
+constexpr Color kRoomColor{1, 1, 1, 1};
+constexpr Color kNoRoomColor{1, 0, 0, 1};
+
+constexpr float kPlaceHereReach = 0.2f;
+constexpr float kDragHintDelay = 1.0f;
+
+/// The value in `range` that goes with the pointer's x.
+float followPointer(float pointerX, const Range& range) {
+    const auto [left, right] = minMaxOfCollider;
+    return lerp(range[0], range[1], (pointerX - left) / (right - left));
+}
+
+/// Moves a striker to `coordinate` on its baseline, counted from left to right as this device shows the board.
+Vec3 movedAlongBaseline(Vec3 position, float coordinate) {
+    const float rotation = GlobalInfo::inst->gameRoation;
+    if (GameManager::inst->getCurrentUsersSide() % 2 == 0)
+        position.x = rotation == -180.0f ? -coordinate : coordinate;
+    else
+        position.z = rotation == -90.0f ? -coordinate : coordinate;
+    return position;
+}
+
+bool inTutorial() {
+    return !SaveLoad::savedGames.isFtueComplete;
+}
+
+/// The tutorial, while it is being played.
+FTUEManager* tutorial() {
+    return inTutorial() ? FTUEManager::instance.get() : nullptr;
+}
+
+} // namespace
+
+SCENE_COMPONENT(ChangeStrikerPosition);
+
+void ChangeStrikerPosition::describe(Fields& fields) {
+    SCENE_FIELDS(strikerRefrence, camera, aimSprite);
+    fields.add("strikerSprite", StrikerSprite);
+}
+
+void ChangeStrikerPosition::onCreate() {
+    instance = this;
+    hasShowHelpForDrag = false;
+    hasDraggedOnce = false;
+}
+
+void ChangeStrikerPosition::onStart() {
+    enableShift(false);
+}
+
+void ChangeStrikerPosition::setStriker(Node& striker) {
+    mainStriker = striker;
+    yellowShiftMarker = striker.find("shift_yellow")->get<Sprite>();
+    extraSizeToPull = striker.find("extraSizeToPull");
+    strikerRefrence->getInChildren<DiscRenderer>()->picture = striker.get<CustomRigidbody>()->picture();
+    isDragging = false;
+}
+
+void ChangeStrikerPosition::setDefaultPosition() {
+    strikerRefrence->setLocalPosition({0.0f, REFRENCE_STRIKER_Y, REFRENCE_STRIKER_Z});
+    GameManager::inst->setStrikerPosition(CarromAI::inst->getAvailablePositionNew(mainStriker->localPosition()));
+    updateStiker_selection();
+    tintMarker();
+    mainStriker->get<CustomRigidbody>()->selectFadeMaterial(false);
+    enableShift(true);
+}
+
+void ChangeStrikerPosition::enableShift(bool enable) {
+    const bool shown = enable && GameManager::inst->isItDeviceTurnToPlayManually();
+    setActive(shown);
+    hideYellowShift(!shown);
+    if (extraSizeToPull)
+        extraSizeToPull->setActive(shown);
+}
+
+void ChangeStrikerPosition::updateStiker_selection() {
+    if (yellowShiftMarker && CustomPhysicsManager::inst)
+        yellowShiftMarker->picture = CustomPhysicsManager::inst->chalkProjection->useChalk ? aimSprite : StrikerSprite;
+}
+
+void ChangeStrikerPosition::hideYellowShift(bool hide) {
+    if (yellowShiftMarker)
+        yellowShiftMarker->setActive(!hide && !GameManager::inst->isWinLoseOccured);
+}
+
+void ChangeStrikerPosition::pressedYellowShift() {
+    yellowShiftMarker->node().setLocalScale(pressedScaleYellowShiftMarker);
+}
+
+void ChangeStrikerPosition::releasedYellowShift() {
+    yellowShiftMarker->node().setLocalScale(origionalScaleYellowShiftMarker);
+}
+
+void ChangeStrikerPosition::tintMarker() {
+    const bool blocked = CarromAI::inst->isNeedNewAvailablePosition(mainStriker->localPosition());
+    yellowShiftMarker->color = blocked ? kNoRoomColor : kRoomColor;
+}
+
+bool ChangeStrikerPosition::acceptsPointer() {
+    const GameManager& match = *GameManager::inst;
+    const bool held = match.isGamePaused() || match.isBlockEventsAsUnderTransition || match.isBlockEventsForMessages;
+    const bool cutOff = !match.isOpponentConnected || (match.canUseNewMultiplayerSystem() && match.isDisconnected);
+    return !held && !cutOff && !match.isWinLoseOccured;
+}
+
+void ChangeStrikerPosition::onFrame() {
+    if (!acceptsPointer())
+        return;
+    if (input().pointerPressed)
+        press();
+    else if (isDragging)
+        input().pointerHeld ? drag() : release();
+}
+
+void ChangeStrikerPosition::press() {
+    if (input().pointerOnUi || !pointerHit(*camera, CollisionLayers::LAYER_STRIKER_POSITION_HUD))
+        return;
+    if (tutorial())
+        tutorial()->StopMovehandPos();
+    pressedYellowShift();
+    isDragging = true;
+}
+
+void ChangeStrikerPosition::drag() {
+    const auto hit = pointerHit(*camera, CollisionLayers::LAYER_PLANE_FOR_UI_COLLISION);
+    if (!hit)
+        return;
+    GameManager& match = *GameManager::inst;
+    strikerRefrence->setLocalPosition({followPointer(hit->x, minMaxOfStriker), REFRENCE_STRIKER_Y, REFRENCE_STRIKER_Z});
+
+    const Vec3 before = mainStriker->localPosition();
+    const Vec3 after = movedAlongBaseline(before, followPointer(hit->x, minMaxOfMainStriker));
+    match.externalSoundPlay(get2DDistance(before, after));
+    match.setStrikerPosition(after);
+    tintMarker();
+
+    const bool markShown = tutorial() && tutorial()->placeHereObject && tutorial()->placeHereObject->isActive();
+    if (markShown && std::fabs(after.x) < kPlaceHereReach)
+        StopStrikerWhenPlaceHereCalled();
+    mainStriker->get<Striker>()->syncStrikerPosition(true);
+}
+
+Vec3 ChangeStrikerPosition::setDown() {
+    const Vec3 spot = CarromAI::inst->getAvailablePositionNew(mainStriker->localPosition());
+    GameManager::inst->setStrikerPosition(spot);
+    isDragging = false;
+    yellowShiftMarker->color = kRoomColor;
+    releasedYellowShift();
+    mainStriker->get<Striker>()->syncStrikerPosition(false);
+    hasShowHelpForDrag = hasShowHelpForDrag || inTutorial();
+    return spot;
+}
+
+void ChangeStrikerPosition::release() {
+    const Vec3 spot = setDown();
+    if (GlobalInfo::isOnlineGame)
+        GameManager::SendReliableData(GameManager::SET_DOWN_CODE, {spot}, platform::Receivers::Others);
+    if (!tutorial())
+        return;
+    if (hasDraggedOnce)
+        enableShift(true);
+    else
+        tutorial()->LeftStrikerMove();
+}
+
+void ChangeStrikerPosition::StopStrikerWhenPlaceHereCalled() {
+    setDown();
+    tutorial()->LeftStrikerMove();
+}
+
+void ChangeStrikerPosition::markDraggedOnce() {
+    hasDraggedOnce = true;
+    draggedTime = frameTime().now;
+}
+
+void ChangeStrikerPosition::restartDragAnimLogic() {
+    if (inTutorial() && hasShowHelpForDrag && hasDraggedOnce && frameTime().now - draggedTime >= kDragHintDelay)
+        enableShift(true);
+}
+
+} // namespace game

@@ -1,0 +1,79 @@
+// The run of a released shot to rest, which gives the shot record and tells whether the shot decides the match.
+#include "game/physics/custom_physics_manager.h"
+
+#include "game/core/global_info.h"
+#include "game/match/game_manager.h"
+#include "game/physics/custom_rigidbody.h"
+
+namespace game {
+namespace {
+
+/// A piece that creeps into its pocket is no sight for the win camera.
+constexpr float kSlowestFollowedFall = 0.1f;
+
+struct Falls {
+    bool striker = false;
+    int pieces = 0;
+    const Disc* lastPiece = nullptr;
+    bool decideMatch = false;
+    bool coverQueen = false;
+};
+
+Falls countFalls(std::span<const Disc> copies) {
+    GameManager& match = *GameManager::inst;
+    match.resetSimlationData();
+    const PieceColor target = GlobalInfo::inst->getUserInfo(match.whichUserIdHasTurn)->targetPieceId;
+
+    Falls falls;
+    for (const Disc& copy : copies) {
+        if (!copy.isPocketedSimulated)
+            continue;
+        if (copy.isStriker) {
+            falls.striker = true;
+            continue;
+        }
+        ++falls.pieces;
+        falls.lastPiece = &copy;
+        falls.decideMatch = falls.decideMatch || match.piecePocktetedSimulation(copy, copies);
+        falls.coverQueen = falls.coverQueen || (match.isTryingForCover && copy.colorSimulated == target);
+    }
+    return falls;
+}
+
+} // namespace
+
+Ref<CustomRigidbody> CustomPhysicsManager::checkWinLoseOccured() {
+    std::vector<Disc> copies;
+    for (const Ref<CustomRigidbody>& body : allBodies) {
+        body->isCameraMovementTargetPiece = false;
+        copies.push_back(body->clone());
+    }
+
+    board();
+    simulation.rules = motionRules();
+    simulatedState = SIMULATION_PLAY_STATE;
+    simulation.preSimulate(copies, turnSimulationData);
+    simulatedState = WORKING_PLAY_STATE;
+    timeSimulation = 0.0f;
+
+    // The win camera follows the chain of which piece hit which.
+    for (const Disc& copy : copies)
+        if (!copy.isStriker && copy.lastTouchedId != kNoDisc && copy.lastTouchedId != kStrikerId)
+            findPiece(copy.idSimulated)->sourceCollider = findPiece(copy.lastTouchedId);
+    return decidingPiece(copies);
+}
+
+Ref<CustomRigidbody> CustomPhysicsManager::decidingPiece(std::span<const Disc> copies) const {
+    const Falls falls = countFalls(copies);
+    const bool showsCover = falls.coverQueen && GlobalInfo::inst->gameMode != MatchMode::MODE_EVENT_ROTATING_BOARD;
+    if (falls.striker || falls.pieces != 1 || !(falls.decideMatch || showsCover))
+        return nullptr;
+
+    if (falls.decideMatch)
+        GameManager::inst->isLastWinAndLostShot = true;
+    if (lengthOf(falls.lastPiece->lastVelocity) <= kSlowestFollowedFall)
+        return nullptr;
+    return findPiece(falls.lastPiece->idSimulated);
+}
+
+} // namespace game

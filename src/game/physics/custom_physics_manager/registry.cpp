@@ -1,0 +1,84 @@
+// The board's discs and pockets: who is on it, and what is done to all of them.
+#include "game/physics/custom_physics_manager.h"
+
+#include "game/ai/carrom_ai.h"
+#include "game/core/global_info.h"
+#include "game/menus/audio_manager.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/piece_id_generator.h"
+#include "game/physics/pocket.h"
+#include "game/physics/simulation/collisions.h"
+#include "game/physics/striker.h"
+
+namespace game {
+
+void CustomPhysicsManager::addPocket(Ref<Pocket> pocket) {
+    allPockets.push_back(std::move(pocket));
+}
+
+void CustomPhysicsManager::addCustomBodyStriker(Ref<CustomRigidbody> body) {
+    allBodies.Add(std::move(body));
+}
+
+void CustomPhysicsManager::removeCustomBodyStriker(const Ref<CustomRigidbody>& body) {
+    allBodies.Remove(body);
+}
+
+void CustomPhysicsManager::addCustomBodyPiece(Ref<CustomRigidbody> body) {
+    CarromAI::inst->allPieces.Add(body->node());
+    allBodies.Add(std::move(body));
+}
+
+void CustomPhysicsManager::removeCustomBodyPiece(Ref<CustomRigidbody> body, bool destory) {
+    if (!body)
+        return;
+    allBodies.Remove(body);
+    CarromAI::inst->allPieces.Remove(body->node());
+    if (destory)
+        body->node().destroy();
+}
+
+void CustomPhysicsManager::removeRedIfExist() {
+    for (const Ref<CustomRigidbody>& body : allBodies) {
+        if (!body->isStriker && body->node().get<PieceIdGenerator>()->actualColorId == UsersInfo::RED_PIECE_ID) {
+            removeCustomBodyPiece(body);
+            return;
+        }
+    }
+}
+
+void CustomPhysicsManager::setMaxVelocities(CustomRigidbody& striker) {
+    const Striker& controller = *striker.node().get<Striker>();
+    const float fullSpeed = CustomRigidbody::deltaTime * static_cast<float>(controller.MAX_FOURCE) * kForcePerPower;
+    for (const Ref<CustomRigidbody>& body : allBodies)
+        body->maxPower = calculateV1AfterCollision(controller.weightOfStriker, fullSpeed, body->mass, 0.0f);
+    striker.maxPower = fullSpeed;
+}
+
+void CustomPhysicsManager::setAllPiecesSnippingtoFalse() {
+    for (const Ref<CustomRigidbody>& body : allBodies)
+        body->releaseFromPocket();
+}
+
+void CustomPhysicsManager::pauseSounds(bool stopSounds) {
+    AudioManager::obj->Stop_StrikerUIMove();
+    AudioManager::obj->Stop_TimerTicking();
+    if (!stopSounds)
+        return;
+    for (const Ref<CustomRigidbody>& body : allBodies)
+        body->pauseSound();
+}
+
+void CustomPhysicsManager::resumeSounds() {
+    if (GlobalInfo::isOnlineGame)
+        return;
+    for (const Ref<CustomRigidbody>& body : allBodies)
+        body->resumeSound();
+}
+
+void CustomPhysicsManager::removeFadeMaterial() {
+    for (const Ref<CustomRigidbody>& body : allBodies)
+        body->selectFadeMaterial(false);
+}
+
+} // namespace game

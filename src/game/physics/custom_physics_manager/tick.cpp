@@ -1,0 +1,155 @@
+// One step of the simulation at each physics tick, and what the player sees and hears of it.
+#include "game/physics/custom_physics_manager.h"
+
+#include "engine/scene/fields.h"
+#include "game/ai/carrom_ai.h"
+#include "game/core/global_info.h"
+#include "game/events/event_manager.h"
+#include "game/match/camera_movement.h"
+#include "game/match/game_manager.h"
+#include "game/online/photon_callbacks.h"
+#include "game/physics/chalk_projection.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/pocket.h"
+#include "game/physics/striker.h"
+
+namespace game {
+namespace {
+
+CaptureMode pocketSnappingMode() {
+    const GlobalInfo& info = *GlobalInfo::inst;
+    const bool easy = info.getDifficultyMode() == Difficulty::EAZY_DIFFICULTY_MODE ||
+                      info.gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD ||
+                      info.gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER;
+    return easy ? CaptureMode::Easy : CaptureMode::Difficult;
+}
+
+/// Every disc of a live or replayed step is a body.
+CustomRigidbody& bodyOf(Disc* disc) {
+    return static_cast<CustomRigidbody&>(*disc);
+}
+
+} // namespace
+
+SCENE_COMPONENT(CustomPhysicsManager);
+
+void CustomPhysicsManager::describe(Fields& fields) {
+    SCENE_FIELDS(gravity, topCollsion, leftCollsion, bottomCollsion, rightCollsion, radiousOfCircularBoard);
+    SCENE_FIELDS(chalkProjection);
+}
+
+void CustomPhysicsManager::onCreate() {
+    inst = this;
+    discs.reserve(decltype(allBodies)::kCapacity);
+}
+
+bool CustomPhysicsManager::isCircularBoard() {
+    const MatchMode mode = GlobalInfo::inst->gameMode;
+    return mode == MatchMode::MODE_EVENT_CHALLANGES || mode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER ||
+           mode == MatchMode::MODE_EVENT_MINI_GAME;
+}
+
+Cushions CustomPhysicsManager::cushions() const {
+    return {leftCollsion->localPosition().x, topCollsion->localPosition().z, rightCollsion->localPosition().x,
+            bottomCollsion->localPosition().z};
+}
+
+const BoardModel& CustomPhysicsManager::board() {
+    BoardModel& model = simulation.board;
+    model.cushions = cushions();
+    model.circleRadius = isCircularBoard() ? radiousOfCircularBoard : 0.0f;
+    model.capture = pocketSnappingMode();
+    model.holes.clear();
+    for (const Ref<Pocket>& pocket : allPockets)
+        model.holes.push_back(pocket->hole());
+    return model;
+}
+
+MotionRules CustomPhysicsManager::motionRules() const {
+    return {.deltaTime = CustomRigidbody::deltaTime,
+            .gravity = lengthOf(gravity),
+            .rounded = GlobalInfo::isOnlineGame,
+            .letsCapturedSink = CameraMovement::inst->hasEffectStarted};
+}
+
+void CustomPhysicsManager::onPhysicsStep() {
+    if (PhotonCallbacks::isPauseGameIfUserGone() || simulatedState == SIMULATION_PLAY_STATE)
+        return;
+    if (!isHeld())
+        resolveCollision();
+    refreshAimBooster();
+}
+
+bool CustomPhysicsManager::isHeld() const {
+    const GameManager& match = *GameManager::inst;
+    if (pauseUntilDeserialize)
+        return true;
+    if (!GlobalInfo::isOnlineGame)
+        return match.isGamePaused();
+    return !match.canUseNewMultiplayerSystem() && (match.isDisconnected || !match.isOpponentConnected);
+}
+
+void CustomPhysicsManager::resolveCollision() {
+    const BoardModel& model = board();
+    simulation.rules = motionRules();
+
+    discs.clear();
+    for (const Ref<CustomRigidbody>& body : allBodies) {
+        body->beginStep();
+        body->CustomFixedUpdateAlways(simulation.rules);
+        discs.push_back(body.get());
+    }
+
+    if (simulatedState == RECORDED_PLAY_STATE) {
+        timeSimulation += simulation.rules.deltaTime;
+        simulation.replayStep(discs, turnSimulationData, timeSimulation);
+    } else {
+        simulation.step(discs);
+    }
+
+    layerPicesPocketed(discs, model);
+    for (Disc* disc : discs)
+        bodyOf(disc).endStep();
+    // The rules hear of a fall only now, when every node stands where the step left it.
+    for (const Happening& happening : simulation.happenings())
+        present(happening);
+    for (Disc* disc : discs)
+        if (disc->isEnable)
+            bodyOf(disc).updateSlidingSound();
+}
+
+void CustomPhysicsManager::present(const Happening& happening) {
+    CustomRigidbody& body = bodyOf(happening.disc);
+    switch (happening.kind) {
+    case Happening::Kind::EdgeHit: body.playBorderHit(); break;
+    case Happening::Kind::Contact:
+        body.playSoundCollision(bodyOf(happening.other));
+        body.sourceCollider = bodyOf(happening.other);
+        bodyOf(happening.other).sourceCollider = body;
+        break;
+    case Happening::Kind::Blast:
+        startTask(EventManager::instance->playBombBlastEffect(body.node().position()));
+        body.stopAllSounds();
+        body.setActive(false);
+        break;
+    case Happening::Kind::Captured: CarromAI::inst->Active_DeActive_ShineEffect(false, false); break;
+    case Happening::Kind::Pocketed:
+        body.collisionTime = frameTime().now;
+        if (CameraMovement::inst->hasEffectStarted)
+            CustomRigidbody::deltaTime = CustomRigidbody::FIXED_DELTA_TIME;
+        findPocket(happening.pocketId)->onPocketed(body.node());
+        break;
+    }
+}
+
+void CustomPhysicsManager::refreshAimBooster() {
+    const GameManager& match = *GameManager::inst;
+    const bool aiming = match.striker && match.whichUserIdHasTurn == GlobalInfo::inst->userId &&
+                        match.striker->isDragging && match.striker->isMoreThenMinDistance();
+    if (aiming && chalkProjection->useChalk)
+        chalkProjection->applyChalk(*match.striker);
+    else
+        chalkProjection->disableAllObjects();
+}
+
+} // namespace game

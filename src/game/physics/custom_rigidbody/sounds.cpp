@@ -1,0 +1,78 @@
+// A disc's knocks and its sliding. Each is as loud as the disc is fast.
+#include "game/physics/custom_rigidbody.h"
+
+#include "engine/sound_channel.h"
+#include "game/menus/audio_manager.h"
+#include "platform/random.h"
+
+namespace game {
+namespace {
+
+void playOneOf(const std::vector<Sound>& clips, int firstClip, SoundChannel& channel, float volume) {
+    const int count = static_cast<int>(clips.size());
+    if (!AudioManager::isSoundOn() || firstClip >= count)
+        return;
+    channel.clip = clips[platform::random().range(firstClip, count)];
+    channel.setVolume(volume);
+    channel.play();
+}
+
+} // namespace
+
+void CustomRigidbody::playBorderHit() {
+    if (isStriker)
+        playOneOf(AudioManager::obj->strikertoBorder, 0, *secondAudioSource, soundScale);
+    else
+        playOneOf(AudioManager::obj->pucktoboard, 1, *secondAudioSource, soundScale);
+}
+
+void CustomRigidbody::playSoundCollision(CustomRigidbody& other) {
+    const bool isHeard = isStriker || (!other.isStriker && soundScale > other.soundScale);
+    const CustomRigidbody& heard = isHeard ? *this : other;
+    const AudioManager& audio = *AudioManager::obj;
+    playOneOf(heard.isStriker ? audio.strikertopuck : audio.PucktoPuck, 0, *heard.firstAudioSource, heard.soundScale);
+}
+
+void CustomRigidbody::updateSlidingSound() {
+    if (!(maxPower > 0.0f) || (!isMoving() && soundScale == 0.0f))
+        return;
+    soundScale = getVelocityMagnitude() / maxPower;
+    if (soundScale <= 0.0f)
+        stopSlidingSound();
+
+    if (isStriker) {
+        AudioManager::obj->Adjust_Striker_Pitch(soundScale);
+        return;
+    }
+    thirdAudioSource->setVolume(soundScale);
+    if (soundScale > 0.0f && !std::exchange(isPuckMove, true) && AudioManager::isSoundOn())
+        thirdAudioSource->play();
+}
+
+void CustomRigidbody::stopSlidingSound() {
+    if (isStriker)
+        AudioManager::obj->Stop_Striker_Move();
+    else
+        thirdAudioSource->stop();
+    isPuckMove = false;
+}
+
+void CustomRigidbody::stopAllSounds() {
+    thirdAudioSource->stop();
+    secondAudioSource->stop();
+    firstAudioSource->stop();
+}
+
+void CustomRigidbody::pauseSound() {
+    if (soundScale > 0.0f)
+        stopSlidingSound();
+}
+
+void CustomRigidbody::resumeSound() {
+    if (!isStriker || soundScale <= 0.0f)
+        return;
+    AudioManager::obj->Play_Striker_Move();
+    AudioManager::obj->Adjust_Striker_Pitch(soundScale);
+}
+
+} // namespace game

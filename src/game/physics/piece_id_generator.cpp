@@ -1,0 +1,54 @@
+#include "game/physics/piece_id_generator.h"
+
+#include "engine/scene/fields.h"
+#include "game/core/global_info.h"
+#include "game/match/game_manager.h"
+#include "game/physics/custom_rigidbody.h"
+
+namespace game {
+
+SCENE_COMPONENT(PieceIdGenerator);
+
+void PieceIdGenerator::describe(Fields& fields) {
+    constexpr std::string_view kColors = "black white queen";
+    fields.choice("pieceColorIdIntial", pieceColorIdIntial, kColors);
+    fields.choice("actualColorId", actualColorId, kColors);
+    SCENE_FIELDS(movingImage);
+}
+
+void PieceIdGenerator::customStartNew() {
+    GameManager& match = *GameManager::inst;
+    setId(match.pieceIdGenerator++);
+    if (actualColorId == UsersInfo::RED_PIECE_ID && match.redPieceId == kNoDisc)
+        match.redPieceId = id;
+}
+
+void PieceIdGenerator::setId(int newId) {
+    id = newId;
+    node().get<CustomRigidbody>()->idSimulated = newId;
+}
+
+PieceColor PieceIdGenerator::getPieceColorId() const {
+    const PlayType type = GlobalInfo::inst->getPlayType();
+    const bool anyColorScores = type == PlayType::FREESTYLE_TYPE || type == PlayType::CHALLANGES_TYPE;
+    return anyColorScores && pieceColorIdIntial != UsersInfo::RED_PIECE_ID ? UsersInfo::BOTH_PIECE_ID
+                                                                           : pieceColorIdIntial;
+}
+
+void PieceIdGenerator::dress() {
+    if (actualColorId == UsersInfo::RED_PIECE_ID)
+        return;
+    GlobalInfo& info = *GlobalInfo::inst;
+    const PieceColor own = info.getPlayType() == PlayType::FREESTYLE_TYPE ? UsersInfo::BLACK_PIECE_ID
+                                                                          : info.getMyUserInfo()->targetPieceId;
+    const PuckFaces faces = actualColorId == own
+                                ? info.getDefaultPuck()
+                                : info.getPuckTexture(info.opponentDefalutPiece, info.opponentPuckSkinValue, false);
+    node().get<CustomRigidbody>()->setPicture(faces.of(actualColorId));
+}
+
+void PieceIdGenerator::showHighlight(bool shown) {
+    movingImage->setActive(shown);
+}
+
+} // namespace game

@@ -1,0 +1,164 @@
+#include "game/physics/pocket.h"
+
+#include "engine/scene/fields.h"
+#include "game/core/global_info.h"
+#include "game/core/lookup.h"
+#include "game/events/challenges_heart_hand_controller.h"
+#include "game/events/event_manager.h"
+#include "game/match/camera_movement.h"
+#include "game/match/game_manager.h"
+#include "game/menus/audio_manager.h"
+#include "game/online/photon_launcher.h"
+#include "game/physics/custom_physics_manager.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/piece_id_generator.h"
+
+namespace game {
+namespace {
+
+// By difficulty.
+constexpr std::array kPocketScales{1.35f, 1.21f, 1.1f};
+constexpr std::array positionShift{0.008f, 0.005f, 0.0f};
+
+constexpr float kSecondArenaScale = 1.26f;
+constexpr float kChallengeScale = 1.35f;
+
+// By id.
+constexpr std::array kOutOfCorner{Vec2(1, -1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)};
+constexpr std::array kCircularPlaces{Vec2(0, 0.99f), Vec2(0, -0.99f), Vec2(0.99f, 0), Vec2(-0.99f, 0)};
+
+/// What fell last in a shot of a challenge level.
+constexpr int kPieceFell = 1;
+constexpr int kStrikerFell = 2;
+
+MatchMode mode() {
+    return GlobalInfo::inst->gameMode;
+}
+
+bool levelPlacesPockets() {
+    return mode() == MatchMode::MODE_EVENT_CHALLANGES || mode() == MatchMode::MODE_EVENT_MINI_GAME;
+}
+
+float scalePocket(Difficulty difficulty) {
+    if (GlobalInfo::inst->getPlayType() == PlayType::CHALLANGES_TYPE)
+        return kChallengeScale;
+    if (GlobalInfo::isOnlineGame && PhotonLauncher::gameArena == 1)
+        return kSecondArenaScale;
+    return entryOrLast(kPocketScales, static_cast<int>(difficulty));
+}
+
+} // namespace
+
+SCENE_COMPONENT(Pocket);
+
+void Pocket::describe(Fields& fields) {
+    SCENE_FIELDS(id, radious, aimRadius);
+}
+
+void Pocket::onStart() {
+    if (!levelPlacesPockets()) {
+        if (CustomPhysicsManager::isCircularBoard())
+            node().setLocalPosition(atHeight(entryOrLast(kCircularPlaces, id), node().localPosition().y));
+        scalePockets(GlobalInfo::inst->getDifficultyMode());
+    }
+    CustomPhysicsManager::inst->addPocket(this);
+    if (mode() == MatchMode::MODE_EVENT_ROTATING_BOARD)
+        EventManager::instance->addRotatingBoardInfo(node().position(), id);
+}
+
+void Pocket::scalePockets(Difficulty diffMode) {
+    if (!levelPlacesPockets() && hasIndex(kOutOfCorner, id)) {
+        const float shift = entryOrLast(positionShift, static_cast<int>(GlobalInfo::inst->getDifficultyMode()));
+        node().setLocalPosition(node().localPosition() + atHeight(kOutOfCorner[id] * shift, 0.0f));
+    }
+    const float scale = scalePocket(diffMode);
+    radious *= scale;
+    aimRadius *= scale;
+    node().setLocalScale(node().localScale() * scale);
+}
+
+Hole Pocket::hole() const {
+    return {id, onPlane(node().localPosition()), radious};
+}
+
+Hole Pocket::aimSpot() const {
+    return {id, onPlane(node().localPosition()), aimRadius};
+}
+
+bool Pocket::onPocketed(Node& fallen) {
+    CustomRigidbody& body = *fallen.get<CustomRigidbody>();
+    body.startFallingEffect();
+    body.isEnable = false;
+    if (body.isStriker)
+        takeStriker();
+    else
+        takePiece(body);
+    return !body.isStriker;
+}
+
+void Pocket::takeStriker() {
+    GameManager& match = *GameManager::inst;
+    AudioManager::obj->Play_Striker_Pot();
+    AudioManager::obj->Stop_Striker_Move();
+
+    if (mode() == MatchMode::MODE_EVENT_ROTATING_BOARD)
+        EventManager::instance->isStrikerGoneForRoatingBoard = true;
+    else if (mode() == MatchMode::MODE_EVENT_CHALLANGES)
+        EventManager::instance->isStrikerGoneForEventChallange = true;
+    else
+        match.isFaul = true;
+
+    GlobalInfo::isGotiInPocketForChallenge = kStrikerFell;
+    GlobalInfo::CoinsReduced = 0;
+    match.ComboCount = 0;
+    match.setFaul(true);
+}
+
+void Pocket::takePiece(CustomRigidbody& body) {
+    collectPowers();
+    AudioManager::obj->Play_Puck_Pot();
+
+    PieceIdGenerator& piece = *body.node().get<PieceIdGenerator>();
+    GameManager::inst->picesPicketed.push_back(body.node());
+    GameManager::inst->piecePockteted1(piece);
+
+    GlobalInfo::isGotiInPocketForChallenge = kPieceFell;
+    GlobalInfo::ConsderIsGotiInPocketForChallenge = true;
+    ++GlobalInfo::CoinsReduced;
+    reportToEvents(body.node(), piece.actualColorId);
+
+    if (body.isCameraMovementTargetPiece)
+        CameraMovement::inst->completeEffect();
+}
+
+void Pocket::collectPowers() {
+    if (const auto heart = std::exchange(power, nullptr)) {
+        ChallengesHeartHandController::instance->removePower(heart->node());
+        heart->collectHeart();
+    }
+    if (const auto hand = std::exchange(handPower, nullptr)) {
+        ChallengesHeartHandController::instance->removePower(hand->node());
+        hand->CollectCoin();
+    }
+}
+
+void Pocket::reportToEvents(Node& piece, PieceColor color) {
+    EventManager& events = *EventManager::instance;
+    if (mode() == MatchMode::MODE_EVENT_ROTATING_BOARD) {
+        events.isGotiInForRotatingEvent = true;
+        events.addScoreForRotatingBoard(id, color, node().position());
+    }
+    if (mode() != MatchMode::MODE_EVENT_CHALLANGES)
+        return;
+
+    if (color == UsersInfo::EVENT_CHALLANGE_SPECIAL_PUCK) {
+        startTask(events.startDiyaShifAnimation(node().position()));
+        events.isGotiInForEventChallange = true;
+    } else if (color == UsersInfo::EVENT_CHALLANGE_BOMB_PUCK) {
+        events.challangeGotiBlastTaken(piece);
+    } else if (color == UsersInfo::EVENT_CHALLANGE_DO_NOT_TAKE_PUCK) {
+        events.challangeGotidDoNotTakeTaken(piece);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,229 @@
+#include "game/physics/striker.h"
+
+#include "engine/input.h"
+#include "engine/scene/fields.h"
+#include "engine/world/camera.h"
+#include "game/ai/carrom_ai.h"
+#include "game/core/global_info.h"
+#include "game/core/save_load.h"
+#include "game/match/camera_movement.h"
+#include "game/match/game_manager.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/ftue_manager.h"
+#include "game/physics/aim_display.h"
+#include "game/physics/change_striker_position.h"
+#include "game/physics/collision_layers.h"
+#include "game/physics/custom_physics_manager.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/pointer_hits.h"
+
+namespace game {
+namespace {
+
+constexpr float kPressTolerance = 0.0324f;
+constexpr float timeToSyncPosition = 0.1f;
+constexpr float kSlidingSoundDelay = 0.1f;
+
+/// A shot that was pre-simulated is shown by replaying its record, so that it ends as foretold.
+PlayState playStateOfShot() {
+    const bool recorded = GlobalInfo::isOnlineGame || CameraMovement::canPlayCameraMovement();
+    return recorded ? PlayState::RECORDED_PLAY_STATE : PlayState::WORKING_PLAY_STATE;
+}
+
+/// Whether a message may go out now; if so, `lastSent` becomes now.
+bool maySend(float& lastSent, bool considerTime) {
+    if (!GlobalInfo::isOnlineGame || (considerTime && frameTime().now - lastSent < timeToSyncPosition))
+        return false;
+    lastSent = frameTime().now;
+    return true;
+}
+
+} // namespace
+
+SCENE_COMPONENT(Striker);
+
+void Striker::describe(Fields& fields) {
+    SCENE_FIELDS(rigidBody, aim, minDistance, maxDistance, weightOfStriker, aimLength, timer);
+    fields.add("minFource", MIN_FOURCE);
+    fields.add("maxFource", MAX_FOURCE);
+}
+
+Vec3 Striker::rotatePoint(Vec3 point, float angleToRotate) {
+    const Vec2 turned = directionOf(headingOf(onPlane(point)) - angleToRotate) * lengthOf(onPlane(point));
+    return {turned.x, point.y, turned.y + GameManager::inst->boardShiftZ};
+}
+
+void Striker::onCreate() {
+    inst = this;
+    rigidBody->idSimulated = kStrikerId;
+}
+
+void Striker::onStart() {
+    rigidBody->mass = weightOfStriker;
+    if (Node* board = GameManager::inst->ingameParent.get(); node().parent() != board)
+        node().setParent(board);
+    rigidBody->resetRotation();
+    CustomPhysicsManager::inst->addCustomBodyStriker(rigidBody);
+}
+
+void Striker::onDestroy() {
+    if (CustomPhysicsManager::inst)
+        CustomPhysicsManager::inst->removeCustomBodyStriker(rigidBody);
+}
+
+bool Striker::acceptsPointer() {
+    const GameManager& match = *GameManager::inst;
+    const bool held = match.isGamePaused() || match.isBlockEventsAsUnderTransition || match.isBlockEventsForMessages;
+    const bool cutOff = match.isDisconnected || !match.isOpponentConnected;
+    const bool demonstrating = FTUEManager::instance && FTUEManager::instance->isUIStrikerMove;
+    return !held && !cutOff && !demonstrating && !match.disableMyStrikerDrag && !match.isWinLoseOccured &&
+           match.isItDeviceTurnToPlayManually();
+}
+
+void Striker::onFrame() {
+    if (!acceptsPointer())
+        return;
+    ChangeStrikerPosition& slider = *ChangeStrikerPosition::instance;
+    const Input& pointer = input();
+    if (isDragging) {
+        pointer.pointerHeld ? drag() : release();
+        return;
+    }
+    slider.restartDragAnimLogic();
+    if (pointer.pointerHeld && !pointer.pointerOnUi && !slider.isDragging &&
+        isPointerOn(*GameManager::inst->mainCamera, node(), kPressTolerance))
+        press();
+}
+
+void Striker::press() {
+    ChangeStrikerPosition::instance->hideYellowShift(true);
+    pointerPressedPosition = rigidBody->position();
+    distance = 0.0f;
+    isDragging = true;
+    if (SaveLoad::savedGames.isFtueComplete)
+        return;
+    if (FTUEManager::instance)
+        FTUEManager::instance->StopMoveArrow(true);
+    ChangeStrikerPosition::markDraggedOnce();
+}
+
+void Striker::drag() {
+    const GameManager& match = *GameManager::inst;
+    const auto hit = pointerHit(*match.mainCamera, CollisionLayers::LAYER_PLANE_FOR_UI_COLLISION);
+    if (!hit)
+        return;
+    const Vec3 point = match.ingameParent->toLocal(*hit);
+    pressedAndDragged(point, pointerPressedPosition);
+    syncStrikerStretchDetails(pointerPressedPosition, point, true, false);
+}
+
+void Striker::release() {
+    // A release that a popup swallowed gives the aim up: the player did not mean a shot now.
+    if (!input().pointerReleased)
+        pressedAndDragged(pointerPressedPosition, pointerPressedPosition);
+    releasedTheDrag(false);
+    syncStrikerStretchDetails(Vec3(0.0f), Vec3(0.0f), false, true);
+}
+
+void Striker::pressedAndDragged(Vec3 pointPresed, Vec3 pressPosition) {
+    directionToShoot = onPlane(pointPresed - pressPosition);
+    distance = std::min(lengthOf(directionToShoot), maxDistance);
+    isEnableShoot = isMoreThenMinDistance();
+
+    const AimDisplay::Pull pull{-unitOf(directionToShoot), distance, distance / maxDistance};
+    aim->point(pull);
+    const bool inTutorial = !SaveLoad::savedGames.isFtueComplete;
+    if (inTutorial && FTUEManager::instance) {
+        const Vec3 arrow = aim->arrow().localPosition();
+        FTUEManager::instance->MoveHand(arrow.x, arrow.y, arrow.z, AimDisplay::arrowAngle(pull));
+    }
+
+    ChangeStrikerPosition& slider = *ChangeStrikerPosition::instance;
+    if (isEnableShoot) {
+        aim->show(pull, aimLength);
+        slider.enableShift(false);
+    } else {
+        aim->hide();
+        if (!slider.isShiftEnabled() && !inTutorial)
+            slider.enableShift(true);
+    }
+}
+
+void Striker::releasedTheDrag(bool fromAI) {
+    ChangeStrikerPosition& slider = *ChangeStrikerPosition::instance;
+    slider.hideYellowShift(false);
+    isDragging = false;
+    aim->hide();
+
+    const bool fires = std::exchange(isEnableShoot, false) && !fromAI;
+    if (fires)
+        shootStriker();
+    if (fires || fromAI)
+        slider.enableShift(false);
+}
+
+void Striker::shootStriker() {
+    GameManager& match = *GameManager::inst;
+    if (match.canUseNewMultiplayerSystem())
+        match.stopTimer();
+    if (isOnSameDevice(GlobalInfo::inst->gameMode))
+        CarromAI::inst->Active_DeActive_ShineEffect(false, true);
+    CarromAI::inst->Active_DeActive_ShineEffect(false, false);
+
+    const Vec3 force = shotForce();
+    rigidBody->AddForce(force);
+    ++shotCounter;
+    CameraMovement::inst->CheckWinLostNStartCameraMovement(*rigidBody);
+
+    CustomPhysicsManager::simulatedState = playStateOfShot();
+    CustomPhysicsManager::inst->timeSimulation = 0.0f;
+    if (GlobalInfo::isOnlineGame)
+        match.waitForStirkerDataReceive = true;
+
+    match.shootCalled(force, rigidBody->position());
+    match.setState(GameManager::WAITING_FOR_STRIKE_TO_OVER);
+    AudioManager::obj->Play_Striker_Shoot();
+    startTask(StartSoundStrikerMove());
+}
+
+Task Striker::StartSoundStrikerMove() {
+    co_await seconds(kSlidingSoundDelay);
+    GameManager::inst->isStrikerMoving = true;
+    // The loop is ended by the striker's coming to rest, which the gentlest shots have done by now.
+    if (rigidBody->isInMotion())
+        AudioManager::obj->Play_Striker_Move();
+}
+
+float Striker::calculateFourceFromDistance(float pull) const {
+    return (pull - minDistance) * static_cast<float>(MAX_FOURCE) / (maxDistance - minDistance) +
+           static_cast<float>(MIN_FOURCE);
+}
+
+float Striker::calculateDistanceFromFource(float force) const {
+    return minDistance + (maxDistance - minDistance) * (force / kForcePerPower - static_cast<float>(MIN_FOURCE)) /
+                             static_cast<float>(MAX_FOURCE);
+}
+
+Vec3 Striker::shotForce() const {
+    return atHeight(-kForcePerPower * calculateFourceFromDistance(distance) * unitOf(directionToShoot), 0.0f);
+}
+
+Vec3 Striker::getVelocity() const {
+    return shotForce() * CustomRigidbody::deltaTime;
+}
+
+void Striker::syncStrikerStretchDetails(Vec3 pressedPos, Vec3 currentPressedPos, bool considerTime, bool released) {
+    constexpr float kFourDecimals = 10000.0f;
+    if (!maySend(lastTimeStrikerStretchDetails, considerTime))
+        return;
+    const Vec2 pull = onPlane(pressedPos - currentPressedPos);
+    const float angle = roundHalfToEven(headingOf(unitOf(pull)) * kFourDecimals) / kFourDecimals;
+    GameManager::inst->setStrikerStretchDetailsOnClient(angle, lengthOf(pull), considerTime, released);
+}
+
+void Striker::syncStrikerPosition(bool considerTime) {
+    if (maySend(lastTimeStrikerPositionSynced, considerTime))
+        GameManager::inst->setStrikerPositionOnClient(rigidBody->position(), considerTime);
+}
+
+} // namespace game

@@ -1,0 +1,114 @@
+// The whole board's way between the scene and its snapshot.
+#include "game/physics/turn_simulation_data.h"
+
+#include "game/ai/carrom_ai.h"
+#include "game/core/debug.h"
+#include "game/core/global_info.h"
+#include "game/match/game_manager.h"
+#include "game/physics/custom_physics_manager.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/piece_id_generator.h"
+#include "game/physics/records/board_state_snapshot.h"
+
+namespace game {
+namespace {
+
+constexpr PieceColor kQueen = PieceColor::RED_PIECE_ID;
+
+Ref<Node> recreate(const BoardStateSnapshot::Piece& saved) {
+    const PieceColor look = saved.actualColorId < kQueen ? saved.actualColorId : kQueen;
+    const Ref<Node> node = CarromAI::inst->InstantiatePiece(look, saved.position);
+    PieceIdGenerator& piece = *node->get<PieceIdGenerator>();
+    piece.setId(saved.id);
+    piece.actualColorId = saved.actualColorId;
+    piece.pieceColorIdIntial = saved.pieceColorIdIntial;
+    piece.dress();
+    return node;
+}
+
+void adoptScores(const BoardStateSnapshot& snapshot) {
+    GameManager& match = *GameManager::inst;
+    const bool sameTeam = snapshot.senderSeat == GlobalInfo::inst->getMyParterId();
+    match.firstTeamScore = sameTeam ? snapshot.firstTeamScore : snapshot.secondTeamScore;
+    match.secondTeamScore = sameTeam ? snapshot.secondTeamScore : snapshot.firstTeamScore;
+    match.setLeftRedPieceImageEnabled(sameTeam ? snapshot.leftQueenImage : snapshot.rightQueenImage);
+    match.setRightRedPieceImageEnabled(sameTeam ? snapshot.rightQueenImage : snapshot.leftQueenImage);
+}
+
+void adoptPieces(const BoardStateSnapshot& snapshot) {
+    const auto& pieces = CarromAI::inst->allPieces;
+    while (pieces.Count() > 0)
+        CustomPhysicsManager::inst->removeCustomBodyPiece(pieces[0]->get<CustomRigidbody>());
+    for (const BoardStateSnapshot::Piece& piece : snapshot.pieces)
+        recreate(piece);
+}
+
+/// A queen that waits for her cover lies hidden at her slot of the score board.
+void adoptCover(const BoardStateSnapshot& snapshot) {
+    GameManager& match = *GameManager::inst;
+    match.isTryingForCover = snapshot.cover.has_value();
+    if (!snapshot.cover)
+        return;
+    match.stepsToTryForRed = snapshot.cover->stepsToTryForRed;
+    match.redPiece = recreate({kQueen, match.redPieceId, kQueen, snapshot.cover->queenPosition});
+    CustomPhysicsManager::inst->removeCustomBodyPiece(match.redPiece->get<CustomRigidbody>(), false);
+    match.redPiece->setActive(false);
+    match.redPiece->setPosition(match.getRedPieceHudPosition(snapshot.turnSeat));
+}
+
+} // namespace
+
+std::vector<std::uint8_t> TurnSimationData::serilizeCompleteStateData() const {
+    const GameManager& match = *GameManager::inst;
+    BoardStateSnapshot snapshot{.turnSyncCounter = match.turnSyncCounter,
+                                .onlyTurnSyncCounter = match.onlyTurnSyncCounter,
+                                .nextPieceId = match.pieceIdGenerator,
+                                .turnSeat = match.whichUserIdHasTurn,
+                                .senderSeat = GlobalInfo::inst->userId,
+                                .firstTeamScore = match.firstTeamScore,
+                                .secondTeamScore = match.secondTeamScore,
+                                .leftQueenImage = match.isLeftRedPieceImageEnabled(),
+                                .rightQueenImage = match.isRightRedPieceImageEnabled()};
+    for (const Ref<Node>& node : CarromAI::inst->allPieces) {
+        const PieceIdGenerator& piece = *node->get<PieceIdGenerator>();
+        snapshot.pieces.push_back({piece.actualColorId, piece.id, piece.pieceColorIdIntial, node->localPosition()});
+    }
+    if (match.isTryingForCover)
+        snapshot.cover = {match.stepsToTryForRed, match.redPiece ? match.redPiece->localPosition() : Vec3(0.0f)};
+    return CustomPhysicsManager::Compress(snapshot.write());
+}
+
+bool TurnSimationData::deserilizeCompleteStateData(std::span<const std::uint8_t> data, bool opponenetTakingMyTurn) {
+    const auto bytes = CustomPhysicsManager::Decompress(data);
+    const auto snapshot = bytes ? BoardStateSnapshot::read(*bytes, GlobalInfo::inst->totalUsersInGame) : std::nullopt;
+    if (!snapshot) {
+        Debug::LogWarning("Dropped a damaged board snapshot of {} bytes", data.size());
+        return false;
+    }
+
+    GameManager& match = *GameManager::inst;
+    match.isFaul = false;
+    match.disableAsUnderDeserilization = true;
+    match.turnSyncCounter = snapshot->turnSyncCounter;
+    match.onlyTurnSyncCounter = snapshot->onlyTurnSyncCounter;
+    adoptScores(*snapshot);
+    adoptPieces(*snapshot);
+    adoptCover(*snapshot);
+    // Only now, as each re-created piece has drawn an id.
+    match.pieceIdGenerator = snapshot->nextPieceId;
+
+    match.setDefaultTurnVariables(snapshot->turnSeat);
+    match.callSetTurnImpl(snapshot->turnSeat, opponenetTakingMyTurn);
+    match.state = GameManager::TURN_TO_SHOOT;
+    match.disableAsUnderDeserilization = false;
+    return true;
+}
+
+void TurnSimationData::printAllGotis() const {
+    Debug::Log("printAllGotis==============================={}", GameManager::inst->turnSyncCounter);
+    for (const Ref<CustomRigidbody>& body : CustomPhysicsManager::inst->allBodies)
+        Debug::Log("id {} enable: {} x: {} z: {}", body->idSimulated, body->isEnable, body->position().x,
+                   body->position().z);
+}
+
+} // namespace game

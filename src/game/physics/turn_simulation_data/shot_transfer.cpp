@@ -1,0 +1,88 @@
+// A shot's way between the scene and its record.
+#include "game/physics/turn_simulation_data.h"
+
+#include "game/core/debug.h"
+#include "game/match/camera_movement.h"
+#include "game/match/game_manager.h"
+#include "game/physics/custom_physics_manager.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/records/shot_record.h"
+
+namespace game {
+namespace {
+
+ShotRecord::CameraFollow currentCameraFollow() {
+    ShotRecord::CameraFollow follow{static_cast<std::uint8_t>(CameraMovement::cameraMovementTargetPieceIndex),
+                                    CameraMovement::cameraFollowVelocity};
+    for (const Ref<CustomRigidbody>& body : CameraMovement::inst->listOfBodyToShift)
+        follow.chain.push_back(static_cast<std::uint8_t>(body->idSimulated));
+    return follow;
+}
+
+void adoptCameraFollow(const ShotRecord::CameraFollow& follow) {
+    const CustomPhysicsManager& physics = *CustomPhysicsManager::inst;
+    CameraMovement::startCameraMovementStatus = true;
+    CameraMovement::cameraMovementTargetPieceIndex = follow.targetId;
+    CameraMovement::cameraFollowVelocity = follow.velocity;
+    if (const auto target = physics.findPiece(follow.targetId))
+        target->isCameraMovementTargetPiece = true;
+
+    auto& chain = CameraMovement::inst->listOfBodyToShift;
+    chain.clear();
+    for (const int id : follow.chain)
+        if (const auto body = physics.findPiece(id))
+            chain.push_back(body);
+}
+
+} // namespace
+
+void TurnSimationData::reset() {
+    clear();
+    CameraMovement::startCameraMovementStatus = false;
+    CustomPhysicsManager::inst->timeSimulation = 0.0f;
+}
+
+std::vector<std::uint8_t> TurnSimationData::serilize(Vec3 force, Vec3 strikerPosition) const {
+    ShotRecord record{.events = events(), .force = force, .strikerPosition = strikerPosition};
+    if (CameraMovement::startCameraMovementStatus)
+        record.cameraFollow = currentCameraFollow();
+    return CustomPhysicsManager::Compress(record.write());
+}
+
+bool TurnSimationData::deserilize(std::span<const std::uint8_t> data) {
+    CustomPhysicsManager& physics = *CustomPhysicsManager::inst;
+    physics.pauseUntilDeserialize = false;
+
+    const auto bytes = CustomPhysicsManager::Decompress(data);
+    const auto record = bytes ? ShotRecord::read(*bytes, physics.board()) : std::nullopt;
+    if (!record) {
+        Debug::LogWarning("Dropped a damaged shot record of {} bytes", data.size());
+        return false;
+    }
+
+    reset();
+    if (record->cameraFollow)
+        adoptCameraFollow(*record->cameraFollow);
+    receive(record->events);
+    GameManager::inst->lastFourcesSentNew = record->force;
+    GameManager::inst->lastPosSentNew = record->strikerPosition;
+    return true;
+}
+
+void TurnSimationData::checkAndStartCameraSimulation(CustomRigidbody& striker) {
+    if (!CameraMovement::startCameraMovementStatus)
+        return;
+    CameraMovement& camera = *CameraMovement::inst;
+    camera.gotiToShift = CustomPhysicsManager::inst->findPiece(CameraMovement::cameraMovementTargetPieceIndex);
+    camera.startCameraMovement(striker);
+}
+
+void TurnSimationData::printAllSimulatedEvents() const {
+    for (const PieceEvent& event : events())
+        Debug::Log("printEvent eventType : {} :time {} :PieceId {} velocity: ({},{}) pos: ({},{}) pocketId: {} "
+                   ":PieceId2 {}",
+                   static_cast<int>(event.eventType), event.time, event.pieceId1, event.velocity1.x, event.velocity1.y,
+                   event.position1.x, event.position1.y, event.pocketId, event.pieceId2);
+}
+
+} // namespace game
