@@ -188,7 +188,8 @@ Vec3 ChangeStrikerPosition::setDown() {
 void ChangeStrikerPosition::release() {
     const Vec3 spot = setDown();
     if (GlobalInfo::isOnlineGame)
-        GameManager::SendReliableData(GameManager::SET_DOWN_CODE, {spot}, platform::Receivers::Others);
+        GameManager::SendReliableData(GameManager::SEND_SYNC_STRIKER_POSITION_IF_OVERLAP, {spot},
+                                      platform::Receivers::Others);
     if (!tutorial())
         return;
     if (hasDraggedOnce)
