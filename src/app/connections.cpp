@@ -6,6 +6,7 @@
 #include "platform/build_settings.h"
 #include "platform/clock.h"
 #include "services/local_services.h"
+#include "services/recorded_notifications.h"
 
 namespace app {
 
@@ -33,7 +34,9 @@ void Connections::connectBackend(const services::ClientConfig& config) {
 // The services that live wholly on the device. One that shows something takes its presenter:
 //     auto& presenter = facilities_.own<SheetPresenter>();
 //     facilities_.provide<platform::Store, services::LocalStore>(presenter);
-void Connections::addStandIns() {}
+void Connections::addStandIns() {
+    facilities_.provide<platform::Notifications, services::RecordedNotifications>();
+}
 
 void Connections::setNetworkOn(bool on) {
     on = on && !offline_;

@@ -1,0 +1,115 @@
+#include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
+#include "game/core/managers_test.h"
+#include "game/core/save_load.h"
+#include "game/items/striker_store_data.h"
+#include "game/progression/reward_engine.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace game {
+namespace {
+
+using platform::preferences;
+using testing::ElementsAre;
+using testing::StartsWith;
+using ItemStore = ManagersTest;
+
+StrikerStoreData& store() {
+    return *StrikerStoreData::instance;
+}
+
+template <typename Item, typename Test>
+std::vector<int> positionsWhere(const std::vector<Item>& items, Test test) {
+    std::vector<int> positions;
+    for (int i = 0; i < std::ssize(items); ++i)
+        if (test(items[i]))
+            positions.push_back(i);
+    return positions;
+}
+
+void grantAfterHours(int hours) {
+    preferences().setString("miliForAssignOneTime",
+                            std::to_string(RewardEngine::getSystemCurrentMillis() - hours * 3'600'000));
+    store().assignAnyOfTheTwoItemsForOneTimeWatch();
+}
+
+TEST_F(ItemStore, TheTablesHoldWhatTheScreensAndTheStoreRelyOn) {
+    launchManagers();
+    ASSERT_EQ(store().strikers.size(), 30u);
+    ASSERT_EQ(store().pucks.size(), 30u);
+    ASSERT_EQ(store().boards.size(), 18u);
+    EXPECT_THAT(positionsWhere(store().strikers, [](auto& item) { return item.unlockType == unlockType::IAP; }),
+                ElementsAre(1, 2, 5, 6));
+    const auto isStoreOnly = [](auto& item) { return item.type == unlockType::IAP; };
+    EXPECT_THAT(positionsWhere(store().pucks, isStoreOnly), ElementsAre(4, 5));
+    EXPECT_THAT(positionsWhere(store().boards, isStoreOnly), ElementsAre());
+
+    const Pucks& taughtByTheItemHelp = store().pucks[2];
+    EXPECT_TRUE(taughtByTheItemHelp.isLockPuck && taughtByTheItemHelp.type == unlockType::FREE);
+    EXPECT_EQ(taughtByTheItemHelp.XpLevel, 1);
+
+    std::set<std::string> names;
+    for (const Strikers& striker : store().strikers) {
+        EXPECT_TRUE(names.insert(striker.name).second) << striker.name;
+        EXPECT_EQ(striker.upgradeStrikerValues.size(), 10u);
+        EXPECT_LE(striker.getMaxForce(), Strikers::maxForce);
+        EXPECT_GE(striker.getCurrentWeight(), 0.8f);
+    }
+    for (const XpLevelData& level : EconomyManager::instance->XPDATA)
+        EXPECT_GT(level.xpRequired, 0);
+    const auto& arenas = GlobalInfo::inst->lobbyData;
+    EXPECT_TRUE(std::ranges::is_sorted(arenas, {}, &GlobalInfo::LobbyInfo::entryFees));
+    EXPECT_LE(arenas.front().entryFees, Game::defaultCoins);
+}
+
+TEST_F(ItemStore, TheFirstStartStoresFixedDocumentsAndNothingElse) {
+    launchManagers();
+    EXPECT_THAT(preferences().getString("StrikerData"),
+                StartsWith(R"({"Strikers":[{"strikerID":0,"level":0,"islock":false,"isOneTimeUse":false,)"
+                           R"("strikerSkinValue":-1},{"strikerID":1,"level":0,"islock":true,)"));
+    EXPECT_THAT(preferences().getString("PucksData"),
+                StartsWith(R"({"Pucks":[{"isOneTimeUse":false,"islock":false,"puckSkinValue":-1},{)"));
+    EXPECT_THAT(preferences().getString("BoardsData"),
+                StartsWith(R"({"Boards":[{"isOneTimeUse":false,"islock":false},{"isOneTimeUse":false,"islock":true})"));
+    EXPECT_EQ(SaveLoad::savedGames.localVersion, 0);
+}
+
+TEST_F(ItemStore, StoredStatesApplyByPositionAndABackendCopyDropsSkins) {
+    launchManagers([] {
+        preferences().setString("StrikerData", R"({"Strikers":[{"level":10,"strikerSkinValue":7},{"islock":false}]})");
+        preferences().setString("PucksData", "{broken");
+    });
+    const auto& strikers = store().strikers;
+    EXPECT_EQ(strikers[0].getCurrentForce(), 240);
+    EXPECT_EQ(strikers[0].getNextForce(), 240);
+    EXPECT_EQ(strikers[0].getCurrentTime(), 25);
+    EXPECT_EQ(strikers[0].getCalculatedForceForUI(), 0.5f);
+    EXPECT_EQ(strikers[0].strikerSkinValue, 7);
+    EXPECT_FALSE(strikers[1].isLockStriker);
+    EXPECT_TRUE(strikers[2].isLockStriker);
+    EXPECT_TRUE(store().pucks[2].isLockPuck);
+
+    store().LoadDataStriker(false);
+    EXPECT_EQ(strikers[0].strikerSkinValue, noSkin);
+}
+
+TEST_F(ItemStore, OnceADayUpToTwoLockedItemsWithinReachAreOffered) {
+    launchManagers();
+    const auto isOffered = [](auto& item) { return item.isOneTimeUse; };
+    grantAfterHours(23);
+    EXPECT_THAT(positionsWhere(store().strikers, isOffered), ElementsAre());
+
+    for (const int hours : {24, -24, 48, 24, 24, 24})
+        grantAfterHours(hours);
+    const auto offered = positionsWhere(store().strikers, isOffered);
+    EXPECT_EQ(offered.size(), 2u);
+    EXPECT_THAT(offered, testing::IsSubsetOf({1, 2, 5, 6}));
+    EXPECT_THAT(positionsWhere(store().boards, isOffered), ElementsAre()) << "no board opens at level 1";
+    EXPECT_EQ(SaveLoad::savedGames.localVersion, 6 * 3);
+}
+
+} // namespace
+} // namespace game

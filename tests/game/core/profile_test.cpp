@@ -1,0 +1,166 @@
+#include "game/core/global_info.h"
+#include "game/core/managers_test.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "game/core/user_profile.h"
+#include "game/items/striker_store_data.h"
+#include "platform/build_settings.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace game {
+namespace {
+
+using platform::Json;
+using platform::preferences;
+using Profile = ManagersTest;
+
+/// Every field differs from its default.
+constexpr std::string_view fullDocument =
+    R"({"LocalVersion":11,"TotalMatchesPlayed":12,"User_Id":4321,"PlayerImageValue":7,"PlayerFlagValue":3,)"
+    R"("PlayerFrameValue":4,"PlayerName":"मीरा","PlayerUrl":"eJzLKCkpKLbS10+tSMwtyEnVK0ktLtFP1CvISwcAg7UJqQ==",)"
+    R"("LoginType":"Google","Coins":9007199254740993,"Diamonds":5000000000,"DiffcultyLevel":2,"VsMode":1,)"
+    R"("SelectedPiece":6,"SelectedStriker":8,"SelectedBoard":9,"FirstTurn":false,"InviteRewardGiven":true,)"
+    R"("ItemHelpShown":true,"CameraMovement":false,"IsRemoveAds":true,"IsRemoveAdsSeason":true,"Xps":33,)"
+    R"("XpsLevel":14,"IsFtueComplete":true,"IsBlocked":true,"SelectedLanguage":5,"PlayerTrophies":215,)"
+    R"("PlayerShields":316,"INeedFirstTurn":false,"SameTurnCounter":2,"oneTimeSelectedStriker":[10,3],)"
+    R"("oneTimeStriker":10,"oneTimeSelectedPieces":[13],"oneTimePiece":13,"oneTimeSelectedBoards":[15],)"
+    R"("oneTimeBoard":15,"seasonRewardPoint":17,"seasonCurrentStage":18,)"
+    R"("booster_count":"kf6lWXCbzkNifUkNhj0gtQ==","SecretKey":"k3y","isSeasonPassPurchased":true,)"
+    R"("isSeasonPassGoldNameClaim":true,"purchasedGoldIndex":19})";
+
+/// The same as it is stored, encoded by other tools than ours.
+constexpr std::string_view fullStoredText =
+    "eJxlk8Fum0AQht+Fa30AY8fFUg4JrV1ibNFgu5GqKtrAGG9ZWLq72CFVpT6Me636BH0WP0pnMZio5gTf/DPa+f/lu+HziLA1CEl5bowt"
+    "q2csuSJsTlS0BRkwUkGMvN8zVhLEo4cfA7uPsrokvIwksCasBGM8auGEkaRh9pkJkrXCQQsXyIyxcTz8Pv76eTz8OR7+Gm1tJRiW4O7F"
+    "n7lpMfOfQst8o8L5XlXv8/XMTJWvJoHl7rxwH90ko9Xdt4/X19ju84Tmy6rQk6ecJwwQupzm0hg7pjmyHKc/HIwGpuPg6d5RkvE8xtrQ"
+    "bB9NN5uoZKryYQd4Dlx/Lec8xpm4eggMIgVxQCFCctWRUAmagjDGbzt2y4lA15yeMaFCqmUp0OgNYRJ6hpfvqIJ72KNkSneAFSVKXVCQ"
+    "fQBWhFu+P0MX7RJkzneQQa66IfIeMoQ3eoumvUMhEMnPIx4K1Nh2/dLsZg20fqJKcHlWMFDQTbllPEr1BTiBdiWf5EmJwaNpbVxLwYst"
+    "BZzet84wRML0qWwLTfIWAPGlByFupYHLy1xp79BsnsOSZnBh62fL7NlfunrLEf/fU4cjdcurhiYxy76Q1ynV8mEnb6LTC8naxlNSAV4m"
+    "tN8atdgthcBEQlV7YmH4T5xLXOYx0kvhRUw3V+zTg/v0ki7oZpUutl/NRJ3uawiRADWDSsvsCgltQguIlEEpoi2RXQavi1POYv0PuYzQ"
+    "rBUUbYeuenkMz3gk58c/jJVWlw==";
+
+Game& profile() {
+    return SaveLoad::savedGames;
+}
+
+void useFixedCipherKeys() {
+    platform::buildSettings().profileCipherKey = "0123456789ABCDEF0123456789ABCDEF";
+    platform::buildSettings().profileCipherIv = "abcdefghijklmnop";
+}
+
+TEST_F(Profile, IsReadAndWrittenAsAFixedDocument) {
+    launchManagers([] {
+        useFixedCipherKeys();
+        preferences().setString("Profile", fullStoredText);
+    });
+    EXPECT_EQ(profile().coins, 9007199254740993);
+    EXPECT_EQ(profile().playerUrl, "https://example.test/a.png");
+    EXPECT_EQ(profile().getBooster(), 7);
+
+    preferences().deleteKey("Profile");
+    profile().addBooster(0);
+    EXPECT_EQ(unzipped("Profile"), fullDocument);
+}
+
+TEST_F(Profile, SurvivesAKillWithEveryField) {
+    const pid_t child = fork();
+    if (child == 0) {
+        launchManagers(useFixedCipherKeys);
+        profile().setJson(Json::parse(fullDocument));
+        profile().setCoins(profile().coins);
+        runFrames();
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    launchManagers(useFixedCipherKeys);
+    EXPECT_EQ(profile().getJson().dump(), fullDocument);
+}
+
+TEST_F(Profile, QuittingKeepsChoicesThatNoSetterSaved) {
+    inLaunch(managersOnly(), [] {
+        profile().addBooster(4);
+        GlobalInfo::inst->setDefaultStriker(3);
+        PlayerProfileManager::instance->setPlayerName("Asha");
+    });
+    launchManagers();
+    EXPECT_EQ(GlobalInfo::inst->defaultStriker(), 3);
+    EXPECT_EQ(PlayerProfileManager::instance->PlayerName(), "Asha");
+    EXPECT_EQ(profile().getBooster(), 7) << "the cipher's keys were kept";
+
+    using std::filesystem::perms;
+    EXPECT_EQ(status(dataFolder() / UserProfile::keyFileName).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Profile, AnOlderDocumentGetsTheDefaultsOfWhatItLacks) {
+    launchManagers([] { storeProfile(R"({"User_Id":-1,"Coins":70,"XpsLevel":2})"); });
+    EXPECT_EQ(profile().coins, 70);
+    EXPECT_EQ(profile().diamonds, 0);
+    EXPECT_EQ(profile().playerTrophies, 100);
+    EXPECT_TRUE(profile().iNeedFirstTurn);
+    EXPECT_EQ(profile().getBooster(), 3);
+    EXPECT_FALSE(profile().getJson().has("SecretKey"));
+    EXPECT_EQ(profile().playerName, "G" + std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode));
+    EXPECT_FALSE(preferences().hasKey("Profile.unreadable.1"));
+}
+
+TEST_F(Profile, UnreadableTextsAreSetAsideBeforeAnySave) {
+    launchEmpty();
+    const std::vector<std::string> damaged{"not base64!", std::string(fullStoredText.substr(0, 80)),
+                                           HttpRequestHandler::ZipData("[1]"),
+                                           HttpRequestHandler::ZipData(R"({"Coins":{}})")};
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        preferences().setString("Profile", damaged[i]);
+        SaveLoad::Load();
+        SaveLoad::Load();
+        EXPECT_EQ(profile().coins, Game::defaultCoins);
+        profile().setXps(1);
+        EXPECT_EQ(preferences().getString("Profile.unreadable." + std::to_string(i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(Profile, NothingIsWrittenOnceSavingIsOff) {
+    launchManagers();
+    preferences().deleteAll();
+    SaveLoad::isDataSavingAllowed = false;
+    profile().setCoins(1);
+    SaveLoad::Reset();
+    EXPECT_FALSE(preferences().hasKey("Profile"));
+}
+
+TEST_F(Profile, IndexesThatNameNothingGiveTheDefaults) {
+    launchManagers([] {
+        storeProfile(R"({"User_Id":-1,"SelectedStriker":30,"oneTimeStriker":99,"SelectedPiece":-7,"SelectedBoard":103,
+            "DiffcultyLevel":9,"VsMode":4,"PlayerImageValue":57,"PlayerFrameValue":2147483647,"XpsLevel":-4})");
+        preferences().setString("StrikerData", R"({"Strikers":[{"strikerID":77,"level":-3}]})");
+    });
+    const GlobalInfo& global = *GlobalInfo::inst;
+    EXPECT_EQ(global.getDefaultStrikerName(), "Fame");
+    EXPECT_EQ(global.getDefaultPuck().white, Picture("pucks/00_white"));
+    EXPECT_EQ(global.getPuckTexture(500, 500, false).black, Picture("pucks/00_black"));
+    EXPECT_EQ(global.getSelectedBoard(), 0);
+    EXPECT_EQ(global.getDifficultyMode(), Difficulty::EAZY_DIFFICULTY_MODE);
+    EXPECT_EQ(global.VsMode, 0);
+    EXPECT_EQ(&global.arena(8), &global.lobbyData[0]);
+    EXPECT_EQ(StrikerStoreData::instance->strikers[0].strikerID, 0);
+    EXPECT_EQ(StrikerStoreData::instance->strikers[0].getCurrentAim(), 10);
+
+    PlayerProfileManager& player = *PlayerProfileManager::instance;
+    EXPECT_EQ(player.playerImage, player.defaultPlayer);
+    EXPECT_EQ(player.playerFrameImage, player.frames[0].frameIcon);
+    for (const int value : {-3, -1, 20, 100, 105, 2147483647}) {
+        player.setOpponent1ImageValue(value);
+        player.setOpponent1FrameValue(value);
+        EXPECT_EQ(player.opponent1Image, player.defaultPlayer) << value;
+        EXPECT_TRUE(player.opponent1FrameImage) << value;
+        EXPECT_EQ(player.getFlag(value), player.flags.back().flagIcon) << value;
+    }
+}
+
+} // namespace
+} // namespace game
