@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace host {
 namespace {
 
@@ -14,6 +17,20 @@ using platform::Vec2;
 using Kind = DrawCommand::Kind;
 
 constexpr SDL_Color letterboxColor{5, 17, 22, 255};
+
+/// SDL unloads the OpenGL driver with the last window. What the driver's static data points to would then look
+/// leaked, and by a library that no longer has a name to suppress.
+void keepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
 
 SDL_Renderer* makeRenderer(SDL_Window& window) {
     // SDL's software renderer leaves rotated art jagged and cannot mask.
@@ -80,7 +97,9 @@ Renderer::Renderer(SDL_Window& window, PictureLibrary& pictures)
     : renderer_(makeRenderer(window)),
       pictures_(pictures),
       picturesRevision_(pictures.revision()),
-      textures_(*renderer_, pictures) {}
+      textures_(*renderer_, pictures) {
+    keepLibrariesLoaded();
+}
 
 PixelSize Renderer::outputSize() const {
     PixelSize size(0);

@@ -9,6 +9,8 @@
 #include "host/desktop/window.h"
 #include "platform/log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -18,6 +20,7 @@ namespace host {
 namespace {
 
 constexpr int minimisedFrameRate = 10;
+constexpr double secondsBetweenReports = 3;
 
 void openInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
@@ -59,7 +62,7 @@ platform::VoiceAudio* DesktopHost::voiceAudio() {
 }
 
 void DesktopHost::run(Guest& guest) {
-    lastFrameAt_ = nextFrameAt_ = clock_.monotonicSeconds();
+    lastFrameAt_ = nextFrameAt_ = lastReport_.at = clock_.monotonicSeconds();
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event, guest);
@@ -72,6 +75,7 @@ void DesktopHost::run(Guest& guest) {
             setTextInput(guest.engine().wantsTextInput());
             hardware_->window.show(guest.engine().draw());
         }
+        reportFrameRate();
         waitForNextFrame();
     }
 }
@@ -103,6 +107,17 @@ void DesktopHost::setMinimised(bool minimised, Guest& guest) {
     guest.setPaused(minimised);
     if (hardware_->mixer)
         hardware_->mixer->setSuspended(minimised);
+}
+
+void DesktopHost::reportFrameRate() {
+    const Tally now{clock_.monotonicSeconds(), engine::frameTime().frameCount, hardware_->window.framesDrawn()};
+    const double seconds = now.at - lastReport_.at;
+    if (seconds < secondsBetweenReports)
+        return;
+    platform::log(platform::LogLevel::Info, fmt::format("{:.1f} frames a second, {:.1f} of them drawn",
+                                                        double(now.run - lastReport_.run) / seconds,
+                                                        double(now.drawn - lastReport_.drawn) / seconds));
+    lastReport_ = now;
 }
 
 /// The display's own beat paces only the frames that are presented, and not on every system.

@@ -31,9 +31,17 @@ public:
 private:
     struct Hardware;
 
+    /// The frames so far.
+    struct Tally {
+        double at = 0;
+        std::int64_t run = 0;
+        std::int64_t drawn = 0;
+    };
+
     void handle(const SDL_Event& event, Guest& guest);
     void handleWindowChange(int change, Guest& guest);
     void setMinimised(bool minimised, Guest& guest);
+    void reportFrameRate();
     void waitForNextFrame();
 
     platform::SystemClock clock_;
@@ -44,6 +52,7 @@ private:
     bool minimised_ = false;
     double lastFrameAt_ = 0;
     double nextFrameAt_ = 0;
+    Tally lastReport_;
 };
 
 } // namespace host

@@ -1,5 +1,7 @@
 #include "host/desktop/window.h"
 
+#include "platform/log.h"
+
 #include <SDL_image.h>
 
 namespace host {
@@ -71,6 +73,8 @@ void Window::show(const platform::DrawList& list) {
     renderer_.present();
     shown_ = list;
     isCurrent_ = true;
+    if (++framesDrawn_ == 1)
+        platform::log(platform::LogLevel::Info, "The first frame is on the screen");
 }
 
 } // namespace host

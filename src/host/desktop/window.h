@@ -17,6 +17,7 @@ public:
 
     /// Draws and presents `list`, unless the window shows that already.
     void show(const platform::DrawList& list);
+    int framesDrawn() const { return framesDrawn_; }
     /// The desktop has lost or stretched what was shown.
     void invalidate() { isCurrent_ = false; }
 
@@ -26,6 +27,7 @@ private:
     Renderer renderer_;
     platform::DrawList shown_;
     bool isCurrent_ = false;
+    int framesDrawn_ = 0;
 };
 
 } // namespace host

@@ -1,0 +1,96 @@
+// The whole game under the driver. A process has only one launch, so these share it, and those that draw come last:
+// they load OpenGL, which would spoil the figures for memory.
+
+#include "app/driver/commands.h"
+#include "app/driver/driver.h"
+#include "engine/scene/scenes.h"
+#include "platform/temporary_folder.h"
+#include "platform/text_shaper.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr float secondsToSettle = 3;
+constexpr int sceneLoads = 50;
+
+app::Driver* driver = nullptr;
+
+double residentMegabytes() {
+    double totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void load(const std::string& scene) {
+    engine::loadScene(scene);
+    driver->runFrames(2);
+}
+
+void enterMenu() {
+    load("MainMenu");
+    driver->wait(secondsToSettle);
+}
+
+void enterMatch() {
+    enterMenu();
+    const platform::Json answer = app::runCommand(*driver, "match computer carrom easy");
+    if (!answer["ok"].asBool())
+        throw app::DriverError(answer["error"].asString());
+    driver->wait(secondsToSettle);
+}
+
+/// From the request to the end of the new scene's first frame.
+void sceneLoad(benchmark::State& state, void (*enter)()) {
+    enter();
+    const std::string scene = driver->scene();
+    const double before = residentMegabytes();
+    for (auto _ : state)
+        load(scene);
+    state.counters["resident_MB"] = residentMegabytes();
+    state.counters["growth_MB"] = residentMegabytes() - before;
+}
+
+void frameLogic(benchmark::State& state, void (*enter)()) {
+    enter();
+    for (auto _ : state)
+        driver->runFrames();
+}
+
+/// With reading the pixels back, which a window is spared.
+void picture(benchmark::State& state, void (*enter)()) {
+    enter();
+    driver->picture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(driver->picture());
+}
+
+void shapeText(benchmark::State& state, const char* text) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::textShaper().shape({.text = text, .wrapWidth = 300}));
+}
+
+BENCHMARK_CAPTURE(sceneLoad, menu, enterMenu)->Iterations(sceneLoads)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sceneLoad, match, enterMatch)->Iterations(sceneLoads)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frameLogic, menu, enterMenu)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frameLogic, match, enterMatch)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(shapeText, english, "Pocket all your pucks to win the match")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(shapeText, tamil, "நண்பர்களோடு விளையாடுங்கள்")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(picture, menu, enterMenu)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(picture, match, enterMatch)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const platform::TemporaryFolder dataFolder;
+    app::Driver game;
+    driver = &game;
+    game.launch({.dataFolder = dataFolder.path()});
+    game.waitForScene("MainMenu");
+    benchmark::RunSpecifiedBenchmarks();
+}
