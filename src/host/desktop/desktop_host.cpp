@@ -16,11 +16,34 @@
 #include <thread>
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace host {
 namespace {
 
 constexpr int minimisedFrameRate = 10;
 constexpr double secondsBetweenReports = 3;
+
+/// While SDL tries its drivers, each that finds no hardware prints a page of complaints. Only --verbose shows them.
+class HushedLibraries {
+public:
+    HushedLibraries() : errors_(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (!platform::isVerbose())
+            dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~HushedLibraries() {
+        dup2(errors_, STDERR_FILENO);
+        close(errors_);
+    }
+    HushedLibraries(const HushedLibraries&) = delete;
+    HushedLibraries& operator=(const HushedLibraries&) = delete;
+
+private:
+    int errors_;
+};
 
 void openInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
@@ -48,8 +71,10 @@ struct DesktopHost::Hardware {
     SdlVoiceAudio voiceAudio;
 };
 
-DesktopHost::DesktopHost(const Options& options)
-    : Host(openInBrowser), hardware_(std::make_unique<Hardware>(options, pictures())) {}
+DesktopHost::DesktopHost(const Options& options) : Host(openInBrowser) {
+    const HushedLibraries hushed;
+    hardware_ = std::make_unique<Hardware>(options, pictures());
+}
 
 DesktopHost::~DesktopHost() = default;
 
