@@ -41,6 +41,9 @@ void route(httplib::Server& server, Backend& backend) {
         response.status = httpBadRequest;
         return httplib::Server::HandlerResponse::Handled;
     });
+    // Part of a refused body may be unread, and would be taken for the start of the next request.
+    server.set_error_handler(
+        [](const httplib::Request&, httplib::Response& response) { response.set_header("Connection", "close"); });
     server.Get(anyScript, [&backend](const httplib::Request& request, httplib::Response& response) {
         respond(backend, request, {}, response);
     });

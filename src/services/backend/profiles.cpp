@@ -29,6 +29,7 @@ Json defaultFields() {
                          {"cameraMovement", true},
                          {"firstTurn", true},
                          {"difficultyLevel", 0},
+                         {"IsFtueComplete", false},
                          {"LeagueResult", "Not Available"},
                          {deletionKey.data(), platform::secureRandomHex(deletionKeyDigits)}});
 }

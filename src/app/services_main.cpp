@@ -1,0 +1,65 @@
+// carrom-services: the stand-in servers on their own, for several devices to share.
+
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "services/local_services.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int usageStatus = 2;
+constexpr int sharedBackendWorkers = 64;
+
+/// Blocked before any thread starts, so that only sigwait() ever sees them.
+sigset_t blockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void serveUntilStopped(const std::filesystem::path& folder, const services::ServiceOptions& options) {
+    const sigset_t stopSignals = blockStopSignals();
+    const platform::SystemClock clock;
+    const services::LocalServices running(folder, clock, options);
+    fmt::print("Ready. Start each device with: carrom --services {}\n", running.clientConfigFile().string());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path folder;
+    services::ServiceOptions options{.backendWorkers = sharedBackendWorkers};
+
+    CLI::App flags("Runs Tarnwick's backend, rooms and voice for several devices.", "carrom-services");
+    flags.add_option("--data-dir", folder, "Keep the keys and the database here, and write client.json")
+        ->type_name("DIR")
+        ->required();
+    flags.add_option("--listen", options.listenAddress, "Anything but loopback needs a network that you trust")
+        ->type_name("ADDRESS")
+        ->capture_default_str();
+    flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the services do");
+
+    try {
+        flags.parse(argc, argv);
+        serveUntilStopped(folder, options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return flags.exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "{}: {} (see --help)\n", flags.get_name(), error.what());
+        return usageStatus;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", flags.get_name(), error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,194 @@
+#include "flows/backend/backend_flow.h"
+
+#include "game/core/global_info.h"
+#include "game/core/timer_helper.h"
+#include "game/items/striker_store_data.h"
+#include "game/menus/ui_manager.h"
+#include "platform/clock.h"
+#include "platform/compression.h"
+#include "platform/preferences.h"
+
+namespace game {
+namespace {
+
+constexpr std::int64_t fortune = 5'000'000'000;
+
+class Account : public BackendFlow {
+protected:
+    /// Another device has played on, and unlocked the last striker and the last puck.
+    void progressElsewhere() {
+        askBackend(
+            UPDATE_PROFILE,
+            {{"userId", userId()}, {"coins", fortune}, {"diamonds", 77}, {"masterXpLevel", 4}, {"selectStrikers", 1}});
+        StrikerStoreData& store = *StrikerStoreData::instance;
+        store.strikers.back().isLockStriker = store.pucks.back().isLockPuck = false;
+        const Json documents = Json::array(
+            {item("StrikerData", store.GetStrikerDataString()), item("PucksData", store.GetPuckDataString())});
+        store.strikers.back().isLockStriker = store.pucks.back().isLockPuck = true;
+        while (serverVersion <= SaveLoad::savedGames.localVersion) {
+            const Json reply = askBackend(ALL_STORE_DATA_API, {{"userId", userId()}, {"data", documents}});
+            serverVersion = reply["Data"]["GlobalVersion"].toInt().value();
+        }
+    }
+
+    static Json item(const char* key, const std::string& document) {
+        const std::string data = HttpRequestHandler::ZipData(document);
+        return Json::object({{"key", key}, {"data", data}, {"checksum", std::to_string(platform::crc32(data))}});
+    }
+
+    /// Makes a profile that owns the Facebook id with which this device is logged in.
+    int profileWithMySocialId(int level, int xp, std::int64_t coins) {
+        PlayerProfileManager::instance->loginType = "FB";
+        PlayerProfileManager::instance->playerFb_Id = "fb-" + std::to_string(++socialIds);
+        const Json data = Json::object({{"fb_id", PlayerProfileManager::instance->playerFb_Id},
+                                        {"masterXpLevel", level},
+                                        {"masterXp", xp},
+                                        {"coins", coins}});
+        return askBackend(WELCOME_API, {{"userId", -1}, {"data", data}})["Data"]["Profile"]["Data"]["userId"].asInt();
+    }
+
+    /// A node in place of the account-exists popup, which the social screens will bring.
+    static Node& watchPopup() {
+        Node& popup = Node::create("AccountExists");
+        popup.setActive(false);
+        UIManager::instance->userExistPopup = popup;
+        return popup;
+    }
+
+    int serverVersion = 0;
+    int socialIds = 0;
+};
+
+TEST_F(Account, AFirstRunRegistersAndLaterOnesAreWelcomedBack) {
+    inLaunch({}, [&] {
+        start();
+        ASSERT_EQ(userId(), -1);
+        perform(WELCOME_API);
+        EXPECT_EQ(userId(), 101);
+        EXPECT_TRUE(SaveLoad::savedGames.secretKey);
+        EXPECT_EQ(serverProfile(101)["coins"], Game::defaultCoins);
+        EXPECT_NEAR(TimerHelper::getTimeForSync(), platform::clock().utcMilliseconds(), 100);
+        EXPECT_FALSE(PlayerProfileManager::instance->isLeagueSystemActive);
+    });
+    inLaunch({.offline = true}, [&] {
+        start();
+        EXPECT_EQ(userId(), 101);
+        economy().AddCoins(500, false, false);
+        perform(WELCOME_API);
+    });
+
+    startRegistered();
+    perform(WELCOME_API);
+    EXPECT_EQ(userId(), 101);
+    EXPECT_FALSE(wire->sent(WELCOME_API).at(0).body.has("data"));
+    EXPECT_TRUE(wire->sent(FETCH_DATA_API).empty());
+    EXPECT_EQ(economy().masterCoins(), Game::defaultCoins + 500);
+}
+
+TEST_F(Account, EachBackendHasASaveOfItsOwn) {
+    const support::TemporaryFolder elsewhere;
+    support::ChildProcess shared(support::builtProgram("carrom-services"), {"--data-dir", elsewhere.path()},
+                                 support::ChildProcess::Streams::Piped);
+    ASSERT_TRUE(shared.readLine());
+
+    inLaunch({.servicesFile = elsewhere.path() / "client.json"}, [&] {
+        start();
+        perform(WELCOME_API);
+        EXPECT_EQ(userId(), 101);
+        economy().AddCoins(500, false, false);
+    });
+    start();
+    EXPECT_EQ(userId(), -1);
+    EXPECT_EQ(economy().masterCoins(), Game::defaultCoins);
+}
+
+TEST_F(Account, OwnUploadsNeverMakeTheServerCopyNewer) {
+    startRegistered();
+    StrikerStoreData::instance->SaveDataStriker(true);
+    StrikerStoreData::instance->SaveDataBoards(true);
+    queue(STORE_ACHIEVEMENT_DATA);
+    perform(WELCOME_API);
+    perform(ALL_STORE_DATA_API);
+    perform(WELCOME_API);
+    EXPECT_TRUE(wire->sent(FETCH_DATA_API).empty());
+}
+
+TEST_F(Account, ANewerServerProfileIsRestoredWithItsDocuments) {
+    startRegistered();
+    progressElsewhere();
+    perform(WELCOME_API);
+
+    EXPECT_EQ(economy().masterCoins(), fortune);
+    EXPECT_EQ(economy().masterDiamonds(), 77);
+    EXPECT_EQ(economy().MasterXpLevel, 4);
+    EXPECT_EQ(GlobalInfo::inst->defaultStriker(), 1);
+    EXPECT_FALSE(StrikerStoreData::instance->strikers.back().isLockStriker);
+    EXPECT_FALSE(StrikerStoreData::instance->pucks.back().isLockPuck);
+    EXPECT_EQ(SaveLoad::savedGames.localVersion, serverVersion);
+
+    const Ref<UIManager> oldMenu = UIManager::instance;
+    EXPECT_TRUE(waitUntil([&] { return !oldMenu && UIManager::instance; }));
+}
+
+TEST_F(Account, WhatCannotBeReadKeepsItsLocalCopy) {
+    startRegistered();
+    progressElsewhere();
+    const int versionBefore = SaveLoad::savedGames.localVersion;
+    askBackend(UPDATE_PROFILE, {{"userId", userId()}, {"diamonds", "many"}});
+    wire->rewrite(FETCH_DATA_API, [](Json& reply) { reply.edit("Data").edit("StrikerData").set("data", "AAAA"); });
+    perform(WELCOME_API);
+
+    EXPECT_EQ(economy().masterCoins(), fortune);
+    EXPECT_EQ(economy().masterDiamonds(), Game::defaultGems);
+    EXPECT_TRUE(StrikerStoreData::instance->strikers.back().isLockStriker);
+    EXPECT_FALSE(StrikerStoreData::instance->pucks.back().isLockPuck);
+    EXPECT_EQ(SaveLoad::savedGames.localVersion, versionBefore);
+}
+
+TEST_F(Account, AFoundProfileIsOfferedIfAheadAndOtherwiseDeleted) {
+    startRegistered();
+    economy().setMasterXpLevel(5);
+    economy().setMasterXp(20);
+    struct Case {
+        int level, xp;
+        std::int64_t coins;
+        bool ahead;
+    };
+    for (const Case& found : {Case{6, 0, 0, true}, Case{5, 21, 0, true}, Case{5, 10, fortune, true},
+                              Case{5, 20, Game::defaultCoins, false}, Case{4, 99, fortune, false}}) {
+        SCOPED_TRACE(fmt::format("level {}, {} XP", found.level, found.xp));
+        const int other = profileWithMySocialId(found.level, found.xp, found.coins);
+        const Node& popup = watchPopup();
+        perform(UPDATE_PROFILE_FBID);
+
+        EXPECT_EQ(popup.isActive(), found.ahead);
+        EXPECT_EQ(GlobalInfo::foundUserId, found.ahead ? other : -1);
+        EXPECT_EQ(serverProfile(other).exists(), found.ahead);
+        EXPECT_EQ(serverProfile(userId())["fb_id"] == PlayerProfileManager::instance->playerFb_Id, !found.ahead);
+    }
+}
+
+TEST_F(Account, AFoundProfileWithUnreadableProgressIsNeverDeleted) {
+    startRegistered();
+    for (const char* key : {"masterXp", "masterXpLevel", "coins"}) {
+        const int other = profileWithMySocialId(0, 0, 0);
+        askBackend(UPDATE_PROFILE, {{"userId", other}, {key, "?"}});
+        const Node& popup = watchPopup();
+        perform(UPDATE_PROFILE_FBID);
+        EXPECT_TRUE(popup.isActive()) << key;
+    }
+    EXPECT_TRUE(wire->sent(DELETE_PROFILE).empty());
+}
+
+TEST_F(Account, ADeletedProfileIsGivenUpAndNothingElseOfTheReplyIsUsed) {
+    startRegistered();
+    askBackend(DELETE_PROFILE, {{"userId", userId()}});
+    backend().configure(Json::object({{"facebook_MSG", "changed"}}));
+    perform(WELCOME_API);
+    EXPECT_TRUE(HttpRequest::IsDataDeletedFromServer);
+    EXPECT_NE(GlobalInfo::facebook_MSG, "changed");
+    EXPECT_TRUE(wire->sent(GET_TIME_COUNTRY).empty());
+}
+
+} // namespace
+} // namespace game

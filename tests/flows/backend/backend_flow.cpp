@@ -1,0 +1,90 @@
+#include "flows/backend/backend_flow.h"
+
+#include "game/core/scene_names.h"
+#include "platform/base64.h"
+#include "platform/cipher.h"
+#include "platform/compression.h"
+
+namespace game {
+
+namespace {
+
+Json decoded(const platform::WebRequest& request) {
+    if (request.body.starts_with('{') || request.body.empty())
+        return Json::parse(request.body);
+    const platform::BuildSettings& keys = platform::buildSettings();
+    const auto ciphered = platform::base64Decode(HttpRequest::DecompressByteArray(request.body, WELCOME_API).value());
+    return Json::parse(platform::aesDecrypt(ciphered.value(), keys.requestCipherKey, keys.requestCipherIv).value());
+}
+
+} // namespace
+
+void Wiretap::tamper(HTTP_STATE operation, std::function<void(platform::WebResponse&)> change) {
+    changes_[urlOf(operation)] = std::move(change);
+}
+
+void Wiretap::rewrite(HTTP_STATE operation, std::function<void(Json&)> change) {
+    tamper(operation, [=](platform::WebResponse& response) {
+        Json reply = Json::parse(HttpRequest::DecompressByteArray(response.body, operation).value());
+        change(reply);
+        response = {.status = 200, .body = reply.dump()};
+        if (isCiphered(operation))
+            response.body = platform::base64Encode(platform::compress(response.body, platform::Compression::Gzip));
+    });
+}
+
+std::vector<Wiretap::Sent> Wiretap::sent(HTTP_STATE operation) const {
+    std::vector<Sent> found = sent_;
+    std::erase_if(found, [url = urlOf(operation)](const Sent& each) { return each.request.url != url; });
+    return found;
+}
+
+void Wiretap::send(platform::WebRequest request, Completion completion) {
+    sent_.push_back({request, decoded(request)});
+    if (auto change = changes_.extract(request.url)) {
+        completion = [change = std::move(change.mapped()), completion](platform::WebResponse response) {
+            change(response);
+            completion(std::move(response));
+        };
+    }
+    if (drops_.erase(request.url))
+        request.url = "https://127.0.0.1:1/";
+    real_.send(std::move(request), std::move(completion));
+}
+
+void BackendFlow::start(app::LaunchOptions options) {
+    if (!isRunning())
+        launch(std::move(options));
+    waitForScene(scenes::mainMenu);
+    drainQueue();
+}
+
+void BackendFlow::startRegistered() {
+    start();
+    perform(WELCOME_API);
+    ASSERT_GT(userId(), 100);
+    wire.emplace();
+}
+
+void BackendFlow::TearDown() {
+    wire.reset();
+    GameTest::TearDown();
+}
+
+void BackendFlow::drainQueue() {
+    ASSERT_TRUE(waitUntil([] { return HttpRequestHandler::Instance()->requestList->isIdle(); }));
+}
+
+void BackendFlow::perform(HTTP_STATE operation) {
+    queue(operation);
+    drainQueue();
+}
+
+Json BackendFlow::askBackend(HTTP_STATE operation, std::initializer_list<Json::Member> members) {
+    Json request = HttpRequestHandler::newRequestBody();
+    for (const auto& [key, value] : members)
+        request.set(key, value);
+    return backend().answer("/" + scriptPathOf(operation), request);
+}
+
+} // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/connections.h"
+#include "game/backend/http_request_handler.h"
+#include "game/backend/operations.h"
+#include "game/core/economy_manager.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "platform/build_settings.h"
+#include "services/backend/backend.h"
+#include "services/local_services.h"
+#include "support/child_process.h"
+#include "support/game_test.h"
+
+#include <map>
+
+namespace game {
+
+using platform::Json;
+using enum HTTP_STATE;
+
+/// Sits between the game and its real HTTP client: it notes what is sent, and spoils what a test tells it to.
+class Wiretap : public platform::Http {
+public:
+    struct Sent {
+        platform::WebRequest request;
+        Json body;
+    };
+
+    /// The next request of that operation never reaches the backend.
+    void drop(HTTP_STATE operation) { drops_.insert(urlOf(operation)); }
+    /// The next reply of that operation is changed on its way back: as it travels, or as JSON.
+    void tamper(HTTP_STATE operation, std::function<void(platform::WebResponse&)> change);
+    void rewrite(HTTP_STATE operation, std::function<void(Json&)> change);
+
+    /// The requests that went to this operation's script, oldest first.
+    std::vector<Sent> sent(HTTP_STATE operation) const;
+
+    void send(platform::WebRequest request, Completion completion) override;
+
+private:
+    static std::string urlOf(HTTP_STATE operation) {
+        return HttpRequestHandler::getAbsoluteUrl(scriptPathOf(operation));
+    }
+
+    Http& real_ = platform::http();
+    platform::Provide<Http> inPlace_{*this};
+    std::vector<Sent> sent_;
+    std::set<std::string> drops_;
+    std::map<std::string, std::function<void(platform::WebResponse&)>> changes_;
+};
+
+/// The game on its own local backend, waiting on the first run's language screen, where it queues no profile call.
+class BackendFlow : public support::GameTest {
+protected:
+    void start(app::LaunchOptions options = {});
+    void startRegistered();
+    void TearDown() override;
+
+    static void queue(HTTP_STATE operation) { HttpRequestHandler::Instance()->addHttpRequest(operation); }
+    void drainQueue();
+    void perform(HTTP_STATE operation);
+
+    services::Backend& backend() { return connections().localServices()->backend(); }
+    /// As another device would.
+    Json askBackend(HTTP_STATE operation, std::initializer_list<Json::Member> members);
+    Json serverProfile(int user) { return askBackend(GET_FOUND_PROFILE, {{"userId", user}})["Data"]; }
+
+    static int userId() { return PlayerProfileManager::instance->playerUser_Id; }
+    static EconomyManager& economy() { return *EconomyManager::instance; }
+
+    std::optional<Wiretap> wire;
+};
+
+} // namespace game

@@ -1,0 +1,161 @@
+#include "platform/clock.h"
+#include "platform/compression.h"
+#include "services/backend/backend.h"
+#include "services/local_services.h"
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace services {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackendTest : public testing::Test {
+protected:
+    void restart() {
+        services.reset();
+        services.emplace(folder.path(), clock);
+    }
+
+    Json ask(const std::string& script, Json request) {
+        request.set("appId", 18).set("secretKey", services->clientConfig().settings.backendSecretKey);
+        return services->backend().answer((script.starts_with("util/") ? "/" : "/com/zyndar/api/client/") + script,
+                                          request);
+    }
+
+    Json welcome(UserId user) {
+        const Json local = Json::object({{"coins", 2000}, {"masterXpLevel", 1}});
+        return ask("profile/WelcomeAPIForCarrom.php", Json::object({{"userId", user}, {"data", local}}));
+    }
+    Json profileOf(UserId user) { return welcome(user)["Data"]["Profile"]; }
+    UserId newUser() { return profileOf(-1)["Data"]["userId"].asLong(); }
+
+    static Json document(const char* key, const char* data) {
+        return Json::object({{"key", key}, {"data", data}, {"checksum", std::to_string(platform::crc32(data))}});
+    }
+    Json store(UserId user, const Json& documents) {
+        return ask("storage/StoreData.php", Json::object({{"userId", user}, {"data", documents}}));
+    }
+
+    Json score(int board, UserId user, int value, const char* saveOrdering = "add") {
+        return ask("leaderboard/UpdateAndGetLeaderboard.php", Json::object({{"leaderboardId", board},
+                                                                            {"userId", user},
+                                                                            {"value", value},
+                                                                            {"saveOrdering", saveOrdering},
+                                                                            {"top", 2},
+                                                                            {"higher", 2}}));
+    }
+
+    support::TemporaryFolder folder;
+    platform::SimulatedClock clock;
+    std::optional<LocalServices> services{std::in_place, folder.path(), clock};
+};
+
+TEST_F(BackendTest, OnlyADeletedProfileIsUnknownAndNoIdIsIssuedTwice) {
+    const UserId kept = newUser();
+    const UserId deleted = newUser();
+    EXPECT_GT(kept, 100);
+    ask("profile/DeleteProfile.php", Json::object({{"userId", deleted}}));
+    EXPECT_EQ(profileOf(deleted)["Code"].asInt(), 209);
+    const UserId last = newUser();
+    EXPECT_GT(last, deleted);
+
+    services.reset();
+    fs::remove(folder.path() / "backend.sqlite");
+    restart();
+    const Json adopted = welcome(kept);
+    EXPECT_EQ(adopted["Data"]["Profile"]["Result"], "OK");
+    EXPECT_EQ(adopted["GlobalVersion"], 0);
+    EXPECT_EQ(adopted["Data"]["Profile"]["Data"]["masterXpLevel"], 0);
+    EXPECT_GT(newUser(), last);
+}
+
+TEST_F(BackendTest, KeysAndAddressOutlastARestartAndAreOwnerOnly) {
+    const Json before = services->clientConfig().toJson();
+    EXPECT_THROW(LocalServices(folder.path(), clock), std::runtime_error);
+    restart();
+    EXPECT_EQ(ClientConfig::load(services->clientConfigFile()).toJson(), before);
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.path()))
+        EXPECT_EQ(file.status().permissions() & ~fs::perms::owner_all, fs::perms::none) << file;
+
+    platform::DataFolder(folder.path()).write("forged.json", Json(before).set("backendId", "../other").dump());
+    EXPECT_THROW(ClientConfig::load(folder.path() / "forged.json"), std::runtime_error);
+}
+
+TEST_F(BackendTest, ASocialIdBelongsToOneProfile) {
+    const auto attach = [&](UserId user) {
+        return ask("profile/UpdateProfile.php",
+                   Json::object({{"userId", user}, {"fb_id", "x'); DROP TABLE profiles"}}));
+    };
+    const UserId owner = newUser();
+    const UserId other = newUser();
+    EXPECT_EQ(attach(owner)["Result"], "OK");
+    EXPECT_EQ(attach(owner)["Result"], "OK");
+    EXPECT_EQ(attach(other)["Code"], 208);
+    EXPECT_EQ(attach(other)["User Id Found"], owner);
+    EXPECT_FALSE(ask("profile/GetProfile.php", Json::object({{"userId", owner}}))["Data"].has("secretKeyDataDeletion"));
+
+    ask("profile/DeleteProfile.php", Json::object({{"userId", owner}}));
+    EXPECT_EQ(attach(other)["Result"], "OK");
+}
+
+TEST_F(BackendTest, AnUploadIsStoredWholeOrNotAtAllAndCountsAsDevicesCount) {
+    const UserId user = newUser();
+    EXPECT_EQ(store(user, Json::array({document("PucksData", "one")}))["Data"]["GlobalVersion"], 1);
+    EXPECT_EQ(store(user, Json::array({document("AchievementData", "a")}))["Data"]["GlobalVersion"], 1);
+    const Json damaged = document("BoardsData", "b").set("checksum", "1");
+    EXPECT_EQ(store(user, Json::array({document("PucksData", "two"), damaged}))["Result"], "Error");
+
+    const Json fetched = ask("storage/FetchDataMultiple.php",
+                             Json::object({{"userId", user}, {"keys", Json::array({"PucksData", "BoardsData"})}}));
+    EXPECT_EQ(fetched["GlobalVersion"], 1);
+    EXPECT_EQ(fetched["Data"].size(), 1u);
+    EXPECT_EQ(fetched["Data"]["PucksData"]["data"], "one");
+}
+
+TEST_F(BackendTest, LeaderboardsRankAddReplaceAndStartEachDayAfresh) {
+    constexpr int today = 8, world = 12;
+    for (const int value : {50, 40, 30, 20})
+        score(world, newUser(), value);
+    const UserId me = newUser();
+    const Json last = score(world, me, 20);
+    EXPECT_EQ(last["mine"]["rank"], 5);
+    EXPECT_EQ(last["top"][0]["value"], 50);
+    EXPECT_EQ(last["higher"][0]["rank"], 3);
+    EXPECT_EQ(last["higher"].size(), 2u);
+    EXPECT_EQ(score(world, me, 25)["mine"]["rank"], 2);
+    EXPECT_EQ(score(world, me, 7, "replace")["mine"]["value"], 7);
+
+    score(today, me, 100);
+    clock.advance(24 * 3600);
+    EXPECT_EQ(score(today, me, 1)["mine"]["value"], 1);
+    EXPECT_EQ(score(world, me, 1)["mine"]["value"], 8);
+}
+
+TEST_F(BackendTest, ConfigurationAssignsOpenTestsAndTakesTheOperatorsFile) {
+    platform::DataFolder(folder.path()).write("config.json", R"({"useBots": false})");
+    restart();
+    const Json config = ask("config/GetConfig.php", Json::parse(R"({"ABTestResult": [
+        {"name": "analtyics", "result": "Off", "isResultReceived": true},
+        {"name": "AdsAB", "result": "", "isResultReceived": false}]})"))["Data"];
+    EXPECT_EQ(config["useBots"], false);
+    EXPECT_EQ(config["ABTestResult"].dump(), R"([{"name":"AdsAB","result":"admob_ironsource"}])");
+}
+
+TEST_F(BackendTest, ChatIsCleanedAndReportsAreKeptWithoutTheirKeys) {
+    EXPECT_EQ(ask("util/RemoveAbusiveWords.php", Json::object({{"text", "Idiots! Dickens, शाबाश"}}))["clean"],
+              "******! Dickens, शाबाश");
+    ask("util/FeedBackAPI.php", Json::object({{"message", "More boards"}}));
+    EXPECT_EQ(services->backend().feedback().at(0).dump(), R"({"message":"More boards"})");
+
+    const char* fireEvent = "/com/zyndar/analyticsnew/client/profile/FireEvent.php";
+    Json event = Json::object({{"appId", 15}, {"secretKey", "guess"}, {"eventName", "Game Open"}});
+    EXPECT_EQ(services->backend().answer(fireEvent, event)["Result"], "Error");
+    event.set("secretKey", services->clientConfig().settings.analyticsSecretKey);
+    services->backend().answer(fireEvent, event);
+    EXPECT_EQ(Json::arrayOf(services->backend().analyticsEvents()).dump(), R"([{"eventName":"Game Open"}])");
+}
+
+} // namespace
+} // namespace services
