@@ -19,7 +19,6 @@ struct BuildSettings {
 
     /// The in-house analytics: HTTPS, ending in "/".
     std::string analyticsUrl;
-    std::string analyticsAccessKey;
     std::string analyticsSecretKey;
 
     /// 32 and 16 ASCII characters.

@@ -23,8 +23,6 @@ public:
 
     /// While off, every request fails as if there were no connection, those in flight too.
     void setNetworkOn(bool on);
-    /// Whether poll() still has something to do.
-    bool isBusy() const { return !transfers_.empty(); }
 
 private:
     class Transfer;
