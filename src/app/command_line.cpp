@@ -1,16 +1,15 @@
 #include "app/command_line.h"
 
+#include "app/parse_and_run.h"
 #include "host/common/local_device.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 namespace app {
 namespace {
 
-constexpr int usageStatus = 2;
 constexpr int shortestSide = 240, longestSide = 8192;
 
 host::PixelSize parseSize(const std::string& text) {
@@ -65,18 +64,7 @@ int runProgram(Program program, int argc, char** argv, const std::function<int(L
     else
         addDriverFlags(flags, options);
 
-    try {
-        flags.parse(argc, argv);
-        return run(std::move(options));
-    } catch (const CLI::Success& request) {
-        return flags.exit(request);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", flags.get_name(), error.what());
-        return usageStatus;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", flags.get_name(), error.what());
-        return EXIT_FAILURE;
-    }
+    return parseAndRun(flags, argc, argv, [&] { return run(std::move(options)); });
 }
 
 } // namespace app

@@ -1,16 +1,15 @@
 // carrom-services: the stand-in servers on their own, for several devices to share.
 
+#include "app/parse_and_run.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "services/local_services.h"
 
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <fmt/format.h>
 
 namespace {
 
-constexpr int usageStatus = 2;
 constexpr int sharedBackendWorkers = 64;
 
 /// Blocked before any thread starts, so that only sigwait() ever sees them.
@@ -23,7 +22,7 @@ sigset_t blockStopSignals() {
     return signals;
 }
 
-void serveUntilStopped(const std::filesystem::path& folder, const services::ServiceOptions& options) {
+int serveUntilStopped(const std::filesystem::path& folder, const services::ServiceOptions& options) {
     const sigset_t stopSignals = blockStopSignals();
     const platform::SystemClock clock;
     const services::LocalServices running(folder, clock, options);
@@ -32,6 +31,7 @@ void serveUntilStopped(const std::filesystem::path& folder, const services::Serv
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -49,17 +49,5 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the services do");
 
-    try {
-        flags.parse(argc, argv);
-        serveUntilStopped(folder, options);
-        return EXIT_SUCCESS;
-    } catch (const CLI::Success& request) {
-        return flags.exit(request);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", flags.get_name(), error.what());
-        return usageStatus;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", flags.get_name(), error.what());
-        return EXIT_FAILURE;
-    }
+    return app::parseAndRun(flags, argc, argv, [&] { return serveUntilStopped(folder, options); });
 }
