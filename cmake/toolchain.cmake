@@ -15,6 +15,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # Fused multiply-adds would let two devices disagree about a shot.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_link_options(-pthread)
+# libstdc++ 12's own std::stable_sort uses a function that it marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 
 if(TARNWICK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

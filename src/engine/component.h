@@ -16,6 +16,12 @@ class Node;
 /// Behaviour on a node. Every hook runs inside the error boundary; a hidden component can still be called.
 class Component : public Object {
 public:
+    /// What the engine's walks over the tree use it for. Asking this is much cheaper than a cast.
+    enum class Role { Behaviour, Canvas, Widget, Renderer, Control, Layout, Clip, Mask };
+
+    explicit Component(Role role = Role::Behaviour) : role_(role) {}
+    Role role() const { return role_; }
+
     /// Throws once the component is destroyed.
     Node& node() const;
 
@@ -87,6 +93,7 @@ private:
     friend class Node;
     friend class Scheduler;
 
+    Role role_;
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct World;
+struct Runtime;
 
 /// The engine as a host sees it. There is one at a time. It needs the platform's assets, pictures, text shaper and
 /// audio, and they must outlive it.
@@ -34,7 +34,7 @@ public:
     bool wantsTextInput() const;
 
 private:
-    std::unique_ptr<World> world_;
+    std::unique_ptr<Runtime> runtime_;
 };
 
 } // namespace engine

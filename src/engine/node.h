@@ -48,6 +48,9 @@ public:
     /// Active, and so are all its ancestors.
     bool isShown() const { return shown_; }
 
+    /// Destroyed, or to be at the end of this frame.
+    bool isDoomed() const { return doomed_; }
+
     // The tree
 
     Node* parent() const { return parent_; }
@@ -88,6 +91,14 @@ public:
         for (const auto& component : components_)
             if (auto* found = dynamic_cast<T*>(component.get()))
                 return found;
+        return nullptr;
+    }
+    /// The first switched-on component of a class that has a role of its own, or null.
+    template <class T>
+    T* inRole() const {
+        for (const auto& component : components_)
+            if (component->role() == T::ownRole && component->isEnabled())
+                return static_cast<T*>(component.get());
         return nullptr;
     }
     /// On this node or below, hidden or not, in tree order.

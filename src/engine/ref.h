@@ -20,6 +20,7 @@ protected:
     void markDestroyed() { *alive_ = false; }
 
 private:
+    friend class Lifecycle;
     friend class WeakRef;
     std::shared_ptr<bool> alive_;
 };

@@ -12,7 +12,7 @@ namespace engine {
 /// A handler that a scene file named: `on-click="UIManager.Button_Back"`.
 struct SceneCall {
     WeakRef target;   ///< A component, or for `show` and `hide` a node.
-    std::string type; ///< Set if the target is in another scene: it is looked up at each call.
+    std::string type; ///< The component's class, by which one is looked up while `target` is empty.
     std::string handler;
     std::vector<std::string> arguments; ///< Without any, a handler that takes some gets the event's own.
 

@@ -10,6 +10,9 @@ class Camera;
 /// The root of a tree of widgets. It fills the view, and is at least 720 by 1280 units whatever the view's shape.
 class Canvas : public Component {
 public:
+    static constexpr Role ownRole = Role::Canvas;
+    Canvas() : Component(ownRole) {}
+
     static constexpr Vec2 designSize{720, 1280};
 
     /// Canvases and cameras draw from the lowest order up; at equal order, cameras first.

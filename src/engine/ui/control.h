@@ -9,10 +9,15 @@ namespace engine {
 /// Something that takes the pointer in its node's rectangle. Points are in the node's own space.
 class Control : public Component {
 public:
+    static constexpr Role ownRole = Role::Control;
+    Control() : Component(ownRole) {}
+
     bool isInteractable() const { return interactable_; }
     /// One that is not still blocks what lies below.
     void setInteractable(bool interactable);
     bool isPressed() const { return pressed_; }
+    /// Whether it leaves taps to the control that it is part of.
+    virtual bool isOnlyForShow() const { return false; }
 
     /// Whether it greys out while it is not interactable.
     bool dims = true;

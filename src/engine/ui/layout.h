@@ -10,6 +10,9 @@ namespace engine {
 /// Places the active children of its node, in order.
 class Layout : public Component {
 public:
+    static constexpr Role ownRole = Role::Layout;
+    Layout() : Component(ownRole) {}
+
     /// Where children that leave room lie: left to right, or top to bottom.
     enum class Align { Start, Center, End };
 

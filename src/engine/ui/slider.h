@@ -18,6 +18,7 @@ public:
     /// Clamped to the bounds. Raises `onChange` if the value changes and `notify` is set.
     void setValue(float value, bool notify = true);
 
+    bool isOnlyForShow() const override { return !isInteractable(); }
     void describe(Fields& fields) override;
 
 private:

@@ -14,6 +14,9 @@ struct Mesh;
 /// Something drawn in a node's rectangle. Under a canvas, widgets draw in tree order.
 class Widget : public Component {
 public:
+    static constexpr Role ownRole = Role::Widget;
+    Widget() : Component(ownRole) {}
+
     /// Tints everything that it draws.
     Color color;
     /// Takes the pointer from whatever lies below.

@@ -10,6 +10,9 @@ class Painter;
 /// Something that cameras draw: by sort order, then from far to near. Below a canvas it draws like a widget instead.
 class Renderer : public Component {
 public:
+    static constexpr Role ownRole = Role::Renderer;
+    Renderer() : Component(ownRole) {}
+
     /// Tints everything that it draws.
     Color color;
     int order = 0;

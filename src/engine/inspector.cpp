@@ -1,0 +1,92 @@
+#include "engine/inspector.h"
+
+#include <fmt/format.h>
+
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "engine/ui/screen_map.h"
+
+namespace engine {
+namespace {
+
+using Entry = ScreenMap::Entry;
+
+constexpr float faintestVisible = 0.05f;
+
+Label* labelOf(const Entry& entry) {
+    const Ref<Label> label = entry.node->get<Label>();
+    const bool isSeen = label && label->isEnabled() && entry.alpha * label->color.a > faintestVisible;
+    return isSeen && !label->text().empty() ? label.get() : nullptr;
+}
+
+bool isCovered(const Entry& entry, Vec2 pixel, const ScreenMap& screen) {
+    const Entry* top = screen.targetAt(pixel);
+    return top && top > &entry && !top->node->inRole<Control>();
+}
+
+/// The middle if a tap there reaches the control, or else the first other point that does.
+std::optional<Vec2> reachablePoint(const Entry& entry, const Control& control, const ScreenMap& screen) {
+    const Rect seen = entry.bounds.intersection(entry.clip);
+    if (seen.isEmpty())
+        return std::nullopt;
+    for (const float y : {0.5f, 0.15f, 0.85f, 0.03f})
+        for (const float x : {0.5f, 0.15f, 0.85f, 0.03f})
+            if (const Vec2 pixel = glm::round(seen.min + seen.size() * Vec2(x, y)); screen.controlAt(pixel) == &control)
+                return pixel;
+    return std::nullopt;
+}
+
+std::string captionOf(const Entry& control, const ScreenMap& screen) {
+    std::string caption;
+    const Entry* end = screen.entries().data() + screen.entries().size();
+    for (const Entry* each = &control; each == &control || (each != end && each->node->isBelow(*control.node)); ++each)
+        if (const Label* label = labelOf(*each))
+            caption += (caption.empty() ? "" : " ") + label->plainText();
+    return caption;
+}
+
+} // namespace
+
+std::vector<std::string> visibleTexts() {
+    const ScreenMap screen;
+    std::vector<std::string> texts;
+    for (const Entry& entry : screen.entries()) {
+        const Label* label = labelOf(entry);
+        const Rect seen = entry.bounds.intersection(entry.clip);
+        if (label && !seen.isEmpty() && !isCovered(entry, seen.center(), screen))
+            texts.push_back(label->plainText());
+    }
+    return texts;
+}
+
+std::vector<ReachableControl> reachableControls() {
+    const ScreenMap screen;
+    std::vector<ReachableControl> controls;
+    for (const Entry& entry : screen.entries())
+        if (const Control* control = entry.node->inRole<Control>(); control && control->isInteractable())
+            if (const auto point = reachablePoint(entry, *control, screen))
+                controls.push_back({entry.node->name, captionOf(entry, screen), *point});
+    return controls;
+}
+
+std::vector<std::string> layoutFaults() {
+    const ScreenMap screen;
+    const Rect view = Rect{Vec2(0), screenSize()}.grown(1);
+    std::vector<std::string> faults;
+    for (const Entry& entry : screen.entries()) {
+        if (Label* label = labelOf(entry)) {
+            if (label->shaped().missingGlyphs > 0)
+                faults.push_back(fmt::format("{}: a glyph of \"{}\" is missing", entry.node->path(), label->text()));
+            if (label->overflows())
+                faults.push_back(fmt::format("{}: \"{}\" leaves its box", entry.node->path(), label->text()));
+        }
+        const bool isOnScreen = view.contains(entry.bounds.min) && view.contains(entry.bounds.max);
+        if (entry.node->inRole<Control>() && !entry.isScrolled && !isOnScreen)
+            faults.push_back(fmt::format("{} is off the screen", entry.node->path()));
+    }
+    return faults;
+}
+
+} // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/ui/label.h"
+
+#include "engine/drawing/painter.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/markup.h"
+
+namespace engine {
+namespace {
+
+constexpr float smallestShareOfSize = 0.45f;
+// A line's box is this much taller than its ink, and that much may stick out of the rectangle.
+constexpr float emptyShareOfLine = 0.25f;
+constexpr Color shadowColor{0, 0, 0, 0.4f};
+constexpr int columnsForEffects = 24;
+
+bool fits(const platform::ShapedText& text, Vec2 box) {
+    const float slack = text.size.y / float(std::max(text.lines, 1)) * emptyShareOfLine;
+    return text.size.x <= box.x + 0.5f && text.size.y - slack <= box.y + 0.5f;
+}
+
+} // namespace
+
+SCENE_COMPONENT(Label);
+
+void Label::describe(Fields& fields) {
+    Widget::describe(fields);
+    SCENE_FIELDS(text_, font_, fontSize_, minFontSize_, bold_, italic_, bestFit_, wrap_, markup_, outline_,
+                 outlineColor_, shadow_);
+    fields.choice("align", align, "left center right");
+    fields.choice("verticalAlign", verticalAlign, "top middle bottom");
+}
+
+template <class T>
+void Label::change(T& member, T value) {
+    if (member == value)
+        return;
+    member = std::move(value);
+    shaped_ = nullptr;
+    // Only a label that was measured can have moved anything else.
+    if (!std::exchange(measures_, {}).empty())
+        invalidateLayout();
+}
+
+void Label::setText(std::string text) {
+    change(text_, std::move(text));
+}
+
+void Label::setPlainText(std::string text) {
+    setMarkup(false);
+    setText(std::move(text));
+}
+
+void Label::setMarkup(bool markup) {
+    change(markup_, markup);
+}
+
+void Label::setFont(std::string family) {
+    change(font_, std::move(family));
+}
+
+void Label::setFontSize(float size) {
+    change(fontSize_, size);
+}
+
+void Label::setBold(bool bold) {
+    change(bold_, bold);
+}
+
+void Label::setBestFit(bool bestFit) {
+    change(bestFit_, bestFit);
+}
+
+std::string Label::plainText() const {
+    return request(fontSize_, 0).text;
+}
+
+platform::TextRequest Label::request(float size, float wrapWidth) const {
+    platform::TextRequest request{.font = font_,
+                                  .size = size,
+                                  .bold = bold_,
+                                  .italic = italic_,
+                                  .align = align,
+                                  .wrapWidth = wrap_ ? wrapWidth : 0,
+                                  .color = color.withAlpha(1),
+                                  .outline = outline_,
+                                  .outlineColor = outlineColor_};
+    if (markup_)
+        parseMarkup(text_, size / fontSize_, request);
+    else
+        request.text = text_;
+    return request;
+}
+
+std::shared_ptr<const platform::ShapedText> Label::shapeToFit(Vec2 box) const {
+    const auto shapeAt = [&](float size) { return platform::textShaper().shape(request(size, std::max(box.x, 1.f))); };
+    auto shaped = shapeAt(fontSize_);
+    if (!bestFit_ || text_.empty() || fits(*shaped, box))
+        return shaped;
+
+    int fitting = int(minFontSize_ > 0 ? minFontSize_ : std::max(fontSize_ * smallestShareOfSize, 1.f));
+    int tooLarge = int(std::ceil(fontSize_));
+    shaped = nullptr;
+    while (tooLarge - fitting > 1) {
+        const int size = (fitting + tooLarge) / 2;
+        if (auto candidate = shapeAt(float(size)); fits(*candidate, box)) {
+            fitting = size;
+            shaped = std::move(candidate);
+        } else {
+            tooLarge = size;
+        }
+    }
+    return shaped ? shaped : shapeAt(float(fitting));
+}
+
+const platform::ShapedText& Label::shaped() {
+    const Vec2 box = node().size();
+    if (!shaped_ || box != shapedBox_ || color.withAlpha(1) != shapedColor_) {
+        shaped_ = shapeToFit(box);
+        shapedBox_ = box;
+        shapedColor_ = color.withAlpha(1);
+    }
+    return *shaped_;
+}
+
+Rect Label::textRect() {
+    const Rect box = node().rect();
+    const Vec2 size = shaped().size;
+    const Vec2 share(float(align) / 2, 1 - float(verticalAlign) / 2);
+    const Vec2 corner = box.min + (box.size() - size) * share;
+    return {corner, corner + size};
+}
+
+bool Label::overflows() {
+    return !text_.empty() && !fits(shaped(), node().size());
+}
+
+std::optional<Vec2> Label::contentSize(float width) {
+    for (const Measure& measure : measures_)
+        if (measure.width == width)
+            return measure.size;
+    if (measures_.size() > 4)
+        measures_.clear();
+    const Vec2 size = text_.empty() ? Vec2(0) : platform::textShaper().shape(request(fontSize_, width))->size;
+    return measures_.emplace_back(Measure{width, text_.empty() ? size : glm::ceil(size) + Vec2(1, 0)}).size;
+}
+
+void Label::draw(Painter& painter) {
+    if (text_.empty())
+        return;
+    const Rect block = textRect();
+    const Rect ink = shaped_->ink;
+    const Vec2 topLeft = painter.snapped({block.min.x + ink.min.x, block.max.y - ink.min.y});
+    const Rect quad{{topLeft.x, topLeft.y - ink.height()}, {topLeft.x + ink.width(), topLeft.y}};
+    const Rect wholeTexture{Vec2(0), Vec2(1)};
+    const int columns = meshEffect ? columnsForEffects : 1;
+
+    // The texture has the label's colour already, so that emoji and markup keep theirs.
+    painter.setColor(Color::white.withAlpha(color.a));
+    Mesh& mesh = painter.newMesh();
+    if (shadow_ != 0)
+        mesh.addGrid({quad.min - Vec2(0, shadow_), quad.max - Vec2(0, shadow_)}, wholeTexture, shadowColor, columns);
+    mesh.addGrid(quad, wholeTexture, Color::white, columns);
+    painter.submit(painter.texture(shaped_));
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/ui/slider.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+
+SCENE_COMPONENT(Slider);
+
+void Slider::describe(Fields& fields) {
+    Control::describe(fields);
+    OPTIONAL_SCENE_FIELDS(value_, minValue, maxValue, wholeNumbers, bar_, knob_, onChange);
+}
+
+void Slider::setValue(float value, bool notify) {
+    value = std::max(minValue, std::min(maxValue, wholeNumbers ? std::round(value) : value));
+    if (std::exchange(value_, value) != value && notify)
+        onChange.emit(value);
+}
+
+void Slider::onDrag(Vec2 point) {
+    const Rect rect = node().rect();
+    setValue(lerp(minValue, maxValue, (point.x - rect.min.x) / rect.width()));
+}
+
+void Slider::onLateFrame() {
+    const float share = maxValue > minValue ? clamp01((value_ - minValue) / (maxValue - minValue)) : 0;
+    if (bar_)
+        bar_->fillAmount = share;
+    if (knob_)
+        knob_->setAnchors({share, 0.5f}, {share, 0.5f});
+}
+
+} // namespace engine
