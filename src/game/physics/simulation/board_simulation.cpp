@@ -20,11 +20,12 @@ BoardSimulation::BoardSimulation() {
 void BoardSimulation::step(Discs discs) {
     reported.clear();
     allCollisionEntries.clear();
-    for (Disc* disc : discs) {
-        if (disc->isInMotion())
-            moveDisc(*disc, discs);
-        else if (disc->isEnable)
-            disc->angularVelocity = 0.0f;
+    proximity.track(discs);
+    for (std::size_t index = 0; index < discs.size(); ++index) {
+        if (discs[index]->isInMotion())
+            moveDisc(index, discs);
+        else if (discs[index]->isEnable)
+            discs[index]->angularVelocity = 0.0f;
     }
     testPockets(discs, Source::Physics);
     endOverlongShot(discs);
@@ -52,15 +53,18 @@ bool BoardSimulation::isAtRest(Discs discs) {
     return std::ranges::none_of(discs, [](const Disc* disc) { return disc->isInMotion(); });
 }
 
-void BoardSimulation::moveDisc(Disc& disc, Discs discs) {
+void BoardSimulation::moveDisc(std::size_t index, Discs discs) {
+    Disc& disc = *discs[index];
     Motion motion = slide(disc, rules);
     turn(disc, rules);
     if (board.circleRadius > 0.0f)
         meetCircle(disc, motion);
     else
         meetCushions(disc, motion);
-    meetOtherDiscs(disc, motion, discs);
+    if (proximity.mayTouchAnother(index, motion.position))
+        meetOtherDiscs(disc, motion, discs);
     applyMotion(disc, motion, rules, StopRule::Applies);
+    proximity.move(index, disc.boardPosition);
 }
 
 void BoardSimulation::meetCushions(Disc& disc, Motion& motion) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/physics/simulation/disc_motion.h"
+#include "game/physics/simulation/proximity_filter.h"
 #include "game/physics/simulation/shot_events.h"
 
 #include <span>
@@ -50,7 +51,7 @@ public:
 private:
     enum class Source { Physics, Record };
 
-    void moveDisc(Disc& disc, Discs discs);
+    void moveDisc(std::size_t index, Discs discs);
     void meetCushions(Disc& disc, Motion& motion);
     void meetCircle(Disc& disc, Motion& motion);
     void meetOtherDiscs(Disc& disc, Motion& motion, Discs discs);
@@ -69,6 +70,7 @@ private:
     void endOverlongShot(Discs discs);
     void report(Happening happening);
 
+    ProximityFilter proximity;
     /// The pairs of ids resolved in this step.
     std::vector<std::pair<int, int>> allCollisionEntries;
     std::vector<Happening> reported;

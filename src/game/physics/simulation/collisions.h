@@ -40,12 +40,7 @@ float calculateV2AfterCollision(float m1, float u1, float m2, float u2);
 
 /// Whether `disc`, were it at `position`, would overlap `other`.
 inline bool overlaps(const Disc& disc, Vec3 position, const Disc& other) {
-    // Far wider than any rounding error, so the shortcut never decides a close case.
-    constexpr float kClearlyApart = 1.01f;
-    const Vec2 gap = onPlane(position) - onPlane(other.boardPosition);
-    const float reach = disc.radious + other.radious;
-    const float squared = dotOf(gap, gap);
-    return squared < reach * reach * kClearlyApart && std::sqrt(squared) < reach;
+    return get2DDistance(position, other.boardPosition) < disc.radious + other.radious;
 }
 
 /// Pushes the moving `disc` out of `other` and exchanges their speeds along the line of centres. The mover's result

@@ -2,7 +2,6 @@
 #include "game/physics/simulation/board_simulation.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace game {
 namespace {
@@ -11,14 +10,11 @@ namespace {
 constexpr float kSkimmingSpeed = 1.5f;
 constexpr float kPileStep = 0.014f;
 
-/// Infinite for a disc that is clearly outside the pocket, which saves a root and a rounding.
-float distanceToCentre(const Disc& disc, const Hole& hole, const MotionRules& rules) {
-    constexpr float kClearlyOutside = 1.1f;
+/// True of nearly every disc and pocket, which saves a root and a rounding. The margin is far wider than their errors.
+bool isClearOf(const Disc& disc, const Hole& hole) {
+    constexpr float kMargin = 1.1f;
     const Vec2 gap = onPlane(disc.boardPosition) - hole.centre;
-    const float squared = dotOf(gap, gap);
-    if (squared > hole.radius * hole.radius * kClearlyOutside)
-        return std::numeric_limits<float>::infinity();
-    return rules.round(std::sqrt(squared));
+    return dotOf(gap, gap) > hole.radius * hole.radius * kMargin && disc.startGoingDownEffect != hole.id;
 }
 
 float innerRadius(const Hole& hole, const Disc& disc) {
@@ -39,12 +35,13 @@ void BoardSimulation::testPockets(Discs discs, Source captures) {
         if (!disc->isInMotion())
             continue;
         for (const Hole& hole : board.holes)
-            testPocket(*disc, hole, captures);
+            if (!isClearOf(*disc, hole))
+                testPocket(*disc, hole, captures);
     }
 }
 
 void BoardSimulation::testPocket(Disc& disc, const Hole& hole, Source captures) {
-    const float distance = distanceToCentre(disc, hole, rules);
+    const float distance = rules.round(lengthOf(onPlane(disc.boardPosition) - hole.centre));
     const bool inside = distance < innerRadius(hole, disc);
     const bool taken = inside && disc.isPieceSnapping;
     const bool easy = board.capture == CaptureMode::Easy;

@@ -1,0 +1,126 @@
+// The opening break, pre-simulated by the game and brought to rest by a general physics engine.
+#include "shot/shot_file.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace game;
+
+shots::Shot openingBreak() {
+    return shots::readShot(TARNWICK_SHOTS_DIR "/break.txt");
+}
+
+void preSimulateBreak(benchmark::State& state, bool rounded) {
+    shots::Shot shot = openingBreak();
+    shot.rules.rounded = rounded;
+    BoardSimulation simulation = shot.simulation();
+    ShotEvents record;
+    for (auto _ : state) {
+        std::vector<Disc> copies = shot.discs;
+        record.clear();
+        state.counters["steps"] = simulation.preSimulate(copies, record);
+    }
+}
+
+/// The same board in Box2D, with its recommended iterations and the game's step, friction, stop rule and pockets.
+class Box2dBoard {
+public:
+    explicit Box2dBoard(const shots::Shot& shot) : shot(shot) {
+        world.SetContactListener(&cushionLoss);
+        const Cushions& at = shot.board.cushions;
+        const b2Vec2 corners[] = {scaled({at.left, at.bottom}), scaled({at.left, at.top}), scaled({at.right, at.top}),
+                                  scaled({at.right, at.bottom})};
+        b2ChainShape border;
+        border.CreateLoop(corners, 4);
+        addFixture(b2BodyDef(), border, 0.0f);
+        for (const Disc& disc : shot.discs)
+            addDisc(disc);
+    }
+
+    int runToRest() {
+        int steps = 0;
+        for (; applyFriction(); ++steps)
+            world.Step(shot.rules.deltaTime, 8, 3);
+        return steps;
+    }
+
+private:
+    /// Box2D is tuned for bodies of about a metre.
+    static constexpr float kScale = 10.0f;
+
+    static b2Vec2 scaled(Vec2 v) { return {v.x * kScale, v.y * kScale}; }
+
+    b2Body* addFixture(const b2BodyDef& definition, const b2Shape& shape, float density) {
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.density = density;
+        fixture.friction = 0.0f;
+        fixture.restitution = 1.0f;
+        fixture.restitutionThreshold = 0.0f;
+        b2Body* body = world.CreateBody(&definition);
+        body->CreateFixture(&fixture);
+        return body;
+    }
+
+    void addDisc(const Disc& disc) {
+        b2BodyDef definition;
+        definition.type = b2_dynamicBody;
+        definition.position = scaled(onPlane(disc.boardPosition));
+        definition.linearVelocity = scaled(onPlane(disc.velocity));
+        b2CircleShape circle;
+        circle.m_radius = disc.radious * kScale;
+        bodies.push_back(addFixture(definition, circle, disc.mass / (b2_pi * circle.m_radius * circle.m_radius)));
+    }
+
+    bool isInPocket(const b2Body& body) const {
+        return std::ranges::any_of(shot.board.holes, [&](const Hole& hole) {
+            return b2Distance(body.GetPosition(), scaled(hole.centre)) < (hole.radius - kPieceRadius) * kScale;
+        });
+    }
+
+    /// False once nothing moves.
+    bool applyFriction() {
+        const float loss = shot.discs.front().friction * shot.rules.gravity * shot.rules.deltaTime * kScale;
+        bool moving = false;
+        for (b2Body* body : bodies) {
+            const float speed = body->GetLinearVelocity().Length();
+            if (speed == 0.0f)
+                continue;
+            if (isInPocket(*body))
+                body->SetEnabled(false);
+            const bool stops = speed < kStopSpeed * kScale || !body->IsEnabled();
+            body->SetLinearVelocity((stops ? 0.0f : 1.0f - loss / speed) * body->GetLinearVelocity());
+            moving = moving || !stops;
+        }
+        return moving;
+    }
+
+    /// Box2D would take the livelier of two restitutions; a cushion's must win.
+    struct CushionLoss : b2ContactListener {
+        void BeginContact(b2Contact* contact) override {
+            if (contact->GetFixtureA()->GetType() == b2Shape::e_chain)
+                contact->SetRestitution(kBorderRestitution);
+        }
+    };
+
+    const shots::Shot& shot;
+    CushionLoss cushionLoss;
+    b2World world{b2Vec2(0.0f, 0.0f)};
+    std::vector<b2Body*> bodies;
+};
+
+void box2dBreak(benchmark::State& state) {
+    const shots::Shot shot = openingBreak();
+    for (auto _ : state)
+        state.counters["steps"] = Box2dBoard(shot).runToRest();
+}
+
+BENCHMARK_CAPTURE(preSimulateBreak, offline, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(preSimulateBreak, online, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(box2dBreak)->Unit(benchmark::kMicrosecond);
+
+} // namespace

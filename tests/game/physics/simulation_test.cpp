@@ -1,0 +1,197 @@
+#include "game/physics/records/shot_record.h"
+#include "platform/compression.h"
+#include "platform/random.h"
+#include "shot/sample_boards.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace game {
+namespace {
+
+constexpr PieceColor kWhite = PieceColor::WHITE_PIECE_ID;
+constexpr int kStepsOfLongestShot = 5001;
+
+Vec2 forceFor(Vec2 velocity) {
+    return velocity / kNormalStep;
+}
+
+/// Steps a shot by hand.
+struct Table {
+    explicit Table(shots::Shot from) : shot(std::move(from)), simulation(shot.simulation()) {
+        for (Disc& disc : shot.discs)
+            discs.push_back(&disc);
+    }
+    void step() { simulation.step(discs); }
+    Disc& striker() { return shot.discs.back(); }
+
+    shots::Shot shot;
+    BoardSimulation simulation;
+    std::vector<Disc*> discs;
+};
+
+TEST(Simulation, TheBreakEndsOnTheKnownBits) {
+    std::stringstream expected;
+    expected << std::ifstream(TARNWICK_SHOTS_DIR "/break.expected.txt").rdbuf();
+    EXPECT_EQ(shots::playLive(shots::readShot(TARNWICK_SHOTS_DIR "/break.txt")).text(), expected.str());
+}
+
+// The contract of docs/physics.md. If this changes, old and new versions of the game no longer agree on a shot.
+TEST(Simulation, TheRecordsOfASweepOfBreaksKeepTheirPinnedHash) {
+    std::string all;
+    for (int variant = 0; variant < 64; ++variant) {
+        shots::Shot shot = shots::readShot(TARNWICK_SHOTS_DIR "/break.txt");
+        shot.rules.rounded = variant & 1;
+        shot.board.capture = variant & 2 ? CaptureMode::Easy : CaptureMode::Difficult;
+        shot.board.circleRadius = variant & 4 ? 1.12f : 0.0f;
+        shot.discs.back().velocity.x += static_cast<float>(variant / 8) * 0.125f;
+
+        const auto events = shots::record(shot);
+        for (const std::uint8_t byte : ShotRecord{.events = events}.write())
+            all += static_cast<char>(byte);
+        all += shots::replay(shot, events).text();
+    }
+    EXPECT_EQ(platform::crc32(all), 0x3F378FACu);
+}
+
+TEST(Simulation, OnlineRoundingSendsHalvesToTheEvenNeighbour) {
+    const MotionRules online{.rounded = true};
+    for (const auto& [value, rounded] : {std::pair{0.000015f, 0.00002f},
+                                         {0.000025f, 0.00002f},
+                                         {0.000035f, 0.00004f},
+                                         {-0.000025f, -0.00002f},
+                                         {0.000005f, 0.0f},
+                                         {0.123455f, 0.12346f},
+                                         {-0.123456f, -0.12346f}}) {
+        EXPECT_EQ(online.round(value), rounded) << value;
+        EXPECT_EQ(MotionRules{}.round(value), value);
+    }
+    EXPECT_TRUE(std::isnan(online.round(NAN)));
+}
+
+TEST(Simulation, ACornerHitTakesTwoCushionsInOneStep) {
+    shots::Shot shot = shots::shotAt({}, {1.035f, 1.035f}, forceFor({2, 2}));
+    shot.board.holes.clear();
+    shot.discs[0].angularVelocity = 100;
+    const auto events = shots::record(shot);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0].time, events[1].time);
+
+    Table table(shot);
+    table.step();
+    EXPECT_NEAR(table.striker().angularVelocity, 72.25f, 0.01f);
+    EXPECT_NEAR(table.striker().velocity.x, -2 * 0.85f * 0.85f, 0.01f);
+}
+
+TEST(Simulation, OnlyTheDifficultModeLetsAFastDiscSkimTheRim) {
+    const auto isCaptured = [](CaptureMode mode, float speed) {
+        shots::Shot shot = shots::shotAt({}, {0.9f, 0.99f}, forceFor({0, speed}));
+        shot.board.capture = mode;
+        Table table(shot);
+        table.step();
+        return table.striker().isPieceSnapping;
+    };
+    EXPECT_TRUE(isCaptured(CaptureMode::Easy, 3));
+    EXPECT_TRUE(isCaptured(CaptureMode::Difficult, 1.4f));
+    EXPECT_FALSE(isCaptured(CaptureMode::Difficult, 1.6f));
+}
+
+TEST(Simulation, TwoDiscsCapturedByOnePocketBothFall) {
+    const shots::Outcome outcome = shots::playLive(shots::readShot(TARNWICK_SHOTS_DIR "/two-in-one-pocket.txt"));
+    EXPECT_LT(outcome.steps, 2000);
+    EXPECT_EQ(outcome.falls.at(1).pocketId, 3);
+    EXPECT_EQ(outcome.falls.at(kStrikerId).pocketId, 3);
+}
+
+TEST(Simulation, EachShotIsStoppedAfterTwentySecondsOfItsOwn) {
+    shots::Shot shot = shots::shotAt({}, {0, 0}, {});
+    shot.discs[0].friction = 0;
+    Table table(shot);
+    for (int round = 0; round < 2; ++round) {
+        table.striker().velocity = {0.02f, 0, 0};
+        int steps = 0;
+        for (; table.striker().isMoving() && steps < 2 * kStepsOfLongestShot; ++steps)
+            table.step();
+        EXPECT_NEAR(steps, kStepsOfLongestShot, 2);
+    }
+}
+
+TEST(Simulation, ABombThrowsTheDiscsInItsReach) {
+    Table table(shots::shotAt({{kWhite, {0, 0}}, {kWhite, {0.2f, 0}}, {kWhite, {-0.5f, 0}}}, {0, -0.142f}, {0, 250}));
+    Disc& bomb = table.shot.discs[0];
+    bomb.isBombType = true;
+    bomb.blastRadious = 0.3f;
+    bomb.blastFource = 2;
+    table.step();
+
+    EXPECT_TRUE(bomb.isBlasted && !bomb.isEnable);
+    EXPECT_EQ(table.shot.discs[1].velocity, Vec3(2, 0, 0));
+    EXPECT_FALSE(table.shot.discs[2].isMoving());
+    EXPECT_LT(table.striker().velocity.z, 0);
+}
+
+TEST(Simulation, DiscsInAPocketAreStackedInTheOrderTheyFell) {
+    Table table(shots::shotAt({{kWhite, {1, 1}}, {kWhite, {1, 1}}, {kWhite, {1, 1}}, {kWhite, {-1, 1}}}, {}, {}));
+    table.shot.discs[0].collisionTime = 3;
+    table.shot.discs[3].collisionTime = 4;
+    layerPicesPocketed(table.discs, table.shot.board);
+    for (const auto& [index, height] : {std::pair{1, 0.0763f}, {2, 0.0903f}, {0, 0.1043f}, {3, 0.0763f}})
+        EXPECT_FLOAT_EQ(table.shot.discs[index].boardPosition.y, height);
+}
+
+TEST(Replay, DeliversDueEventsToTheirFirstDiscInOrder) {
+    const auto at = [](float time, std::uint8_t id) { return PieceEvent{.time = time, .pieceId1 = id}; };
+    ShotEvents record;
+    record.receive(std::vector{at(0.2f, 3), at(0.4f, 5), at(0.4f, 3), at(0.7f, 3)});
+
+    EXPECT_TRUE(record.getCurrentEvents(3, 0.1f).empty());
+    EXPECT_TRUE(record.getCurrentEvents(9, 0.5f).empty());
+    const auto due = record.getCurrentEvents(3, 0.5f);
+    EXPECT_EQ(std::vector(due.begin(), due.end()), (std::vector{at(0.2f, 3), at(0.4f, 3)}));
+    EXPECT_EQ(record.events(), (std::vector{at(0.4f, 5), at(0.7f, 3)}));
+}
+
+TEST(Replay, WithoutEventsADiscIsNeitherCapturedNorLost) {
+    const shots::Outcome outcome = shots::replay(shots::shotAt({}, {0.8f, 0.8f}, forceFor({1, 1})), {});
+    EXPECT_TRUE(outcome.falls.empty());
+    EXPECT_LE(outcome.discs[0].boardPosition.x, 1.12f - 0.7f * kStrikerRadius);
+}
+
+bool isOnBoard(const Disc& disc, const BoardModel& board) {
+    // A disc that another has pushed may lean into the border.
+    const Vec2 at = glm::abs(onPlane(disc.boardPosition));
+    const float fromCentre = board.circleRadius > 0 ? lengthOf(at) : std::max(at.x, at.y);
+    return fromCentre < 1.12f - disc.radious / 2;
+}
+
+TEST(Replay, ThousandsOfShotsEndAlikeOnTheShootersBoardAndTheReceivers) {
+    constexpr int kShots = 3000;
+    platform::Random random(4);
+    int asSimulated = 0;
+    for (int number = 0; number < kShots; ++number) {
+        SCOPED_TRACE(number);
+        const shots::Shot shot = shots::randomShot(random);
+        const auto events = shots::record(shot);
+        const auto received = ShotRecord::read(ShotRecord{.events = events}.write(), shot.board);
+        ASSERT_TRUE(received);
+
+        const shots::Outcome live = shots::playLive(shot);
+        const shots::Outcome shooters = shots::replay(shot, events);
+        ASSERT_EQ(shots::replay(shot, received->events).text(), shooters.text());
+        for (const shots::Outcome* outcome : {&live, &shooters}) {
+            EXPECT_LT(outcome->steps, kStepsOfLongestShot - 2) << "cut short";
+            for (const Disc& disc : outcome->discs)
+                EXPECT_TRUE(isOnBoard(disc, shot.board)) << "disc " << disc.idSimulated;
+        }
+
+        asSimulated += std::ranges::equal(live.discs, shooters.discs, [](const Disc& a, const Disc& b) {
+            return a.isEnable == b.isEnable && (!a.isEnable || a.boardPosition == b.boardPosition);
+        });
+    }
+    EXPECT_EQ(asSimulated, kShots);
+}
+
+} // namespace
+} // namespace game
