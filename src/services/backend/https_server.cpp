@@ -17,6 +17,9 @@ constexpr int httpBadRequest = 400;
 /// Read through a callback, since the library's own size limit covers neither chunked nor inflated bodies.
 std::optional<std::string> readBody(const httplib::Request& request, const httplib::ContentReader& reader) {
     std::string body;
+    // The library would wait for the peer to hang up.
+    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding"))
+        return body;
     const auto append = [&](const char* bytes, std::size_t count) {
         body.append(bytes, count);
         return body.size() <= maxRequestBytes;
