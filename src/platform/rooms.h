@@ -129,6 +129,9 @@ public:
     virtual void setDisconnectTimeout(int milliseconds) = 0;
     /// While paused, what arrives is kept in order and the connection stays alive.
     virtual void setQueuePaused(bool paused) = 0;
+    /// Asks the service for a sign of life. `isEchoPending` holds until it has come.
+    virtual void requestEcho() = 0;
+    virtual bool isEchoPending() const = 0;
     /// The clock that all devices share, in seconds; 0 until it is known.
     virtual double time() const = 0;
 

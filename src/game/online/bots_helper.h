@@ -20,6 +20,9 @@ public:
     static constexpr int SLOW_USER = 1;
     static constexpr int MIX_USER = 2;
 
+    /// The preference whose mere presence says that the first bot match is over.
+    static constexpr const char* tutorialOverKey = "isBotFTUEOver";
+
     // --- The search ---
 
     static void setConfig(const platform::Json& settings);

@@ -3,7 +3,6 @@
 #include "game/online/other_players.h"
 #include "game/prelude.h"
 
-#include <array>
 #include <string>
 
 namespace game {
@@ -33,18 +32,21 @@ private:
     /// One of the two arrangements of seats.
     struct Layout {
         void describe(Fields& fields);
+        /// Empty for a seat that this arrangement lacks.
+        Ref<MatchMakingSeat> seatOf(OtherPlayer who) const;
 
         Ref<MatchMakingSeat> player;
-        std::array<Ref<MatchMakingSeat>, otherPlayers.size()> others; ///< by OtherPlayer; two seats have only one
+        Ref<MatchMakingSeat> opponent1;
+        Ref<MatchMakingSeat> player2;
+        Ref<MatchMakingSeat> opponent2;
         Ref<Label> playerBetValueText;
         Ref<Label> opponentBetValueText;
         Ref<Label> totalBetValueText;
-        Ref<Node> coinReduceParticleSystem;
+        Ref<ParticleSystem> coinReduceParticleSystem;
     };
 
     void onCreate() override;
     void onEnable() override;
-    void onDisable() override;
 
     void showRoomKind();
     void showEvent();
@@ -61,6 +63,7 @@ private:
     Ref<Label> roomCode;
     Ref<Node> roomCodeUI;
     Ref<Node> titleLabel;
+    Ref<Node> stakes;
     Ref<Node> eventWinLooseData;
     Ref<Image> EventImage;
     int timeToCheck = 30; ///< seconds

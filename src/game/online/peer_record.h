@@ -1,4 +1,4 @@
-// The wrapping of the binary records that pass between devices: raw DEFLATE.
+// The binary records that pass between devices, and what makes a peer's unacceptable.
 #pragma once
 
 #include "game/core/zyndar_network_reader.h"
@@ -8,13 +8,19 @@
 
 namespace game {
 
+/// Takes a record's fields, and answers whether they make sense.
+using RecordReader = std::function<bool(ZyndarNetworkReader&)>;
+
+/// Raw DEFLATE.
 std::vector<std::uint8_t> deflateRecord(const ZyndarNetworkWriter& writer);
 
-/// Inflates a peer's record and lets `read` take its fields. False if the bytes are damaged, inflate beyond reason or
-/// end too soon, or if `read` says so.
-bool readPeerRecord(std::span<const std::uint8_t> compressed, const std::function<bool(ZyndarNetworkReader&)>& read);
+/// False if the bytes end too soon, or if `read` says so.
+bool readRecord(std::span<const std::uint8_t> bytes, const RecordReader& read);
+/// Also false if the stream is damaged or inflates beyond reason.
+bool readDeflatedRecord(std::span<const std::uint8_t> compressed, const RecordReader& read);
 
-/// Finite, and no farther from the board than a parked striker.
+// Neither holds for NaN.
 bool isPlausiblePosition(glm::vec3 position);
+bool isPlausibleTurnTime(float seconds);
 
 } // namespace game

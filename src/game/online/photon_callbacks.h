@@ -16,6 +16,8 @@ class PhotonCallbacks : public Component {
 public:
     /// Seconds that a player of a one-against-one match may stay away.
     static constexpr int reconnectTimer = 30;
+    /// Rejoins allowed in a one-against-one match of the older layer.
+    static constexpr int olderLayerRejoins = 3;
 
     static inline Instance<PhotonCallbacks> instance;
 
@@ -66,6 +68,7 @@ private:
 
     // popups.cpp
     void showAttempts(Label& line, Label& button, int allowed) const;
+    void showOlderLayersReconnectPanel();
     void showOlderLayersPleaseWait();
     void startGameOverTimer(int time);
     Task startUserGoneTimer(bool win, int time);
@@ -75,19 +78,19 @@ private:
     void OnPlayerEnteredRoom(const platform::RoomPlayer& player);
     static void seatLeftFourPlayerMatch(int seat);
     static Task serilizeNewMultiplayer();
+    static void releaseDrag();
 
     // own_connection.cpp
     void OnLeftRoom();
     void OnDisconnected();
-    void disconnectedFromOlderLayer();
     void OnJoinRoomFailed(platform::JoinError error);
     void OnJoinedRoom();
     void rejoinedTwoPlayerMatch();
     void rejoinedFourPlayerMatch();
     void onJoinedRoomBackImpl();
     static void allGoneFinishTheGame();
-    static Task rejoinOnceDisconnected();
-    void paused();
+    void leaveForPause();
+    void standStill();
 
     // two_player_resync.cpp
     void twoPlayersGameSync();
@@ -108,10 +111,8 @@ private:
     Ref<Node> pleaseWaitTopPosition;
 
     TaskHandle gameLostTime;
-    TaskHandle ConnectAgainFromDisconnect;
     TaskHandle catchingUp;
     int reconnectCounter = 0;        ///< this device's rejoins
-    bool isDisconnecting = false;    ///< for a pause
     bool isProperlyConnected = true; ///< in the room and in step
 };
 

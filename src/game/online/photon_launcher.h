@@ -87,7 +87,6 @@ private:
     void LeaveRoomNewMatchmaking();
     Task LeaveRoomNewImpl();
     Task disconnect();
-    void OnJoinedRoom();
     void OnLeftRoom();
     void OnDisconnected();
     static bool isAtLobby();
@@ -137,6 +136,7 @@ private:
 
     std::vector<StrikerData> strikerDataList;
     int maxPlayersNew = 2;
+    int cardSentUpToActor = 0; ///< the newest actor that has been sent the own card
     int opponentBackendVersion = 0;
     bool isBotPlayer = false;      ///< the last card read was a bot's
     bool nowGameConnected = false; ///< the hand-over has begun

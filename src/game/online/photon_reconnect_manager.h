@@ -2,6 +2,8 @@
 
 #include "game/prelude.h"
 
+#include <optional>
+
 namespace game {
 
 /// Takes this device out of a match of the newer message layer and back in. PhotonCallbacks tells it what happens.
@@ -26,7 +28,7 @@ private:
     bool isTryingToReconnect = false;
     TaskHandle disconnectCoroutineVar;
     TaskHandle reconnectCoroutineVar;
-    float time = 0; ///< of the last disconnect
+    std::optional<float> awaySince;
     float lastTimeChecked = 0;
 };
 

@@ -6,6 +6,8 @@
 namespace services {
 namespace {
 
+using Bytes = std::vector<std::uint8_t>;
+
 constexpr std::chrono::minutes patience{2};
 
 /// One frame's packets in one direction. The session field holds the device's number.
@@ -16,8 +18,8 @@ std::string encodeFrame(int device, platform::RoomValues packets) {
 template <class Consumer>
 void forEachPacket(const platform::RoomValues& packets, Consumer consume) {
     for (const platform::RoomValue& packet : packets) {
-        if (const auto* bytes = packet.as<std::string>())
-            consume(*bytes);
+        if (const auto* bytes = packet.as<Bytes>())
+            consume(std::string(bytes->begin(), bytes->end()));
     }
 }
 
@@ -25,6 +27,10 @@ void forEachPacket(const platform::RoomValues& packets, Consumer consume) {
 
 LockstepLink::LockstepLink(std::string hostName, std::uint16_t port, int device)
     : link_(std::move(hostName), port), device_(device) {}
+
+void LockstepLink::send(std::string packet) {
+    outgoing_.emplace_back(Bytes(packet.begin(), packet.end()));
+}
 
 void LockstepLink::settle() {
     link_.send(encodeFrame(device_, std::exchange(outgoing_, {})));
@@ -61,7 +67,7 @@ void LockstepGate::peerGone(PeerId peer) {
 
 void LockstepGate::send(PeerId device, std::string packet) {
     if (!devices_[device].gone)
-        devices_[device].answers.emplace_back(std::move(packet));
+        devices_[device].answers.emplace_back(Bytes(packet.begin(), packet.end()));
 }
 
 void LockstepGate::tick() {

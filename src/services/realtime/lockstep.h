@@ -16,7 +16,7 @@ public:
     /// `device` counts from 0 and is this device's alone.
     LockstepLink(std::string hostName, std::uint16_t port, int device);
 
-    void send(std::string packet) override { outgoing_.emplace_back(std::move(packet)); }
+    void send(std::string packet) override;
     std::optional<std::string> receive(Channel channel) override { return incoming_.take(channel); }
     /// Ends this device's frame and waits for everybody else's. Throws if the server has gone.
     void settle() override;

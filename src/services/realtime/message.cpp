@@ -1,5 +1,7 @@
 #include "services/realtime/message.h"
 
+#include "platform/text.h"
+
 #include <bit>
 #include <cstring>
 
@@ -66,7 +68,7 @@ public:
         flag = byte != 0;
         return complete;
     }
-    bool read(std::string& text) { return readBlock(text); }
+    bool read(std::string& text) { return readBlock(text) && platform::isValidUtf8(text); }
     bool read(Bytes& block) { return readBlock(block); }
     bool read(RoomValues& values) {
         std::uint32_t count = 0;

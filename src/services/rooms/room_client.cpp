@@ -69,6 +69,11 @@ void RoomClient::disconnect() {
     state_ = LinkState::Disconnecting;
 }
 
+void RoomClient::requestEcho() {
+    echoPending_ = true;
+    session_.send(RoomRequest::Echo);
+}
+
 void RoomClient::joinLobby() {
     if (state_ != LinkState::Connected)
         return;
@@ -176,6 +181,7 @@ void RoomClient::handle(const Message& message) {
 
     const auto notice = static_cast<RoomNotice>(message.operation);
     switch (notice) {
+    case RoomNotice::Echo: echoPending_ = false; break;
     case RoomNotice::LobbyJoined:
         state_ = LinkState::InLobby;
         listener_->onJoinedLobby();

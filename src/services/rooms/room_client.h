@@ -24,6 +24,8 @@ public:
     platform::LinkState state() const override { return state_; }
     void setDisconnectTimeout(int milliseconds) override { session_.setTimeout(milliseconds); }
     void setQueuePaused(bool paused) override { paused_ = paused; }
+    void requestEcho() override;
+    bool isEchoPending() const override { return echoPending_; }
     double time() const override { return session_.serverTime(); }
 
     void joinLobby() override;
@@ -75,6 +77,7 @@ private:
     Seat seat_;
     bool rejoining_ = false;
     bool paused_ = false;
+    bool echoPending_ = false;
 };
 
 } // namespace services

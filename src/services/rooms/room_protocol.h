@@ -10,6 +10,7 @@ namespace services {
 
 enum class RoomRequest : std::uint8_t {
     Identify = firstServiceOperation, ///< game version
+    Echo,
     JoinLobby,
     Create,       ///< name, options
     Join,         ///< name
@@ -33,6 +34,7 @@ enum class RoomNotice : std::uint8_t {
     JoinFailed,                          ///< JoinError
     Joined,                              ///< actor number, seat token, room
     Left,
+    Echo,
     PlayerEntered,  ///< player
     PlayerLeft,     ///< actor number, whether its place is kept
     PlaceExpired,   ///< actor number

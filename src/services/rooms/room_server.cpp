@@ -27,7 +27,9 @@ std::string RoomServer::roomNameOf(PeerId peer) const {
 
 void RoomServer::handle(PeerId peer, Message message) {
     const auto request = static_cast<RoomRequest>(message.operation);
-    if (HostedRoom* room = clients_[peer].room)
+    if (request == RoomRequest::Echo)
+        send(peer, RoomNotice::Echo);
+    else if (HostedRoom* room = clients_[peer].room)
         handleInRoom(peer, *room, request, std::move(message.fields));
     else
         handleOutsideRoom(peer, request, message.fields);

@@ -1,0 +1,106 @@
+// What bots say.
+#include "game/online/bots_helper.h"
+
+#include "game/core/global_info.h"
+#include "game/match/game_manager.h"
+#include "game/online/room_signals.h"
+#include "game/physics/custom_physics_manager.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/piece_id_generator.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace game {
+namespace {
+
+enum class Tab : std::uint8_t { Preset, Emoticon };
+
+struct Remark {
+    Tab tab;
+    const char* text;
+};
+
+constexpr Remark sad{Tab::Emoticon, "Sad"};
+constexpr Remark angry{Tab::Emoticon, "Angry"};
+constexpr Remark furious{Tab::Emoticon, "Ext_Angry"};
+constexpr Remark crying{Tab::Emoticon, "Loudly crying"};
+constexpr Remark speechless{Tab::Emoticon, "Lips sealed"};
+constexpr Remark thumbUp{Tab::Emoticon, "Smile Thumb UP"};
+constexpr Remark oops{Tab::Preset, "Oops!"};
+constexpr Remark thanks{Tab::Preset, "Thanks!"};
+
+int percentile() {
+    return platform::random().range(0, 100);
+}
+
+void sendChatMessage(int seat, Remark remark, float delay) {
+    if (GameManager::inst->isWinLoseOccured)
+        return;
+    GameManager::inst->callAfter(delay, [seat, remark] {
+        platform::rooms().call("chatMessageReceived",
+                               {static_cast<std::uint8_t>(remark.tab), static_cast<std::uint8_t>(seat), remark.text},
+                               Receivers::All);
+    });
+}
+
+/// Each remark has the same chance; what is left of a hundred is silence.
+void perhapsSay(int seat, int percentEach, std::initializer_list<Remark> remarks) {
+    const auto index = static_cast<std::size_t>(percentile() / percentEach);
+    if (index < remarks.size())
+        sendChatMessage(seat, remarks.begin()[index], platform::random().range(1.0f, 3.0f));
+}
+
+int piecesOnBoard(PieceColor color) {
+    return static_cast<int>(std::ranges::count_if(CustomPhysicsManager::inst->allBodies, [&](const auto& body) {
+        return !body->isStriker && body->node().template get<PieceIdGenerator>()->getPieceColorId() == color;
+    }));
+}
+
+UsersInfo& seatOnTurn() {
+    return *GlobalInfo::inst->getUserInfo(GameManager::inst->whichUserIdHasTurn);
+}
+
+} // namespace
+
+void BotsHelper::sendChatMessageforReply(int tab, std::string_view message, int senderSeat) {
+    constexpr std::array<std::string_view, 4> compliments{"well played!", "good luck", "good skills", "great shot!"};
+    const int bot = GlobalInfo::inst->getOpponenetBotId(senderSeat);
+    if (bot == GameManager::noSeat)
+        return;
+    const bool isCompliment = tab == static_cast<int>(Tab::Preset) &&
+                              std::ranges::find(compliments, platform::toLower(message)) != compliments.end();
+    const Remark answer = isCompliment && percentile() < 70 ? thanks : thumbUp;
+    sendChatMessage(bot, answer, platform::random().range(3.0f, 6.0f));
+}
+
+void BotsHelper::sendChatMessageIfOpponentsPieceIsPot() {
+    if (GameManager::inst->getBotsHelper().amITakingBotsTurn())
+        perhapsSay(seatOnTurn().userId, 10, {sad, angry, crying, oops});
+}
+
+void BotsHelper::sendChatMessageIfOpponentsLastPiceIsRemaining() {
+    if (!isItBotsGame() || !isOnlineOneOnOne(GlobalInfo::inst->gameMode) || seatOnTurn().isBotNew)
+        return;
+    const PieceColor target = seatOnTurn().targetPieceId;
+    if (target != PieceColor::BOTH_PIECE_ID && piecesOnBoard(target) == 1)
+        perhapsSay(1 - seatOnTurn().userId, 15, {crying, angry, sad});
+}
+
+void BotsHelper::sendChatMessageIfOpponentsLastPiceIsRemainingOnTurnChange(int seat) {
+    if (!amITakingBotsTurn())
+        return;
+    const PieceColor own = GlobalInfo::inst->getUserInfo(seat)->targetPieceId;
+    const PieceColor other = own == PieceColor::BLACK_PIECE_ID ? PieceColor::WHITE_PIECE_ID : PieceColor::BLACK_PIECE_ID;
+    if (piecesOnBoard(other) == 1 && piecesOnBoard(own) >= 1)
+        perhapsSay(seat, 40, {crying, angry});
+}
+
+void BotsHelper::sendChatMessageAfterFoul(int seat) {
+    if (amITakingBotsTurn())
+        perhapsSay(seat, 15, {crying, angry, furious, speechless});
+}
+
+} // namespace game

@@ -1,0 +1,58 @@
+// When a search gets bots.
+#include "game/online/bots_helper.h"
+
+#include "game/online/photon_launcher.h"
+#include "platform/json.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+
+namespace game {
+
+using platform::rooms;
+
+namespace {
+constexpr int secondsBeforeFirstBot = 3;
+constexpr int mostExtraSeconds = 5;
+} // namespace
+
+void BotsHelper::setConfig(const platform::Json& settings) {
+    if (settings.has("useBots"))
+        useBots = settings["useBots"].asBool();
+    if (settings.has("insertBotsAfterTimer"))
+        insertBotsAfterTimer = settings["insertBotsAfterTimer"].asInt();
+    if (settings.has("maxLobbiesOpenedForBots"))
+        maxLobbiesOpenedForBots = settings["maxLobbiesOpenedForBots"].asInt();
+}
+
+void BotsHelper::resetBots() {
+    platform::Random& random = platform::random();
+    botsCreated = false;
+    replyToUsersChat = random.range(0, 2) == 0;
+    replyToUsersChatCouner = random.range(1, 3);
+    currentBotsInsertTime = insertBotsAfterTimer + random.range(0, mostExtraSeconds + 1);
+}
+
+bool BotsHelper::isBotFTUEOver() {
+    return platform::preferences().hasKey(tutorialOverKey);
+}
+
+bool BotsHelper::insertBot(int time) {
+    if (rooms().activePlayerCount() >= seatsOf(PhotonLauncher::gameModeNew))
+        return false;
+    if (!isBotFTUEOver() && time >= secondsBeforeFirstBot)
+        return true;
+    const bool arenaHasBots = PhotonLauncher::gameModeNew == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER ||
+                              PhotonLauncher::gameArena <= maxLobbiesOpenedForBots;
+    // Only the master client decides, so that a room gets its bots once.
+    return arenaHasBots && useBots && !botsCreated && time > currentBotsInsertTime && rooms().isMasterClient();
+}
+
+void BotsHelper::startBotsInsertion() {
+    if (!rooms().inRoom() || !rooms().room()->open)
+        return;
+    botsCreated = true;
+    rooms().setRoomOpen(false);
+    PhotonLauncher::instance->insertBots();
+}
+
+} // namespace game

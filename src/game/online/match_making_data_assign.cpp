@@ -1,0 +1,167 @@
+#include "game/online/match_making_data_assign.h"
+
+#include "engine/animation/particle_system.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
+#include "game/core/lookup.h"
+#include "game/core/player_profile_manager.h"
+#include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/ui_manager.h"
+#include "game/online/bots_helper.h"
+#include "game/online/match_making_seat.h"
+#include "game/online/photon_launcher.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+SCENE_COMPONENT(MatchMakingDataAssign);
+
+void MatchMakingDataAssign::Layout::describe(Fields& fields) {
+    SCENE_FIELDS(player, opponent1, playerBetValueText, opponentBetValueText, totalBetValueText);
+    SCENE_FIELDS(coinReduceParticleSystem);
+    OPTIONAL_SCENE_FIELDS(player2, opponent2);
+}
+
+Ref<MatchMakingSeat> MatchMakingDataAssign::Layout::seatOf(OtherPlayer who) const {
+    return std::array{player2, opponent1, opponent2}.at(static_cast<std::size_t>(who));
+}
+
+void MatchMakingDataAssign::describe(Fields& fields) {
+    SCENE_FIELDS(twoSeats, fourSeats, backButton, lobbyImage, titleLabel, stakes, timerObject, timeText, timeToCheck);
+    SCENE_FIELDS(roomCode, roomCodeUI, eventWinLooseData, EventImage);
+}
+
+void MatchMakingDataAssign::onCreate() {
+    instance = this;
+}
+
+void MatchMakingDataAssign::onEnable() {
+    handleBackButton(true);
+    for (OtherPlayer who : otherPlayers)
+        storeOtherPlayer(who, {});
+    beginSearch(twoSeats);
+    beginSearch(fourSeats);
+    showRoomKind();
+    showEvent();
+}
+
+void MatchMakingDataAssign::beginSearch(Layout& layout) {
+    layout.player->show(ownLook());
+    for (OtherPlayer who : otherPlayers) {
+        if (const auto seat = layout.seatOf(who))
+            seat->showSearching();
+    }
+    layout.playerBetValueText->setText(std::to_string(GlobalInfo::inst->selectedEntryFees));
+    layout.opponentBetValueText->setText("-");
+    layout.totalBetValueText->setText("-");
+}
+
+/// A friend room waits for as long as it takes, and shows its code to the player who made it.
+void MatchMakingDataAssign::showRoomKind() {
+    const UIManager& menu = *UIManager::instance;
+    const GlobalInfo& info = *GlobalInfo::inst;
+    const bool isFriendRoom = menu.selectedGameMode == GameMode::playWithFriends;
+    roomCodeUI->setActive(isFriendRoom && !menu.isJoinRoom && !menu.isPushMatch);
+    roomCode->setText(std::to_string(info.myPlayWithFriendRoomCode));
+    lobbyImage->setActive(!isFriendRoom);
+    lobbyImage->picture = entryOrFirst(info.lobbyImagesSprites, PhotonLauncher::gameArena);
+    timerObject->setActive(!isFriendRoom);
+    if (!isFriendRoom)
+        restartTask(rutine, timerRourne());
+}
+
+void MatchMakingDataAssign::showEvent() {
+    const bool isEvent = EventConstants::IS_EVENT_MODE_ON && EventConstants::IS_EVENT_MULTIPLAYER_MODE;
+    eventWinLooseData->setActive(isEvent);
+    titleLabel->setActive(!isEvent);
+    stakes->setActive(!isEvent);
+    if (!isEvent)
+        return;
+    lobbyImage->setActive(false);
+    EventImage->picture = EventHandler::Instance->getCurrentEvent().LogoSprite;
+    AudioManager::instance->Stop_DiwaliMusic();
+    EventHandler::Instance->HideCanvas();
+}
+
+Task MatchMakingDataAssign::timerRourne() {
+    for (int elapsed = 0; elapsed <= timeToCheck; ++elapsed) {
+        if (elapsed > 0)
+            co_await seconds(1);
+        timeText->setText(fmt::format("00:{:02}", timeToCheck - elapsed));
+        if (elapsed > 0 && BotsHelper::insertBot(elapsed))
+            BotsHelper::startBotsInsertion();
+    }
+    UIManager::instance->bringBackLobbyScreen();
+    UIManager::instance->Open_UsersNotFoundPopup(true);
+}
+
+void MatchMakingDataAssign::handleBackButton(bool enable) {
+    backButton->setActive(enable);
+}
+
+void MatchMakingDataAssign::setProfilePic(Picture picture, int slot) {
+    if (!hasIndex(otherPlayers, slot))
+        return;
+    for (const Layout* layout : {&twoSeats, &fourSeats}) {
+        if (const auto seat = layout->seatOf(otherPlayers[slot]))
+            seat->setPicture(picture);
+    }
+}
+
+void MatchMakingDataAssign::assignSeat(OtherPlayer who, bool assign) {
+    if (assign)
+        fourSeats.seatOf(who)->show(lookOf(who));
+    else
+        fourSeats.seatOf(who)->showSearching();
+}
+
+int MatchMakingDataAssign::Assign2x2OpponentData() {
+    if (!node().isShown())
+        return 0;
+    showOpponents(twoSeats, 2);
+    // An event's match is paid with a ticket.
+    return EventConstants::IS_EVENT_MODE_ON ? 0 : chargeEntryFee(twoSeats, "Looby");
+}
+
+int MatchMakingDataAssign::Assign4x4OpponentData() {
+    if (!node().isShown())
+        return 0;
+    showOpponents(fourSeats, 4);
+    return chargeEntryFee(fourSeats, "LOBBY");
+}
+
+void MatchMakingDataAssign::showOpponents(Layout& layout, int seats) {
+    rutine.stopAndClear();
+    handleBackButton(false);
+    AudioManager::instance->Stop_SearchingPlayer();
+    AudioManager::instance->Play_Coins();
+    for (OtherPlayer who : otherPlayers) {
+        if (const auto seat = layout.seatOf(who))
+            seat->show(lookOf(who));
+    }
+    layout.opponentBetValueText->setText(std::to_string(PlayerProfileManager::instance->opponentBetValue));
+    layout.totalBetValueText->setText(std::to_string(GlobalInfo::inst->selectedEntryFees * seats));
+}
+
+int MatchMakingDataAssign::chargeEntryFee(Layout& layout, const std::string& analyticsSource) {
+    EconomyManager& economy = *EconomyManager::instance;
+    const int fee = GlobalInfo::inst->selectedEntryFees;
+    const std::int64_t before = economy.masterCoins();
+    layout.coinReduceParticleSystem->play();
+    economy.ReduceCoins(fee);
+    ABTestManager::manager->analytics->CoinsSink(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches,
+                                                 economy.MasterXpLevel, economy.masterDiamonds(), economy.masterCoins(),
+                                                 fee, analyticsSource);
+    return static_cast<int>(before - economy.masterCoins());
+}
+
+} // namespace game

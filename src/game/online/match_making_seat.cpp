@@ -1,0 +1,41 @@
+#include "game/online/match_making_seat.h"
+
+#include "engine/animation/particle_system.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace game {
+
+SCENE_COMPONENT(MatchMakingSeat);
+
+void MatchMakingSeat::describe(Fields& fields) {
+    SCENE_FIELDS(scrollImage, mainImage, nameText, level, portrait, frame, flag, plainNameColor, goldNameColor);
+    OPTIONAL_SCENE_FIELDS(findParticleSystem);
+}
+
+void MatchMakingSeat::show(const PlayerLook& player) {
+    if (findParticleSystem && nameText->text() != player.name)
+        findParticleSystem->play();
+    scrollImage->setActive(false);
+    mainImage->setActive(true);
+    nameText->setPlainText(player.name);
+    nameText->color = player.goldName ? goldNameColor : plainNameColor;
+    level->setText(std::to_string(player.xpLevel));
+    portrait->picture = player.picture;
+    frame->picture = player.frame;
+    flag->picture = player.flag;
+}
+
+void MatchMakingSeat::showSearching() {
+    scrollImage->setActive(true);
+    mainImage->setActive(false);
+    nameText->setPlainText("-");
+    nameText->color = plainNameColor;
+}
+
+void MatchMakingSeat::setPicture(Picture downloaded) {
+    portrait->picture = std::move(downloaded);
+}
+
+} // namespace game

@@ -1,0 +1,116 @@
+// Readiness, the send queue and the sent list.
+#include "game/online/multiplyer_handling.h"
+
+#include "engine/scene/fields.h"
+#include "game/core/global_info.h"
+#include "game/match/game_manager.h"
+
+#include <algorithm>
+
+namespace game {
+
+using platform::rooms;
+
+SCENE_COMPONENT(MultiplyerHandling);
+
+namespace {
+/// How long a send waits for the other player before this device says again that it is ready.
+constexpr float readinessInterval = 0.1f;
+} // namespace
+
+void MultiplyerHandling::onStart() {
+    startTask(awaitReadiness());
+}
+
+Task MultiplyerHandling::awaitReadiness() {
+    co_await until(AreAllPlayersReady);
+    isAllPlayerReady = true;
+}
+
+bool MultiplyerHandling::AreAllPlayersReady() {
+    return std::ranges::all_of(GlobalInfo::inst->usersInfo, [](const UsersInfo& seat) {
+        const platform::RoomPlayer* player = rooms().findPlayer(GlobalInfo::inst->getActorIndex(seat.userId));
+        const bool* ready = player ? platform::propertyOf<bool>(player->properties, ReadyProperty) : nullptr;
+        return seat.isBotNew || (ready && *ready);
+    });
+}
+
+void MultiplyerHandling::markReady() {
+    rooms().setPlayerProperty(ReadyProperty, true);
+    readyMarked = true;
+}
+
+void MultiplyerHandling::SendReliableData(std::string key, RoomValues content, Receivers group, bool fourceCalled) {
+    SendReliableData(GameManager::SEND_DATA_NEW_MULTIPLEYR, std::move(key), std::move(content), group, fourceCalled);
+}
+
+void MultiplyerHandling::SendReliableData(std::uint8_t code, std::string key, RoomValues content, Receivers group,
+                                          bool fourceCalled) {
+    SendReliableData(code, std::move(key), std::move(content), group, syncCounter, fourceCalled);
+}
+
+void MultiplyerHandling::SendReliableData(std::uint8_t code, std::string key, RoomValues content, Receivers group,
+                                          int counter, bool fourceCalled) {
+    std::string identity = convertEventNameToString(key, GlobalInfo::inst->userId, counter);
+    Outgoing outgoing{{code, std::move(key), std::move(content), group == Receivers::All, counter, std::move(identity)},
+                      fourceCalled};
+    if (fourceCalled) {
+        startTask(send(std::move(outgoing)));
+        return;
+    }
+    coroutineQueue.push_back(std::move(outgoing));
+    if (!currentCoroutine.isRunning())
+        startTask(currentCoroutine, runSendQueue());
+}
+
+Task MultiplyerHandling::runSendQueue() {
+    while (!coroutineQueue.empty()) {
+        Outgoing next = std::move(coroutineQueue.front());
+        coroutineQueue.pop_front();
+        co_await send(std::move(next));
+    }
+}
+
+Task MultiplyerHandling::send(Outgoing outgoing) {
+    const MsgData& message = outgoing.message;
+    const bool isKept = !outgoing.forced && message.msgCode != GameManager::SEND_DATA_NEW_MULTIPLEYR_NON_UNIQUE &&
+                        std::ranges::count(myOfflineDictonary, message.origionalString, &MsgData::origionalString) == 0;
+    if (isKept)
+        myOfflineDictonary.push_back(message);
+
+    for (float waitingSince = frameTime().now; !isAllPlayerReady; co_await nextFrame()) {
+        if (!readyMarked || frameTime().now - waitingSince <= readinessInterval)
+            continue;
+        waitingSince = frameTime().now;
+        markReady();
+        if (isKept && message.toAll && remember(message))
+            deliver(message);
+    }
+
+    RoomValues content{message.key, GlobalInfo::inst->userId, message.syncCode, outgoing.forced};
+    content.insert(content.end(), message.data.begin(), message.data.end());
+    rooms().raiseEvent(message.msgCode, std::move(content), message.toAll ? Receivers::All : Receivers::Others);
+}
+
+void MultiplyerHandling::StopAllCustomCoroutines() {
+    currentCoroutine.stopAndClear();
+    coroutineQueue.clear();
+}
+
+void MultiplyerHandling::StartCustomCoroutines(Task task, const std::string& uniqueId) {
+    if (uniqueId.empty())
+        startTask(std::move(task));
+    else
+        restartTask(uniqueIdDetails[uniqueId], std::move(task));
+}
+
+void MultiplyerHandling::updateSyncCounter() {
+    StartCustomCoroutines(GameManager::inst->clearOfflineMultiplayerData(syncCounter), "clear");
+    ++syncCounter;
+}
+
+void MultiplyerHandling::clearOffline(int counter) {
+    std::erase_if(myOfflineDictonary, [&](const MsgData& message) { return message.syncCode <= counter; });
+}
+
+} // namespace game

@@ -1,0 +1,178 @@
+// The component's start, its popups, and the countdown while somebody is gone.
+#include "game/online/photon_callbacks.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/label.h"
+#include "game/core/global_info.h"
+#include "game/localisation/string_constants.h"
+#include "game/match/chat_ui_handler.h"
+#include "game/match/game_manager.h"
+#include "game/online/multiplyer_handling.h"
+#include "game/online/photon_reconnect_manager.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+SCENE_COMPONENT(PhotonCallbacks);
+
+namespace {
+
+constexpr float slideSeconds = 1;
+
+void closeChat() {
+    if (auto* chat = ChatUiHandler::Instance())
+        chat->closeUIWithoutSave();
+}
+
+} // namespace
+
+void PhotonCallbacks::describe(Fields& fields) {
+    SCENE_FIELDS(reconnectManager, reconnectPanel, pleaseWaitPanel, connectNoText, retryText);
+    SCENE_FIELDS(disconnectedNewMultiplayer, waitConnectingNewMultiplayer, connectNoText_newMultiplay,
+                 retryText_newMultiplay);
+    SCENE_FIELDS(waitingForOpponenetPopup, pleaseWaitPosition, pleaseWaitTopPosition);
+    SCENE_HANDLER(reconnectTryAgain);
+    SCENE_HANDLER(home);
+}
+
+void PhotonCallbacks::onCreate() {
+    instance = this;
+    if (!GlobalInfo::isOnlineGame)
+        return;
+    platform::rooms().setQueuePaused(true);
+
+    RoomSignals& signals = roomSignals();
+    signals.joinedRoom.connect(*this, &PhotonCallbacks::OnJoinedRoom);
+    signals.joinFailed.connect(*this, &PhotonCallbacks::OnJoinRoomFailed);
+    signals.leftRoom.connect(*this, &PhotonCallbacks::OnLeftRoom);
+    signals.disconnected.connect(*this, [this](platform::DisconnectCause) { OnDisconnected(); });
+    signals.playerEntered.connect(*this, &PhotonCallbacks::OnPlayerEnteredRoom);
+    signals.playerLeft.connect(*this, &PhotonCallbacks::OnPlayerLeftRoom);
+    if (GameManager::is4x4Mode()) {
+        onRemoteCall(*this, "requestData", &PhotonCallbacks::requestData);
+    } else {
+        onRemoteCall(*this, "twoPlayersGameSync", &PhotonCallbacks::twoPlayersGameSync);
+        onRemoteCall(*this, "twoPlayersGameSyncRPC", &PhotonCallbacks::twoPlayersGameSyncRPC);
+    }
+}
+
+void PhotonCallbacks::onStart() {
+    waitingForOpponenetPopup->setAnchoredPosition(pleaseWaitTopPosition->anchoredPosition());
+    // By the time this fires, every component of the match has started.
+    callAfter(0, [] {
+        platform::rooms().setQueuePaused(false);
+        releaseMatchMessages();
+    });
+}
+
+bool PhotonCallbacks::isPauseGameIfUserGone() {
+    if (!GlobalInfo::isOnlineGame || !GameManager::inst)
+        return false;
+    const GameManager& match = *GameManager::inst;
+    if (match.canUseNewMultiplayerSystem())
+        return !MultiplyerHandling::isConnected(GlobalInfo::inst->userId);
+    return !match.isOpponentConnected || match.isDisconnected;
+}
+
+void PhotonCallbacks::EnablePleaseWait() {
+    tween::kill(*waitingForOpponenetPopup, true);
+    waitingForOpponenetPopup->setActive(true);
+    tween::moveAnchored(*waitingForOpponenetPopup, pleaseWaitPosition->anchoredPosition(), slideSeconds);
+}
+
+void PhotonCallbacks::DisablePleaseWait(bool fourceDisable) {
+    Node& popup = *waitingForOpponenetPopup;
+    tween::kill(popup, true);
+    if (fourceDisable) {
+        popup.setActive(false);
+    } else {
+        tween::moveAnchored(popup, pleaseWaitTopPosition->anchoredPosition(), slideSeconds).onComplete([&popup] {
+            popup.setActive(false);
+        });
+    }
+}
+
+void PhotonCallbacks::ShowReconnectPopup() {
+    if (GameManager::inst->isGamePause && GameManager::inst->quitPopUpPanel->isActive())
+        GameManager::inst->Button_KeepPlaying();
+    HidePleaseWaitPopup();
+    GameManager::isDisconnectPopup = true;
+    disconnectedNewMultiplayer->setActive(true);
+}
+
+void PhotonCallbacks::HideReconnectPopup() {
+    GameManager::isDisconnectPopup = false;
+    disconnectedNewMultiplayer->setActive(false);
+}
+
+void PhotonCallbacks::ShowPleaseWaitPopup() {
+    closeChat();
+    waitConnectingNewMultiplayer->setActive(true);
+}
+
+void PhotonCallbacks::HidePleaseWaitPopup() {
+    waitConnectingNewMultiplayer->setActive(false);
+}
+
+void PhotonCallbacks::changeAttemptText() {
+    showAttempts(*connectNoText_newMultiplay, *retryText_newMultiplay, MultiplyerHandling::RECONNECT_COUNT);
+}
+
+void PhotonCallbacks::showAttempts(Label& line, Label& button, int allowed) const {
+    button.setText(reconnectCounter < allowed ? StringConstants::Retry : StringConstants::Ok);
+    line.setText(fmt::format("{} : {}/{}", StringConstants::Attempts, reconnectCounter, allowed));
+}
+
+void PhotonCallbacks::showOlderLayersReconnectPanel() {
+    closeChat();
+    pleaseWaitPanel->setActive(false);
+    reconnectPanel->setActive(true);
+    // In two against two the others play on, so rejoins are not counted.
+    connectNoText->setActive(!GameManager::is4x4Mode());
+    showAttempts(*connectNoText, *retryText, olderLayerRejoins);
+}
+
+void PhotonCallbacks::showOlderLayersPleaseWait() {
+    closeChat();
+    pleaseWaitPanel->setActive(true);
+}
+
+void PhotonCallbacks::disbaleRetryAndPleaseWait() {
+    reconnectPanel->setActive(false);
+    pleaseWaitPanel->setActive(false);
+}
+
+void PhotonCallbacks::home() {
+    GameManager::inst->Button_ConnectAfterComfirm();
+}
+
+void PhotonCallbacks::startGameOverTimer(int time) {
+    restartTask(gameLostTime, startUserGoneTimer(false, time));
+}
+
+void PhotonCallbacks::disableGameOverTimerFourPlayer() {
+    gameLostTime.stopAndClear();
+    GameManager::inst->enableBottomTextMsg("");
+}
+
+Task PhotonCallbacks::startUserGoneTimer(bool win, int time) {
+    GameManager& match = *GameManager::inst;
+    if (match.isWinLoseOccured)
+        co_return;
+    for (int counter = time; counter > 0; --counter) {
+        match.enableBottomTextMsg(std::to_string(counter));
+        co_await seconds(1);
+    }
+    match.enableBottomTextMsg("0");
+    match.isOpponentConnected = true;
+    pleaseWaitPanel->setActive(false);
+    GlobalInfo::updateGameWinLostOnServer(win ? GlobalInfo::inst->userId : GlobalInfo::inst->getAnyOpponenet());
+    if (win)
+        match.userWonTheGame(false);
+    else
+        match.userLostTheGame(true);
+}
+
+} // namespace game

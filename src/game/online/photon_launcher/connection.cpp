@@ -1,0 +1,216 @@
+// The launcher's life, its connection, and the ways out of a room.
+#include "game/online/photon_launcher.h"
+
+#include "engine/scene/fields.h"
+#include "game/ai/carrom_ai.h"
+#include "game/core/global_info.h"
+#include "game/core/loading_manager.h"
+#include "game/core/scene_names.h"
+#include "game/match/camera_movement.h"
+#include "game/menus/lobby_data.h"
+#include "game/menus/ui_manager.h"
+#include "game/online/bots_helper.h"
+#include "game/online/vivox_voice_manager.h"
+#include "game/physics/custom_physics_manager.h"
+#include "game/physics/custom_rigidbody.h"
+
+namespace game {
+
+using platform::LinkState;
+using platform::rooms;
+
+SCENE_COMPONENT(PhotonLauncher);
+
+namespace {
+
+constexpr const char* gameVersion = "1";
+constexpr int matchmakingTimeoutMs = 3000;
+
+bool isSearchScreen(GameState screen) {
+    return screen == GameState::lobbySelectionPanel || screen == GameState::matchMakingPanel;
+}
+
+} // namespace
+
+void PhotonLauncher::onCreate() {
+    instance = this;
+    RoomSignals& signals = roomSignals();
+    signals.connectedToMaster.connect(*this, [] { rooms().joinLobby(); });
+    signals.joinedLobby.connect(*this, [this] { roomInfoList.clear(); });
+    signals.roomListUpdated.connect(*this, &PhotonLauncher::OnRoomListUpdate);
+    signals.joinFailed.connect(*this, &PhotonLauncher::OnJoinRoomFailed);
+    signals.leftRoom.connect(*this, &PhotonLauncher::OnLeftRoom);
+    signals.disconnected.connect(*this, [this](platform::DisconnectCause) { OnDisconnected(); });
+    signals.playerEntered.connect(*this, &PhotonLauncher::OnPlayerEnteredRoom);
+    signals.playerLeft.connect(*this, &PhotonLauncher::OnPlayerLeftRoom);
+    signals.callReceived.connect(*this, &PhotonLauncher::strikerDataReceived);
+    onRemoteCall(*this, "sendStrikerData", &PhotonLauncher::sendStrikerData);
+}
+
+void PhotonLauncher::onPause(bool paused) {
+    if (!paused || !isSearchScreen(UIManager::instance->currentState))
+        return;
+    gameStartEnumaratorStopped();
+    nowGameConnected = false;
+    DisconnectPhotonNew();
+}
+
+bool PhotonLauncher::isAtLobby() {
+    return rooms().state() == LinkState::InLobby || rooms().state() == LinkState::Connected;
+}
+
+bool PhotonLauncher::isPlayingWithFriends() {
+    return UIManager::instance->selectedGameMode == GameMode::playWithFriends;
+}
+
+void PhotonLauncher::setVariabels() {
+    const UIManager& menu = *UIManager::instance;
+    gameModeNew = menu.isPushMatch ? MatchMode::TWO_PLAYER_WITH_ONLINE : menu.getGameModeVar();
+    gameType = menu.isPushMatch ? GlobalInfo::MY_GameType : static_cast<PlayType>(menu.game);
+}
+
+void PhotonLauncher::resetGameVars() {
+    CarromAI::ranomizeRotation();
+    CustomPhysicsManager::simulatedState = CustomPhysicsManager::WORKING_PLAY_STATE;
+    CustomRigidbody::deltaTime = CustomRigidbody::FIXED_DELTA_TIME;
+    CameraMovement::cameraMovementTargetPieceIndex = 0;
+    CameraMovement::startCameraMovementStatus = false;
+    GlobalInfo::CoinsReduced = 0;
+    GlobalInfo::ConsderIsGotiInPocketForChallenge = false;
+    GlobalInfo::isGotiInPocketForChallenge = 1;
+    VivoxVoiceManager::Instance()->oppenetDeclineToSpeak = false;
+}
+
+void PhotonLauncher::resetVars() {
+    VivoxVoiceManager& voice = *VivoxVoiceManager::Instance();
+    voice.oppoenetAllowToSpeak = false;
+    voice.oppenetDeclineToSpeak = false;
+    VivoxVoiceManager::opponent_Voice_version = VivoxVoiceManager::unknownVersion;
+
+    GlobalInfo& info = *GlobalInfo::inst;
+    info.actorMappingListClone.clear();
+    info.actorMappingList.clear();
+    info.onlineStrikerData.clear();
+    strikerDataList.clear();
+    BotsHelper::resetBots();
+    nowGameConnected = false;
+}
+
+void PhotonLauncher::connectToPhotonNew() {
+    connectToPhoton.stopAndClear();
+    disconnectEnumarator.stopAndClear();
+    if (rooms().state() == LinkState::InLobby)
+        return;
+    resetGameVars();
+    rooms().setDisconnectTimeout(matchmakingTimeoutMs);
+    GlobalInfo::inst->usersLeft.clear();
+    GlobalInfo::inst->resetRematchTurnCounter();
+    resetVars();
+    startTask(connectToPhoton, ConnectToPhoton());
+}
+
+Task PhotonLauncher::ConnectToPhoton() {
+    do
+        co_await seconds(0.1f);
+    while (rooms().state() != LinkState::Disconnected);
+
+    if (isOnline(gameModeNew))
+        GlobalInfo::inst->setGameMode(gameModeNew);
+    roomInfoList.clear();
+    rooms().connect(gameVersion);
+    resetVars();
+}
+
+Task PhotonLauncher::awaitLobby(float secondsBetweenAttempts) {
+    while (!isAtLobby()) {
+        if (rooms().state() == LinkState::Disconnected) {
+            connectToPhotonNew();
+            co_await seconds(secondsBetweenAttempts);
+        }
+        co_await nextFrame();
+    }
+}
+
+void PhotonLauncher::callJoinRoomNew() {
+    restartTask(joinRoomPhoton, joinRoomPhotonNew());
+}
+
+Task PhotonLauncher::joinRoomPhotonNew() {
+    co_await awaitLobby(0.5f);
+    JoinNCreateRoomAndConnect();
+}
+
+void PhotonLauncher::LeaveRoomNew() {
+    matchMakingCorr.stop();
+    LeaveRoomNewMatchmaking();
+}
+
+void PhotonLauncher::LeaveRoomNewMatchmaking() {
+    joinRoomPhoton.stop();
+    restartTask(leaveRoom, LeaveRoomNewImpl());
+}
+
+Task PhotonLauncher::LeaveRoomNewImpl() {
+    strikerDataList.clear();
+    GlobalInfo::inst->usersLeft.clear();
+    nowGameConnected = false;
+    gameStartEnumaratorStopped();
+    co_await until([] { return rooms().state() != LinkState::Joining; });
+    rooms().leaveRoom();
+}
+
+void PhotonLauncher::DisconnectPhotonNew() {
+    for (const TaskHandle& task : {matchMakingCorr, connectToPhoton, joinRoomPhoton, leaveRoom})
+        task.stop();
+    restartTask(disconnectEnumarator, disconnect());
+}
+
+Task PhotonLauncher::disconnect() {
+    co_await until([] { return isAtLobby() || rooms().inRoom(); });
+    DisconnectStatic();
+    GlobalInfo::inst->onlineStrikerData.clear();
+    strikerDataList.clear();
+}
+
+void PhotonLauncher::DisconnectStatic(bool) {
+    if (GlobalInfo::isVoiceOpen && VivoxVoiceManager::CheckSameVersion()) {
+        VivoxVoiceManager::Instance()->DisconnectAllChannels();
+        VivoxVoiceManager::Instance()->Logout();
+    }
+    rooms().disconnect();
+}
+
+void PhotonLauncher::OnLeftRoom() {
+    botInsertion.stop();
+    strikerDataList.clear();
+    GlobalInfo::inst->onlineStrikerData.clear();
+    gameStartEnumaratorStopped();
+}
+
+void PhotonLauncher::OnDisconnected() {
+    matchMakingCorr.stop();
+    roomInfoList.clear();
+
+    UIManager& menu = *UIManager::instance;
+    if (menu.currentState == GameState::JoinRoomPlayWithFriend) {
+        abandonJoinByCode();
+        menu.Active_NetworkErrorPopup();
+    } else {
+        if (nowGameConnected)
+            menu.bringBackLobbyScreen();
+        if (menu.currentState == GameState::lobbySelectionPanel)
+            LobbyData::instance->NetworkErrorToConnectPhoton();
+        else if (menu.currentState == GameState::matchMakingPanel)
+            menu.Active_NetworkErrorPopup();
+        if (isSearchScreen(menu.currentState) || menu.currentState == GameState::NetworkErrorPanel)
+            connectToPhotonNew();
+    }
+    nowGameConnected = false;
+
+    if (std::exchange(GlobalInfo::isPushMatchMaking, false)) {
+        LoadingManager::instance->DeActiveLoadingScreen();
+        LoadingManager::instance->ActiveLoadingScreeen(false, scenes::mainMenu, false, false);
+    }
+}
+
+} // namespace game

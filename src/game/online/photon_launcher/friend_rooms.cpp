@@ -1,0 +1,91 @@
+// Rooms with a known name: a player's own code, or a challenge's. They are always listed, so that a code finds them.
+#include "game/online/photon_launcher.h"
+
+#include "game/core/global_info.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/ui_manager.h"
+#include "game/social/enums_and_variables.h"
+#include "platform/random.h"
+
+namespace game {
+
+using platform::rooms;
+
+namespace {
+std::string ownRoomCode() {
+    return std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode);
+}
+} // namespace
+
+std::string PhotonLauncher::getRandomName() {
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name(8, ' ');
+    for (char& character : name)
+        character = alphabet[platform::random().range(0, static_cast<int>(alphabet.size()))];
+    return name;
+}
+
+void PhotonLauncher::joinOrCreateFriendRoom() {
+    const bool isChallenge = UIManager::instance->isPushMatch;
+    if (isChallenge)
+        EnumsAndVariables::comingFromGameMenu = true;
+    rooms().joinOrCreateRoom(isChallenge ? GlobalInfo::MY_roomCode : ownRoomCode(), ownRoomProperties().toOptions());
+}
+
+void PhotonLauncher::JoinButtonPlayWithFriends(std::string code) {
+    restartTask(JoinButtonPlayWithFriendsImplIEnumrator, JoinButtonPlayWithFriendsImpl(std::move(code)));
+}
+
+Task PhotonLauncher::JoinButtonPlayWithFriendsImpl(std::string code) {
+    if (code == ownRoomCode()) {
+        UIManager::instance->ActiveInvalidCodePanel();
+        co_return;
+    }
+    resetVars();
+    if (!rooms().isConnected())
+        connectToPhotonNew();
+
+    // The friend may not have opened the room yet. Only the cancel button or a lost connection ends this wait.
+    std::optional<MatchRoomProperties> room;
+    while (!isAtLobby() || !(room = findFriendRoom(roomInfoList, code, versionNumber)))
+        co_await nextFrame();
+
+    gameModeNew = room->mode;
+    gameType = room->type;
+    GlobalInfo::inst->setGameMode(gameModeNew);
+    GlobalInfo::playTypeChanged = gameType;
+    maxPlayersNew = seatsOf(gameModeNew);
+    rooms().joinRoom(code);
+    if (gameModeNew == MatchMode::FOUR_PLAYER_WITH_ONLINE)
+        UIManager::instance->Button_2vs2_GameSelect(static_cast<int>(gameType));
+    else
+        UIManager::instance->Button_1vs1_GameSelect(static_cast<int>(gameType));
+}
+
+void PhotonLauncher::friendRoomRefused(platform::JoinError error) {
+    UIManager& menu = *UIManager::instance;
+    const bool isFull = error == platform::JoinError::RoomFull;
+    if (menu.isJoinRoom && isFull) {
+        abandonJoinByCode();
+        menu.Active_RoomFull();
+    } else if (menu.isJoinRoom) {
+        AudioManager::instance->Stop_SearchingPlayer();
+        menu.bringBackLobbyScreen();
+    } else if (isFull) {
+        menu.ActiveRoomOccupied();
+    } else {
+        joinOrCreateFriendRoom();
+    }
+}
+
+void PhotonLauncher::CancelJoinwithFriend() {
+    abandonJoinByCode();
+    DisconnectPhotonNew();
+}
+
+void PhotonLauncher::abandonJoinByCode() {
+    resetVars();
+    JoinButtonPlayWithFriendsImplIEnumrator.stopAndClear();
+}
+
+} // namespace game

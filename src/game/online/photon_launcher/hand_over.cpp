@@ -1,0 +1,240 @@
+// From a full room to the match scene. Until that scene loads, any way out gives the entry fee back.
+#include "game/online/photon_launcher.h"
+
+#include "engine/scene/scenes.h"
+#include "game/ai/carrom_ai.h"
+#include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "game/core/scene_names.h"
+#include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/coin_adder.h"
+#include "game/menus/ui_manager.h"
+#include "game/online/bots_helper.h"
+#include "game/online/match_making_data_assign.h"
+#include "game/online/vivox_voice_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace game {
+
+using platform::rooms;
+
+namespace {
+
+constexpr float secondsToMeetOpponents = 3;
+/// A lone player against bots can come back for this long.
+constexpr int botRoomLifeMs = 30'000;
+constexpr int newerLayerTimeoutMs = 10'000;
+
+void checkForEventTicketReduction() {
+    EventHandler& events = *EventHandler::Instance;
+    if (!EventConstants::IS_EVENT_MODE_ON || events.getCurrentEvent().eventType != EventType::MULTIPLAYER)
+        return;
+    if (events.IsGemsReducing) {
+        events.HaveToReduceGemsForMultiplayer(true);
+    } else {
+        events.getCurrentEvent().SubEventTicket(1);
+        events.SaveData(true);
+    }
+}
+
+/// The counter says for how many matches in a row the wish has gone unmet, or the player has opened without one.
+void recordWhoOpens(bool opens) {
+    Game& saved = SaveLoad::savedGames;
+    if (opens == saved.iNeedFirstTurn) {
+        saved.setINeedFirstTurn(false);
+        saved.setSameTurnCounter(0);
+    } else {
+        saved.setSameTurnCounter(saved.sameTurnCounter + 1);
+    }
+}
+
+/// Only a build whose card is not muted starts voice chat without an invitation.
+void startVoiceIfWanted() {
+    if (!GlobalInfo::isVoiceOpen || !isOnlineOneOnOne(PhotonLauncher::gameModeNew) || BotsHelper::isBotPresent() ||
+        !VivoxVoiceManager::CheckSameVersion() || (VivoxVoiceManager::isPlayerMute && VivoxVoiceManager::isOpponentMute))
+        return;
+    VivoxVoiceManager& voice = *VivoxVoiceManager::Instance();
+    if (voice.isLoggingIn) {
+        voice.forceReLogin();
+    } else {
+        voice.ImagefillAmount = true;
+        voice.Login();
+    }
+}
+
+} // namespace
+
+bool PhotonLauncher::canStartGame() const {
+    return std::ssize(seatedCards()) == maxPlayersNew && getStrikerData(rooms().localActor()) &&
+           rooms().activePlayerCount() + botCardCount() == maxPlayersNew;
+}
+
+void PhotonLauncher::handOver() {
+    nowGameConnected = true;
+    holdMatchMessages();
+    fillPlayersMappingList();
+    agreeOnRotation();
+
+    rooms().setRoomOpen(false);
+    rooms().setPlayerTtl(std::numeric_limits<int>::max());
+    if (BotsHelper::botsCreated)
+        rooms().setEmptyRoomTtl(botRoomLifeMs);
+
+    MatchMakingDataAssign::instance->handleBackButton(false);
+    restartTask(onGameStart, OnGameStart());
+}
+
+void PhotonLauncher::fillPlayersMappingList() {
+    std::vector<const StrikerData*> seats = seatedCards();
+    if (seats.size() == 2 && takesFirstTurnFrom(*seats[1], *seats[0]))
+        std::swap(seats[0], seats[1]);
+
+    GlobalInfo& info = *GlobalInfo::inst;
+    info.actorMappingList.clear();
+    info.onlineStrikerData.clear();
+    for (int seat = 0; const StrikerData* card : seats) {
+        info.actorMappingList.push_back({seat, card->actorId});
+        info.onlineStrikerData.push_back(
+            {card->name, seat++, card->strikerSkinValue, card->record ? card->record->strikerValue : 0});
+    }
+    myUserId = info.getPlayerIndex(rooms().localActor());
+    PlayerProfileManager::instance->opponentBetValue =
+        isPlayingWithFriends() ? GlobalInfo::playwithFriendEntryFee : info.arena(gameArena).entryFees;
+
+    for (int seat = 0; seat < std::ssize(seats); ++seat) {
+        if (seat == myUserId)
+            continue;
+        storeOtherPlayer(roleOf(seat, myUserId), *seats[seat]);
+        if (roleOf(seat, myUserId) == OtherPlayer::Opponent1) {
+            info.opponentDefalutPiece = seats[seat]->oppoPiece;
+            info.opponentPuckSkinValue = seats[seat]->puckSkinValue;
+        }
+    }
+}
+
+/// Every device reaches the same layout from the same cards, in whatever order they came.
+void PhotonLauncher::agreeOnRotation() const {
+    CarromAI::pieceRandomRotation = 360;
+    CarromAI::useNewRotation = true;
+    for (const StrikerData* card : seatedCards()) {
+        if (card->isBot)
+            continue;
+        CarromAI::pieceRandomRotation = std::min(CarromAI::pieceRandomRotation, card->randomRotation);
+        CarromAI::useNewRotation = CarromAI::useNewRotation && card->useNewRandomRotation;
+        CarromAI::newPieceRandomRotation = card->newRandomRotation;
+    }
+}
+
+/// Seats move up when somebody leaves, so all three are shown afresh.
+void PhotonLauncher::handleMatchMakingScreen() {
+    GlobalInfo& info = *GlobalInfo::inst;
+    info.actorMappingListClone.clear();
+    const auto seat = [&](int actorNumber) {
+        info.actorMappingListClone.push_back({static_cast<int>(info.actorMappingListClone.size()), actorNumber});
+    };
+    for (const platform::RoomPlayer& player : rooms().players()) {
+        if (!player.inactive)
+            seat(player.actorNumber);
+    }
+    for (const StrikerData& card : strikerDataList) {
+        if (card.isBot)
+            seat(card.actorId);
+    }
+    myUserId = info.getPlayerIndexClone(rooms().localActor());
+    if (gameModeNew != MatchMode::FOUR_PLAYER_WITH_ONLINE || myUserId >= maxSeats)
+        return;
+
+    for (int index = 0; index < maxSeats; ++index) {
+        if (index == myUserId)
+            continue;
+        const StrikerData* card = getStrikerData(info.getActorIndexClone(index));
+        if (card)
+            storeOtherPlayer(roleOf(index, myUserId), *card);
+        MatchMakingDataAssign::instance->assignSeat(roleOf(index, myUserId), card != nullptr);
+    }
+}
+
+void PhotonLauncher::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
+    if (nowGameConnected) {
+        GlobalInfo::inst->usersLeft.push_back(GlobalInfo::inst->getPlayerIndex(player.actorNumber));
+        gameStartEnumaratorStopped();
+        DisconnectPhotonNew();
+    } else if (UIManager::instance->currentState == GameState::matchMakingPanel) {
+        handleMatchMakingScreen();
+    }
+}
+
+Task PhotonLauncher::OnGameStart() {
+    chargeEntry();
+    co_await seconds(secondsToMeetOpponents);
+
+    // A link that was cut during the wait has not timed out yet. It must do so here, where the fee is refunded.
+    rooms().requestEcho();
+    co_await until([] { return !rooms().isEchoPending(); });
+
+    if (UIManager::instance->currentState == GameState::matchMakingPanel)
+        enterMatch();
+    else
+        LeaveRoomNew();
+    if (std::exchange(UIManager::instance->isPushMatch, false))
+        GlobalInfo::isPushMatchMaking = false;
+}
+
+void PhotonLauncher::chargeEntry() {
+    checkForEventTicketReduction();
+    MatchMakingDataAssign& screen = *MatchMakingDataAssign::instance;
+    moneyDeducted = isOnlineOneOnOne(gameModeNew) ? screen.Assign2x2OpponentData() : screen.Assign4x4OpponentData();
+    GlobalInfo::playTypeChanged = gameType;
+    GlobalInfo::inst->setGameMode(gameModeNew);
+}
+
+void PhotonLauncher::enterMatch() {
+    GlobalInfo& info = *GlobalInfo::inst;
+    moneyDeducted = 0;
+    info.isPlayWithFriendMode = isPlayingWithFriends();
+    info.resetRematchTurnCounter();
+    if (isPlayingWithFriends() && UIManager::instance->isJoinRoom)
+        GlobalInfo::playTypeChanged = gameType = getCreatorsGameType();
+
+    CheckAndReduceTrophies();
+    AudioManager::instance->Stop_AllMusic();
+    if (gameModeNew != MatchMode::FOUR_PLAYER_WITH_ONLINE)
+        recordWhoOpens(myUserId == 0);
+    startVoiceIfWanted();
+    if (canUseNewMultiplyerSystem())
+        rooms().setDisconnectTimeout(newerLayerTimeoutMs);
+
+    // The match scene lets the queue run again.
+    rooms().setQueuePaused(true);
+    loadScene(scenes::match);
+}
+
+PlayType PhotonLauncher::getCreatorsGameType() const {
+    const auto creator = std::ranges::find(strikerDataList, true, &StrikerData::isCreater);
+    return creator == strikerDataList.end() ? gameType : creator->gameType;
+}
+
+void PhotonLauncher::CheckAndReduceTrophies() {
+    if (bothPlayerBackendVersionSame() && gameModeNew == MatchMode::TWO_PLAYER_WITH_ONLINE && !isBotPlayer &&
+        !isPlayingWithFriends())
+        PlayerProfileManager::instance->ReduceMyTrophies();
+}
+
+void PhotonLauncher::gameStartEnumaratorStopped() {
+    if (MatchMakingDataAssign::instance)
+        MatchMakingDataAssign::instance->handleBackButton(true);
+    AudioManager::instance->Stop_SearchingPlayer();
+    onGameStart.stopAndClear();
+    if (const int refund = std::exchange(moneyDeducted, 0); refund > 0) {
+        EconomyManager::instance->AddCoins(refund, false, false);
+        CoinAdder::Instance()->addCoin(Vec3(0), EffectType::COIN_OBJECT_TO_HUD);
+    }
+}
+
+} // namespace game
