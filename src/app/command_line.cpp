@@ -51,6 +51,11 @@ void addDriverFlags(CLI::App& flags, LaunchOptions& options) {
         .add_option_function<std::uint64_t>(
             "--seed", [&options](std::uint64_t seed) { options.seed = seed; }, "Start the random numbers here")
         ->type_name("N");
+    flags
+        .add_option_function<int>(
+            "--lockstep", [&options](int device) { options.lockstepDevice = device; }, "Be device N, from 0, of services that run in lockstep")
+        ->type_name("N")
+        ->needs("--services");
 }
 
 } // namespace

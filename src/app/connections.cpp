@@ -6,6 +6,7 @@
 #include "platform/build_settings.h"
 #include "platform/clock.h"
 #include "services/local_services.h"
+#include "services/realtime/realtime_connection.h"
 #include "services/recorded_notifications.h"
 
 namespace app {
@@ -13,6 +14,7 @@ namespace app {
 Connections::Connections(const LaunchOptions& options, host::Host& host) : host_(host), offline_(options.offline) {
     const services::ClientConfig config = findServices(options);
     connectBackend(config);
+    connectRealtime(config, options.lockstepDevice);
     addStandIns();
     setNetworkOn(true);
 }
@@ -31,6 +33,19 @@ void Connections::connectBackend(const services::ClientConfig& config) {
     http_ = &facilities_.provide<platform::Http, host::CurlHttp>(config.settings.certificate);
 }
 
+// After the backend: in lockstep, a frame must not end while a request is in flight.
+void Connections::connectRealtime(const services::ClientConfig& config, std::optional<int> lockstepDevice) {
+    if (platform::VoiceAudio* audio = host_.voiceAudio())
+        facilities_.own<platform::Provide<platform::VoiceAudio>>(*audio);
+    realtime_ = &facilities_.own<services::RealtimeConnection>(config, platform::clock(), lockstepDevice);
+    facilities_.own<platform::Provide<platform::Rooms>>(realtime_->rooms());
+    facilities_.own<platform::Provide<platform::Voice>>(realtime_->voice());
+}
+
+services::FaultyLink& Connections::realtimeLink() const {
+    return realtime_->link();
+}
+
 // The services that live wholly on the device. One that shows something takes its presenter:
 //     auto& presenter = facilities_.own<SheetPresenter>();
 //     facilities_.provide<platform::Store, services::LocalStore>(presenter);
@@ -42,6 +57,7 @@ void Connections::setNetworkOn(bool on) {
     on = on && !offline_;
     host_.device().setNetworkReachable(on);
     http_->setNetworkOn(on);
+    realtimeLink().setUnplugged(!on);
 }
 
 void Connections::settle() {

@@ -9,7 +9,9 @@ class Host;
 } // namespace host
 
 namespace services {
+class FaultyLink;
 class LocalServices;
+class RealtimeConnection;
 struct ClientConfig;
 } // namespace services
 
@@ -30,10 +32,13 @@ public:
 
     /// Null unless this process runs the services itself.
     services::LocalServices* localServices() const { return localServices_; }
+    /// The link to rooms and voice, which a test may delay or cut.
+    services::FaultyLink& realtimeLink() const;
 
 private:
     services::ClientConfig findServices(const LaunchOptions& options);
     void connectBackend(const services::ClientConfig& config);
+    void connectRealtime(const services::ClientConfig& config, std::optional<int> lockstepDevice);
     void addStandIns();
 
     host::Host& host_;
@@ -41,6 +46,7 @@ private:
     FacilitySet facilities_;
     services::LocalServices* localServices_ = nullptr;
     host::CurlHttp* http_ = nullptr;
+    services::RealtimeConnection* realtime_ = nullptr;
 };
 
 } // namespace app

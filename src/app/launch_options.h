@@ -19,6 +19,8 @@ struct LaunchOptions {
     bool offline = false;
     /// The client.json of services that run elsewhere. Without one, the game runs its own.
     std::filesystem::path servicesFile;
+    /// This device's number, from 0, at services that run in lockstep.
+    std::optional<int> lockstepDevice;
 
     bool mute = false;
 

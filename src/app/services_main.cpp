@@ -22,9 +22,12 @@ sigset_t blockStopSignals() {
     return signals;
 }
 
-int serveUntilStopped(const std::filesystem::path& folder, const services::ServiceOptions& options) {
+int serveUntilStopped(const std::filesystem::path& folder, services::ServiceOptions options) {
     const sigset_t stopSignals = blockStopSignals();
-    const platform::SystemClock clock;
+    const platform::SystemClock realClock;
+    platform::SimulatedClock lockstepClock;
+    options.lockstepClock = &lockstepClock;
+    const platform::Clock& clock = options.lockstepDevices > 0 ? static_cast<const platform::Clock&>(lockstepClock) : realClock;
     const services::LocalServices running(folder, clock, options);
     fmt::print("Ready. Start each device with: carrom --services {}\n", running.clientConfigFile().string());
     std::fflush(stdout);
@@ -38,7 +41,7 @@ int serveUntilStopped(const std::filesystem::path& folder, const services::Servi
 
 int main(int argc, char** argv) {
     std::filesystem::path folder;
-    services::ServiceOptions options{.backendWorkers = sharedBackendWorkers};
+    services::ServiceOptions options{.backendWorkers = sharedBackendWorkers, .sharesRooms = true};
 
     CLI::App flags("Runs Tarnwick's backend, rooms and voice for several devices.", "carrom-services");
     flags.add_option("--data-dir", folder, "Keep the keys and the database here, and write client.json")
@@ -47,6 +50,9 @@ int main(int argc, char** argv) {
     flags.add_option("--listen", options.listenAddress, "Anything but loopback needs a network that you trust")
         ->type_name("ADDRESS")
         ->capture_default_str();
+    flags.add_option("--lockstep", options.lockstepDevices, "Run on simulated time, in step with N drivers")
+        ->type_name("N")
+        ->check(CLI::Range(1, 16));
     flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the services do");
 
     return app::parseAndRun(flags, argc, argv, [&] { return serveUntilStopped(folder, options); });

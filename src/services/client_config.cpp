@@ -1,5 +1,6 @@
 #include "services/client_config.h"
 
+#include "platform/base64.h"
 #include "platform/cipher.h"
 #include "platform/data_folder.h"
 
@@ -59,6 +60,10 @@ bool ClientConfig::hasKeys() const {
     return !backendId.empty() && backendId.find_first_not_of("0123456789abcdef") == std::string::npos &&
            !settings.backendSecretKey.empty() && settings.requestCipherKey.size() == platform::aesKeySize &&
            settings.requestCipherIv.size() == platform::aesBlockSize;
+}
+
+std::string ClientConfig::roomKey() const {
+    return platform::base64Encode(platform::sha256("rooms:" + settings.backendSecretKey + settings.requestCipherKey));
 }
 
 std::filesystem::path ClientConfig::saveFolder(const std::filesystem::path& dataFolder) const {

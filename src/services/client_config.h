@@ -13,7 +13,7 @@ struct ClientConfig {
 
     /// Hexadecimal digits that stay the same when the address changes. A device keeps one save for each.
     std::string backendId;
-    /// Where the room and voice servers are.
+    /// Where the room and voice servers are. Port 0 says that there are none to share.
     std::string host;
     int roomPort = 0;
     platform::BuildSettings settings;
@@ -25,6 +25,9 @@ struct ClientConfig {
     platform::Json toJson() const;
     /// Whether the id and the backend's keys have their proper form.
     bool hasKeys() const;
+
+    /// What admits a device to rooms and voice. It crosses the network in the clear, so it gives no other key away.
+    std::string roomKey() const;
 
     /// Where a device whose data folder is `dataFolder` keeps the profile that belongs to these services.
     std::filesystem::path saveFolder(const std::filesystem::path& dataFolder) const;

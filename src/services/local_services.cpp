@@ -3,6 +3,7 @@
 #include "services/backend/backend.h"
 #include "services/backend/https_server.h"
 #include "services/identity.h"
+#include "services/realtime/realtime_host.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -51,6 +52,11 @@ LocalServices::LocalServices(const std::filesystem::path& folder, const platform
                                                  identity.backendPort, options.backendWorkers);
     identity.backendPort = httpsServer_->port();
     client.settings.backendUrl = client.settings.analyticsUrl = baseUrl(client.host, identity.backendPort);
+    if (options.sharesRooms) {
+        realtimeHost_ = std::make_unique<RealtimeHost>(options.listenAddress, client.roomPort, clock, client.roomKey(),
+                                                       Lockstep{options.lockstepDevices, options.lockstepClock});
+    }
+    client.roomPort = realtimeHost_ ? realtimeHost_->port() : 0;
 
     identity.save(folder_);
     clientConfig_ = client;

@@ -7,18 +7,25 @@
 
 namespace platform {
 class Clock;
-}
+class SimulatedClock;
+} // namespace platform
 
 namespace services {
 
 class Backend;
 class HttpsServer;
+class RealtimeHost;
 
 struct ServiceOptions {
     /// A name or an address. The services trust whoever reaches them, so anything but loopback needs a trusted network.
     std::string listenAddress = "127.0.0.1";
     /// How many devices can talk to the backend at the same moment.
     int backendWorkers = 8;
+    /// Whether rooms and voice get a port. A lone device has them inside its own process instead.
+    bool sharesRooms = false;
+    /// For tests: so many devices and the services advance this clock together, a frame at a time.
+    int lockstepDevices = 0;
+    platform::SimulatedClock* lockstepClock = nullptr;
 };
 
 /// Runs every stand-in server, with its state in one folder:
@@ -46,6 +53,7 @@ private:
     ClientConfig clientConfig_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<HttpsServer> httpsServer_;
+    std::unique_ptr<RealtimeHost> realtimeHost_;
 };
 
 } // namespace services

@@ -22,7 +22,7 @@ int percentile() {
 }
 
 std::string pickFrom(std::string_view table) {
-    static const platform::Json names = platform::assets().readJson("data/bot_names.json");
+    static const platform::Json names = platform::Json::parse(platform::assets().read("data/bot_names.json"));
     return names[table][between(0, static_cast<int>(names[table].size()) - 1)].asString();
 }
 

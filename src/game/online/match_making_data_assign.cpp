@@ -27,7 +27,7 @@ SCENE_COMPONENT(MatchMakingDataAssign);
 
 void MatchMakingDataAssign::Layout::describe(Fields& fields) {
     SCENE_FIELDS(player, opponent1, playerBetValueText, opponentBetValueText, totalBetValueText);
-    SCENE_FIELDS(coinReduceParticleSystem);
+    SCENE_FIELDS(stakes, coinReduceParticleSystem);
     OPTIONAL_SCENE_FIELDS(player2, opponent2);
 }
 
@@ -36,7 +36,7 @@ Ref<MatchMakingSeat> MatchMakingDataAssign::Layout::seatOf(OtherPlayer who) cons
 }
 
 void MatchMakingDataAssign::describe(Fields& fields) {
-    SCENE_FIELDS(twoSeats, fourSeats, backButton, lobbyImage, titleLabel, stakes, timerObject, timeText, timeToCheck);
+    SCENE_FIELDS(twoSeats, fourSeats, backButton, lobbyImage, titleLabel, timerObject, timeText, timeToCheck);
     SCENE_FIELDS(roomCode, roomCodeUI, eventWinLooseData, EventImage);
 }
 
@@ -83,12 +83,12 @@ void MatchMakingDataAssign::showEvent() {
     const bool isEvent = EventConstants::IS_EVENT_MODE_ON && EventConstants::IS_EVENT_MULTIPLAYER_MODE;
     eventWinLooseData->setActive(isEvent);
     titleLabel->setActive(!isEvent);
-    stakes->setActive(!isEvent);
+    twoSeats.stakes->setActive(!isEvent);
     if (!isEvent)
         return;
     lobbyImage->setActive(false);
     EventImage->picture = EventHandler::Instance->getCurrentEvent().LogoSprite;
-    AudioManager::instance->Stop_DiwaliMusic();
+    AudioManager::obj->Stop_DiwaliMusic();
     EventHandler::Instance->HideCanvas();
 }
 
@@ -142,8 +142,8 @@ int MatchMakingDataAssign::Assign4x4OpponentData() {
 void MatchMakingDataAssign::showOpponents(Layout& layout, int seats) {
     rutine.stopAndClear();
     handleBackButton(false);
-    AudioManager::instance->Stop_SearchingPlayer();
-    AudioManager::instance->Play_Coins();
+    AudioManager::obj->Stop_SearchingPlayer();
+    AudioManager::obj->Play_Coins();
     for (OtherPlayer who : otherPlayers) {
         if (const auto seat = layout.seatOf(who))
             seat->show(lookOf(who));

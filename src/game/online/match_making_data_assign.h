@@ -39,6 +39,7 @@ private:
         Ref<MatchMakingSeat> opponent1;
         Ref<MatchMakingSeat> player2;
         Ref<MatchMakingSeat> opponent2;
+        Ref<Node> stakes;
         Ref<Label> playerBetValueText;
         Ref<Label> opponentBetValueText;
         Ref<Label> totalBetValueText;
@@ -63,7 +64,6 @@ private:
     Ref<Label> roomCode;
     Ref<Node> roomCodeUI;
     Ref<Node> titleLabel;
-    Ref<Node> stakes;
     Ref<Node> eventWinLooseData;
     Ref<Image> EventImage;
     int timeToCheck = 30; ///< seconds

@@ -13,14 +13,6 @@ class CustomRigidbody;
 /// The record of the current shot, and its way to and from the other devices, with that of the whole board.
 class TurnSimationData : public ShotEvents {
 public:
-    // The kinds of reply to a device that asks for the state of the match.
-    static constexpr std::uint8_t SYNC_TYPE_STATIC_POSITIONS = 0;
-    static constexpr std::uint8_t SYNC_TYPE_WAIT_TILL_TURN_END = 1;
-    static constexpr std::uint8_t SYNC_TYPE_NOTING = 2;
-    static constexpr std::uint8_t SYNC_TYPE_YOU_WON = 3;
-    static constexpr std::uint8_t SYNC_TYPE_YOU_LOST = 4;
-    static constexpr std::uint8_t SYNC_TYPE_I_WENT_AHEAD = 5;
-
     /// Forgets the events and the camera's chain, and rewinds the shot's clock.
     void reset();
 

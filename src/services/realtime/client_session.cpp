@@ -16,7 +16,7 @@ void ClientSession::open() {
     open_ = true;
     ++session_;
     sent_ = received_ = 0;
-    lastHeard_ = lastPing_ = clock_.monotonicSeconds();
+    lastHeard_ = lastPump_ = lastPing_ = clock_.monotonicSeconds();
     bestRoundTrip_ = std::numeric_limits<double>::infinity();
     send(SessionOperation::Hello, {key_, timeoutMs_, lastPing_});
 }
@@ -76,6 +76,9 @@ void ClientSession::synchroniseClock(const platform::RoomValues& fields) {
 
 void ClientSession::keepAlive() {
     const double now = clock_.monotonicSeconds();
+    // After a stall of this process the silence was its own. If the server has given up, it will say so.
+    if (now - std::exchange(lastPump_, now) > stallSeconds)
+        lastHeard_ = now;
     if ((now - lastHeard_) * platform::millisecondsPerSecond > timeoutMs_) {
         end(received_ == 0 ? Ending::Unreachable : Ending::TimedOut);
     } else if (now - lastPing_ >= pingInterval) {

@@ -59,6 +59,7 @@ private:
 
     int timeoutMs_ = 10'000;
     double lastHeard_ = 0;
+    double lastPump_ = 0;
     double lastPing_ = 0;
     double bestRoundTrip_ = 0;
     std::optional<double> clockOffset_;

@@ -121,12 +121,16 @@ std::optional<std::string> EnetLink::await(Channel channel, std::chrono::millise
     return packet;
 }
 
-EnetListener::EnetListener(const std::string& address, std::uint16_t port) : host_(nullptr, enet_host_destroy) {
-    ENetAddress bound{.host = ENET_HOST_ANY, .port = port};
-    if (enet_address_set_host(&bound, address.c_str()) == 0)
-        host_ = createHost(&bound, mostPeers);
+EnetListener::EnetListener(const std::string& address, std::uint16_t preferredPort) : host_(nullptr, enet_host_destroy) {
+    ENetAddress bound{};
+    const bool resolved = enet_address_set_host(&bound, address == "::" ? "0.0.0.0" : address.c_str()) == 0;
+    for (const std::uint16_t candidate : {preferredPort, std::uint16_t{0}}) {
+        bound.port = candidate;
+        if (resolved && !host_)
+            host_ = createHost(&bound, mostPeers);
+    }
     if (!host_)
-        throw std::runtime_error(fmt::format("cannot listen on UDP {}:{}", address, port));
+        throw std::runtime_error(fmt::format("cannot listen for UDP on {}", address));
 }
 
 std::uint16_t EnetListener::port() const {

@@ -23,7 +23,8 @@ public:
     void cut(double seconds);
     /// Cuts once, when `trigger` first holds for a message; that message is the first one lost.
     void cutAt(Trigger trigger, double seconds);
-    bool isCut() const { return clock_.monotonicSeconds() < cutUntil_; }
+    void setUnplugged(bool unplugged) { unplugged_ = unplugged; }
+    bool isCut() const { return unplugged_ || clock_.monotonicSeconds() < cutUntil_; }
 
     void send(std::string packet) override;
     std::optional<std::string> receive(Channel channel) override;
@@ -46,6 +47,7 @@ private:
     double delay_ = 0;
     double jitter_ = 0;
     double cutUntil_ = 0;
+    bool unplugged_ = false;
     Trigger trigger_;
     double triggeredCut_ = 0;
     std::deque<Delayed> outgoing_;

@@ -35,6 +35,9 @@ enum class SessionOperation : std::uint8_t {
 };
 inline constexpr std::uint8_t firstServiceOperation = 16;
 
+/// An end that has not run for this long cannot tell whether the other was silent meanwhile.
+inline constexpr double stallSeconds = 1;
+
 std::string encode(const Message& message);
 /// Nothing for a packet that is cut short, too long, too deeply nested or otherwise malformed.
 std::optional<Message> decode(std::string_view packet);

@@ -14,8 +14,6 @@ public:
     void peerGone(PeerId peer) override;
     void tick() override;
 
-    std::size_t roomCount() const { return rooms_.roomCount(); }
-
 private:
     RoomServer rooms_;
     VoiceServer voice_;

@@ -83,8 +83,11 @@ void SessionServer::drop(PeerId peer) {
 void SessionServer::tick() {
     const double time = now();
     std::vector<PeerId> silent;
-    for (const auto& [peer, session] : sessions_) {
-        if (time - session.lastHeard > session.timeout)
+    const bool stalled = time - std::exchange(lastTick_, time) > stallSeconds;
+    for (auto& [peer, session] : sessions_) {
+        if (stalled)
+            session.lastHeard = time;
+        else if (time - session.lastHeard > session.timeout)
             silent.push_back(peer);
     }
     for (PeerId peer : silent)

@@ -50,6 +50,7 @@ private:
     const platform::Clock& clock_;
     std::string key_;
     std::map<PeerId, Session> sessions_;
+    double lastTick_ = 0;
 };
 
 } // namespace services

@@ -18,7 +18,6 @@ public:
 
     void tick() override;
 
-    std::size_t roomCount() const { return rooms_.size(); }
     /// The name of the room that the peer plays in; empty outside one.
     std::string roomNameOf(PeerId peer) const;
 

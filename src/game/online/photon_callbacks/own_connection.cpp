@@ -119,7 +119,7 @@ void PhotonCallbacks::OnDisconnected() {
 }
 
 void PhotonCallbacks::reconnectTryAgain() {
-    AudioManager::instance->Play_ButtonClick();
+    AudioManager::obj->Play_ButtonClick();
     if (GameManager::inst->canUseNewMultiplayerSystem())
         return reconnectManager->AttemptReconnect();
 

@@ -69,7 +69,7 @@ void PhotonLauncher::friendRoomRefused(platform::JoinError error) {
         abandonJoinByCode();
         menu.Active_RoomFull();
     } else if (menu.isJoinRoom) {
-        AudioManager::instance->Stop_SearchingPlayer();
+        AudioManager::obj->Stop_SearchingPlayer();
         menu.bringBackLobbyScreen();
     } else if (isFull) {
         menu.ActiveRoomOccupied();

@@ -203,7 +203,7 @@ void PhotonLauncher::enterMatch() {
         GlobalInfo::playTypeChanged = gameType = getCreatorsGameType();
 
     CheckAndReduceTrophies();
-    AudioManager::instance->Stop_AllMusic();
+    AudioManager::obj->Stop_AllMusic();
     if (gameModeNew != MatchMode::FOUR_PLAYER_WITH_ONLINE)
         recordWhoOpens(myUserId == 0);
     startVoiceIfWanted();
@@ -229,11 +229,11 @@ void PhotonLauncher::CheckAndReduceTrophies() {
 void PhotonLauncher::gameStartEnumaratorStopped() {
     if (MatchMakingDataAssign::instance)
         MatchMakingDataAssign::instance->handleBackButton(true);
-    AudioManager::instance->Stop_SearchingPlayer();
+    AudioManager::obj->Stop_SearchingPlayer();
     onGameStart.stopAndClear();
     if (const int refund = std::exchange(moneyDeducted, 0); refund > 0) {
         EconomyManager::instance->AddCoins(refund, false, false);
-        CoinAdder::Instance()->addCoin(Vec3(0), EffectType::COIN_OBJECT_TO_HUD);
+        UIManager::instance->coinAdder->addCoin(MatchMakingDataAssign::instance->node().position(), refund, EffectType::TYPE_COIN_OBJE_TO_HUD);
     }
 }
 
