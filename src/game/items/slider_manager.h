@@ -9,6 +9,7 @@ class SliderManager {
 public:
     static inline AbsentStandIn<SliderManager> instance;
 
+    static void GoToDirectState(int /*board*/) {}
     void unlock(bool /*isUnlocked*/) {}
 };
 

@@ -103,7 +103,7 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    // The slots of `gameSFX` and `UISFX`, in the order of scenes/audio.xml.
+    // The slots of `gameSFX` and `UISFX`, in the order of scenes/managers/audio_manager.xml.
     enum class GameCue {
         Shoot,
         PuckPot,

@@ -28,6 +28,7 @@ private:
     Picture coinSprite;
     Picture diamondSprite;
     Picture seasonSprite;
+    float arcScale = 1; ///< Canvas units for one step of the arc's random height.
 };
 
 } // namespace game

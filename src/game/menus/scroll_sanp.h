@@ -5,7 +5,7 @@
 namespace game {
 
 /// The lobby's carousel: it snaps the card nearest the centre into place and enlarges it.
-/// The cards stand at an even pitch, the first at x 0 of the content.
+/// The content and its cards are anchored at the centre of the view.
 class ScrollSanp : public Component {
 public:
     static inline bool enableAutoScrollSnap = true;

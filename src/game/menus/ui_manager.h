@@ -9,7 +9,6 @@
 namespace game {
 
 class CoinAdder;
-class PhotonLauncher;
 enum class EventType;
 struct ChallengableFriends;
 struct MenuWidgets;
@@ -78,7 +77,6 @@ public:
 
     // The scene objects that other subsystems reach. The rest are in ui_manager/menu_widgets.h.
     Ref<CoinAdder> coinAdder;
-    Ref<PhotonLauncher> photonLauncher;
     std::vector<Ref<Node>> ftueObject;
     Ref<Node> strikerSkinObject;
     Ref<Node> puckSkinObject;
@@ -103,7 +101,7 @@ public:
     void Active_RoomFull();
     void ActiveRoomOccupied();
     void ActiveInvalidCodePanel();
-    void ALoadMainMenu();
+    static void ALoadMainMenu();
     void onNetworkError() {}
 
     // bottom_bar.cpp
@@ -259,7 +257,7 @@ public:
     void Button_ActiveFacebookMsgPopup();
     void Button_De_activeFacebookMsgPopup();
     void Button_ConvertCoins();
-    Task Show_Insufficeient_Coin_Toast();
+    void Show_Insufficeient_Coin_Toast();
     void Stop_Insufficeient_Coin_Toast();
 
     // season_entries.cpp
@@ -324,10 +322,13 @@ private:
     void onStart() override;
     void onFrame() override;
     void onDisable() override;
+
+    // handlers.cpp
     void describeHandlers(Fields& fields);
 
     // debug_controls.cpp
     void describeDebugControls(Fields& fields);
+    void addDebugControls();
 
     // screens.cpp
     void goTo(GameState state);
@@ -348,17 +349,19 @@ private:
     bool backFromSeason();
     bool backFromNotice();
     void backFromEditor();
-    void backFromScreen();
-    void backFromMainMenu();
+    bool backFromScreen();
+    void backFromMatchSetUp();
+    bool backFromSideScreen();
+    bool backFromMainMenu();
     void backFromMatchMaking();
-    void backFromItems();
-    void returnToMainMenu();
+    bool backFromItems();
     bool closeEditorList();
 
     // start_up.cpp
     void enterFirstTime(bool deactivateLoadingScreen);
     void enterAgain();
     void showFirstDuePrompt();
+    void startItemHelp();
     void returnFromChallenge();
     Task startAdsLocadingTimer();
 
@@ -366,13 +369,24 @@ private:
     bool requireNetwork();
 
     // mode_selection.cpp
+    static bool isOnlineEvent();
+    void openModeScreen(GameMode mode);
     void chooseGame(int sides, int gameChoose);
+    void openVenueChoice();
+    void adoptPlayType() const;
     void setSameDevice(bool sameDevice);
     bool passesVersionGate();
 
     // lobby.cpp
     bool affordsEntryFee();
     void openMatchMaking();
+
+    // friend_rooms.cpp
+    bool prepareFriendRoom();
+    void returnToFriends();
+
+    // challenges.cpp
+    void showChallengeList();
 
     // profile_editor.cpp
     void publishProfileChange();
@@ -394,7 +408,7 @@ private:
     int profilePicNumber = 0;
     int countryPicNumber = 0;
     std::int64_t triggerAdCheckedTime = 0;
-    int toastCount = 0; ///< Tells a toast whether it is still the latest.
+    TaskHandle interstitialWait;
 };
 
 } // namespace game

@@ -21,8 +21,10 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
-    void onStart() override;
     void onDisable() override;
+    void ApplesXpBarValueChanged(float share);
+    void ApplesXpsChanged(int xp);
+    void AppliesPlayerImageChanged(Picture picture);
 
     Ref<Node> playerProfile;
     Ref<Image> playerProfileBoarder;

@@ -12,6 +12,9 @@ inline constexpr std::int64_t EpochBase = 1000;
 /// The clocks of offers, caps and rewards. All answer in milliseconds from `EpochBase` unless they say otherwise.
 class RewardEngine {
 public:
+    /// The preference that says, as "True" or "False", whether today's reward was collected.
+    static constexpr const char* IS_REWARD_COLLECT = "REWARD_COLLECT";
+
     /// The device's wall clock, time-zone offset included.
     static std::int64_t getSystemCurrentMillis();
     /// The same, corrected by the last server time.

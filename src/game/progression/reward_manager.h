@@ -13,6 +13,10 @@ public:
     /// Asks the time service again.
     static void getTime();
 
+    // TODO(progression): the daily-reward screen. It never opens.
+    static void showRewardMenu(int /*day*/) {}
+    static inline int rewardDay = 0;
+
     // Server time minus device time; 0 until the first reply.
     static inline double DifferenceTime = 0; // seconds
     static inline double DifferenceTimeMiliSeconds = 0;

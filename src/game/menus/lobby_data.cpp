@@ -1,0 +1,97 @@
+#include "game/menus/lobby_data.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/label.h"
+#include "game/core/lookup.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/online/bots_helper.h"
+#include "game/online/photon_launcher.h"
+#include "platform/random.h"
+
+namespace game {
+
+SCENE_COMPONENT(LobbyData);
+
+using namespace menu_access;
+using Text = StringConstants;
+
+namespace {
+
+/// One against one in these first arenas is played with fewer pieces.
+constexpr int shortGameArenas = 2;
+// An arena that bots may stand in for never looks emptier than a number between these.
+constexpr int fewestShown = 5;
+constexpr int mostShown = 49;
+
+std::string captioned(const std::string& caption, const std::string& value) {
+    return caption + " " + Text::getColun() + " " + value;
+}
+
+std::string rulesLine(int arena) {
+    const PlayType type = setUp().getPlayType();
+    const bool isShort = arena < shortGameArenas && (setUp().VsMode == 0 || type == PlayType::CHALLANGES_TYPE);
+    const std::string& game = type == PlayType::POOL_TYPE        ? Text::Disc_Pool
+                              : type == PlayType::FREESTYLE_TYPE ? Text::Free_style
+                                                                 : Text::Pieces_Carrom;
+    return captioned(Text::Rules, (isShort ? "6 " : "9 ") + game);
+}
+
+} // namespace
+
+void AssignLobbyData::describe(Fields& fields) {
+    SCENE_FIELDS(nameText, prizeValueText, entryValueText, onlinePlayerText, RulesText);
+}
+
+void LobbyData::describe(Fields& fields) {
+    SCENE_FIELDS(assignLobbyDatas, lobbyBoardCheckBox);
+    SCENE_HANDLER(ReConnectPhoton);
+}
+
+void LobbyData::AssignValueOfLobby() {
+    for (int number = 0; number < std::ssize(assignLobbyDatas); ++number) {
+        const GlobalInfo::LobbyInfo& arena = setUp().arena(number);
+        const AssignLobbyData& card = assignLobbyDatas[number];
+        card.nameText->setText(Text::getLocalisedName(arena.name));
+        card.nameText->setFont(Text::getFont());
+        card.prizeValueText->setText(std::to_string(arena.prizeValue));
+        Text::setString(card.entryValueText, captioned(Text::Entry_Fee, std::to_string(arena.entryFees)));
+        Text::setString(card.onlinePlayerText, Text::Connecting);
+        Text::setString(card.RulesText, rulesLine(number));
+    }
+    updateUseLobbyBoard();
+}
+
+void LobbyData::RoomPlayerCount(const std::vector<platform::RoomListing>& roomList) {
+    std::vector<int> counts(assignLobbyDatas.size());
+    for (const platform::RoomListing& room : roomList) {
+        const auto kind = MatchRoomProperties::read(room.properties);
+        if (kind && kind->mode == PhotonLauncher::gameModeNew && kind->type == PhotonLauncher::gameType &&
+            hasIndex(counts, kind->arena))
+            counts[kind->arena] += room.playerCount;
+    }
+    for (int arena = 0; arena < std::ssize(counts); ++arena) {
+        if (arena <= BotsHelper::maxLobbiesOpenedForBots)
+            counts[arena] = std::max(counts[arena], platform::random().range(fewestShown, mostShown + 1));
+        Text::setString(assignLobbyDatas[arena].onlinePlayerText,
+                        captioned(Text::Player_Online, std::to_string(counts[arena])));
+    }
+}
+
+void LobbyData::NetworkErrorToConnectPhoton() {
+    for (const AssignLobbyData& card : assignLobbyDatas)
+        Text::setString(card.onlinePlayerText, Text::Network_error);
+}
+
+void LobbyData::ReConnectPhoton() {
+    if (UIManager::instance->currentState == GameState::lobbySelectionPanel)
+        PhotonLauncher::instance->connectToPhotonNew();
+}
+
+void LobbyData::updateUseLobbyBoard() {
+    GlobalInfo::useLobbyBoard = preferences().getInt(menu_keys::useLobbyBoard, 1) == 1;
+    lobbyBoardCheckBox->setActive(GlobalInfo::useLobbyBoard);
+}
+
+} // namespace game

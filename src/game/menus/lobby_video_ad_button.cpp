@@ -1,0 +1,56 @@
+#include "game/menus/lobby_video_ad_button.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/label.h"
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/zyndar_ads.h"
+#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/coin_adder.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+
+namespace game {
+
+SCENE_COMPONENT(LobbyVideoAdButton);
+
+using namespace menu_access;
+
+void LobbyVideoAdButton::describe(Fields& fields) {
+    SCENE_FIELDS(videoAdsButton, coinValue, extraRewardValue);
+    SCENE_HANDLER(ClickVideoButton);
+    SCENE_HANDLER(Button_InviteButton);
+}
+
+void LobbyVideoAdButton::CheckAdButton() {
+    videoAdsButton->setActive(ZyndarAds::Instance->isAdAvailable(AdUnitPlacement::REWARDED_VIDEO));
+    coinValue->setText(std::to_string(GlobalInfo::lobbyVideoRewards));
+
+    const bool hasBonus = preferences().getInt("isExtraRewardCollected") == 1;
+    extraRewardValue->setActive(hasBonus);
+    if (hasBonus)
+        StringConstants::setString(extraRewardValue, std::to_string(preferences().getInt("extraRewardInPercentanage")) +
+                                                         " " + StringConstants::Extra_Per);
+}
+
+void LobbyVideoAdButton::ClickVideoButton() {
+    ZyndarAds::Instance->ShowRewared(AdPlacement::LobbyRewardVideo, AdUnitPlacement::REWARDED_VIDEO,
+                                     "LobbyRewardVideo");
+}
+
+void LobbyVideoAdButton::GiveCompleteVideoReward() {
+    const int coins = GlobalInfo::lobbyVideoRewards;
+    audio().Play_ClaimCoin();
+    UIManager::instance->coinAdder->addCoin(videoAdsButton->position(), coins, EffectType::TYPE_COIN_OBJE_TO_HUD);
+    economy().AddCoins(coins, false, false);
+    ABTestManager::manager->analytics->CoinsSource(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches,
+                                                   economy().MasterXpLevel, economy().masterDiamonds(),
+                                                   economy().masterCoins(), coins, "lobbyVideoRewards");
+}
+
+void LobbyVideoAdButton::Button_InviteButton() {
+    UIManager::instance->handleInviteAsPopup(true);
+}
+
+} // namespace game

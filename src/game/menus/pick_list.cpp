@@ -1,0 +1,46 @@
+#include "game/menus/pick_list.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/localisation/string_constants.h"
+
+namespace game {
+
+SCENE_COMPONENT(PickList);
+
+void PickList::describe(Fields& fields) {
+    SCENE_FIELDS(cell, onPick);
+}
+
+void PickList::fill(const std::vector<Choice>& newChoices) {
+    if (newChoices == choices)
+        return;
+    for (const Ref<Node>& old : cells)
+        old->destroyNow();
+    cells.clear();
+    choices = newChoices;
+
+    for (const Choice& choice : choices) {
+        Node& made = cell->instantiate(&node());
+        made.name = cell->name + std::to_string(choice.value);
+        made.find("Picture")->get<Image>()->picture = choice.picture;
+        if (const Node* caption = made.find("Name"))
+            StringConstants::setString(caption->get<Label>(), choice.name);
+        made.get<Button>()->onClick.connect(*this, [this, value = choice.value] { onPick.emit(value); });
+        cells.push_back(made);
+    }
+}
+
+Picture PickList::mark(int value) {
+    Picture marked;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i]->find("Mark")->setActive(choices[i].value == value);
+        if (choices[i].value == value)
+            marked = choices[i].picture;
+    }
+    return marked;
+}
+
+} // namespace game

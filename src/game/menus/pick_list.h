@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+/// A list of pictures of which one is marked: avatars, flags or frames. Its cells are copies of `cell`, a button with
+/// the children "Picture", "Mark" and, where the choices have names, "Name".
+class PickList : public Component {
+public:
+    struct Choice {
+        int value = 0;
+        Picture picture;
+        std::string name = {};
+
+        bool operator==(const Choice&) const = default;
+    };
+
+    /// A cell was tapped. It is not marked until its listener says so.
+    Signal<int> onPick;
+
+    void fill(const std::vector<Choice>& newChoices);
+    /// Marks the choice with that value, and answers its picture; if there is none, nothing is marked.
+    Picture mark(int value);
+
+    void describe(Fields& fields) override;
+
+private:
+    Ref<Node> cell;
+    std::vector<Choice> choices;
+    std::vector<Ref<Node>> cells;
+};
+
+} // namespace game

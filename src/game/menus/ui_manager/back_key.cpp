@@ -1,0 +1,280 @@
+#include "game/menus/ui_manager.h"
+
+#include "game/backend/http_request.h"
+#include "game/events/event_handler.h"
+#include "game/events/event_screens.h"
+#include "game/items/boards_manager.h"
+#include "game/items/puck_manager.h"
+#include "game/items/shop_data_manager.h"
+#include "game/items/striker_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+#include "game/online/match_making_data_assign.h"
+#include "game/online/photon_launcher.h"
+#include "game/online/vivox_voice_manager.h"
+#include "game/progression/data_handler.h"
+#include "game/progression/quest_screens.h"
+#include "game/progression/reward_manager.h"
+#include "game/progression/season_screens.h"
+#include "game/social/social_manager.h"
+
+namespace game {
+
+using namespace menu_access;
+
+using enum GameState;
+
+// A press goes down the layers, from offers to the screen itself, until one takes it. A `backFrom...` that answers
+// true has taken it.
+
+void UIManager::Button_Back() {
+    OnBackPressFromDevice.emit();
+    if (backFromOffer())
+        return;
+    VivoxVoiceManager::same_Match_Continue = false;
+
+    const bool taken =
+        backFromLeaguePopup() || backFromPopup() || !isTutorialDone() || showingHelpForItems || backFromNotice();
+    if (taken || backFromScreen())
+        backKeyPressed = false;
+}
+
+bool UIManager::backFromOffer() {
+    if (std::exchange(isIndependenceDayOfferShown, false))
+        takeDown(widgets->IndependenceDayOffer_Popup);
+    else if (std::exchange(isInfiniteBoosterPopupShown, false))
+        Boosetr_Claim();
+    else if (boooster_introduce_popup)
+        return true; // It must be answered.
+    else if (DataHandler::QuestMenuOpened && QuestHandler::Instance)
+        QuestHandler::Instance->OnBackPressed();
+    else if (isFacebookMsgPopupOpen)
+        Button_De_activeFacebookMsgPopup();
+    else
+        return false;
+    return true;
+}
+
+bool UIManager::backFromLeaguePopup() {
+    if (isUp(widgets->allLeaguePopUP)) {
+        handleAllLeagueAsPopup(false);
+        return true;
+    }
+    if (!isUp(widgets->newPositionPopUP))
+        return false;
+    if (isUp(closeButtonNewPositionPopUP)) {
+        handleNewPositionAsPopup(false);
+        if (currentState == mainMenuPanel)
+            RewardManager::getTime();
+    }
+    return true;
+}
+
+bool UIManager::backFromPopup() {
+    if (takeDown(widgets->challengesRulesPanel))
+        return true;
+    if (isUp(widgets->removeAds))
+        closeRemoveAdsPopup();
+    else if (networkPanelAsPopup && isUp(widgets->networkError))
+        takeDown(widgets->networkError);
+    else if (ConversionAsPopup)
+        handleConversionAsPopup(false, 0, 0, ConversionType::none);
+    else if (EditProfileAsPopup)
+        backFromEditor();
+    else if (ProfileAsPopup)
+        handleProfileAsPopup(false);
+    else if (backFromSeason() || isDiwaliPopup)
+        return true;
+    else if (currentState == mainMenuPanel && EventHandler::Instance->IsAnyEventPopupOpen())
+        EventHandler::Instance->OnBackKeyPressed();
+    else if (InviteAsPopup)
+        handleInviteAsPopup(false);
+    else if (ItemAsPopup)
+        handleItemAsPopup(false);
+    else
+        return takeDown(widgets->infoPanel) || takeDown(widgets->usersNotExist);
+    return true;
+}
+
+bool UIManager::closeEditorList() {
+    return takeDown(widgets->frameSelectPopup) || takeDown(widgets->CountrySelectPopup);
+}
+
+void UIManager::backFromEditor() {
+    if (closeEditorList())
+        return;
+    if (!isTutorialDone()) {
+        audio().Play_PopupClose();
+        Active_FTUEPanel(FTUE_WELCOME);
+    }
+    handleEditProfileAsPopup(false);
+}
+
+bool UIManager::backFromSeason() {
+    if (std::exchange(seasonpanel_bool, false)) {
+        if (seasonAsPopup)
+            takeDown(widgets->SeasonPopupPanel);
+        return true;
+    }
+    if (!seasonAsPopup)
+        return false;
+    SeasonUIHandler::instance->Reset();
+    if (isUp(SeasonUIHandler::instance->infoPanel))
+        SeasonUIHandler::instance->Button_infoPanel(false);
+    else
+        handleSeasonAsPopup(false);
+    return true;
+}
+
+bool UIManager::backFromNotice() {
+    if (isUp(widgets->forceUpdatePopup))
+        ActivateForceUpdatePopup(false);
+    else if (isUp(widgets->rateUsPopup))
+        closeRateUs();
+    else if (isUp(widgets->feedBackPopup))
+        CloseFeedBack();
+    else if (isUp(widgets->thankFeedBackPopup))
+        ActiveThankFeedBackPopup(false);
+    else if (isUp(giftPopup))
+        closeGiftsPopup();
+    else if (isUp(widgets->invitePopup))
+        closeInvitePopup();
+    else if (ShopDataManager::AsPopup)
+        handleShopPopup(false);
+    else
+        return false;
+    return true;
+}
+
+/// Answers false where the screen holds the player back; the home screen's ad then stays off until the next press.
+bool UIManager::backFromScreen() {
+    switch (currentState) {
+    case mainMenuPanel: return backFromMainMenu();
+    case ItemSelectionPanel: return backFromItems();
+    case matchMakingPanel: backFromMatchMaking(); break;
+    case ShopPanel: Button_HomeButton(); break;
+    case LanguageChangePanel: Close_LanguagePanel(); break;
+    case InfoPanel:
+        goTo(lobbySelectionPanel);
+        AssignValueOfLobbySelectionPanel();
+        break;
+    case playWithFriendsPanel:
+        if (SocialManager::Instance->isPopUpOpened) {
+            SocialManager::Instance->onClickBackFromPopUp();
+            break;
+        }
+        [[fallthrough]];
+    case modeselectionPanel:
+    case lobbySelectionPanel:
+    case offlineBoardSelectionPanel:
+    case JoinRoomPlayWithFriend:
+        audio().Play_ButtonClick();
+        backFromMatchSetUp();
+        break;
+    case challengePanel:
+    case challengeLevelDetailPanel:
+    case ProfileEditPanel:
+    case LeaderBoardPanel:
+    case DailyRewardPanel:
+    case FreeCoinPanel:
+    case SettingPanel: audio().Play_ButtonClick(); return backFromSideScreen();
+    default: break;
+    }
+    return true;
+}
+
+void UIManager::backFromMatchSetUp() {
+    if (currentState == lobbySelectionPanel) {
+        Button_PlayOnline();
+        PhotonLauncher::instance->DisconnectPhotonNew();
+        return;
+    }
+    if (currentState == JoinRoomPlayWithFriend) {
+        if (isUp(widgets->joinRoomcancelPanel))
+            Button_JoinRoom_Cancel();
+        else
+            returnToFriends();
+        return;
+    }
+    if (currentState == modeselectionPanel) {
+        setSameDevice(false);
+        if (selectedGameMode == GameMode::playWithFriends) {
+            goTo(playWithFriendsPanel);
+            return;
+        }
+    }
+    goTo(mainMenuPanel);
+    if (std::exchange(setUp().tryToOpenDailyRewards, false))
+        SecondTimeRewardShow();
+}
+
+bool UIManager::backFromSideScreen() {
+    if ((currentState == challengePanel && TimerChallengeRewardUI::Instance->isActive()) ||
+        (currentState == SettingPanel && isDeleteInGameProfile))
+        return false;
+    if (closeEditorList())
+        return true;
+
+    if (currentState == challengeLevelDetailPanel) {
+        showChallengeList();
+        return true;
+    }
+    if (currentState == challengePanel) {
+        setUp().currentChallangeIndex = -1;
+        setShown(widgets->newChallangeSymbol, preferences().getInt(menu_keys::challengesSeen) != 1);
+    }
+    goTo(mainMenuPanel);
+    return true;
+}
+
+bool UIManager::backFromMainMenu() {
+    if (HttpRequest::IsDataDeletedFromServer || HttpRequest::IsUserDeletedData)
+        return false;
+    if (std::exchange(is_Claim_Frames, false))
+        takeDown(widgets->frameSelectPopup);
+    else if (is_Claim_Avatar)
+        is_Claim_Avatar = false;
+    else if (isUp(widgets->allButtonPanel))
+        collapseButtonMenu();
+    else
+        ActivateQuitGamePopup(!isUp(widgets->QuitGamePopup));
+    return true;
+}
+
+void UIManager::backFromMatchMaking() {
+    if (!MatchMakingDataAssign::instance || !isUp(MatchMakingDataAssign::instance->backButton))
+        return;
+    audio().Stop_SearchingPlayer();
+    audio().Play_ButtonClick();
+
+    const bool cameFromSocial = std::exchange(SocialManager::open_MatchMakingPanel, false);
+    if (!cameFromSocial && selectedGameMode != GameMode::playWithFriends) {
+        bringBackLobbyScreen();
+        return;
+    }
+    PhotonLauncher::instance->LeaveRoomNew();
+    PhotonLauncher::instance->DisconnectPhotonNew();
+    isJoinRoom = false; // Left set, it would keep the next room from being created.
+    Button_PlayWithFriend();
+    if (cameFromSocial)
+        SocialManager::Instance->onBackpressed();
+}
+
+bool UIManager::backFromItems() {
+    if (isUp(widgets->strikerConformationPopup)) {
+        StrikerManager::instance->Button_Cancel();
+    } else if (isUp(widgets->puckConformationPopup)) {
+        PuckManager::instance->Button_Cancel();
+    } else if (isUp(widgets->boardConformationPopup)) {
+        BoardsManager::instance->Button_Cancel();
+    } else if (!takeDown(strikerSkinObject) && !takeDown(puckSkinObject)) {
+        if ((StrikerManager::instance && StrikerManager::instance->isFTUEActive) ||
+            isUp(ftueObject.at(FTUE_STRIKER_SKIN)))
+            return false;
+        Button_HomeButton();
+        return true;
+    }
+    return false;
+}
+
+} // namespace game

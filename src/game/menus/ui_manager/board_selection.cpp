@@ -1,0 +1,60 @@
+#include "game/menus/ui_manager.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "game/core/lookup.h"
+#include "game/items/slider_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+
+namespace game {
+
+using namespace menu_access;
+
+void UIManager::AssignValueOfOfflineBoardSelectionPanel() {
+    widgets->fillTitle(widgets->boardTitle, selectedGameMode, gamePlayerMode, game);
+    adoptPlayType();
+    setUp().setGameMode(gamePlayerMode == 0 ? MatchMode::TWO_PLAYER_WITH_AI : MatchMode::FOUR_PLAYER_WITH_AI);
+    widgets->cameraMovement->setOn(setUp().IsCameraMovement, false);
+    widgets->firstTurn->setOn(setUp().IsFirstTurnForAI, false);
+    Button_Offline_Diffeculty_Select(int(setUp().DifficultyMode));
+}
+
+void UIManager::Button_Offline_Diffeculty_Select(int difficultLevel) {
+    audio().Play_ButtonClick();
+    const std::array buttons{widgets->easyButton, widgets->mediumButton, widgets->hardButton};
+    if (!hasIndex(buttons, difficultLevel))
+        return;
+    for (int level = 0; level < std::ssize(buttons); ++level)
+        buttons[level]->setInteractable(level != difficultLevel);
+    setUp().setDifficultyMode(Difficulty(difficultLevel));
+}
+
+void UIManager::ChangeCameraMovementToggleValue() {
+    audio().Play_CheckBox();
+    setUp().setIsCameraMovement(widgets->cameraMovement->isOn());
+}
+
+void UIManager::ChangeFirstTurnToggleValue() {
+    audio().Play_CheckBox();
+    setUp().setIsFirstTurnForAI(widgets->firstTurn->isOn());
+}
+
+void UIManager::Button_Offline_Play() {
+    constexpr float carouselSeconds = 0.5f;
+    constexpr const char* starting = "GameGoAhead";
+    if (hasCall(starting))
+        return;
+    audio().Play_ButtonClick();
+    SliderManager::GoToDirectState(setUp().selectedBoards());
+    callAfter(
+        carouselSeconds,
+        [this] {
+            // The player may have backed out in the meantime.
+            if (currentState == GameState::offlineBoardSelectionPanel)
+                GameGoAhead();
+        },
+        starting);
+}
+
+} // namespace game

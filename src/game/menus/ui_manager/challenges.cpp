@@ -1,0 +1,62 @@
+#include "game/menus/ui_manager.h"
+
+#include "game/events/challenges_handler.h"
+#include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+#include "game/social/challenge_mode.h"
+
+namespace game {
+
+using namespace menu_access;
+
+void UIManager::Button_Challenge() {
+    audio().Play_TabButtonClick();
+    setUp().currentChallangeIndex = -1;
+    showChallengeList();
+    preferences().setInt(menu_keys::challengesSeen, 1);
+}
+
+void UIManager::showChallengeList() {
+    goTo(GameState::challengePanel);
+    selectedGameMode = GameMode::challenges;
+}
+
+void UIManager::SelectChallenge(int challengeNo) {
+    audio().Play_ButtonClick();
+    setUp().currentChallangeIndex = challengeNo;
+    Button_Challenge_Play();
+}
+
+void UIManager::Button_Challenge_Play() {
+    setUp().setPlayType(PlayType::CHALLANGES_TYPE);
+    setUp().setGameMode(MatchMode::TWO_PLAYER_WITH_AI);
+    loadOfflineMatch();
+}
+
+void UIManager::openChallengeFromUI() {
+    const int played = setUp().currentChallangeIndex;
+    const int lastLevel = int(ChallengesHandler::instance->challengeDatas.size()) - 1;
+    if (played != -1)
+        SelectChallenge(std::min(played + 1, lastLevel));
+}
+
+void UIManager::openChallengeModeOnClick(const ChallengableFriends& _data) {
+    setShown(widgets->ChallengeModeSelectionPanel, true);
+    ChallengeMode::setButtonsListners(_data);
+}
+
+void UIManager::setEventMode(bool launch) {
+    EventConstants::IS_EVENT_MULTIPLAYER_MODE = false;
+    EventConstants::IS_EVENT_MULTIPLAYER_MODE_WON = false;
+    goTo(GameState::mainMenuPanel, {.bottomBar = true, .topBar = TOP_BAR_HOME, .showAd = false});
+    if (EventConstants::IS_EVENT_HOME_KEY_PRESSED) {
+        EventConstants::ResetBooleans();
+    } else if (launch) {
+        EventHandler::Instance->HandleEventMainMenuPopup(true);
+        EventHandler::Instance->HandleEventLevelPanelPopup(true, EventHandler::Instance->currentSelectedEventIndex);
+    }
+}
+
+} // namespace game

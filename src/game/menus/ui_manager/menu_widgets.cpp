@@ -1,0 +1,74 @@
+#include "game/menus/ui_manager/menu_widgets.h"
+
+#include "engine/animation/particle_system.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
+#include "game/core/lookup.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/pick_list.h"
+
+namespace game {
+
+bool takeDown(const Ref<Node>& object) {
+    const bool wasUp = isUp(object);
+    setShown(object, false);
+    return wasUp;
+}
+
+void MatchTitle::describe(Fields& fields) {
+    OPTIONAL_SCENE_FIELDS(modeImage, playTypeText, gameNameText);
+}
+
+void MenuWidgets::describe(Fields& fields) {
+    SCENE_FIELDS(bottomPanel, upperPanel, mainButton, welcome_FTUE_SURE_BUTTON, shineImageOnButton);
+    SCENE_FIELDS(modeSpirtes, modeImage, modeNameText, roomCode, roomCodeUI, panelObj, modeButton, lobbyTitle,
+                 boardTitle, easyButton, mediumButton, hardButton, cameraMovement, firstTurn);
+    SCENE_FIELDS(roomcodePLayWithFriend, joinRoomPanel, joinRoomcancelPanel, joinRoomInputField, joinRoomButton);
+    SCENE_FIELDS(EditprofilePopUP, CountrySelectPopup, frameSelectPopup, playerName, editedPicture, editedFrame,
+                 countryImage, pictureList, countryList, frameList);
+    SCENE_FIELDS(rateUsPopup, feedBackPopup, thankFeedBackPopup, QuitGamePopup, forceUpdatePopup, feedBackMessageIF,
+                 sendButton, facebookLoginMsgPopup, facebookLoginMsgText, networkError, infoPanel, usersNotExist,
+                 Insufficient_Coins_Obj, conversionPopUP, coinValueTextConversion, diamondValueTextConversion,
+                 rewardgiftPopup, rewardMessege, watchVideoButtongiftPopup, ClaimButtongiftPopup);
+
+    OPTIONAL_SCENE_FIELDS(allPanel, allButtonPanel, all_newButtonPanel, loadingPanel, modeViewObject, matchMakingTitle);
+    OPTIONAL_SCENE_FIELDS(triggerAds, freeCoinExclaimationMark, dailyRewardsExclaimationMark,
+                          season_dailyRewardsExclaimationMark, strip_ExclaimationMark, giftObject, removeAdsButton,
+                          newChallangeSymbol, madeInIndiaButton, InboxObj, onMenuInboxExclaim);
+    OPTIONAL_SCENE_FIELDS(profilePopUP, delete_profile, countryImageSettings, noteTextObject, noteTextFrameObject,
+                          playerFBLoginButton, playerGOOGLELoginButton);
+    OPTIONAL_SCENE_FIELDS(itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup,
+                          boardConformationPopup, invitePopUP, invitePopup, ChallengeModeSelectionPanel,
+                          challengesRulesPanel, newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel,
+                          EventMainMenuPopupPanel, EventLevelPopupPanel, removeAds, IndependenceDayOffer_Popup);
+}
+
+void MenuWidgets::showFlag(const Picture& flag) const {
+    countryImage->picture = flag;
+    if (countryImageSettings)
+        countryImageSettings->picture = flag;
+}
+
+void MenuWidgets::fillTitle(const MatchTitle& title, GameMode mode, int gamePlayerMode, int game) const {
+    using Text = StringConstants;
+    const std::array playTypes{&Text::POOL_DISC, &Text::CARROM, &Text::FREE_STYLE};
+    const std::array modes{&Text::YOU_VS_COMPUTER, &Text::Online, &Text::PLAY_WITH_FRIENDS, &Text::CHALLENGES};
+
+    if (title.modeImage)
+        title.modeImage->picture = modeSpirtes.at(std::size_t(mode));
+    if (title.playTypeText && hasIndex(playTypes, game)) {
+        title.playTypeText->setText(*playTypes[game]);
+        title.playTypeText->setFont(Text::getFont());
+    }
+    if (title.gameNameText) {
+        const std::string& sides = gamePlayerMode == 0 ? Text::_1_vs_1 : Text::_2_vs_2;
+        title.gameNameText->setText(sides + " " + *modes.at(std::size_t(mode)));
+        title.gameNameText->setFont(Text::getFont());
+    }
+}
+
+} // namespace game

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "game/menus/game_state.h"
+#include "game/prelude.h"
+
+#include <array>
+
+namespace game {
+
+class PickList;
+
+/// How a screen is shown.
+struct ScreenStyle {
+    bool isPopup = false; ///< Over the screens that show already.
+    bool bottomBar = false;
+    int topBar = TOP_BAR_HIDDEN;
+    bool showAd = true;
+};
+
+/// The tabs of the bottom bar, as indices of `mainButton`.
+enum MenuTab { HOME_TAB, ITEMS_TAB, SHOP_TAB, SOCIAL_TAB, EVENTS_TAB };
+
+// The scene may leave out the objects of a feature that is switched off; these treat a missing one as hidden.
+inline bool isUp(const Ref<Node>& object) {
+    return object && object->isActive();
+}
+inline void setShown(const Ref<Node>& object, bool shown) {
+    if (object)
+        object->setActive(shown);
+}
+/// Hides the object if it is up, and says whether it was.
+bool takeDown(const Ref<Node>& object);
+
+/// What a screen says about the match being set up. A screen may leave out any of them.
+struct MatchTitle {
+    Ref<Image> modeImage;
+    Ref<Label> playTypeText;
+    Ref<Label> gameNameText;
+
+    void describe(Fields& fields);
+};
+
+/// The objects of the scene "MainMenu" that only `UIManager` touches.
+struct MenuWidgets {
+    static constexpr int socialScreen = 26;
+
+    void describe(Fields& fields);
+    void fillTitle(const MatchTitle& title, GameMode mode, int gamePlayerMode, int game) const;
+    /// In the profile editor and on the settings screen.
+    void showFlag(const Picture& flag) const;
+    const Ref<Node>& screen(GameState state) const { return allPanel.at(std::size_t(state)); }
+
+    // Screens and bars
+    std::array<Ref<Node>, socialScreen + 1> allPanel;
+    Ref<Node> bottomPanel, upperPanel;
+    std::vector<Ref<Button>> mainButton;
+    Ref<Node> allButtonPanel, all_newButtonPanel, loadingPanel;
+    Ref<Node> welcome_FTUE_SURE_BUTTON;
+
+    // The home screen's marks
+    std::vector<Ref<ParticleSystem>> shineImageOnButton;
+    std::vector<Ref<Node>> triggerAds;
+    Ref<Node> freeCoinExclaimationMark, dailyRewardsExclaimationMark, season_dailyRewardsExclaimationMark;
+    Ref<Node> strip_ExclaimationMark, giftObject, removeAdsButton, newChallangeSymbol, madeInIndiaButton;
+    Ref<Node> InboxObj, onMenuInboxExclaim;
+
+    // Setting up a match. The arrays of two go by the number of players a side.
+    std::array<Picture, 4> modeSpirtes; ///< By `GameMode`.
+    Ref<Image> modeImage;
+    Ref<Label> modeNameText, roomCode;
+    Ref<Node> roomCodeUI;
+    std::array<Ref<Node>, 2> panelObj, modeViewObject;
+    std::array<Ref<Button>, 2> modeButton;
+    MatchTitle lobbyTitle, boardTitle, matchMakingTitle;
+    Ref<Button> easyButton, mediumButton, hardButton;
+    Ref<Toggle> cameraMovement, firstTurn;
+
+    // Friend rooms
+    Ref<Label> roomcodePLayWithFriend;
+    Ref<Node> joinRoomPanel, joinRoomcancelPanel;
+    Ref<TextInput> joinRoomInputField;
+    Ref<Button> joinRoomButton;
+
+    // The profile editor
+    Ref<Node> profilePopUP, EditprofilePopUP, CountrySelectPopup, frameSelectPopup, delete_profile;
+    Ref<TextInput> playerName;
+    Ref<Image> editedPicture, editedFrame, countryImage, countryImageSettings;
+    Ref<PickList> pictureList, countryList, frameList;
+    Ref<Node> noteTextObject, noteTextFrameObject, playerFBLoginButton, playerGOOGLELoginButton;
+
+    // Notices
+    Ref<Node> rateUsPopup, feedBackPopup, thankFeedBackPopup, QuitGamePopup, forceUpdatePopup;
+    Ref<TextInput> feedBackMessageIF;
+    Ref<Node> sendButton; ///< The disabled cover over the real button.
+    Ref<Node> facebookLoginMsgPopup, networkError, infoPanel, usersNotExist, Insufficient_Coins_Obj;
+    Ref<Label> facebookLoginMsgText;
+    Ref<Node> conversionPopUP;
+    Ref<Label> coinValueTextConversion, diamondValueTextConversion;
+    Ref<Label> rewardgiftPopup, rewardMessege;
+    Ref<Node> watchVideoButtongiftPopup, ClaimButtongiftPopup;
+
+    // Popups that other subsystems fill
+    Ref<Node> itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup, boardConformationPopup;
+    Ref<Node> invitePopUP, invitePopup, ChallengeModeSelectionPanel, challengesRulesPanel;
+    Ref<Node> newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel;
+    Ref<Node> EventMainMenuPopupPanel, EventLevelPopupPanel;
+    Ref<Node> removeAds, IndependenceDayOffer_Popup;
+};
+
+} // namespace game

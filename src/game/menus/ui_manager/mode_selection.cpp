@@ -1,0 +1,136 @@
+#include "game/menus/ui_manager.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/backend/cavantor_constants.h"
+#include "game/events/event_constants.h"
+#include "game/items/slider_manager.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+#include "game/online/photon_launcher.h"
+
+namespace game {
+
+using namespace menu_access;
+
+bool UIManager::isOnlineEvent() {
+    return EventConstants::IS_EVENT_MODE_ON && EventConstants::IS_EVENT_MULTIPLAYER_MODE;
+}
+
+MatchMode UIManager::getGameModeVar() const {
+    using enum MatchMode;
+    const bool teams = gamePlayerMode != 0;
+    const MatchMode online = teams ? FOUR_PLAYER_WITH_ONLINE : TWO_PLAYER_WITH_ONLINE;
+    switch (selectedGameMode) {
+    case GameMode::playWithComputer: return teams ? FOUR_PLAYER_WITH_AI : TWO_PLAYER_WITH_AI;
+    case GameMode::playOnline: return !teams && isOnlineEvent() ? MODE_EVENT_CIRCULAR_MULTIPLAYER : online;
+    case GameMode::playWithFriends:
+        if (isSameDevice)
+            return teams ? FOUR_PLAYER_WITH_SAME_DEVICE : TWO_PLAYER_WITH_SAME_DEVICE;
+        return online;
+    case GameMode::challenges: break;
+    }
+    return MatchMode(-1);
+}
+
+void UIManager::setSameDevice(bool sameDevice) {
+    isSameDevice = sameDevice;
+    GlobalInfo::isSameDevice = sameDevice;
+}
+
+/// If the backend wants a newer version, it asks the player to update and answers false.
+bool UIManager::passesVersionGate() {
+    if (CavantorConstants::canPlayOnline())
+        return true;
+    ActivateForceUpdatePopup(true);
+    return false;
+}
+
+void UIManager::Button_PlayOnline() {
+    audio().Play_TabButtonClick();
+    if (passesVersionGate())
+        openModeScreen(GameMode::playOnline);
+}
+
+void UIManager::Button_PlayOffline() {
+    audio().Play_TabButtonClick();
+    openModeScreen(GameMode::playWithComputer);
+}
+
+void UIManager::openModeScreen(GameMode mode) {
+    setSameDevice(false);
+    goTo(GameState::modeselectionPanel);
+    selectedGameMode = mode;
+    AssignModeSelectionVariable();
+    // No tab is lit here, so that the home tab leads home.
+    switchButtonsActivity(-1);
+}
+
+void UIManager::AssignModeSelectionVariable() {
+    using Text = StringConstants;
+    const std::array names{&Text::YOU_VS_COMPUTER, &Text::PLAY_ONLINE, &Text::PLAY_WITH_FRIENDS, &Text::CHALLENGES};
+    widgets->modeImage->picture = widgets->modeSpirtes.at(std::size_t(selectedGameMode));
+    widgets->modeNameText->setText(*names.at(std::size_t(selectedGameMode)));
+    widgets->modeNameText->setFont(Text::getFont());
+    Button_SelectMode(setUp().VsMode == 1 ? 1 : 0);
+
+    widgets->roomCodeUI->setActive(selectedGameMode == GameMode::playWithFriends && !isSameDevice);
+    widgets->roomCode->setText(std::to_string(setUp().myPlayWithFriendRoomCode));
+}
+
+void UIManager::Button_SelectMode(int panelNo) {
+    audio().Play_TabButtonClick();
+    setUp().setVsMode(panelNo);
+    for (int tab = 0; tab < std::ssize(widgets->modeButton); ++tab) {
+        widgets->panelObj[tab]->setActive(tab == panelNo);
+        widgets->modeButton[tab]->setInteractable(tab != panelNo);
+    }
+}
+
+void UIManager::Button_1vs1_GameSelect(int gameChoose) {
+    chooseGame(0, gameChoose);
+}
+
+void UIManager::Button_2vs2_GameSelect(int gameChoose) {
+    chooseGame(1, gameChoose);
+}
+
+void UIManager::chooseGame(int sides, int gameChoose) {
+    audio().Play_ButtonClick();
+    gamePlayerMode = sides;
+    game = gameChoose;
+    if (selectedGameMode != GameMode::playWithFriends) {
+        openVenueChoice();
+        return;
+    }
+
+    adoptPlayType();
+    if (isSameDevice) {
+        PhotonLauncher::instance->setVariabels();
+        setUp().setGameMode(getGameModeVar());
+        loadOfflineMatch();
+    } else {
+        Button_StartGamePlayWithFriends();
+    }
+}
+
+/// The arenas for online play, the boards for play against the computer.
+void UIManager::openVenueChoice() {
+    if (selectedGameMode == GameMode::playOnline) {
+        goTo(GameState::lobbySelectionPanel);
+        AssignValueOfLobbySelectionPanel();
+    } else if (selectedGameMode == GameMode::playWithComputer) {
+        SliderManager::GoToDirectState(setUp().selectedBoards());
+        goTo(GameState::offlineBoardSelectionPanel);
+        AssignValueOfOfflineBoardSelectionPanel();
+    }
+}
+
+void UIManager::adoptPlayType() const {
+    if (game >= int(PlayType::POOL_TYPE) && game <= int(PlayType::FREESTYLE_TYPE))
+        GlobalInfo::playTypeChanged = PlayType(game);
+}
+
+} // namespace game

@@ -1,0 +1,129 @@
+#include "game/menus/ui_manager.h"
+
+#include "engine/ui/label.h"
+#include "game/ads_analytics/in_house_ads_manager.h"
+#include "game/ads_analytics/zyndar_ads.h"
+#include "game/items/item_upgrade_popup_handler.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/coin_adder.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+#include "game/progression/data_handler.h"
+#include "game/progression/reward_manager.h"
+#include "platform/text.h"
+
+namespace game {
+
+using namespace menu_access;
+
+namespace {
+
+constexpr std::int64_t triggerCheckMilliseconds = 1000;
+/// A player with fewer coins than this is offered the surprise gift.
+constexpr int lowCoins = 200;
+
+} // namespace
+
+void UIManager::handleTriggerAds() {
+    const std::int64_t now = RewardEngine::getSystemCurrentMillis();
+    if (std::abs(now - triggerAdCheckedTime) < triggerCheckMilliseconds)
+        return;
+    triggerAdCheckedTime = now;
+    if (!GlobalInfo::CheckInternetConnectionNew())
+        return;
+    const bool show =
+        !areAdsRemoved() && isIntroductionOver() && ZyndarAds::Instance->isAdAvailable(AdUnitType::Interstitial);
+    for (const Ref<Node>& button : widgets->triggerAds)
+        setShown(button, show);
+}
+
+void UIManager::showTriggerAd() {
+    ZyndarAds::Instance->Show(AdUnitPlacement::TRIGGERED_AD_UNIT, {}, {}, "Triggered", false);
+}
+
+void UIManager::ShowRewardAds() {
+    ZyndarAds::Instance->ShowRewared(AdPlacement::Reward1, AdUnitPlacement::REWARDED_VIDEO, "Reward1");
+}
+
+void UIManager::ShowInHouseAds() {
+    if (InHouseAdsManager::instance)
+        InHouseAdsManager::instance->Show_InHouseAds();
+}
+
+void UIManager::FirstTimeRewardShow() {
+    CheckExclimationMarkOnButton();
+    const bool isBusy = currentState != GameState::mainMenuPanel || showingHelpForItems || !isTutorialDone() ||
+                        setUp().isStartCoinPopUpShow || isUp(widgets->newPositionPopUP) ||
+                        isUp(widgets->forceUpdatePopup) || isUp(widgets->rateUsPopup) || isUp(widgets->QuitGamePopup) ||
+                        isUp(userExistPopup);
+    if (isBusy || std::exchange(setUp().isOnlyOneTimeRewardShow, true))
+        return;
+
+    if (platform::toLower(preferences().getString(RewardEngine::IS_REWARD_COLLECT)) != "true")
+        Button_DailyRewards();
+    else if (preferences().getInt(menu_keys::freeCoinTimerRuns) == 0)
+        Button_FreeCoinReward();
+    else if (ItemUpgradePopupHandler::instance)
+        ItemUpgradePopupHandler::instance->AssignItemData();
+}
+
+void UIManager::Button_DailyRewards() {
+    collapseButtonMenu();
+    audio().Play_ButtonClick();
+    RewardManager::showRewardMenu(RewardManager::rewardDay);
+}
+
+void UIManager::Open_DailyRewards() {
+    if (!isDiwaliPopup && !GlobalInfo::isPushMatchMaking)
+        goTo(GameState::DailyRewardPanel);
+}
+
+void UIManager::Button_FreeCoinReward() {
+    if (GlobalInfo::isPushMatchMaking)
+        return;
+    audio().Play_ButtonClick();
+    goTo(GameState::FreeCoinPanel);
+}
+
+void UIManager::SecondTimeRewardShow() {
+    if (setUp().isOnlyOneTimeRewardShow && economy().masterCoins() < lowCoins &&
+        ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded))
+        openGiftsPopup();
+}
+
+void UIManager::openGiftsPopup() {
+    widgets->rewardgiftPopup->setText(std::to_string(GlobalInfo::giftsFor24Hors));
+    widgets->watchVideoButtongiftPopup->setActive(true);
+    widgets->ClaimButtongiftPopup->setActive(false);
+    StringConstants::setString(widgets->rewardMessege, StringConstants::Surprise_Gift_msg_for_Video);
+    stopButtonShines();
+    giftPopup->setActive(true);
+}
+
+void UIManager::collectGiftWithAd() {
+    ZyndarAds::Instance->ShowRewared(AdPlacement::SurpriseReward, AdUnitPlacement::REWARDED_VIDEO, "SurpriseReward");
+    closeGiftsPopup();
+}
+
+void UIManager::collectGiftWithoutAd() {
+    rewardSurpriseGift();
+    closeGiftsPopup();
+}
+
+void UIManager::rewardSurpriseGift() {
+    economy().AddCoins(GlobalInfo::giftsFor24Hors, false, false);
+    if (giftPopup)
+        coinAdder->addCoin(giftPopup->position(), GlobalInfo::giftsFor24Hors, EffectType::TYPE_COIN_OBJE_TO_HUD);
+}
+
+void UIManager::closeGiftsPopup() {
+    audio().Play_ButtonClick();
+    takeDown(giftPopup);
+}
+
+void UIManager::OpenQuest() {
+    audio().Play_ButtonClick();
+    DataHandler::Instance->OpenQuestMenu();
+}
+
+} // namespace game

@@ -1,0 +1,199 @@
+#include "game/menus/ui_manager.h"
+
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/loading_manager.h"
+#include "game/core/scene_names.h"
+#include "game/events/challenge_event_handler.h"
+#include "game/events/event_handler.h"
+#include "game/events/event_screens.h"
+#include "game/items/booster_handler.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+#include "game/menus/upper_panel_manager.h"
+#include "game/progression/season_handler.h"
+
+namespace game {
+
+using namespace menu_access;
+
+using enum GameState;
+
+namespace {
+
+constexpr float errorSeconds = 3;
+
+ScreenStyle usualStyle(GameState state) {
+    switch (state) {
+    case mainMenuPanel: return {.bottomBar = true, .topBar = TOP_BAR_HOME};
+    case modeselectionPanel: return {.isPopup = true, .bottomBar = true, .topBar = TOP_BAR_HOME};
+    case lobbySelectionPanel: return {.topBar = TOP_BAR_STORE};
+    case matchMakingPanel: return {.topBar = TOP_BAR_BALANCES};
+    case ItemSelectionPanel:
+    case ShopPanel: return {.bottomBar = true, .topBar = TOP_BAR_STORE};
+    case challengePanel: return {.topBar = TOP_BAR_UNCHANGED};
+    case playWithFriendsPanel: return {.topBar = TOP_BAR_HOME};
+    case JoinRoomPlayWithFriend:
+    case DailyRewardPanel:
+    case FreeCoinPanel: return {.isPopup = true, .topBar = TOP_BAR_HOME};
+    case NetworkErrorPanel:
+    case SettingPanel:
+    case LanguageChangePanel:
+    case RoomFullPanel:
+    case RoomOccupiedPanel:
+    case InvalidCodePanel: return {.isPopup = true};
+    default: return {};
+    }
+}
+
+bool isBoosterOfferDue(GameState state) {
+    return (state == lobbySelectionPanel || state == offlineBoardSelectionPanel) && BoosterHandler::IsBoosterEnable &&
+           preferences().getInt("BOOSTER_INFINITE_POPUP") == 0;
+}
+
+} // namespace
+
+void UIManager::goTo(GameState state) {
+    goTo(state, usualStyle(state));
+}
+
+void UIManager::goTo(GameState state, const ScreenStyle& style) {
+    preveState = std::exchange(currentState, state);
+    ActivePanel(state, style.isPopup, style.bottomBar, style.topBar, style.showAd);
+}
+
+void UIManager::ActivePanel(GameState gameState, bool isPopup, bool isBottomPanel, int upperPanelnumber, bool showAd) {
+    audio().Play_PopupClose();
+    if (gameState == matchMakingPanel && isPushMatch)
+        isPopup = false;
+    if (gameState == mainMenuPanel)
+        ChallengeEventHandler::instance->generateChallengeEvent(EVENT_TYPE::TYPE_NONE);
+    if (isPopup && gameState != SettingPanel && isUp(widgets->screen(gameState)))
+        return;
+
+    if (isBoosterOfferDue(gameState))
+        HandleAimBoosterPopup(true);
+    if (gameState == mainMenuPanel) {
+        greetOnMainMenu(showAd);
+        offerEvents();
+    } else if (isDiwaliPopup) {
+        preveState = std::exchange(currentState, mainMenuPanel);
+        return;
+    }
+    showScreen(gameState, {isPopup, isBottomPanel, upperPanelnumber});
+}
+
+/// The ad and the season's popups that meet a player who comes home.
+void UIManager::greetOnMainMenu(bool showAd) {
+    if (setUp().isChallengeNextLevel)
+        return;
+    if (showAd && !backKeyPressed && !GlobalInfo::isPushMatchMaking &&
+        AnalyticsData::totalMatches > ABTestManager::shitAdFromAbTesting)
+        ZyndarAds::Instance->Show(AdUnitPlacement::HOME_SCREEN, {}, {}, "HOME_SCREEN", true);
+
+    if (!isIntroductionOver())
+        return;
+    if (SeasonHandler::IsSeasonEnable && preferences().getInt("AddSeasonPoint") == 1)
+        callAfter(1, [this] { CallSeasonSliderAnimation(); });
+    SeasonPopupOpen(true);
+    OpenDiwaliPopupPanel();
+}
+
+void UIManager::offerEvents() {
+    const bool eventsAreClosed = widgets->EventMainMenuPopupPanel && !isUp(widgets->EventMainMenuPopupPanel) &&
+                                 !isUp(widgets->EventLevelPopupPanel);
+    if (!isIntroductionOver() || !eventsAreClosed || !EventHandler::Instance->IsAnyEventUnlocked() ||
+        !EventHandler::Instance->IsAnyEventActive())
+        return;
+    if (!preferences().hasKey("FirstTime") || EventPopupShowHandler::Ins->IsPopupShown)
+        EventPopupShowHandler::Ins->ShowPopup();
+}
+
+void UIManager::showScreen(GameState state, const ScreenStyle& style) {
+    widgets->bottomPanel->setActive(style.bottomBar);
+    widgets->upperPanel->setActive(style.topBar >= 0);
+    if (style.topBar >= 0)
+        UpperPanelManager::instance->ActiveUpperPanel(style.topBar);
+
+    if (currentState == SettingPanel)
+        takeDown(widgets->screen(LanguageChangePanel));
+    if (!style.isPopup)
+        for (const Ref<Node>& screen : widgets->allPanel)
+            takeDown(screen);
+    if (const Ref<Node>& screen = widgets->screen(state)) {
+        screen->moveToFront();
+        screen->setActive(true);
+    }
+
+    // Otherwise the tab of the screen that was left would stay lit, and dead to the touch.
+    if (state == mainMenuPanel)
+        switchButtonsActivity(HOME_TAB);
+    if (currentState == mainMenuPanel && isTutorialDone())
+        CheckExclimationMarkOnButton();
+    else
+        stopButtonShines();
+    if (ProfileAsPopup)
+        setShown(widgets->profilePopUP, true);
+}
+
+void UIManager::Open_CannotConnectPanel() {
+    goTo(CannotConnectPanel);
+}
+
+void UIManager::ALoadMainMenu() {
+    LoadingManager::instance->ActiveLoadingScreeen(true, scenes::mainMenu, false, false);
+}
+
+void UIManager::Open_LanguageChangePanel() {
+    audio().Play_ButtonClick();
+    goTo(LanguageChangePanel);
+}
+
+void UIManager::Close_LanguagePanel() {
+    if (currentState == FirstLanguagePanel) {
+        goTo(loginPanel);
+        return;
+    }
+    widgets->showFlag(player().getFlag(player().playerFlagValue));
+    goTo(SettingPanel);
+}
+
+void UIManager::openNetworkError() {
+    constexpr const char* closing = "closeNetworkError";
+    networkPanelAsPopup = true;
+    widgets->networkError->setActive(true);
+    cancelCalls(closing);
+    callAfter(
+        errorSeconds,
+        [this] {
+            networkPanelAsPopup = false;
+            widgets->networkError->setActive(false);
+        },
+        closing);
+}
+
+void UIManager::Active_NetworkErrorPopup() {
+    startTask(showTimedError(NetworkErrorPanel));
+}
+
+void UIManager::Active_RoomFull() {
+    startTask(showTimedError(RoomFullPanel));
+}
+
+void UIManager::ActiveRoomOccupied() {
+    startTask(showTimedError(RoomOccupiedPanel));
+}
+
+void UIManager::ActiveInvalidCodePanel() {
+    startTask(showTimedError(InvalidCodePanel));
+}
+
+Task UIManager::showTimedError(GameState screen) {
+    audio().Stop_SearchingPlayer();
+    goTo(screen);
+    co_await seconds(errorSeconds);
+    bringBackLobbyScreen();
+}
+
+} // namespace game

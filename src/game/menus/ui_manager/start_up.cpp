@@ -1,0 +1,247 @@
+#include "game/menus/ui_manager.h"
+
+#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/preference_keys.h"
+#include "game/events/event_constants.h"
+#include "game/items/striker_store_data.h"
+#include "game/menus/blocked_ui_popup.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+#include "game/online/photon_launcher.h"
+#include "game/progression/league_data_handler.h"
+#include "game/progression/reward_manager.h"
+#include "game/social/enums_and_variables.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_network_handler.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+
+namespace game {
+
+using namespace menu_access;
+
+using enum GameState;
+
+namespace {
+
+constexpr std::int64_t interstitialWaitMilliseconds = 6000;
+constexpr int freePuck = 2;
+constexpr int matchesThatEndItemHelp = 2;
+constexpr int matchesBeforeRateUs = 5;
+
+std::int64_t storedTime(std::string_view key) {
+    return platform::parseLong(preferences().getString(key)).value_or(0);
+}
+
+void restoreBoosterWindow() {
+    constexpr const char* startKey = "AIM_BOOSTER_START_TIME";
+    GlobalInfo::booster_limit_Time = storedTime("BOOSTER_TIME");
+    GlobalInfo::AIM_BOOSTER_START_TIME = storedTime(startKey);
+    if (preferences().hasKey(startKey))
+        UIManager::getTimeDifference();
+}
+
+void payOwedLevelUpGems() {
+    if (preferences().getInt(menu_keys::levelUpGemsOwed) != 1)
+        return;
+    economy().AddDiamonds(GlobalInfo::levelUpGemReward);
+    storeNumber(menu_keys::levelUpGemsOwed, 0);
+}
+
+bool isItemHelpDue() {
+    return !SaveLoad::savedGames.itemHelpShown && StrikerStoreData::instance->puck(freePuck).isLockPuck &&
+           AnalyticsData::totalMatches < matchesThatEndItemHelp;
+}
+
+bool isRateUsDue() {
+    return preferences().getInt(menu_keys::matchesSinceRateUs) > matchesBeforeRateUs &&
+           !preferences().hasKey(menu_keys::rateUsShown);
+}
+
+/// The operation that refreshes a registered player's social account; none for anybody else.
+std::optional<HTTP_STATE> socialProfileCall() {
+    if (!player().isUserPresent())
+        return std::nullopt;
+    if (player().loginType == PlayerProfileManager::facebookLogin && !player().playerFb_Id.empty())
+        return HTTP_STATE::UPDATE_PROFILE_FBID;
+    if (player().loginType == PlayerProfileManager::googleLogin && !player().playerGoogle_Id.empty())
+        return HTTP_STATE::UPDATE_PROFILE_GOOGLE_ID;
+    return std::nullopt;
+}
+
+} // namespace
+
+void UIManager::CustomStart(bool deactivateLoadingScreen) {
+    if (!preferences().hasKey(preference_keys::vibrationOn))
+        preferences().setInt(preference_keys::vibrationOn, 1);
+    restoreBoosterWindow();
+    ZyndarAds::resetShopVideoTimes();
+    HandleMadeINdiaBUtton();
+    setShown(widgets->newChallangeSymbol, preferences().getInt(menu_keys::challengesSeen) != 1);
+
+    if (preferences().getInt(menu_keys::hasLoggedIn) != 1) {
+        goTo(FirstLanguagePanel);
+        hideLoadingOverlay();
+    } else {
+        if (SaveLoad::savedGames.isBlocked) {
+            DeActiveLoadingPanelAndData(false, true);
+            BlockedUiPopup::setData(player().playerFb_Id, player().playerImageValue, player().playerUrl,
+                                    std::to_string(player().playerUser_Id));
+            userBlockedPopup->setActive(true);
+        }
+        if (std::exchange(setUp().isFirstTimeCome, false))
+            enterFirstTime(deactivateLoadingScreen);
+        else
+            enterAgain();
+    }
+    payOwedLevelUpGems();
+    returnFromChallenge();
+}
+
+/// The first entry of this run, or the first after a social login.
+void UIManager::enterFirstTime(bool deactivateLoadingScreen) {
+    showLoadingOverlay();
+    const std::optional<HTTP_STATE> socialCall = socialProfileCall();
+    if (!socialCall) {
+        queueRequest(HTTP_STATE::WELCOME_API);
+    } else if (GlobalInfo::CheckInternetConnectionNew()) {
+        handleProfileAsPopup(false);
+        handleEditProfileAsPopup(false);
+        queueRequest(*socialCall);
+    }
+    if (deactivateLoadingScreen)
+        DeActiveLoadingPanelAndData(false, true);
+
+    const bool isNewGuest = player().loginType == PlayerProfileManager::guestLogin && !isTutorialDone() &&
+                            preferences().getInt(menu_keys::editorOffered) == 0;
+    if (isNewGuest) {
+        GlobalInfo::EDIT_PROFILE_OPEN = true;
+        Button_EditProfileEdit();
+        storeNumber(menu_keys::editorOffered, 1);
+    }
+}
+
+void UIManager::enterAgain() {
+    if (std::exchange(setUp().isBackGamePlay, false)) {
+        setUp().tryToOpenDailyRewards = true;
+        DirectMoveOnBackKey();
+    } else if (EventConstants::IS_EVENT_MODE_ON) {
+        setEventMode(true);
+    } else {
+        goTo(mainMenuPanel);
+    }
+    hideLoadingOverlay();
+    showFirstDuePrompt();
+}
+
+void UIManager::showFirstDuePrompt() {
+    if (!isTutorialDone()) {
+        audio().Play_PopupClose();
+        Active_FTUEPanel(FTUE_WELCOME);
+    } else if (std::exchange(setUp().isLoginFacebookFromWinScreen, false)) {
+        if (requireNetwork())
+            FacebookLogin(true);
+    } else if (isItemHelpDue()) {
+        startItemHelp();
+    } else if (LeagueDataHandler::instance->isCanICallGetLeagueLeaderboard && player().isLeagueSystemActive) {
+        queueRequest(HTTP_STATE::GET_LEAGUE_LEADERBOARD);
+    } else if (isRateUsDue()) {
+        storeNumber(menu_keys::rateUsShown, 1);
+        ActiveRateUsPopup(true);
+    } else {
+        RewardManager::getTime();
+        SecondTimeRewardShow();
+    }
+}
+
+void UIManager::startItemHelp() {
+    showingHelpForItems = true;
+    Active_FTUEPanel(FTUE_OPEN_ITEMS);
+}
+
+void UIManager::returnFromChallenge() {
+    if (setUp().getPlayType() != PlayType::CHALLANGES_TYPE)
+        return;
+    if (std::exchange(setUp().isChallengeNextLevel, false) || std::exchange(setUp().isChallengeHomeClick, false)) {
+        hideLoadingOverlay();
+        showChallengeList();
+    }
+}
+
+void UIManager::DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) {
+    if (currentState == challengePanel || currentState == challengeLevelDetailPanel)
+        return;
+    if (isError) {
+        interstitialWait.stop(); // Its end would open the main menu over the error.
+        hideLoadingOverlay();
+        Open_CannotConnectPanel();
+        return;
+    }
+
+    const bool isHome =
+        currentState == mainMenuPanel || currentState == DailyRewardPanel || currentState == FreeCoinPanel;
+    if (isHome || !handlemainMenu)
+        hideLoadingOverlay();
+    else if (!interstitialWait.isRunning())
+        startTask(interstitialWait, startAdsLocadingTimer());
+    if (!handlemainMenu)
+        return;
+
+    if (preferences().getInt(menu_keys::editorOffered) == 1 && !isTutorialDone()) {
+        audio().Play_PopupClose();
+        Active_FTUEPanel(FTUE_WELCOME);
+    } else if (isTutorialDone() && isItemHelpDue() && currentState == mainMenuPanel) {
+        startItemHelp();
+    }
+}
+
+/// Gives an interstitial some time to load, then opens the main menu.
+Task UIManager::startAdsLocadingTimer() {
+    const std::int64_t start = platform::clock().utcMilliseconds();
+    co_await until([start] {
+        return std::abs(platform::clock().utcMilliseconds() - start) >= interstitialWaitMilliseconds ||
+               !isTutorialDone() || !GlobalInfo::CheckInternetConnectionNew() ||
+               ZyndarAds::Instance->isAdAvailable(AdUnitType::Interstitial);
+    });
+    hideLoadingOverlay();
+    EnumsAndVariables::isMenuLoaded = true;
+    SocialNetworkHandler::Instance->openPlayerOnlinePopUps();
+    goTo(mainMenuPanel);
+}
+
+void UIManager::DirectMoveOnBackKey() {
+    const MatchMode mode = setUp().gameMode;
+    gamePlayerMode = mode == MatchMode::FOUR_PLAYER_WITH_AI || mode == MatchMode::FOUR_PLAYER_WITH_ONLINE ? 1 : 0;
+    if (isAgainstComputer(mode))
+        selectedGameMode = GameMode::playWithComputer;
+    else if (isOnSameDevice(mode))
+        selectedGameMode = GameMode::playWithFriends;
+    else if (mode == MatchMode::TWO_PLAYER_WITH_ONLINE || mode == MatchMode::FOUR_PLAYER_WITH_ONLINE)
+        selectedGameMode = setUp().isPlayWithFriendMode ? GameMode::playWithFriends : GameMode::playOnline;
+    game = int(setUp().getPlayType());
+
+    if (selectedGameMode == GameMode::playWithFriends)
+        Button_PlayWithFriend();
+    else if (selectedGameMode == GameMode::playOnline && isOnlineEvent())
+        setEventMode(true);
+    else
+        openVenueChoice();
+}
+
+void UIManager::openGamePlayThroughPush() {
+    gamePlayerMode = 0;
+    setUp().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
+    PhotonLauncher::setGameModePhoton(MatchMode::TWO_PLAYER_WITH_ONLINE);
+    setUp().setVsMode(0);
+    SocialManager::open_MatchMakingPanel = true;
+    game = int(GlobalInfo::MY_GameType);
+    takeDown(widgets->SeasonPanel);
+
+    isPushMatch = true;
+    preveState = playWithFriendsPanel;
+    selectedGameMode = GameMode::playWithFriends;
+    Button_StartGamePlayWithFriends();
+}
+
+} // namespace game

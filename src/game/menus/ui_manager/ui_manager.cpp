@@ -1,0 +1,96 @@
+#include "game/menus/ui_manager.h"
+
+#include "engine/input.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/toggle.h"
+#include "game/backend/http_request.h"
+#include "game/core/zyndar_constant.h"
+#include "game/items/shop_data_manager.h"
+#include "game/menus/coin_adder.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+#include "game/social/enums_and_variables.h"
+#include "game/social/fcm_handler.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_network_handler.h"
+
+namespace game {
+
+using namespace menu_access;
+
+SCENE_COMPONENT(UIManager);
+
+namespace {
+
+constexpr int adsBeforeRemoveAdsOffer = 2;
+
+/// Answers true once, after the player has sat through enough ads.
+bool takeRemoveAdsOffer() {
+    if (!ZyndarConstant::isFirstTime || !ZyndarConstant::isAdClosed ||
+        GlobalInfo::adsShownCounter <= adsBeforeRemoveAdsOffer || areAdsRemoved())
+        return false;
+    ZyndarConstant::isFirstTime = false;
+    ZyndarConstant::isAdClosed = false;
+    GlobalInfo::adsShownCounter = 0;
+    return true;
+}
+
+} // namespace
+
+UIManager::UIManager() : widgets(std::make_unique<MenuWidgets>()) {}
+
+UIManager::~UIManager() = default;
+
+void UIManager::onCreate() {
+    instance = this;
+    ShopDataManager::AsPopup = false; // The last menu may have been left with its shop open.
+}
+
+void UIManager::onEnable() {
+    completeMove.connect(*this, &UIManager::onComepeteMove);
+}
+
+void UIManager::onDisable() {
+    completeMove.disconnect(*this);
+}
+
+void UIManager::onStart() {
+    // Not the scene's own, which gives way to that of an earlier menu.
+    coinAdder = CoinAdder::Instance();
+    addDebugControls();
+
+    SocialManager::open_MatchMakingPanel = false;
+    if (GlobalInfo::isPushMatchMaking)
+        openGamePlayThroughPush();
+    else
+        CustomStart(true);
+
+    EnumsAndVariables::isOnceAdded = false;
+    if (std::exchange(SocialNetworkHandler::needToInitExclaim, false))
+        SocialNetworkHandler::Instance->handleNewExclaimObject();
+    HttpRequest::DELETE_PROFILE_EVENT.connect(*this, &UIManager::onProfileDelete);
+}
+
+void UIManager::onFrame() {
+    if (isBoosterPopup)
+        updateBoosterCountdown();
+    if (takeRemoveAdsOffer())
+        openRemoveAdsNewYear();
+    handleTriggerAds();
+    if (input().backPressed) {
+        backKeyPressed = true;
+        Button_Back();
+    }
+    if (FCMHandler::instance->isFirebaseInit && FCMHandler::isAppFlayerDataRecevice)
+        FCMHandler::isGameLaunched = true;
+}
+
+void UIManager::describe(Fields& fields) {
+    SCENE_FIELDS(ftueObject, itemsExlamation, giftPopup, userBlockedPopup, onlineGamecameraMovement);
+    OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP);
+    widgets->describe(fields);
+    describeHandlers(fields);
+    describeDebugControls(fields);
+}
+
+} // namespace game

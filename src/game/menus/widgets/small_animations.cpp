@@ -1,0 +1,74 @@
+#include "engine/animation/animator.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "game/prelude.h"
+#include "platform/random.h"
+
+namespace game {
+
+/// Turns its target by fixed angles each frame, however long the frame.
+class LocalRotate : public Component {
+public:
+    void describe(Fields& fields) override { SCENE_FIELDS(target, xAngle, yAngle, zAngle); }
+
+private:
+    void onFrame() override { target->rotate({xAngle, yAngle, zAngle}); }
+
+    Ref<Node> target;
+    float xAngle = 0, yAngle = 0, zAngle = 0;
+};
+
+/// Spins its node about the upright axis.
+class Rotate : public Component {
+    void onStart() override { angle = node().euler(); }
+    void onFrame() override {
+        constexpr float degreesPerSecond = 100;
+        angle.y += degreesPerSecond * frameTime().delta;
+        node().setEuler(angle);
+    }
+
+    Vec3 angle{0};
+};
+
+/// Blinks between two pictures.
+class ChangeSpriteAnimation : public Component {
+public:
+    void describe(Fields& fields) override {
+        SCENE_FIELDS(changeImage, changeSprites, firstChangeTime, secondChangeTime);
+    }
+
+private:
+    void onEnable() override { startTask(blink()); }
+
+    Task blink() {
+        for (;;) {
+            co_await seconds(firstChangeTime);
+            changeImage->picture = changeSprites[0];
+            co_await seconds(secondChangeTime);
+            changeImage->picture = changeSprites[1];
+        }
+    }
+
+    Ref<Image> changeImage;
+    std::array<Picture, 2> changeSprites;
+    float firstChangeTime = 0.2f;
+    float secondChangeTime = 0.2f;
+};
+
+/// Plays one of its animator's clips "State0" and "State1" each time it is shown.
+class SponsorAdsHandler : public Component {
+public:
+    void describe(Fields& fields) override { SCENE_FIELDS(animator); }
+
+private:
+    void onEnable() override { animator->play("State" + std::to_string(platform::random().range(0, 2))); }
+
+    Ref<Animator> animator;
+};
+
+SCENE_COMPONENT(LocalRotate);
+SCENE_COMPONENT(Rotate);
+SCENE_COMPONENT(ChangeSpriteAnimation);
+SCENE_COMPONENT(SponsorAdsHandler);
+
+} // namespace game
