@@ -20,11 +20,12 @@ TEST_F(Clocks, TheServerClockAsksWhenReadAndAtMostEveryTwoMinutes) {
     EXPECT_NEAR(TimerHelper::getTimeForSync(), TimerHelper::LocalTime(), 100);
     EXPECT_EQ(requests.count(HTTP_STATE::GET_TIME_COUNTRY), 1);
 
-    setNetwork(false);
-    wait(2);
-    EXPECT_NE(TimerHelper::getTimeForSync(), -1);
+    TimerHelper::timeReceivedFailed();
     wait(10);
     EXPECT_EQ(TimerHelper::getTimeForSync(), -1) << "after a failure, until the next answer";
+    wait(1);
+    EXPECT_NE(TimerHelper::getTimeForSync(), -1);
+    EXPECT_EQ(requests.count(HTTP_STATE::GET_TIME_COUNTRY), 2);
 }
 
 TEST_F(Clocks, ATimeReplyCorrectsTheRewardClockAndPicksTheFlag) {

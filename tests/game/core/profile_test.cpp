@@ -20,7 +20,7 @@ using Profile = ManagersTest;
 /// Every field differs from its default.
 constexpr std::string_view fullDocument =
     R"({"LocalVersion":11,"TotalMatchesPlayed":12,"User_Id":4321,"PlayerImageValue":7,"PlayerFlagValue":3,)"
-    R"("PlayerFrameValue":4,"PlayerName":"मीरा","PlayerUrl":"eJzLKCkpKLbS10+tSMwtyEnVK0ktLtFP1CvISwcAg7UJqQ==",)"
+    R"("PlayerFrameValue":4,"PlayerName":"मीरा","PlayerUrl":"eNrLKCkpKLbS10+tSMwtyEnVK0ktLtFP1CvISwcAg7UJqQ==",)"
     R"("LoginType":"Google","Coins":9007199254740993,"Diamonds":5000000000,"DiffcultyLevel":2,"VsMode":1,)"
     R"("SelectedPiece":6,"SelectedStriker":8,"SelectedBoard":9,"FirstTurn":false,"InviteRewardGiven":true,)"
     R"("ItemHelpShown":true,"CameraMovement":false,"IsRemoveAds":true,"IsRemoveAdsSeason":true,"Xps":33,)"
@@ -33,14 +33,14 @@ constexpr std::string_view fullDocument =
 
 /// The same as it is stored, encoded by other tools than ours.
 constexpr std::string_view fullStoredText =
-    "eJxlk8Fum0AQht+Fa30AY8fFUg4JrV1ibNFgu5GqKtrAGG9ZWLq72CFVpT6Me636BH0WP0pnMZio5gTf/DPa+f/lu+HziLA1CEl5bowt"
-    "q2csuSJsTlS0BRkwUkGMvN8zVhLEo4cfA7uPsrokvIwksCasBGM8auGEkaRh9pkJkrXCQQsXyIyxcTz8Pv76eTz8OR7+Gm1tJRiW4O7F"
-    "n7lpMfOfQst8o8L5XlXv8/XMTJWvJoHl7rxwH90ko9Xdt4/X19ju84Tmy6rQk6ecJwwQupzm0hg7pjmyHKc/HIwGpuPg6d5RkvE8xtrQ"
-    "bB9NN5uoZKryYQd4Dlx/Lec8xpm4eggMIgVxQCFCctWRUAmagjDGbzt2y4lA15yeMaFCqmUp0OgNYRJ6hpfvqIJ72KNkSneAFSVKXVCQ"
-    "fQBWhFu+P0MX7RJkzneQQa66IfIeMoQ3eoumvUMhEMnPIx4K1Nh2/dLsZg20fqJKcHlWMFDQTbllPEr1BTiBdiWf5EmJwaNpbVxLwYst"
-    "BZzet84wRML0qWwLTfIWAPGlByFupYHLy1xp79BsnsOSZnBh62fL7NlfunrLEf/fU4cjdcurhiYxy76Q1ynV8mEnb6LTC8naxlNSAV4m"
-    "tN8atdgthcBEQlV7YmH4T5xLXOYx0kvhRUw3V+zTg/v0ki7oZpUutl/NRJ3uawiRADWDSsvsCgltQguIlEEpoi2RXQavi1POYv0PuYzQ"
-    "rBUUbYeuenkMz3gk58c/jJVWlw==";
+    "eJxlk9GOmkAUht+F23oBomsx2YtdWi0VDV3UbtI0mxGOOGVg6MygS5smfRh72/QJ+iw+Ss8gyKZyBd/5z8mc/x++Gz6PCFuDkJTnxtiy"
+    "esaSK8LmREU7kAEjFcTI+z1jJUE8efgxsPsoq0vCy0gCa8JKMMajFk4YSRpmX5ggWSsctHCBzBgbp+Pv06+fp+Of0/Gv0dZWgmEJFsKf"
+    "uWkx8zehZb5S4fygqrf5emamyleTwHL3XniI7pLR6v3XD7e32O7zhObLqtCTp5wnDBC6nObSGDumObIcpz8cjAam4+Dp3lCS8TzG2tBs"
+    "H02326hkqvJhD3gOXH8t5zzGmbh6CAwiBXFAIUJy05FQCZqCMMavO3bPiUDXnJ4xoUKqZSnQ6C1hEnqGl++pggc4oGRK94AVJUpdUJC9"
+    "A1aEO364QBftEmTO95BBrroh8gEyhHd6i6a9QyEQyS8jHgvU2Hb90uxmDbR+okpweVYwUNBNuWc8SvUFOIN2JZ/kSYnBo2ltXEvBix0F"
+    "nN63LjBEwvSpbAtN8hYA8bUHIW6lgcvLXGnv0Gyew5JmcGXrJ8vs2Z+7essR/99ThyN1y4uGJjHLvpLXKdXyYSdvotMLydrGc1IBXia0"
+    "3xq12C2FwERCVXtiYfgbziUu8xTppfAiptsb9vHR3XxLF3S7She7L2aizvc1hEiAmkGlZXaFhDahBUTKoBTRjsgug5fFKWex/odcRmjW"
+    "Coq2Q1e9PIZnPJLz4x9/eVaT";
 
 Game& profile() {
     return SaveLoad::savedGames;
