@@ -41,7 +41,6 @@ public:
 
 private:
     void onCreate() override;
-    void onStart() override;
     void onLateFrame() override;
 
     void traceChain(CustomRigidbody& decidingPiece);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ai/ai_shot_result.h"
 #include "game/core/match_types.h"
 #include "game/match/match_messages.h"
 #include "game/match/match_scene.h"
@@ -23,10 +24,12 @@ class BotsHelper;
 class CustomRigidbody;
 class PieceIdGenerator;
 class Striker;
-struct AIShotResult;
 struct Disc;
 struct GetFriendProfile;
 struct Sender;
+namespace rules {
+struct ShotVerdict;
+}
 
 /// The match controller. It hands the turn from seat to seat, applies the rules (rules/) to each shot, keeps the
 /// devices of an online match in step and ends the match.
@@ -66,6 +69,9 @@ public:
     /// The quit popup holds the board, except against a bot, which must seem to play on.
     bool isGamePaused() const;
     bool IsEveryThingStopped() const { return isEveryThingStopped; }
+    /// As if the app were paused or resumed.
+    static void pauseGame();
+    static void resumeGame();
     BotsHelper& getBotsHelper() { return *botsHelper1; }
 
     State state = TURN_TO_SHOOT;
@@ -74,12 +80,9 @@ public:
     bool isBlockEventsForMessages = false;       ///< no input and no computer move: a banner or popup is up
     bool isStrikerMoving = false;
 
-    // --- set_up.cpp, board_look.cpp ---
+    // --- set_up.cpp ---
 
     static bool is4x4Mode();
-    /// The backend account of the first opponent, or -1.
-    static int getOpponentUserID();
-    static bool isFriendAlready(int accountId);
 
     int pieceIdGenerator = 0; ///< the next piece's id
     int redPieceId = -1;
@@ -108,7 +111,7 @@ public:
     /// `speed` is the distance that the striker slid along its baseline in this frame.
     void externalSoundPlay(float speed);
 
-    // --- turn_hand_over.cpp, turn_display.cpp, solo_turn_rules.cpp ---
+    // --- turn_hand_over.cpp ---
 
     void setDefaultTurnVariables(int userId);
     void callSetTurnImpl(int userId, bool disableMyStriker = false);
@@ -129,8 +132,8 @@ public:
 
     // --- computer_turn.cpp ---
 
-    std::shared_ptr<AIShotResult> result; ///< the shot that the computer or a bot is playing
-    float angleDifflectionForAI = 0;      ///< degrees of aim error that the computer has piled up in this turn
+    std::optional<AIShotResult> result; ///< the shot that the computer or a bot is playing
+    float angleDifflectionForAI = 0;    ///< degrees of aim error that the computer has piled up in this turn
 
     // --- turn_timer.cpp, timer_sync.cpp ---
 
@@ -182,7 +185,7 @@ public:
     bool discardCover = false; ///< this shot's own pieces fell before the queen
     int stepsToTryForRed = 0;  ///< shots since the queen fell, her own included
 
-    // --- piece_flight.cpp, striker_slide.cpp ---
+    // --- piece_flight.cpp, score_slots.cpp ---
 
     /// Takes the pieces in flight out of the game.
     void clearPieceTransitionList();
@@ -206,6 +209,7 @@ public:
     /// A damaged list changes nothing.
     void deserilizeScoreHelpers(std::span<const std::uint8_t> data);
     void updateScoreUi();
+    void updateStrikesUI();
 
     int firstTeamScore = 0;
     int secondTeamScore = 0;
@@ -213,7 +217,6 @@ public:
 
     // --- challenge_level.cpp ---
 
-    void updateStrikesUI();
     void StarBarHandler(int strikes);
     float getActualStarPercentage() const;
     void AfterWatchAds();
@@ -234,7 +237,7 @@ public:
 
     bool isWinLoseOccured = false;
 
-    // --- result_screen.cpp, result_offers.cpp ---
+    // --- result_screen.cpp, ad_offers.cpp ---
 
     static void handleIsShowingAd(bool showing);
     void rewardSurpriseGift();
@@ -287,6 +290,9 @@ public:
     void Button_ConnectAfterComfirm();
     void OpenPermissionPopup();
     void setActiveFriendpopUp(bool isActive);
+    /// The backend account of the first opponent, or -1.
+    static int getOpponentUserID();
+    static bool isFriendAlready(int accountId);
 
     static inline bool profilePopupOpen = false;
     static inline bool isDisconnectPopup = false;
@@ -342,7 +348,6 @@ private:
     // --- main_loop.cpp ---
 
     void onCreate() override;
-    void onEnable() override;
     void onFrame() override;
     void onQuit() override;
     void beginSettling();
@@ -355,24 +360,22 @@ private:
 
     void onStart() override;
     void setUpHud();
-    void setUpScoreTexts();
-    Task callStartTurn();
+    void setUpScores();
     void ShowFirstBlackMessage();
     void handleUsersLeftWhileLoading();
     void SetPieceImagesAll();
     void dressBoard();
 
-    // --- strikers.cpp ---
+    // --- strikers.cpp, slide_sound.cpp ---
 
     void placeStrikers();
-    void InstantiateStriker(int userId, std::string_view strikerName, int strikerSkinValue);
+    Striker& InstantiateStriker(const Node& prefeb);
     void applyStrikerObject(Node& next);
     void hideAllStrikers();
     void disableAllStrikers();
-    void startStrikerDance();
+    bool isOnSideBaseline() const;
 
-    // --- slide_sound.cpp ---
-
+    void checkStrikerSoundPrivate(float sound);
     Task reduceStrikerMovementSound();
     void stopStrikerMovementSound();
 
@@ -386,11 +389,16 @@ private:
     void countTurnForDailyTasks() const;
     void updateConnectionStates(int previousUser, int userId);
     void offerStriker();
+
     void AlphaProfileImage(int userId);
-    void highlightTargetPieces(int userId);
     void MovePlayerLabelAndRestart(int userId);
+    void highlightTargetPieces(int userId);
+    /// Also empties every seat's ring.
+    Image& getCurrentProgressBarImage();
+
     void applySoloTurnRules();
     void applyChallengeTurnRules();
+    void showCombo(bool amazing);
     void planChallengePowerUps();
 
     bool initVarOnceOnGameStart = false; ///< the first seat has been chosen
@@ -400,9 +408,11 @@ private:
 
     // --- computer_turn.cpp ---
 
+    bool isComputersTurn() const;
+    bool isComputerHeld() const;
     void playAI();
-    bool isComputerPlacingStriker();
-    void placeComputersStriker();
+    void abandonComputersShot();
+    void placeStrikerForComputer();
     void placeBotsStriker();
     void slideBotToDecoy();
     void slideStrikerTowards(Vec3 target);
@@ -415,6 +425,7 @@ private:
     void releaseComputersShot(Vec3 offset);
 
     std::unique_ptr<BotShakyAim> shackyHelper;
+    TaskHandle computersShot;
     bool hasShiftedTheStriker = false;
     float timePositionShift = 0; ///< progress of the slide along the baseline; 1 is there
     Vec3 startPositionStrikerBackup{0};
@@ -423,23 +434,26 @@ private:
 
     static bool enableTimer();
     void startTimer(float totalTime);
-    Image& getCurrentProgressBarImage();
     Task startTimerCorr(Ref<Image> progressBar, float totalTime);
+    Task agreeTimeOverInNewerLayer();
     Task agreeTimeOverInOlderLayer();
-    void endTurnWithoutShot();
     void callStopTimer(Sender sender, int counter, int userId);
+    void endTurnWithoutShot();
 
+    static Wait untilRoomTimeIsKnown();
+    int getUserIdForSyncingTimer() const;
     void addTurnTimeInformation();
     static void sendTurnRequestRPC(const SyncTimerRequest& request);
-    void addTurnRequestRPC(const Bytes& data, std::int64_t checksum);
     void resendAddTurnRequestRPC(int turnNumber);
+    void addTurnRequestRPC(const Bytes& data, std::int64_t checksum);
     const SyncTimerRequest* getTurnRequestPresent(int turnNumber) const;
     void clearPreviousTimerSyncList();
-    int getUserIdForSyncingTimer() const;
     Task syncTimerNewImp(double networkTime, float totalTime);
     void shareTimeInNewerLayer();
+    int seatToTakeTimeFrom() const;
     Task sendSyncTimerDetails(int syncCounter);
     Task newSyncTimerNewMultiplyer(int userId, int syncCounter);
+    std::optional<float> timeLeftReportedBy(int userId, std::string_view eventName, int syncCounter) const;
 
     TaskHandle timerTask;
     Ref<Node> timerFrame; ///< of the ring that is running
@@ -449,20 +463,23 @@ private:
 
     // --- shot_exchange.cpp, aim_exchange.cpp ---
 
+    void beginShot();
     void sendShot(Vec3 fource, Vec3 position);
+    platform::RoomValues lastShotWithChecksum() const;
     void incrSyncVars();
     void sendDataAgain();
     void dataReceivedAgain(Bytes data, std::int64_t checksum);
     void sendShootAgain();
     void sendShootAgainReceived(Bytes data, std::int64_t checksum);
     Task waitForTurn(int syncCounter);
-    Task shootCalled(int syncCounter, Bytes data);
+    Task shootCalled(int syncCounter, Bytes data, bool decidesMatch);
     Task shootCalledActual(Bytes data);
 
+    void strikerPosRPC(Vec3 pos, bool considerTime);
+    void syncStrikerPositionIfOverlap(const platform::RoomValues& content);
+    bool canPlaceStrikerForPeer(Vec3 pos) const;
     Task strikerStretch(int syncCounter, Bytes data);
     void strikerStretchRPC(const Bytes& data);
-    void strikerPosRPC(Vec3 pos, bool considerTime);
-    void syncStrikerPositionIfOverlap(Vec3 pos);
     void syncingGameForOnline();
     void followStrikerPosition();
     void followAim();
@@ -482,14 +499,17 @@ private:
 
     Task callEverythingStoped();
     Task showFoul();
+    void AfterStopRPC();
+    void stopSettling();
     Task settleInNewerLayer();
+    Task announceAndAwaitEveryone(std::string eventName);
     Task settleInOlderLayer(float allStopTimer);
-    Task waitForEveryPlayers(std::string eventName);
+    static void reportStop(int counter);
+    void askForStops(int counter);
     void allStop(Sender sender, std::uint8_t userId, int counter);
     void stopRequestAgain(int counter, int shootSyncCounterPassed);
-    static int countReports(const std::set<StopInformation>& reports, int counter);
+    static bool haveEnoughReported(const std::set<StopInformation>& reports, int counter);
     static int getMinimumPlayersToSync();
-    void AfterStopRPC();
 
     TaskHandle callEverythingStopedEnumarator;
     std::set<StopInformation> allTurnStopInfo;
@@ -497,39 +517,46 @@ private:
     // --- end_of_shot.cpp ---
 
     void clarFaul();
-    bool isOwnOnlineTurn() const;
-    PieceColor shooterColor() const;
+    void queueFlights(const std::vector<Ref<Node>>& fallen, const rules::ShotVerdict& verdict);
     void takeQueen(Node& queen);
     void returnQueen();
-    void putPieceBack(Node& piece);
     void addScoredType(Node& piece);
+    void putPieceBack(Node& piece);
     void returnPenaltyPiece();
     Vec3 reserveReturnSpot(const Node& piece);
     static Vec3 getVacatePosition();
-    int& scoreOfTeam(bool firstTeam) { return firstTeam ? firstTeamScore : secondTeamScore; }
+    bool isOwnOnlineTurn() const;
+    PieceColor shooterColor() const;
 
-    // --- piece_flight.cpp, striker_slide.cpp ---
+    // --- piece_flight.cpp, score_slots.cpp, striker_slide.cpp ---
 
+    void queueFlight(Node& piece, Vec3 to, PieceTransition::Type type);
     Task pieceTransition(int userId);
     Task flyPieces();
     void landPieces();
     void landPiece(const PieceTransition& flight);
+    void landScoredPiece(CustomRigidbody& body);
+
     Vec3 boardPointUnder(const Node& slot) const;
+    std::optional<Vec3> soloSlotPoint() const;
     Vec3 scoreSlotPoint(bool firstTeam) const;
-    Ref<Image> queenSlot(bool firstTeam) const;
+    Vec3 queenSlotPoint(bool firstTeam) const;
+    Image& queenSlot(bool firstTeam) const;
+    void hideQueenImages();
+
     Task slideStrikers(int newUser);
-    Vec3 fadePointOf(int userId) const;
 
     std::vector<PieceTransition> pieceTransitionList;
     TaskHandle PieceTransitionEnumerator;
     bool initGame = false; ///< the first hand-over is done
 
-    // --- scoring.cpp, score_display.cpp ---
+    // --- scoring.cpp ---
 
     void piecePockteted2(PieceIdGenerator& piece);
     void addScoreForRed();
-    void endMatchIfDecided();
-    void endMatchWith(MatchOutcome outcome);
+    MatchOutcome outcomeOfBoard() const;
+    void endEventIfWon();
+    int& scoreOfTeam(bool firstTeam) { return firstTeam ? firstTeamScore : secondTeamScore; }
 
     int firstTeamScoreSimulated = 0;
     int secondTeamScoreSimulated = 0;
@@ -538,10 +565,11 @@ private:
     // --- challenge_level.cpp ---
 
     void setUpChallenge();
+    void countChallengePiece();
+    void breakHeart();
     void runChallengeClock();
     bool hasChallengeTimedOut() const;
     void loseChallengeOnTime();
-    void breakHeart();
     Task OpenChallengeGameOver(bool isChallengeComplete, float waitTime, bool openRevivePanel);
     void Button_WatchVideoAd();
     void Button_Replay();
@@ -561,29 +589,39 @@ private:
 
     // --- match_end.cpp ---
 
+    void endMatchWith(MatchOutcome outcome);
     void endPlay(bool won);
+    void startStrikerDance();
     void clearScreenForResult();
-    void showResultBanner(bool won);
+    void showMatchButtons(bool shown);
     void diableNewMultiplayerPopups();
     void syncWinLostWithServer();
     void userLeftTheGame(Sender sender, int userId);
 
     std::optional<float> lastHoldingTime; ///< when the result was last written to the room
 
-    // --- result_screen.cpp, result_offers.cpp ---
+    // --- game_over_panel.cpp ---
 
     Task OpenGameOverPanel(bool won);
-    static void showResultScreenAds();
+
+    bool isWinner = false;
+
+    // --- result_screen.cpp, ad_offers.cpp ---
+
     static void PlayLooseSound();
     void ShowXPAndCoins(int xps, bool isXPShow, int coins, bool isCoinShow);
     void StopParticle();
-    void ClickOnDoubleRewardCoin();
-    void ClickOnLoseRewardCoin();
     void Button_ContinueLevelUp();
     void Button_BackButton();
     void leaveResultScreen();
+    void leaveToMenu();
+    static void loadNextMatch(bool atOnce);
 
-    bool isWinner = false;
+    static void showResultScreenAds();
+    static void showTriggerAds();
+    void ClickOnDoubleRewardCoin();
+    void ClickOnLoseRewardCoin();
+
     int videoPrizeReward = 0;
 
     // --- rematch.cpp ---
@@ -591,81 +629,97 @@ private:
     void rematchButtonPressed();
     void rematchRPC(Sender sender, std::uint8_t userId);
     Task callRematch();
+    void giveUpRematch();
     void Rematch();
     void greyRematchButton();
     void showLeaveButtons(bool shown);
     Task Active_InsufficientCoinPopup();
+    static void RematchSoundAppere();
 
     std::set<int> rematchRequest; ///< seats
     TaskHandle rematchEnumarator;
 
     // --- messages.cpp ---
 
-    Task Active_BlackMessagesStrip(Strip message);
     void ShowInGameMessage(int userId);
+    void showResultBanner(bool won);
+    static Strip goalStrip();
+    Task Active_BlackMessagesStrip(Strip message);
 
-    int stripsShown = 0;
     bool isTurnShow = false; ///< the opening banner has been shown
 
     // --- popups.cpp, social_buttons.cpp ---
 
     void OnBackPressed();
-    void hushForPopup();
     void Button_HomeAfterComfirm();
     void Button_ClosePermission();
     void Button_AllowPermission();
-    void skipTutorial();
-    void Button_League();
-    void Button_CloseLeague();
-    void BragClicked(bool fromLevelUp);
-    void BragLoginPopupClose(bool loginWihFacebook);
+    void showPermissionPopup(bool shown);
+    static void skipTutorial();
+
+    void showAddFriendButtons();
+    void onClickAddFriend();
     void onClickYesOnAddFriend();
     Task getPlayerProfile(int accountId);
     void OnProfileRecieved(const GetFriendProfile* foundProfile);
     void onRquestSent(int outcome);
     Task openVersionErrorMsg();
+    void BragClicked(bool fromLevelUp);
+    void Button_De_activeFacebookMsgPopup();
+    void BragLoginPopupClose(bool loginWihFacebook);
+    void Button_League();
+    void Button_CloseLeague();
 
     bool isPermissionButtonClick = false;
     bool isAddFriendOpen = false;
 
     // --- aim_booster.cpp ---
 
-    void showBoosterStock();
-    void getTimeDifference();
-    void slideBoosterButton(bool up);
+    void onEnable() override;
+    void prepareBoosterForTurn(int userId);
+    void runBoosterCountdown();
+    void endUnlimitedBoosters();
     void showAimLine();
-    void equipAimBooster();
-    void unequipAimBooster();
     void BuyAim_Booster_Dimond_1();
+    void equipAimBooster();
+    void setBoosterEquipped(bool equipped);
     void stopToast(int index);
 
-    bool isShowingChalkProjection = false; ///< a booster has been paid for in this turn
+    bool isShowingChalkProjection = false; ///< the booster is on for this turn
 
-    // --- view.cpp ---
+    // --- view.cpp, opening_effects.cpp ---
 
+    void setUpView();
+    void restoreView();
     void adjustCameraToFitCarromBoardInsideScreen();
-    void fitView();
+    void refitAfterResize();
     void turnBoardTo(float yaw);
-    void startFirstEffect();
-    static int getEffectIndex();
-    Task playOpeningEffect(int index);
     Task rotateTransformation4OnSameDevice(int oldUser, int newUser);
-    Task shareBoardBetweenTwo(int newUser);
-    void setCameraMovementImages();
+    Task presentBoardToOneOfTwo(bool secondPlayer);
     void readCameraChoice();
+    void offerCameraChoice();
     void pressedCameraButton();
 
+    static int getEffectIndex();
+    void startFirstEffect();
+    Task playOpeningEffect(int index);
+
     static inline std::vector<int> effectIndexes; ///< the opening effects that this run has yet to play
-    int bubbleRotateActive = 0;                   ///< hand-overs between two players on one device
+    TaskHandle openingEffect;
+    Vec3 restingCameraPosition{0}; ///< the lowest that the camera ever hangs
+    Vec2 fittedScreenSize{0};
+    int bubbleRotateActive = 0; ///< hand-overs between two players on one device
 
     // --- network.cpp, match_start_sync.cpp, chat_and_voice.cpp ---
 
     void listenToRoom();
     void OnEvent(const platform::RoomEvent& event);
+    Wait untilEveryoneHasSent(std::string eventName, int syncCounter) const;
     void reconnectImpl();
     void gameStartReceived(Sender sender, int userId);
     void chatMessageReceived(Sender sender, std::uint8_t id, std::uint8_t userId, std::string message);
-    void vivoxEnableResponse(std::uint8_t answer);
+    static void typedChatReceived(const platform::RoomEvent& event);
+    void vivoxEnableResponse(const platform::RoomValues& content);
     static void vivoxLoginProcess();
 
     bool useNewMultiplayerSystem = false;

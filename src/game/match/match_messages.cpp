@@ -2,39 +2,20 @@
 
 #include "game/core/zyndar_network_reader.h"
 #include "game/core/zyndar_network_writer.h"
-#include "platform/compression.h"
+#include "game/online/peer_record.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace game {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t largestRecord = 128 * 1024;
-
-std::string_view asText(std::span<const std::uint8_t> bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-Bytes deflated(const ZyndarNetworkWriter& writer) {
-    const std::string packed = platform::compress(asText(writer.ToArray()), platform::Compression::RawDeflate);
-    return {packed.begin(), packed.end()};
-}
-
 template <class Record, class Read>
 std::optional<Record> readRecord(std::span<const std::uint8_t> message, Read read) {
-    const auto inflated = platform::decompress(asText(message), platform::Compression::RawDeflate, largestRecord);
-    if (!inflated)
-        return std::nullopt;
-    const Bytes bytes(inflated->begin(), inflated->end());
-    ZyndarNetworkReader reader(bytes);
-    try {
-        return read(reader);
-    } catch (const std::out_of_range&) { // cut short
-        return std::nullopt;
-    }
+    std::optional<Record> record;
+    readPeerRecord(message, [&](ZyndarNetworkReader& reader) { return (record = read(reader)).has_value(); });
+    return record;
 }
 
 } // namespace
@@ -45,7 +26,7 @@ Bytes writeAim(const StrikerStretchPayload& aim) {
     writer.Write(aim.distance);
     writer.Write(aim.considerTime);
     writer.Write(aim.released);
-    return deflated(writer);
+    return deflateRecord(writer);
 }
 
 std::optional<StrikerStretchPayload> readAim(std::span<const std::uint8_t> message) {
@@ -63,7 +44,7 @@ Bytes writeTurnRequest(const SyncTimerRequest& request) {
     writer.Write(request.whichUserIdHasTurn);
     writer.Write(request.onlyTurnSyncCounter);
     writer.WriteBytesFull(request.positionData);
-    return deflated(writer);
+    return deflateRecord(writer);
 }
 
 std::optional<SyncTimerRequest> readTurnRequest(std::span<const std::uint8_t> message) {
@@ -87,7 +68,7 @@ Bytes writeScoreList(std::span<const ScoreHelperNew> scoreList) {
         writer.Write(static_cast<std::uint8_t>(entry.whichUserId));
         writer.Write(static_cast<std::uint8_t>(entry.color));
     }
-    return deflated(writer);
+    return deflateRecord(writer);
 }
 
 std::optional<std::vector<ScoreHelperNew>> readScoreList(std::span<const std::uint8_t> message) {

@@ -64,4 +64,15 @@ inline UsersInfo& me() {
     return seat(ownSeat());
 }
 
+// For the parts that the scene may leave out.
+
+inline bool isActive(const Ref<Node>& optional) {
+    return optional && optional->isActive();
+}
+
+inline void setActive(const Ref<Node>& optional, bool active) {
+    if (optional)
+        optional->setActive(active);
+}
+
 } // namespace game::match

@@ -14,6 +14,14 @@ struct PieceTransition {
         REPLACE_RED,        ///< the queen comes back after a failed cover
     };
 
+    // Strikers glide between turns in the same way.
+    static constexpr float seconds = 0.4f;
+    static constexpr float height = 0.17f; ///< clear of the pieces on the board
+
+    static Vec3 inFlight(Vec3 from, Vec3 to, float progress) {
+        return {lerp(from.x, to.x, progress), height, lerp(from.z, to.z, progress)};
+    }
+
     Vec3 fromPosition{0};
     Vec3 toPosition{0};
     Ref<Node> pieceObject;

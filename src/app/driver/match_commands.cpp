@@ -1,0 +1,70 @@
+#include "app/driver/commands.h"
+#include "app/driver/match_play.h"
+#include "game/ai/carrom_ai.h"
+#include "game/match/game_manager.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/piece_id_generator.h"
+
+namespace app {
+namespace {
+
+using namespace game;
+using platform::Json;
+
+/// The enumerator with that number, up to `last`.
+template <class Enum>
+Enum choice(const Arguments& arguments, std::size_t index, Enum last) {
+    const float number = arguments.number(index);
+    if (number < 0 || number > static_cast<float>(last) || number != std::floor(number))
+        arguments.reject();
+    return static_cast<Enum>(static_cast<int>(number));
+}
+
+const char* colourName(PieceColor color) {
+    switch (color) {
+    case PieceColor::BLACK_PIECE_ID: return "black";
+    case PieceColor::WHITE_PIECE_ID: return "white";
+    case PieceColor::RED_PIECE_ID: return "red";
+    default: return "other";
+    }
+}
+
+void listDisc(Json& answer, const Node& disc, const char* colour) {
+    const CustomRigidbody& body = *disc.get<CustomRigidbody>();
+    if (!body.isEnable || !disc.isShown())
+        return;
+    answer.edit("discs").push(Json::object(
+        {{"id", body.idSimulated}, {"colour", colour}, {"x", body.position().x}, {"z", body.position().z}}));
+}
+
+const Command matchCommand("match MODE TYPE DIFFICULTY", [](Driver& driver, const Arguments& arguments, Json&) {
+    startMatch(driver, choice(arguments, 0, MatchMode::FOUR_PLAYER_WITH_SAME_DEVICE),
+               choice(arguments, 1, PlayType::FREESTYLE_TYPE), choice(arguments, 2, Difficulty::HARD_DIFFICULTY_MODE));
+});
+
+const Command boardCommand("board", [](Driver&, const Arguments&, Json& answer) {
+    if (!GameManager::inst)
+        throw DriverError("no match is running");
+    const GameManager& match = *GameManager::inst;
+    answer.set("turn", match.whichUserIdHasTurn);
+    answer.set("myTurn", canShoot());
+    answer.set("over", match.isWinLoseOccured);
+    answer.edit("scores").push(match.firstTeamScore);
+    answer.edit("scores").push(match.secondTeamScore);
+
+    answer.set("discs", Json::array());
+    for (const Ref<Node>& piece : match.carromAI->allPieces)
+        listDisc(answer, *piece, colourName(piece->get<PieceIdGenerator>()->actualColorId));
+    if (match.strikerObject)
+        listDisc(answer, *match.strikerObject, "striker");
+});
+
+const Command shootCommand("shoot X DEGREES POWER", [](Driver& driver, const Arguments& arguments, Json&) {
+    const Flick flick{arguments.number(0), arguments.number(1), arguments.number(2)};
+    if (flick.power < 0 || flick.power > 1)
+        arguments.reject();
+    shoot(driver, flick);
+});
+
+} // namespace
+} // namespace app

@@ -1,0 +1,28 @@
+// Starting a match and playing it with the pointer.
+#pragma once
+
+#include "app/driver/driver.h"
+#include "game/core/match_types.h"
+
+namespace app {
+
+/// A shot as its player sees it.
+struct Flick {
+    float x = 0;        ///< along the baseline, in board units; positive is to the right
+    float degrees = 90; ///< 0 is to the right, 90 straight ahead
+    float power = 1;    ///< from 0 to 1
+};
+
+/// The one shortcut past the menus: waits for them, sets up an offline match and loads it.
+void startMatch(Driver& driver, game::MatchMode mode, game::PlayType type, game::Difficulty difficulty);
+
+/// Whether a match is running, and would take a shot from this device now.
+bool canShoot();
+
+/// Drags the slider, then pulls the striker back and lets go. Throws unless `canShoot`.
+void shoot(Driver& driver, Flick flick);
+
+/// The flick that gives the striker of the seat on turn `force` at `position`, both in board coordinates.
+Flick flickFor(engine::Vec3 position, engine::Vec3 force);
+
+} // namespace app

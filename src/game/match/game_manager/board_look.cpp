@@ -1,0 +1,85 @@
+#include "engine/ui/image.h"
+#include "engine/world/sprite.h"
+#include "game/core/lookup.h"
+#include "game/core/save_load.h"
+#include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
+#include "game/events/event_manager.h"
+#include "game/items/striker_store_data.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_set_up.h"
+#include "game/progression/season_handler.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+
+namespace game {
+namespace {
+
+/// The two sides never play with the same puck set.
+int differentFromPlayers(int puckSet) {
+    if (puckSet != GlobalInfo::inst->myDefalutPiece())
+        return puckSet;
+    return puckSet == GlobalInfo::computerDefalutPiece ? GlobalInfo::computerDefalutPiece2
+                                                       : GlobalInfo::computerDefalutPiece;
+}
+
+/// A newcomer sees the same set for a few matches, and then any but the catalogue's last.
+int drawComputersPuckSet() {
+    constexpr int matchesWithFixedSet = 2;
+    if (SaveLoad::savedGames.totalMatchesPlayed++ <= matchesWithFixedSet)
+        return GlobalInfo::computerDefalutPiece2;
+    return platform::random().range(0, static_cast<int>(StrikerStoreData::instance->pucks.size()) - 1);
+}
+
+void showOn(const Ref<Node>& icon, const Picture& picture) {
+    if (icon)
+        icon->get<Image>()->picture = picture;
+}
+
+} // namespace
+
+void GameManager::SetPieceImagesAll() {
+    GlobalInfo& info = *GlobalInfo::inst;
+    info.opponentDefalutPiece =
+        differentFromPlayers(match::isOnline() ? info.opponentDefalutPiece : drawComputersPuckSet());
+
+    const Picture myPieceSprite = info.getPuckIcon(info.myDefalutPiece(), info.getDefaultPuckSkinValue(), true);
+    const Picture opponentPieceSprite = info.getPuckIcon(info.opponentDefalutPiece, info.opponentPuckSkinValue, false);
+
+    for (const Ref<Image>& icon : {leftScoreTransitionPosition, leftScoreFourPlayerTransitionPosition,
+                                   freeStyle2v2BlackHudRefrence, freeStyle4v4BlackHudRefrence})
+        icon->picture = myPieceSprite;
+    for (const Ref<Image>& icon : {rightScoreTransitionPosition, rightScoreFourPlayerTransitionPosition,
+                                   freeStyle2v2WhiteHudRefrence, freeStyle4v4WhiteHudRefrence})
+        icon->picture = opponentPieceSprite;
+    showOn(EventManager::instance->rotatingBoardBlackIconImage, myPieceSprite);
+    showOn(EventManager::instance->rotatingBoardWhiteIconImage, opponentPieceSprite);
+}
+
+void GameManager::dressBoard() {
+    const int selected = GlobalInfo::inst->getSelectedBoard();
+    const auto& seasonBoards = SeasonHandler::instance->boardSkinList;
+    const bool challengeHasOwnBoard = match::isChallenge() && platform::preferences().getInt("BoardChallengeChanged");
+
+    if (hasIndex(seasonBoards, selected - firstSeasonBoardId) && !challengeHasOwnBoard) {
+        constexpr float challengePatternAlpha = 0.58f;
+        boardMaterial->picture = seasonBoards[selected - firstSeasonBoardId].boardTexture;
+        BGImage->setAlpha(0);
+        BGPattenImage->picture = chrixmasImage;
+        BGPattenImage->setAlpha(match::isChallenge() ? challengePatternAlpha : 1);
+    } else {
+        const int boardId = match::isChallenge() ? GlobalInfo::getBoardIdForChallenge() : selected;
+        const BGColorChange& backdrop = entryOrFirst(bGColorChanges, boardId);
+        boardMaterial->picture = StrikerStoreData::instance->board(boardId).texture;
+        BGImage->color = backdrop.bgColors;
+        BGPattenImage->color = backdrop.bgPattenColors;
+        BGPattenImage->picture = backdrop.bgPattenSprites;
+    }
+
+    if (EventConstants::IS_EVENT_MODE_ON) {
+        boardMaterial->picture = EventHandler::Instance->board;
+        BGPattenImage->picture = chrixmasImage;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,166 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
+#include "engine/animation/tween_animation.h"
+#include "engine/sound_channel.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/util.h"
+#include "game/events/challenges_handler.h"
+#include "game/items/striker_store_data.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_analytics.h"
+#include "game/match/match_set_up.h"
+#include "game/menus/audio_manager.h"
+#include "game/online/photon_launcher.h"
+
+#include <limits>
+
+// A challenge level: pocket its pieces before the strikes, or the time, run out.
+
+namespace game {
+
+void GameManager::setUpChallenge() {
+    const int index = GlobalInfo::inst->currentChallangeIndex;
+    const ChallengeData& level = ChallengesHandler::instance->challengeDatas.at(index);
+    currentStrike = originalStrikes = level.totalStrikes;
+    targetPieces = maxTargetPieces = level.totalPicesToTake;
+    maxChallengesTime = static_cast<float>(level.timer);
+    maxComboCount = std::numeric_limits<int>::min();
+
+    levelsParent->find(std::to_string(index))->setActive(true);
+    levelNumberText->setText(std::to_string(index + 1));
+    challengeStrikerImage->picture = StrikerStoreData::instance->striker(GlobalInfo::inst->defaultStriker()).icon;
+    challengeTimerText->setActive(maxChallengesTime > 0);
+    StarBarHandler(0);
+    updateScoreUi();
+}
+
+void GameManager::countChallengePiece() {
+    --targetPieces;
+    StarBarHandler(0);
+}
+
+void GameManager::breakHeart() {
+    AudioManager::obj->HeartBreak();
+    heartAnimator->setTrigger("Break");
+    heartBlink->restart();
+}
+
+// --- The clock ---
+
+void GameManager::runChallengeClock() {
+    constexpr float warningSeconds = 15;
+    if (maxChallengesTime <= 0 || isWinLoseOccured || isChallengeTimeOver || revivePanel->isActive())
+        return;
+
+    const float now = frameTime().now;
+    const float left = std::max(0.0f, maxChallengesTime - (now - challengeStartTime.value_or(now)));
+    challengeTimerText->setText(Util::GetTimeStringfromSeconds(left));
+
+    isChallengeTimeOver = left == 0;
+    // A shot under way is allowed to finish.
+    if (state == TURN_TO_SHOOT && pieceTransitionList.empty() && hasChallengeTimedOut())
+        userLostTheGame(false);
+
+    if (left < warningSeconds && challengeStartTime && !isWinLoseOccured && now - prevSettime >= 1) {
+        AudioManager::obj->Play_Timer();
+        prevSettime = now;
+    }
+}
+
+bool GameManager::hasChallengeTimedOut() const {
+    return isChallengeTimeOver && !isWinLoseOccured && !hasNotStoppedYet() && picesPicketed.empty();
+}
+
+void GameManager::loseChallengeOnTime() {
+    match::reportEventLevelLoss();
+    userLostTheGame(false);
+}
+
+// --- The stars ---
+
+float GameManager::getActualStarPercentage() const {
+    return rules::starRating(targetPieces, maxTargetPieces, currentStrike, originalStrikes);
+}
+
+/// `strikes` is 0 during play, when only the pieces count.
+void GameManager::StarBarHandler(int strikes) {
+    const float rating = rules::starRating(targetPieces, maxTargetPieces, strikes, originalStrikes);
+    const int stars = rules::starsFor(rating);
+    challengeSlider->setValue(stars == std::ssize(activeStar) ? 1 : rating);
+
+    for (int star = 0; star < stars; ++star) {
+        Image& image = *activeStar[star]->node().get<Image>();
+        if (strikes > 0 || !image.isEnabled()) {
+            starPartciles[star]->play();
+            starAudios[star]->play();
+        }
+        image.setEnabled(true);
+        activeStar[star]->play();
+    }
+}
+
+// --- The revive ---
+
+// TODO(events): the offer to revive, and the level's result screen with its stars and rewards.
+Task GameManager::OpenChallengeGameOver(bool /*isChallengeComplete*/, float waitTime, bool /*openRevivePanel*/) {
+    co_await seconds(waitTime);
+    challengeGameOverPanel->setActive(true);
+}
+
+void GameManager::Button_WatchVideoAd() {
+    ChallengeGameOverRutine.stopAndClear();
+    AudioManager::obj->Play_ButtonClick();
+    ZyndarAds::Instance->ShowRewared(AdPlacement::ReviveAds, AdUnitPlacement::REWARDED_VIDEO, "ReviveAds");
+}
+
+void GameManager::AfterWatchAds() {
+    constexpr int strikesGranted = 2;
+    if (challengeStartTime)
+        *challengeStartTime += frameTime().now - revivePanelTime;
+    revivePanel->setActive(false);
+    currentStrike += strikesGranted;
+    updateStrikesUI();
+
+    Node& firstStar = activeStar.front()->node();
+    firstStar.get<Image>()->setEnabled(true);
+    firstStar.setLocalScale(0);
+    StarBarHandler(0);
+
+    isWinLoseOccured = false;
+    GlobalInfo::inst->maskingSortingOrder = GlobalInfo::firstMaskingSortingOrder;
+    showMatchButtons(true);
+}
+
+void GameManager::Button_GiveUp() {
+    AudioManager::obj->Play_ButtonClick();
+    revivePanel->setActive(false);
+    skipChallengeWaitTime = true;
+    // The video was closed early, and starting it had ended the task that leads on to the failed screen.
+    if (!ChallengeGameOverRutine)
+        startTask(ChallengeGameOverRutine, OpenChallengeGameOver(false, 0, false));
+}
+
+// --- Leaving the result ---
+
+void GameManager::Button_Replay() {
+    StopParticle();
+    AudioManager::obj->Play_ButtonClick();
+    PhotonLauncher::resetGameVars();
+    match::reportChallengeRetry();
+    loadNextMatch(false);
+}
+
+void GameManager::Next_Level_Challenge() {
+    GlobalInfo::inst->isChallengeNextLevel = true;
+    leaveResultScreen();
+}
+
+void GameManager::Button_Home_Challenge() {
+    GlobalInfo::inst->isChallengeHomeClick = true;
+    leaveResultScreen();
+}
+
+} // namespace game

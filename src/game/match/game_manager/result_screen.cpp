@@ -1,0 +1,101 @@
+#include "engine/animation/particle_system.h"
+#include "engine/ui/label.h"
+#include "game/core/economy_manager.h"
+#include "game/core/loading_manager.h"
+#include "game/core/scene_names.h"
+#include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
+#include "game/localisation/string_constants.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_analytics.h"
+#include "game/match/match_set_up.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/particle_system_player.h"
+#include "game/online/photon_launcher.h"
+#include "game/online/vivox_voice_manager.h"
+#include "platform/preferences.h"
+
+#include <fmt/core.h>
+
+// What the result screens show and what their buttons do.
+
+namespace game {
+
+void GameManager::PlayLooseSound() {
+    const bool isSoloEvent = EventConstants::IS_EVENT_MODE_ON &&
+                             EventHandler::Instance->getCurrentEvent().eventType != EventType::MULTIPLAYER;
+    if (!isSoloEvent)
+        AudioManager::obj->Play_YouLose();
+}
+
+void GameManager::ShowXPAndCoins(int xps, bool isXPShow, int coins, bool isCoinShow) {
+    const std::string_view sign = StringConstants::getLanguageSelected() == "Tamil" ? "" : "+";
+    StringConstants::setString(xpRewardTextOnResult, fmt::format("{}{} {}", sign, xps, StringConstants::XP));
+    xpRewardTextOnResult->setActive(isXPShow);
+
+    coinsRewardTextOnResult->setText(std::to_string(coins));
+    coinsRewardTextOnResult->setActive(isCoinShow);
+    coinsRewardTextOnResult->node().parent()->setActive(isCoinShow);
+}
+
+void GameManager::StopParticle() {
+    particleSystemPlayer->disable();
+    AudioManager::obj->Stop_YouWin();
+}
+
+// --- A new level ---
+
+void GameManager::Active_LevelUPPanel() {
+    levelUpPanel->setActive(true);
+    levelUPParticle->play();
+}
+
+void GameManager::Button_ContinueLevelUp() {
+    constexpr float gemsDelay = 0.2f;
+    AudioManager::obj->Play_ButtonClick();
+    EconomyManager::instance->AddDiamonds(GlobalInfo::levelUpGemReward);
+    match::reportGemsSource(GlobalInfo::levelUpGemReward, "LevelUp");
+    platform::preferences().setInt("RewardShowNAdd", 0);
+    EconomyManager::instance->levelUpgrade = false;
+
+    levelUPParticle->stop();
+    levelUpPanel->setActive(false);
+    callAfter(gemsDelay, [this] { gemsParticleSystem->play(); });
+}
+
+// --- Leaving ---
+
+void GameManager::Button_HomeButton() {
+    GlobalInfo::isFromWin = true;
+    GlobalInfo::inst->isFtueCompleted = false;
+    GlobalInfo::inst->currentChallangeIndex = -1;
+    leaveResultScreen();
+}
+
+void GameManager::Button_BackButton() {
+    GlobalInfo::inst->isBackGamePlay = true;
+    leaveResultScreen();
+}
+
+void GameManager::leaveResultScreen() {
+    StopParticle();
+    VivoxVoiceManager::isRematchOver = false;
+    VivoxVoiceManager::same_Match_Continue = false;
+    VivoxVoiceManager::Instance()->ImagefillAmount = false;
+    AudioManager::obj->Play_ButtonClick();
+    leaveToMenu();
+}
+
+void GameManager::leaveToMenu() {
+    isGamePause = false;
+    LoadingPanel->setActive(true);
+    if (match::isOnline() && platform::rooms().isConnected())
+        PhotonLauncher::DisconnectStatic(true);
+    LoadingManager::instance->ActiveLoadingScreeen(true, scenes::mainMenu, false, false);
+}
+
+void GameManager::loadNextMatch(bool atOnce) {
+    LoadingManager::instance->ActiveLoadingScreeen(false, scenes::match, atOnce, false);
+}
+
+} // namespace game

@@ -1,0 +1,135 @@
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/debug.h"
+#include "game/core/loading_manager.h"
+#include "game/core/save_load.h"
+#include "game/events/challenge_event_handler.h"
+#include "game/events/challenges_heart_hand_controller.h"
+#include "game/events/event_manager.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_analytics.h"
+#include "game/match/match_set_up.h"
+#include "game/match/rules/seats.h"
+#include "game/menus/audio_manager.h"
+#include "game/online/multiplyer_handling.h"
+#include "game/online/photon_callbacks.h"
+#include "game/online/photon_launcher.h"
+#include "game/physics/custom_physics_manager.h"
+#include "platform/preferences.h"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr float goalStripDelay = 3; // until the opening banner has gone
+
+/// The easy computer errs less as this count grows.
+void countEasyMatch() {
+    constexpr const char* key = "totalGamesEazy";
+    if (match::isOnline() || GlobalInfo::inst->DifficultyMode != Difficulty::EAZY_DIFFICULTY_MODE ||
+        !SaveLoad::savedGames.isFtueComplete)
+        return;
+    platform::Preferences& preferences = platform::preferences();
+    preferences.setInt(key, preferences.hasKey(key) ? preferences.getInt(key) + 1 : 0);
+}
+
+void styleScore(Label& score, Image& puck, platform::TextAlign besidePuck) {
+    constexpr float pointsSize = 56;
+    constexpr float twoSeatFractionSize = 48;
+    constexpr float fourSeatFractionSize = 36;
+
+    const bool fourSeats = GameManager::is4x4Mode();
+    const bool fraction = match::isFreeStyle();
+    puck.setEnabled(!fraction);
+    score.setFontSize(!fraction ? pointsSize : fourSeats ? fourSeatFractionSize : twoSeatFractionSize);
+    if (!fourSeats)
+        score.align = fraction ? platform::TextAlign::Center : besidePuck;
+}
+
+} // namespace
+
+bool GameManager::is4x4Mode() {
+    return rules::hasFourSeats(match::mode());
+}
+
+// The pieces are laid out after this, so they can wear the puck sets that are chosen here.
+void GameManager::onStart() {
+    useNewMultiplayerSystem = PhotonLauncher::canUseNewMultiplyerSystem();
+    Debug::Log("useNewMultiplayerSystem :{}", useNewMultiplayerSystem);
+
+    HandPower::isStartedEffect = false;
+    GlobalInfo::AIM_BOOSTER_DIAMOD = GlobalInfo::Deafult_Booster;
+    countEasyMatch();
+    if (ChallengeEventHandler::instance)
+        ChallengeEventHandler::instance->resetValueToAdd();
+    match::reportStart();
+    CustomPhysicsManager::inst->turnSimulationData.reset();
+
+    AudioManager::obj->Stop_SearchingPlayer();
+    LoadingManager::instance->DeActiveLoadingScreen();
+
+    SetPieceImagesAll();
+    dressBoard();
+    if (match::isChallenge())
+        setUpChallenge();
+    setUpView();
+    setUpHud();
+    showAddFriendButtons();
+
+    placeStrikers();
+    setState(TURN_TO_SHOOT);
+    callAfter(goalStripDelay, [this] { ShowFirstBlackMessage(); });
+    startFirstEffect();
+
+    if (canUseNewMultiplayerSystem())
+        multiplyer->markReady();
+}
+
+void GameManager::setUpHud() {
+    const bool scoresTeams = !match::isChallenge() && !rules::hasOneSeat(match::mode());
+    hud1v1->setActive(scoresTeams && !is4x4Mode());
+    hud2v2->setActive(scoresTeams && is4x4Mode());
+    match::setActive(hudChallanges, match::isChallenge());
+    match::setActive(ftueParentObject, match::isTutorial());
+    match::setActive(EventManager::instance->hudEventChallanges, match::isEventChallenge());
+    match::setActive(EventManager::instance->hudRoatatingBoard, match::isRotatingBoard());
+    if (scoresTeams)
+        setUpScores();
+}
+
+void GameManager::setUpScores() {
+    using platform::TextAlign;
+    if (is4x4Mode()) {
+        freeStyle4v4Group->setActive(match::isFreeStyle());
+        styleScore(*fourPlayersLeftUserScoreText, *leftScoreFourPlayerTransitionPosition, TextAlign::Left);
+        styleScore(*fourPlayersRightUserScoreText, *rightScoreFourPlayerTransitionPosition, TextAlign::Right);
+    } else {
+        freeStyle2v2Group->setActive(match::isFreeStyle());
+        styleScore(*twoPlayersLeftUserScoreText, *leftScoreTransitionPosition, TextAlign::Left);
+        styleScore(*twoPlayersRightUserScoreText, *rightScoreTransitionPosition, TextAlign::Right);
+    }
+    hideQueenImages();
+}
+
+void GameManager::ShowFirstBlackMessage() {
+    startTask(Active_BlackMessagesStrip(goalStrip()));
+    if (match::isOnline())
+        handleUsersLeftWhileLoading();
+    isRematchStarting = false;
+}
+
+void GameManager::handleUsersLeftWhileLoading() {
+    const std::vector<int> seatsLeft = std::exchange(GlobalInfo::inst->usersLeft, {});
+    for (const int userId : seatsLeft)
+        PhotonCallbacks::instance->OnPlayerLeftRoomImpl(userId);
+
+    if (seatsLeft.empty() || !canUseNewMultiplayerSystem())
+        return;
+    multiplyer->initReconnctTimer();
+    for (UsersInfo& seat : GlobalInfo::inst->usersInfo)
+        seat.setConnected(MultiplyerHandling::isPlayerActive(seat.userId));
+}
+
+} // namespace game

@@ -1,0 +1,138 @@
+#include "engine/animation/tween_animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/economy_manager.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_set_up.h"
+#include "game/match/profile_ui_handler.h"
+#include "game/menus/audio_manager.h"
+#include "game/online/photon_launcher.h"
+#include "game/progression/league_screens.h"
+#include "game/social/enums_and_variables.h"
+#include "game/social/facebook_login_script.h"
+#include "game/social/social_network_handler.h"
+
+#include <algorithm>
+
+namespace game {
+
+// --- Adding the opponent as a friend ---
+
+int GameManager::getOpponentUserID() {
+    const GlobalInfo& info = *GlobalInfo::inst;
+    if (!match::isOnline())
+        return -1;
+    const StrikerData* card =
+        PhotonLauncher::instance->getStrikerData(info.getActorIndex(info.getOpponentsUserID().front()));
+    return card && card->record && card->record->hasProfile() ? card->record->userId : -1;
+}
+
+bool GameManager::isFriendAlready(int accountId) {
+    return std::ranges::count(SocialNetworkHandler::Instance->finalPlayersList, accountId,
+                              &ChallengableFriends::userId);
+}
+
+void GameManager::showAddFriendButtons() {
+    const bool canAdd = isOnlineOneOnOne(match::mode()) && !isFriendAlready(getOpponentUserID());
+    for (const Ref<Button>& button : {addFriendBtn1, addFriendBtn2}) {
+        if (button)
+            button->setActive(canAdd);
+    }
+}
+
+void GameManager::onClickAddFriend() {
+    setActiveFriendpopUp(true);
+}
+
+void GameManager::setActiveFriendpopUp(bool isActive) {
+    isAddFriendOpen = isActive;
+    AudioManager::obj->Play_ButtonClick();
+    match::setActive(addFriendPopUp, isActive);
+}
+
+void GameManager::onClickYesOnAddFriend() {
+    startTask(getPlayerProfile(ProfileUIhandler::instance->getOpponentUserID()));
+    setActiveFriendpopUp(false);
+    addFriendBtn1->setInteractable(false);
+    addFriendBtn2->setInteractable(false);
+}
+
+Task GameManager::getPlayerProfile(int accountId) {
+    constexpr int lastBotAccount = 100;
+    if (accountId <= lastBotAccount) {
+        startTask(openVersionErrorMsg());
+        co_return;
+    }
+    co_await SocialNetworkHandler::Instance->callFoundProfileAPI(
+        accountId, whileAlive([this](const GetFriendProfile* profile) { OnProfileRecieved(profile); }));
+}
+
+void GameManager::OnProfileRecieved(const GetFriendProfile* foundProfile) {
+    if (!foundProfile || foundProfile->socialKey != 1) {
+        startTask(openVersionErrorMsg());
+        return;
+    }
+    startTask(SocialNetworkHandler::Instance->callfriendRequestAPI(
+        foundProfile->userId, whileAlive([this](int outcome) { onRquestSent(outcome); })));
+}
+
+void GameManager::onRquestSent(int outcome) {
+    EnumsAndVariables::isOnceAdded = outcome != SocialNetworkHandler::requestFailed;
+    if (!EnumsAndVariables::isOnceAdded)
+        addFriendBtn2->setInteractable(true);
+}
+
+Task GameManager::openVersionErrorMsg() {
+    constexpr float shownSeconds = 5;
+    constexpr float exitSeconds = 1;
+    versionErrorPopUp->setActive(true);
+    TweenAnimation::restartById(*versionErrorPopUp, "DOWN");
+    co_await seconds(shownSeconds);
+    TweenAnimation::restartById(*versionErrorPopUp, "UP");
+    co_await seconds(exitSeconds);
+    versionErrorPopUp->setActive(false);
+}
+
+// --- Sharing a result ---
+
+void GameManager::BragClicked(bool fromLevelUp) {
+    if (FacebookLoginScript::IsFbLogin()) {
+        FacebookLoginScript::instance->brag(fromLevelUp ? EconomyManager::instance->MasterXpLevel : -1,
+                                            fromLevelUp || isWinner);
+    } else if (GlobalInfo::facebook_login_Enable_from_Server) {
+        facebookLoginMsgText->setText(GlobalInfo::facebook_MSG);
+        facebookLoginMsgPopup->setActive(true);
+    } else {
+        bragLoginPopup->setActive(true);
+    }
+}
+
+void GameManager::Button_De_activeFacebookMsgPopup() {
+    facebookLoginMsgPopup->setActive(false);
+}
+
+void GameManager::BragLoginPopupClose(bool loginWihFacebook) {
+    bragLoginPopup->setActive(false);
+    if (!loginWihFacebook)
+        return;
+    GlobalInfo::inst->isLoginFacebookFromWinScreen = true;
+    Button_HomeButton();
+}
+
+// --- The league ---
+
+void GameManager::Button_League() {
+    StopParticle();
+    AudioManager::obj->Play_ButtonClick();
+    leaguePositionPanel->setActive(true);
+    NewPositionInGameHandler::instance->hideButton();
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_INGAME);
+}
+
+void GameManager::Button_CloseLeague() {
+    AudioManager::obj->Play_ButtonClick();
+    leaguePositionPanel->setActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,113 @@
+#include "engine/ui/label.h"
+#include "game/ai/carrom_ai.h"
+#include "game/events/challenge_event_handler.h"
+#include "game/events/challenges_heart_hand_controller.h"
+#include "game/events/event_manager.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_set_up.h"
+#include "game/menus/audio_manager.h"
+#include "game/physics/custom_physics_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+// What a finished turn costs or earns a player who plays alone: in a challenge level or an event.
+
+namespace game {
+namespace {
+
+/// The values of GlobalInfo::isGotiInPocketForChallenge: what fell last in the turn.
+enum LastFall { nothingFell = 0, pieceFell = 1, strikerFell = 2 };
+
+void applyEventChallengeRules(EventManager& event) {
+    const auto loseHeart = [&] {
+        --event.currentEventChallangeLevelInfo.heartsGiven;
+        event.challangeEventHearBreak();
+    };
+    if (!event.isGotiInForEventChallange || event.isGotiInForDoNotTakeChallange)
+        loseHeart();
+    if (event.isStrikerGoneForEventChallange)
+        loseHeart();
+}
+
+void applyRotatingBoardRules(EventManager& event) {
+    constexpr int turnsOfGrace = 2;
+    const bool missed = !event.isGotiInForRotatingEvent && event.currentTurnsGone > turnsOfGrace;
+    if (missed || event.isStrikerGoneForRoatingBoard)
+        event.rotatingBoardChallangeLost();
+}
+
+} // namespace
+
+void GameManager::applySoloTurnRules() {
+    EventManager& event = *EventManager::instance;
+    ++event.currentTurnsGone;
+
+    // The first hand-over of an event challenge follows no shot.
+    if (match::isEventChallenge() && initGame)
+        applyEventChallengeRules(event);
+    if (match::isRotatingBoard())
+        applyRotatingBoardRules(event);
+    if (match::isChallenge())
+        applyChallengeTurnRules();
+
+    event.isGotiInForEventChallange = false;
+    event.isGotiInForDoNotTakeChallange = false;
+    event.isStrikerGoneForEventChallange = false;
+    event.isStrikerGoneForRoatingBoard = false;
+    event.isGotiInForRotatingEvent = false;
+}
+
+void GameManager::applyChallengeTurnRules() {
+    const int piecesPocketed = GlobalInfo::CoinsReduced;
+    const int lastFall = std::exchange(GlobalInfo::isGotiInPocketForChallenge, nothingFell);
+
+    if (lastFall == pieceFell) {
+        if (GlobalInfo::ConsderIsGotiInPocketForChallenge)
+            ComboCount += piecesPocketed;
+        ChallengeEventHandler::instance->addEventScore(piecesPocketed, EVENT_TYPE::TYPE_PIECES);
+    }
+    maxComboCount = std::max(maxComboCount, ComboCount);
+    if (lastFall != pieceFell) {
+        currentStrike = std::max(0, currentStrike - (lastFall == strikerFell ? 2 : 1));
+        ComboCount = 0;
+        breakHeart();
+    }
+
+    if (ComboCount > 1)
+        showCombo(piecesPocketed > 1);
+    planChallengePowerUps();
+
+    constexpr int pucksLeftWhenQueenShines = 2;
+    if (CustomPhysicsManager::inst->getPucksCount() <= pucksLeftWhenQueenShines)
+        carromAI->Active_DeActive_ShineEffect(true, false);
+    if (currentStrike == 0)
+        userLostTheGame(true);
+}
+
+void GameManager::showCombo(bool amazing) {
+    // Showing a node afresh replays its entrance.
+    const auto flash = [](Node& node) {
+        node.setActive(false);
+        node.setActive(true);
+    };
+    comboText->setText(" " + std::to_string(ComboCount));
+    flash(comboText->node());
+    if (amazing) {
+        AudioManager::obj->Amazing();
+        flash(*amazingImage);
+    }
+}
+
+void GameManager::planChallengePowerUps() {
+    const auto bestShot = carromAI->completeAI(shooterColor());
+    if (!bestShot)
+        return;
+    ChallengesHeartHandController& powerUps = *ChallengesHeartHandController::instance;
+    powerUps.calculateCurrentPower(ComboCount, bestShot->pocketPosition, bestShot->isRandomShot);
+    if (powerUps.powers.empty() && ComboCount > 1)
+        AudioManager::obj->Combo();
+    posiotnFound = bestShot->pocketPosition;
+}
+
+} // namespace game

@@ -1,0 +1,113 @@
+#include "game/ai/carrom_ai.h"
+#include "game/items/striker_store_data.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_set_up.h"
+#include "game/physics/change_striker_position.h"
+#include "game/physics/custom_physics_manager.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/striker.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 parkingPosition{100, 100, 100};
+
+/// A name that this build's catalogue lacks gives its first striker, so every device agrees.
+const Strikers& catalogueStriker(std::string_view name) {
+    const Strikers* item = GlobalInfo::getStrikerData(name);
+    return item ? *item : StrikerStoreData::instance->striker(0);
+}
+
+void equip(Striker& striker, const Strikers& item, int skinValue) {
+    const Picture skin = skinValue == noSkin ? Picture() : GlobalInfo::getStrikerSkinTexture(skinValue);
+    striker.rigidBody->setPicture(skin ? skin : item.prefeb);
+    striker.MAX_FOURCE = item.getCurrentForce();
+    striker.weightOfStriker = item.getCurrentWeight();
+    striker.aimLength = item.getCurrentAim();
+    striker.timer = item.getCurrentTime();
+}
+
+} // namespace
+
+void GameManager::placeStrikers() {
+    const GlobalInfo& info = *GlobalInfo::inst;
+    for (int userId = 0; userId < match::seatCount(); ++userId) {
+        Striker& created =
+            InstantiateStriker(match::isOnline() || isFirstTeamUserId(userId) ? *strikerPrefeb : *strikerPrefeb2);
+        created.myUserId = userId;
+        if (match::isOnline())
+            equip(created, catalogueStriker(info.getOnlineStrikerName(userId)), info.getOnlineStrikerSkinValue(userId));
+        else if (userId == match::ownSeat())
+            equip(created, catalogueStriker(info.getDefaultStrikerName()), info.getDefaultStrikerSkinValue());
+    }
+}
+
+Striker& GameManager::InstantiateStriker(const Node& prefeb) {
+    Node& copy = prefeb.instantiate(parkingPosition, noRotation);
+    strikers.push_back(copy);
+    return *copy.get<Striker>();
+}
+
+void GameManager::applyStrikerObject(Node& next) {
+    if (striker)
+        striker->releasedTheDrag(true);
+    strikerObject = next;
+    striker = next.get<Striker>();
+    strikerRigidBody = next.get<CustomRigidbody>();
+    changeStrikerPosition->setStriker(next);
+    striker->releasedTheDrag(true);
+
+    strikerRigidBody->velocity = Vec3(0);
+    strikerRigidBody->resetRotation();
+    carromAI->striker = next;
+    CarromAI::weightOfStriker = striker->weightOfStriker;
+    CustomPhysicsManager::inst->setMaxVelocities(*strikerRigidBody);
+}
+
+void GameManager::hideAllStrikers() {
+    for (const Ref<Node>& each : strikers)
+        each->setActive(false);
+}
+
+void GameManager::disableAllStrikers() {
+    for (const Ref<Node>& each : strikers)
+        each->get<CustomRigidbody>()->isEnable = false;
+}
+
+Striker& GameManager::getCurrentStikerClass() const {
+    return *getCurrentStiker().get<Striker>();
+}
+
+int GameManager::getCurrentUsersSide() const {
+    return match::seat(whichUserIdHasTurn).sideOfUserId;
+}
+
+Vec3 GameManager::getStrikerPosition() const {
+    return strikerObject->localPosition();
+}
+
+void GameManager::setStrikerPosition(Vec3 boardPosition) {
+    if (strikerObject)
+        strikerObject->setLocalPosition(boardPosition);
+}
+
+void GameManager::setFixedValuesProperly() {
+    const Vec3 baseline = strikerDefaultPositions.at(getCurrentUsersSide());
+    Vec3 position = getStrikerPosition();
+    if (isOnSideBaseline())
+        position.x = baseline.x;
+    else
+        position.z = baseline.z;
+    setStrikerPosition(position);
+}
+
+bool GameManager::isOnSideBaseline() const {
+    return getCurrentUsersSide() % 2 == 1;
+}
+
+void GameManager::makeStrikerDragFalse() {
+    if (striker)
+        striker->isDragging = false;
+}
+
+} // namespace game

@@ -1,0 +1,122 @@
+#include "engine/ui/image.h"
+#include "game/ai/carrom_ai.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_set_up.h"
+#include "game/menus/audio_manager.h"
+#include "game/online/multiplyer_handling.h"
+#include "game/online/photon_callbacks.h"
+#include "game/physics/striker.h"
+
+#include <utility>
+
+// Between people a turn has a time limit. Every device counts it down, and they agree before the turn is lost.
+
+namespace game {
+namespace {
+
+constexpr float warningShare = 0.25f;
+
+} // namespace
+
+bool GameManager::enableTimer() {
+    return isOnline(match::mode()) || isOnSameDevice(match::mode());
+}
+
+void GameManager::startTimer() {
+    startTimer(getCurrentStikerClass().timer);
+}
+
+void GameManager::startTimer(float totalTime) {
+    if (!enableTimer())
+        return;
+    stopTimer();
+    time = totalTime;
+    Image& ring = getCurrentProgressBarImage();
+    if (!isWinLoseOccured)
+        startTask(timerTask, startTimerCorr(ring, totalTime));
+}
+
+void GameManager::stopTimer() {
+    if (!timerTask)
+        return;
+    AudioManager::obj->Stop_TimerTicking();
+    timerFrame->setActive(false);
+    timerTask.stopAndClear();
+    isWaitingForTimeOver = false;
+}
+
+Task GameManager::startTimerCorr(Ref<Image> progressBar, float totalTime) {
+    timerFrame = progressBar->node().parent();
+    timerFrame->setActive(true);
+    if (syncTimer != noSyncTime)
+        time = std::exchange(syncTimer, noSyncTime);
+    if (canUseNewMultiplayerSystem())
+        shareTimeInNewerLayer();
+
+    for (bool isEnterBelowTimer = false; time > 0; co_await nextFrame()) {
+        progressBar->fillAmount = time / totalTime;
+        if (progressBar->fillAmount <= warningShare && !std::exchange(isEnterBelowTimer, true)) {
+            AudioManager::obj->Play_TimerTicking();
+            startTask(Active_BlackMessagesStrip(Strip::TimeRunningOut));
+            progressBar->color = Color::red;
+        }
+        if (!PhotonCallbacks::isPauseGameIfUserGone())
+            time -= frameTime().delta;
+    }
+
+    co_await until([this] { return isWinLoseOccured || !PhotonCallbacks::isPauseGameIfUserGone(); });
+    if (canUseNewMultiplayerSystem())
+        co_await agreeTimeOverInNewerLayer();
+    else if (match::isOnline())
+        co_await agreeTimeOverInOlderLayer();
+    endTurnWithoutShot();
+}
+
+Task GameManager::agreeTimeOverInNewerLayer() {
+    disableMyStrikerDrag = true;
+    isWaitingForTimeOver = true;
+    co_await announceAndAwaitEveryone("timeOver");
+    isWaitingForTimeOver = false;
+    PhotonCallbacks::instance->DisablePleaseWait(false);
+    callEverythingStopedEnumarator.stopAndClear();
+    multiplyer->updateSyncCounter();
+}
+
+Task GameManager::agreeTimeOverInOlderLayer() {
+    constexpr float repeatInterval = 1;
+    constexpr float watchersDelay = 0.5f;
+
+    timeOverList.insert({turnSyncCounter, match::ownSeat()});
+    const auto report = [this] {
+        if (timeOverList.contains({turnSyncCounter, match::ownSeat()}))
+            platform::rooms().call("callStopTimer", {turnSyncCounter, match::ownSeat()}, Receivers::All);
+        return frameTime().now;
+    };
+    for (float reportedAt = report(); !haveEnoughReported(timeOverList, turnSyncCounter); co_await nextFrame()) {
+        if (frameTime().now - reportedAt > repeatInterval)
+            reportedAt = report();
+    }
+    if (whichUserIdHasTurn != match::ownSeat() && !fourceEnableManualPlaying)
+        co_await seconds(watchersDelay);
+}
+
+void GameManager::callStopTimer(Sender sender, int counter, int userId) {
+    if (speaksFor(sender, userId))
+        timeOverList.insert({counter, userId});
+}
+
+void GameManager::endTurnWithoutShot() {
+    disableMyStrikerDrag = true;
+    stopTimer();
+    abandonComputersShot();
+    callNecessoryMethods();
+    getCurrentStikerClass().releasedTheDrag(true);
+    isReadyToShootStriker = false;
+
+    carromAI->Active_DeActive_ShineEffect(false, true);
+    carromAI->Active_DeActive_ShineEffect(false, false);
+    setState(TURN_TO_SHOOT);
+    syncTimer = noSyncTime;
+}
+
+} // namespace game

@@ -1,0 +1,136 @@
+#include "game/match/match_analytics.h"
+
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/custom_analytics.h"
+#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/core/economy_manager.h"
+#include "game/core/lookup.h"
+#include "game/core/save_load.h"
+#include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
+#include "game/events/event_manager.h"
+#include "game/match/match_set_up.h"
+#include "game/match/rules/seats.h"
+#include "game/menus/ui_manager.h"
+#include "game/online/bots_helper.h"
+#include "game/online/photon_launcher.h"
+
+#include <optional>
+
+namespace game::match {
+namespace {
+
+ZyndarAnalytics& analytics() {
+    return *ABTestManager::manager->analytics;
+}
+
+struct Standing {
+    int day = AnalyticsData::PhysicalDay;
+    std::int64_t matches = AnalyticsData::totalMatches;
+    std::int64_t gems = EconomyManager::instance->masterDiamonds();
+    std::int64_t coins = EconomyManager::instance->masterCoins();
+    int level = EconomyManager::instance->MasterXpLevel;
+};
+
+template <class Report>
+void reportBalanceChange(Report report, int amount, std::string_view source) {
+    const Standing now;
+    (analytics().*report)(now.day, now.matches, now.level, now.gems, now.coins, amount, source);
+}
+
+std::optional<EventType> currentEventType() {
+    EventHandler& events = *EventHandler::Instance;
+    if (!hasIndex(events.getEvents(), events.currentSelectedEventIndex))
+        return std::nullopt;
+    return events.getCurrentEvent().eventType;
+}
+
+int eventLevelNumber() {
+    return EventManager::instance->currentEventChallangeLevel + 1;
+}
+
+void reportStartAgainstOthers() {
+    const Standing now;
+    const UIManager& menu = *UIManager::instance;
+    const bool fourSeats = rules::hasFourSeats(mode());
+    if (isOnline()) {
+        analytics().OnlineGameStart(BotsHelper::isItBotsGame(), now.day, now.matches, now.gems, now.coins, now.level,
+                                    fourSeats, menu.game, PhotonLauncher::gameArena);
+    } else if (menu.selectedGameMode == GameMode::playWithComputer) {
+        analytics().PlayWithComputerStart(now.day, now.matches, now.gems, now.coins, now.level, fourSeats, menu.game,
+                                          static_cast<int>(GlobalInfo::inst->DifficultyMode));
+    } else if (menu.selectedGameMode == GameMode::playWithFriends) {
+        analytics().PlayWithFriendStart(now.day, now.matches, now.gems, now.coins, now.level, menu.game);
+    }
+}
+
+} // namespace
+
+void reportStart() {
+    constexpr int firstMatchStep = 4;
+    analytics().fireGameStartEvent();
+    if (!SaveLoad::savedGames.isFtueComplete)
+        return;
+    if (AnalyticsData::totalMatches == 0)
+        reportTutorialStep(firstMatchStep);
+
+    if (isChallenge()) {
+        const Standing now;
+        analytics().ChallangeStart(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins, now.level);
+        return;
+    }
+    AnalyticsData::IncrementMatchesPlayed(isOnline(), rules::hasFourSeats(mode()));
+    if (!EventConstants::IS_EVENT_MODE_ON && UIManager::instance.wasSet())
+        reportStartAgainstOthers();
+}
+
+void reportEnd(bool won) {
+    analytics().fireGameOverEvent(won);
+}
+
+void reportTutorialStep(int step) {
+    analytics().FTUE_EVENT(step);
+}
+
+void reportChallengeRetry() {
+    const Standing now;
+    analytics().ChallengeRetry(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins, now.level);
+}
+
+void reportRotatingBoardWin() {
+    if (const auto type = currentEventType()) {
+        CustomAnalytics::Instance()->EventWin(*type);
+        analytics().Event_WIN(*type);
+    }
+}
+
+void reportEventLevelWin() {
+    if (const auto type = currentEventType())
+        analytics().Event_ChallegeWin(*type, eventLevelNumber());
+}
+
+void reportEventLevelLoss() {
+    if (const auto type = currentEventType()) {
+        analytics().Event_ChallegeLoose(*type, eventLevelNumber());
+        CustomAnalytics::Instance()->EventLevelFailed(*type, eventLevelNumber());
+    }
+}
+
+void reportCoinsSource(int amount, std::string_view source) {
+    reportBalanceChange(&ZyndarAnalytics::CoinsSource, amount, source);
+}
+
+void reportCoinsSink(int amount, std::string_view source) {
+    reportBalanceChange(&ZyndarAnalytics::CoinsSink, amount, source);
+}
+
+void reportGemsSource(int amount, std::string_view source) {
+    reportBalanceChange(&ZyndarAnalytics::GemsSource, amount, source);
+}
+
+void reportGemsSink(int amount, std::string_view source) {
+    reportBalanceChange(&ZyndarAnalytics::GemsSink, amount, source);
+}
+
+} // namespace game::match
