@@ -25,7 +25,7 @@ void Wiretap::tamper(HTTP_STATE operation, std::function<void(platform::WebRespo
 
 void Wiretap::rewrite(HTTP_STATE operation, std::function<void(Json&)> change) {
     tamper(operation, [=](platform::WebResponse& response) {
-        Json reply = Json::parse(HttpRequest::DecompressByteArray(response.body, operation).value());
+        Json reply = Json::parse(HttpRequest::DecompressByteArray(response.body, operation).value_or(""));
         change(reply);
         response = {.status = 200, .body = reply.dump()};
         if (isCiphered(operation))

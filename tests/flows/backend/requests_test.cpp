@@ -138,7 +138,6 @@ TEST_F(Requests, EachWinCountsOnceOnEachBoard) {
     economy().AddCoins(100, true, true);
     queue(UPDATE_COUNTRY_LEADERBOARD_BACKGROUND);
     economy().AddCoins(20, true, true);
-    runFrames(2);
     economy().AddCoins(3, true, true);
     drainQueue();
     EXPECT_EQ(myScore(HttpRequest::worldLeaderBoardData), 23);
