@@ -19,14 +19,10 @@ bool takeDown(const Ref<Node>& object) {
     return wasUp;
 }
 
-void MatchTitle::describe(Fields& fields) {
-    OPTIONAL_SCENE_FIELDS(modeImage, playTypeText, gameNameText);
-}
-
 void MenuWidgets::describe(Fields& fields) {
     SCENE_FIELDS(bottomPanel, upperPanel, mainButton, welcome_FTUE_SURE_BUTTON, shineImageOnButton);
-    SCENE_FIELDS(modeSpirtes, modeImage, modeNameText, roomCode, roomCodeUI, panelObj, modeButton, lobbyTitle,
-                 boardTitle, easyButton, mediumButton, hardButton, cameraMovement, firstTurn);
+    SCENE_FIELDS(modeSpirtes, modeImage, modeNameText, roomCode, roomCodeUI, panelObj, modeButton, easyButton,
+                 mediumButton, hardButton, cameraMovement, firstTurn);
     SCENE_FIELDS(roomcodePLayWithFriend, joinRoomPanel, joinRoomcancelPanel, joinRoomInputField, joinRoomButton);
     SCENE_FIELDS(EditprofilePopUP, CountrySelectPopup, frameSelectPopup, playerName, editedPicture, editedFrame,
                  countryImage, pictureList, countryList, frameList);
@@ -34,8 +30,17 @@ void MenuWidgets::describe(Fields& fields) {
                  sendButton, facebookLoginMsgPopup, facebookLoginMsgText, networkError, infoPanel, usersNotExist,
                  Insufficient_Coins_Obj, conversionPopUP, coinValueTextConversion, diamondValueTextConversion,
                  rewardgiftPopup, rewardMessege, watchVideoButtongiftPopup, ClaimButtongiftPopup);
+    fields.add("modeImageforLobbySelection", lobbyTitle.modeImage, true);
+    fields.add("modeNameTextforLobbySelection", lobbyTitle.playTypeText, true);
+    fields.add("gameNameTextforLobbySelection", lobbyTitle.gameNameText, true);
+    fields.add("modeImageforOfflineBoardSelection", boardTitle.modeImage, true);
+    fields.add("modeNameTextforOfflineBoardSelection", boardTitle.playTypeText, true);
+    fields.add("gameNameTextforOfflineBoardSelection", boardTitle.gameNameText, true);
+    fields.add("modeImageforMatchMakingPanel", matchMakingTitle.modeImage, true);
+    fields.add("modeNameTextforMatchMakingPanel", matchMakingTitle.playTypeText, true);
+    fields.add("gameNameTextforMatchMakingPanel", matchMakingTitle.gameNameText, true);
 
-    OPTIONAL_SCENE_FIELDS(allPanel, allButtonPanel, all_newButtonPanel, loadingPanel, modeViewObject, matchMakingTitle);
+    OPTIONAL_SCENE_FIELDS(allPanel, allButtonPanel, all_newButtonPanel, loadingPanel, modeViewObject);
     OPTIONAL_SCENE_FIELDS(triggerAds, freeCoinExclaimationMark, dailyRewardsExclaimationMark,
                           season_dailyRewardsExclaimationMark, strip_ExclaimationMark, giftObject, removeAdsButton,
                           newChallangeSymbol, madeInIndiaButton, InboxObj, onMenuInboxExclaim);
@@ -58,17 +63,14 @@ void MenuWidgets::fillTitle(const MatchTitle& title, GameMode mode, int gamePlay
     const std::array playTypes{&Text::POOL_DISC, &Text::CARROM, &Text::FREE_STYLE};
     const std::array modes{&Text::YOU_VS_COMPUTER, &Text::Online, &Text::PLAY_WITH_FRIENDS, &Text::CHALLENGES};
 
-    if (title.modeImage)
-        title.modeImage->picture = modeSpirtes.at(std::size_t(mode));
-    if (title.playTypeText && hasIndex(playTypes, game)) {
+    title.modeImage->picture = modeSpirtes.at(std::size_t(mode));
+    if (hasIndex(playTypes, game)) {
         title.playTypeText->setText(*playTypes[game]);
         title.playTypeText->setFont(Text::getFont());
     }
-    if (title.gameNameText) {
-        const std::string& sides = gamePlayerMode == 0 ? Text::_1_vs_1 : Text::_2_vs_2;
-        title.gameNameText->setText(sides + " " + *modes.at(std::size_t(mode)));
-        title.gameNameText->setFont(Text::getFont());
-    }
+    const std::string& sides = gamePlayerMode == 0 ? Text::_1_vs_1 : Text::_2_vs_2;
+    title.gameNameText->setText(sides + " " + *modes.at(std::size_t(mode)));
+    title.gameNameText->setFont(Text::getFont());
 }
 
 } // namespace game

@@ -31,13 +31,11 @@ inline void setShown(const Ref<Node>& object, bool shown) {
 /// Hides the object if it is up, and says whether it was.
 bool takeDown(const Ref<Node>& object);
 
-/// What a screen says about the match being set up. A screen may leave out any of them.
+/// What a screen says about the match being set up.
 struct MatchTitle {
     Ref<Image> modeImage;
     Ref<Label> playTypeText;
     Ref<Label> gameNameText;
-
-    void describe(Fields& fields);
 };
 
 /// The objects of the scene "MainMenu" that only `UIManager` touches.
