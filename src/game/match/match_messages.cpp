@@ -14,7 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 template <class Record, class Read>
 std::optional<Record> readRecord(std::span<const std::uint8_t> message, Read read) {
     std::optional<Record> record;
-    game::readRecord(message, [&](ZyndarNetworkReader& reader) { return (record = read(reader)).has_value(); });
+    readDeflatedRecord(message, [&](ZyndarNetworkReader& reader) { return (record = read(reader)).has_value(); });
     return record;
 }
 
