@@ -1,8 +1,7 @@
 // The whole game under the driver. A process has only one launch, so these share it, and those that draw come last:
 // they load OpenGL, which would spoil the figures for memory.
 
-#include "app/driver/commands.h"
-#include "app/driver/driver.h"
+#include "app/driver/match_play.h"
 #include "engine/scene/scenes.h"
 #include "platform/temporary_folder.h"
 #include "platform/text_shaper.h"
@@ -38,9 +37,8 @@ void enterMenu() {
 
 void enterMatch() {
     enterMenu();
-    const platform::Json answer = app::runCommand(*driver, "match computer carrom easy");
-    if (!answer["ok"].asBool())
-        throw app::DriverError(answer["error"].asString());
+    app::startMatch(*driver, game::MatchMode::TWO_PLAYER_WITH_AI, game::PlayType::CARROM_TYPE,
+                    game::Difficulty::EAZY_DIFFICULTY_MODE);
     driver->wait(secondsToSettle);
 }
 
@@ -88,9 +86,9 @@ BENCHMARK_CAPTURE(picture, match, enterMatch)->Iterations(120)->UseRealTime()->U
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const platform::TemporaryFolder dataFolder;
-    app::Driver game;
-    driver = &game;
-    game.launch({.dataFolder = dataFolder.path()});
-    game.waitForScene("MainMenu");
+    app::Driver launched;
+    driver = &launched;
+    launched.launch({.dataFolder = dataFolder.path()});
+    launched.waitForScene("MainMenu");
     benchmark::RunSpecifiedBenchmarks();
 }

@@ -19,6 +19,8 @@ constexpr std::string_view fallbackFamilies =
 
 /// Noto's own line height suits a page better than a button.
 constexpr float lineSpacing = 0.92f;
+/// In ems: half the difference of Noto Sans's ascent and descent.
+constexpr float latinMiddleAboveBaseline = 0.388f;
 /// Design units around the ink, so that filtering fades the edge of a glyph and never smears it.
 constexpr float clearBorder = 2;
 constexpr float smallestSize = 1;
@@ -95,7 +97,7 @@ private:
     void measure() {
         PangoRectangle inkBox, block, caret;
         pango_layout_get_extents(layout_.get(), &inkBox, &block);
-        origin_ = toRect(block).min;
+        origin_ = toRect(block).min - Vec2(0, baselineCorrection());
         size = toUnits(block).size();
         ink = toUnits(inkBox).grown(request_.outline + clearBorder);
 
@@ -105,6 +107,16 @@ private:
 
         lines = pango_layout_get_line_count(layout_.get());
         missingGlyphs = pango_layout_get_unknown_glyphs_count(layout_.get());
+    }
+
+    /// The Indic fonts keep more room below the baseline than Noto Sans, so their text would ride high on a button.
+    /// This is how far down the lines go to sit in their block as Latin ones do.
+    float baselineCorrection() const {
+        if (std::ranges::any_of(request_.spans, [](const platform::TextSpan& span) { return span.size.has_value(); }))
+            return 0;
+        PangoRectangle firstLine;
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(layout_.get(), 0), nullptr, &firstLine);
+        return latinMiddleAboveBaseline * layoutEm + toRect(firstLine).center().y;
     }
 
     int toPangoUnits(float units) const { return int(std::min(units / unitsPerLayoutUnit_, widestWrap) * PANGO_SCALE); }
