@@ -1,0 +1,149 @@
+#include "app/driver/menu_tour.h"
+
+#include "app/driver/commands.h"
+#include "engine/scene/scenes.h"
+#include "game/core/scene_names.h"
+#include "game/localisation/localise.h"
+#include "game/menus/blocked_ui_popup.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+
+#include <map>
+
+namespace app {
+namespace {
+
+using namespace game;
+using namespace game::menu_access;
+using Opener = void (*)(UIManager& menu);
+
+constexpr float secondsToSettle = 0.8f;
+
+void openLobby(UIManager& menu, PlayType type) {
+    menu.Button_PlayOnline();
+    menu.Button_1vs1_GameSelect(int(type));
+}
+
+void openBoards(UIManager& menu) {
+    menu.Button_PlayOffline();
+    menu.Button_1vs1_GameSelect(int(PlayType::POOL_TYPE));
+}
+
+void openRules(UIManager& menu, PlayType type) {
+    openLobby(menu, type);
+    menu.openInfoPanel(true);
+}
+
+void openAlone(UIManager& menu, GameState screen) {
+    menu.currentState = screen;
+    menu.ActivePanel(screen, false, false, TOP_BAR_HIDDEN, false);
+}
+
+/// A view without a line here is simply shown over the home screen.
+// clang-format off
+const std::map<std::string, Opener> openers{
+    {"FirstLanguagePanel", [](UIManager& menu) { openAlone(menu, GameState::FirstLanguagePanel); }},
+    {"Login", [](UIManager& menu) { openAlone(menu, GameState::loginPanel); }},
+    {"CannotConnect", [](UIManager& menu) { menu.Open_CannotConnectPanel(); }},
+    {"Settings", [](UIManager& menu) { menu.Button_Setting(); }},
+    {"LanguageChangePanel", [](UIManager& menu) { menu.Open_LanguageChangePanel(); }},
+    {"Items", [](UIManager& menu) { menu.Button_ItemButton(); }},
+    {"Shop", [](UIManager& menu) { menu.Button_ShopButton(); }},
+
+    {"ModeSelection", [](UIManager& menu) { menu.Button_PlayOffline(); }},
+    {"ModeSelectionForRoom", [](UIManager& menu) { menu.Button_PlayWithFriend(); menu.Button_CreateRoom(); }},
+    {"BoardSelection", openBoards},
+    {"Lobby", [](UIManager& menu) { openLobby(menu, PlayType::CARROM_TYPE); }},
+    {"RulesPage", [](UIManager& menu) { openRules(menu, PlayType::POOL_TYPE); }},
+    {"RulesPageForCarrom", [](UIManager& menu) { openRules(menu, PlayType::CARROM_TYPE); }},
+    {"RulesPageForFreeStyle", [](UIManager& menu) { openRules(menu, PlayType::FREESTYLE_TYPE); }},
+    {"MatchMaking", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Button_SelectLobby(0); }},
+    {"MatchMakingForFour", [](UIManager& menu) { menu.Button_PlayWithFriend(); menu.Button_CreateRoom(); menu.Button_2vs2_GameSelect(0); }},
+    {"Friends", [](UIManager& menu) { menu.Button_PlayWithFriend(); }},
+    {"JoinRoomScreen", [](UIManager& menu) { menu.Button_PlayWithFriend(); menu.Button_JoinRoom(); }},
+
+    {"Profile", [](UIManager& menu) { menu.Button_ProfileEdit(); }},
+    {"ProfileEditor", [](UIManager& menu) { menu.Button_EditProfileEdit(); }},
+    {"CountryList", [](UIManager& menu) { menu.openSelectCountry(); }},
+    {"FrameList", [](UIManager& menu) { menu.openSelectFrame(); }},
+
+    {"HelpGameType", [](UIManager& menu) { menu.Button_Click_FTUE_Offline(); }},
+    {"HelpPlay", [](UIManager& menu) { openBoards(menu); menu.Active_FTUEPanel(FTUE_PLAY); }},
+    {"HelpLobbyBoard", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Active_FTUEPanel(FTUE_LOBBY_BOARD); }},
+
+    {"Conversion", [](UIManager& menu) { menu.handleConversionAsPopup(true, 12500, 1250, UIManager::ConversionType::none); }},
+    {"SurpriseGift", [](UIManager& menu) { menu.openGiftsPopup(); }},
+    {"LoginNotice", [](UIManager& menu) { menu.Button_ActiveFacebookMsgPopup(); }},
+    {"Blocked", [](UIManager& menu) { BlockedUiPopup::setData({}, 1, {}, "100042"); menu.userBlockedPopup->setActive(true); }},
+};
+// clang-format on
+
+std::vector<Node*> layeredNodes() {
+    std::vector<Node*> nodes = findNode("Menu/Screens")->children();
+    for (Node* popup : findNode("Menu/Popups")->children())
+        nodes.push_back(popup);
+    return nodes;
+}
+
+const Command viewsCommand("views", [](Driver& driver, const Arguments&, platform::Json& answer) {
+    for (const std::string& name : menuViews(driver))
+        answer.edit("views").push(name);
+});
+
+const Command openCommand("open VIEW", [](Driver& driver, const Arguments& arguments, platform::Json& answer) {
+    openMenuView(driver, arguments.word(0));
+    for (const std::string& fault : layoutFaults())
+        answer.edit("faults").push(fault);
+});
+
+const Command languageCommand("language NAME", [](Driver& driver, const Arguments& arguments, platform::Json&) {
+    if (!findLanguage(arguments.word(0)))
+        arguments.reject();
+    enterMenu(driver);
+    Localise::selectLanguage(arguments.word(0));
+});
+
+} // namespace
+
+void enterMenu(Driver& driver) {
+    if (!UIManager::instance.wasSet())
+        driver.waitForScene(scenes::mainMenu);
+    storeNumber(menu_keys::hasLoggedIn, 1);
+    storeNumber(menu_keys::editorOffered, 1);
+    SaveLoad::savedGames.setIsFtueComplete(true);
+    SaveLoad::savedGames.setItemHelpShown(true);
+    setUp().isFirstTimeCome = false;
+    loadScene(scenes::mainMenu);
+    driver.runFrames(3);
+}
+
+std::vector<std::string> menuViews(Driver& driver) {
+    enterMenu(driver);
+    std::vector<std::string> names;
+    for (const Node* node : layeredNodes())
+        if (!openers.contains(node->name))
+            names.push_back(node->name);
+    for (const auto& [name, open] : openers)
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void openMenuView(Driver& driver, const std::string& name) {
+    enterMenu(driver);
+    const std::vector<Node*> nodes = layeredNodes();
+    const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const Node* each) { return each->name == name; });
+    if (const auto opener = openers.find(name); opener != openers.end()) {
+        opener->second(*UIManager::instance);
+    } else if (node != nodes.end()) {
+        (*node)->moveToFront();
+        (*node)->setActive(true);
+    } else {
+        throw DriverError("the menu has no view '" + name + "'");
+    }
+    if (node != nodes.end() && !(*node)->isShown())
+        throw DriverError("the view '" + name + "' did not open");
+    driver.wait(secondsToSettle);
+}
+
+} // namespace app

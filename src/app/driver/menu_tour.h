@@ -1,0 +1,18 @@
+// Opening every screen and popup of the menu, for the gallery and for the test that checks them all.
+#pragma once
+
+#include "app/driver/driver.h"
+
+namespace app {
+
+/// Loads a fresh menu on its home screen, as for a player who is past the login and the tutorial.
+void enterMenu(Driver& driver);
+
+/// The names of the nodes in the menu's layers "Screens" and "Popups", and of some further states of them.
+/// A new screen joins by itself; it needs a line in menu_tour.cpp only if code must fill it.
+std::vector<std::string> menuViews(Driver& driver);
+
+/// Enters the menu afresh, opens that view and lets it settle.
+void openMenuView(Driver& driver, const std::string& name);
+
+} // namespace app
