@@ -1,0 +1,88 @@
+#include "flows/match/match_test.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/world/camera.h"
+#include "game/core/economy_manager.h"
+#include "game/physics/chalk_projection.h"
+#include "game/physics/custom_physics_manager.h"
+#include "platform/preferences.h"
+
+namespace game {
+namespace {
+
+using MatchScreen = MatchTest;
+
+constexpr MatchMode againstComputer = MatchMode::TWO_PLAYER_WITH_AI;
+
+TEST_F(MatchScreen, EveryOpeningEndsWithTheWholeBoardInViewEvenForANewcomer) {
+    launch({.size = {360, 840}, .offline = true});
+    waitForScene("MainMenu");
+    for (int count = 0; count < 12; ++count) {
+        SaveLoad::savedGames.isFtueComplete = count >= 4;
+        start(againstComputer, PlayType::CARROM_TYPE);
+        wait(3);
+        const Vec3 edge = match().mainCamera->worldToScreen(match().cameraAdjustObject->position());
+        EXPECT_NEAR(edge.x, 1, 1) << "match " << count;
+        EXPECT_NEAR(edge.y, screenSize().y / 2, 1) << "match " << count;
+    }
+}
+
+TEST_F(MatchScreen, TheQuitPopupHoldsTheComputer) {
+    start(againstComputer, PlayType::CARROM_TYPE);
+    app::shoot(*this, {.power = 0.05f});
+    ASSERT_TRUE(waitUntil([] { return match().isCurrentTurnIsOfAI(); }));
+    const int turn = match().onlyTurnSyncCounter;
+
+    back();
+    wait(20);
+    EXPECT_EQ(match().onlyTurnSyncCounter, turn);
+    back();
+    EXPECT_TRUE(waitUntil([&] { return match().onlyTurnSyncCounter > turn; }));
+}
+
+TEST_F(MatchScreen, ABoosterComesFromStockThenForGemsAndLastsOneTurn) {
+    launchToMenu();
+    platform::preferences().setInt("Booster_Introduce", 1);
+    SaveLoad::savedGames.addBooster(1 - SaveLoad::savedGames.getBooster());
+    EconomyManager::instance->setMasterDiamonds(7);
+    start(againstComputer, PlayType::POOL_TYPE);
+
+    const auto tryBooster = [this] {
+        wait(1);
+        for (int taps = 0; taps < 2; ++taps)
+            tap(match().aim_booster->getInChildren<Button>()->node().name);
+        const bool equipped = CustomPhysicsManager::inst->chalkProjection->useChalk;
+        app::shoot(*this, {.power = 0.05f});
+        EXPECT_TRUE(waitUntil(app::canShoot, 120));
+        return equipped;
+    };
+    EXPECT_TRUE(tryBooster());
+    EXPECT_EQ(SaveLoad::savedGames.getBooster(), 0);
+    EXPECT_TRUE(tryBooster());
+    EXPECT_FALSE(tryBooster());
+    EXPECT_EQ(EconomyManager::instance->masterDiamonds(), 2);
+}
+
+TEST_F(MatchScreen, UnlimitedBoostersShowNoCountdownWithoutTheServersTime) {
+    start(againstComputer, PlayType::POOL_TYPE);
+    GlobalInfo::AIM_BOOSTER_ACTIVATE = true;
+    GlobalInfo::AIM_BOOSTER_START_TIME = 1'736'942'400'000;
+    wait(1);
+    EXPECT_EQ(match().aim_booster_time->text(), "");
+    EXPECT_TRUE(GlobalInfo::AIM_BOOSTER_ACTIVATE);
+}
+
+TEST_F(MatchScreen, AReviveVideoThatIsClosedEarlyLeadsToTheFailedScreen) {
+    start(againstComputer, PlayType::POOL_TYPE);
+    match().revivePanel = Node::create("Revive");
+    match().challengeGameOverPanel = Node::create("Failed");
+    match().challengeGameOverPanel->setActive(false);
+
+    match().Button_GiveUp();
+    wait(1);
+    EXPECT_TRUE(match().challengeGameOverPanel->isShown());
+}
+
+} // namespace
+} // namespace game
