@@ -18,6 +18,8 @@ public:
 
     /// The compressed record of the shot.
     std::vector<std::uint8_t> serilize(Vec3 force, Vec3 strikerPosition) const;
+    /// Whether `deserilize` would take it.
+    static bool isReadable(std::span<const std::uint8_t> data);
     /// Takes over a received shot, or drops a damaged one whole and answers false. The physics resumes either way.
     bool deserilize(std::span<const std::uint8_t> data);
     /// Starts the win camera behind `striker` if the received shot asks for it.

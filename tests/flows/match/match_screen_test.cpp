@@ -16,7 +16,7 @@ using MatchScreen = MatchTest;
 constexpr MatchMode againstComputer = MatchMode::TWO_PLAYER_WITH_AI;
 
 TEST_F(MatchScreen, EveryOpeningEndsWithTheWholeBoardInViewEvenForANewcomer) {
-    launch({.size = {360, 840}, .offline = true});
+    launch({.size = host::PixelSize{360, 840}, .offline = true});
     waitForScene("MainMenu");
     for (int count = 0; count < 12; ++count) {
         SaveLoad::savedGames.isFtueComplete = count >= 4;

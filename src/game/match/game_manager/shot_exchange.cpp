@@ -57,13 +57,16 @@ void GameManager::incrSyncVars() {
 // --- The older layer ---
 
 void GameManager::shootCalledRPC(Bytes data, std::int64_t checksum) {
-    CustomPhysicsManager::inst->pauseUntilDeserialize = true;
     if (checksum != ComputeChecksum(data)) {
         Debug::Log("received bad data  ");
+        CustomPhysicsManager::inst->pauseUntilDeserialize = true;
         iNeedDataAgain = true;
         SendReliableData(SEND_SHOT_DATA_AGAIN, {}, Receivers::Others);
         return;
     }
+    // Intact but senseless, so asking again would not help. The turn runs on to its time-out.
+    if (!TurnSimationData::isReadable(data))
+        return;
     startTask(shootCalledActual(std::move(data)));
     if (isOnlineOneOnOne(match::mode()))
         incrSyncVars();
@@ -110,10 +113,8 @@ Task GameManager::shootCalledActual(Bytes data) {
 
     CustomPhysicsManager& physics = *CustomPhysicsManager::inst;
     iNeedDataAgain = false;
-    if (!physics.turnSimulationData.deserilize(data)) {
-        Debug::LogWarning("Dropped a shot record that makes no sense");
+    if (!physics.turnSimulationData.deserilize(data))
         co_return;
-    }
 
     striker->releasedTheDrag(true);
     beginShot();

@@ -34,6 +34,11 @@ void adoptCameraFollow(const ShotRecord::CameraFollow& follow) {
             chain.push_back(body);
 }
 
+std::optional<ShotRecord> readShot(std::span<const std::uint8_t> data) {
+    const auto bytes = CustomPhysicsManager::Decompress(data);
+    return bytes ? ShotRecord::read(*bytes, CustomPhysicsManager::inst->board()) : std::nullopt;
+}
+
 } // namespace
 
 void TurnSimationData::reset() {
@@ -49,12 +54,13 @@ std::vector<std::uint8_t> TurnSimationData::serilize(Vec3 force, Vec3 strikerPos
     return CustomPhysicsManager::Compress(record.write());
 }
 
-bool TurnSimationData::deserilize(std::span<const std::uint8_t> data) {
-    CustomPhysicsManager& physics = *CustomPhysicsManager::inst;
-    physics.pauseUntilDeserialize = false;
+bool TurnSimationData::isReadable(std::span<const std::uint8_t> data) {
+    return readShot(data).has_value();
+}
 
-    const auto bytes = CustomPhysicsManager::Decompress(data);
-    const auto record = bytes ? ShotRecord::read(*bytes, physics.board()) : std::nullopt;
+bool TurnSimationData::deserilize(std::span<const std::uint8_t> data) {
+    CustomPhysicsManager::inst->pauseUntilDeserialize = false;
+    const auto record = readShot(data);
     if (!record) {
         Debug::LogWarning("Dropped a damaged shot record of {} bytes", data.size());
         return false;
