@@ -84,8 +84,11 @@ TEST_F(BoardScene, TheSliderAndTheAimFollowTheScreenFromEverySeat) {
         press(pixelOf(shown));
         move(pixelOf(shown - Vec3(0, 0, 0.12f)));
         runFrames(2);
+        // The booster serves this device's own seat, which online can be any of the four.
+        GlobalInfo::inst->userId = match().whichUserIdHasTurn;
         physics().chalkProjection->useChalk = true;
         runFrames(2);
+        GlobalInfo::inst->userId = 0;
         const auto line = physics().chalkProjection->node().getInChildren<Line>();
         ASSERT_TRUE(line->node().isShown());
         EXPECT_NEAR(line->node().toWorld(line->points[1]).x, shown.x, 0.01f);
