@@ -27,8 +27,9 @@ def join(*drawings):
 
 
 def define(tag, *children, **attributes):
-    name = "d" + hashlib.sha256(element(tag, *children, **attributes).encode()).hexdigest()[:12]
-    _definitions[name] = element(tag, *children, id=name, **attributes)
+    content = join(*children)
+    name = "d" + hashlib.sha256(element(tag, content, **attributes).encode()).hexdigest()[:12]
+    _definitions[name] = element(tag, content, id=name, **attributes)
     return f"url(#{name})"
 
 
@@ -71,8 +72,12 @@ def blur(deviation):
     return define("filter", element("feGaussianBlur", stdDeviation=deviation), x=-0.5, y=-0.5, width=2, height=2)
 
 
-def shadow(drop=4, softness=3, colour="#02121a80"):
-    return define("filter", element("feDropShadow", dx=0, dy=drop, stdDeviation=softness, flood_color=colour),
+def shadow(drop, softness):
+    return define("filter",
+                  element("feGaussianBlur", in_="SourceAlpha", stdDeviation=softness),
+                  element("feOffset", dy=drop),
+                  element("feComponentTransfer", element("feFuncA", type="linear", slope=0.45), result="shade"),
+                  element("feComposite", in_="SourceGraphic", in2="shade"),
                   x=-0.3, y=-0.3, width=1.6, height=1.6, color_interpolation_filters="sRGB")
 
 
@@ -144,12 +149,14 @@ def clipped(shape, *drawings):
 
 
 def around(count, *drawings, start=0):
-    return join(group(*drawings, transform=f"rotate({start + 360 * index / count:g})") for index in range(count))
+    drawing = join(*drawings)
+    return join(group(drawing, transform=f"rotate({start + 360 * index / count:g})") for index in range(count))
 
 
 def mirrored(*drawings):
     """The drawing and its mirror image across x = 0."""
-    return join(*drawings, group(*drawings, transform="scale(-1 1)"))
+    drawing = join(*drawings)
+    return drawing + group(drawing, transform="scale(-1 1)")
 
 
 def polar(radius, angle):
