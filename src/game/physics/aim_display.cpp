@@ -12,6 +12,8 @@ namespace {
 /// The order of the templates in the scene's pool.
 enum class Dot { PullCircle, Hint };
 
+constexpr Vec3 kLyingFlat{90.0f, 0.0f, 0.0f};
+
 /// The tail starts just outside the striker.
 constexpr float kTailGap = 0.09f;
 
@@ -37,6 +39,7 @@ void resizeDots(std::vector<Ref<Node>>& dots, int count, Dot kind, Node* board) 
     while (std::ssize(dots) < count) {
         dots.push_back(ObjectPooling::inst->getPooledObject(static_cast<int>(kind)));
         dots.back()->setParent(board, false);
+        dots.back()->setLocalEuler(kLyingFlat);
     }
 }
 
