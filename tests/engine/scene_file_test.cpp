@@ -1,0 +1,95 @@
+#include "engine/animation/animator.h"
+#include "engine/engine_test.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+namespace engine {
+namespace {
+
+class Card : public Component {
+public:
+    struct Prize {
+        Ref<Label> label;
+        int coins = 0;
+
+        void describe(Fields& fields) { SCENE_FIELDS(label, coins); }
+    };
+
+    Ref<Label> title;
+    Ref<Node> outside;
+    std::vector<Prize> prizes;
+    std::vector<int> picks;
+
+    void pick(int number) { picks.push_back(number); }
+    void describe(Fields& fields) override {
+        SCENE_FIELDS(title, prizes);
+        OPTIONAL_SCENE_FIELDS(outside);
+        SCENE_HANDLER(pick);
+    }
+};
+SCENE_COMPONENT(Card);
+
+using SceneFiles = EngineTest;
+
+TEST_F(SceneFiles, FaultsNameTheirFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<lable/>)", "<lable> is no node or template"},
+        {R"(<node><Cart/></node>)", "no component Cart"},
+        {R"(<label colour="gold"/>)", "\"colour\""},
+        {R"(<label color="golden"/>)", "\"golden\" is not a colour"},
+        {R"(<label text="@Unknown"/>)", "no text @Unknown"},
+        {R"(<icon-button icon="ui/none"/>)", "\"ui/none\" is not a picture"},
+        {R"(<label bind="Card.title"/>)", "no Card to take"},
+        {R"(<node><Card/></node>)", "Card.title is not bound"},
+        {R"(<node><Card title="#"/></node>)", "no component of the type of title"},
+        {R"-(<button on-click="Card.drop(1)"/>)-", "no handler \"drop\""},
+        {R"-(<button on-click="Card.pick(1, 2)"/>)-", "takes 1 arguments"},
+        {R"(<include file="Missing"/>)", "no file scenes/Missing.xml"},
+    };
+    for (const auto& [xml, fault] : cases)
+        EXPECT_THAT([&] { load(std::string("\n\n") + xml); },
+                    testing::ThrowsMessage<SceneError>(testing::AllOf(HasSubstr(".xml:3: "), HasSubstr(fault))));
+}
+
+TEST_F(SceneFiles, BindThroughIncludesAndRepeatsAndCopiesPointIntoThemselves) {
+    write("Prizes", R"(<nodes><repeat values="a, b" var="x">
+                         <label text="{x}{index:02}" bind="Card.prizes[{index}].label"/></repeat></nodes>)");
+    load(R"-(<node name="Outside"/>
+             <prefabs><button name="Card" text="Title" label-bind="Card.title" on-click="Card.pick(4)">
+               <Card outside="#Outside"><prize coins="10"/><prize coins="20"/></Card>
+               <include file="Prizes"/>
+             </button></prefabs>)-");
+    const Ref<Card> source = named("Card").get<Card>();
+    Node& copy = named("Card").instantiate();
+    const Ref<Card> card = copy.get<Card>();
+
+    EXPECT_TRUE(copy.isShown());
+    EXPECT_EQ(card->title->text(), "Title");
+    EXPECT_EQ(card->prizes.at(1).coins, 20);
+    EXPECT_EQ(card->prizes.at(1).label->text(), "b01");
+    EXPECT_TRUE(card->title->node().isBelow(copy) && card->prizes.at(1).label->node().isBelow(copy));
+    EXPECT_EQ(card->outside, &named("Outside"));
+
+    copy.get<Button>()->onClick.emit();
+    EXPECT_THAT(card->picks, ElementsAre(4));
+    EXPECT_THAT(source->picks, IsEmpty());
+}
+
+TEST_F(SceneFiles, AuthoredTweensAndClipsMoveTheirNodesAndCallTheirHandlers) {
+    load(R"-(<label name="A"><Card title="#"/>
+               <TweenAnimation property="angle" from="0" to="360" ease="linear" duration="1" on-complete="Card.pick(1)"/>
+               <Animator><clip name="Grow" trigger="Go" length="2">
+                 <track property="scale" ease="linear" keys="0: 1; 1: 3"/><event time="2" call="Card.pick(2)"/>
+               </clip></Animator>
+             </label>)-");
+    named("A").get<Animator>()->setTrigger("Go");
+    frames(30);
+    EXPECT_NEAR(named("A").localEuler().z, 180, 0.1);
+    EXPECT_NEAR(named("A").localScale().x, 2, 0.01);
+    frames(200);
+    EXPECT_THAT(named("A").get<Card>()->picks, ElementsAre(1, 2));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/engine_test.h"
+#include "engine/inspector.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_input.h"
+
+namespace engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class Ui : public EngineTest {
+protected:
+    void show(const std::string& nodes) {
+        load("<canvas>" + nodes + "</canvas>");
+        for (const Ref<Button>& button : named("Canvas").getAllInChildren<Button>())
+            button->onClick.connect(*button, [this, button] { clicks.push_back(button->node().name); });
+    }
+
+    std::vector<std::string> clicks;
+};
+
+TEST_F(Ui, TheTopmostTargetTakesTheTapAndACutOutLetsItThrough) {
+    show(R"(<button name="Below"/> <button name="Above" size="100 100"/>
+            <panel name="Veil" active="false" paint="ink" blocks="true">
+              <Mask shape="#Hole" cut-out="true"/> <panel name="Hole" size="40 40" pos="120 0" paint="white"/>
+            </panel>)");
+    tap({360, 640});
+    tap({240, 640});
+    EXPECT_THAT(std::exchange(clicks, {}), ElementsAre("Above", "Below"));
+
+    named("Veil").setActive(true);
+    tap({360, 640});
+    tap({240, 640});
+    EXPECT_THAT(clicks, IsEmpty());
+    ASSERT_EQ(reachableControls().size(), 1u);
+    tap(reachableControls().front().position);
+    EXPECT_THAT(clicks, ElementsAre("Below"));
+}
+
+TEST_F(Ui, ADragPassesFromAButtonToItsScrollViewWhichCoastsAndStopsAtItsEnd) {
+    show(R"(<scroll size="fill 400"><column name="Content" at="top" size="fill auto">
+              <repeat count="8" var="i"><button name="B{i}" size="fill 100"/></repeat>
+            </column></scroll>)");
+    tap({360, 900});
+    EXPECT_THAT(clicks, IsEmpty()) << "a clipped button";
+
+    pointer(Kind::PointerDown, {360, 800});
+    for (float y = 760; y >= 560; y -= 40)
+        pointer(Kind::PointerMove, {360, y});
+    pointer(Kind::PointerUp, {360, 560});
+    frames(240);
+    EXPECT_THAT(clicks, IsEmpty());
+    EXPECT_NEAR(named("Content").anchoredPosition().y, 400, 0.1);
+    tap({360, 800});
+    EXPECT_THAT(clicks, ElementsAre("B7"));
+}
+
+TEST_F(Ui, RowsAndColumnsFollowTheirContentAndTheView) {
+    show(R"(<column name="Sheet" size="fill auto" padding="10" gap="5">
+              <label name="Text" font-size="20" text="short"/>
+              <row size="fill 50" gap="20"><node size="100 10"/><node name="Rest"/></row>
+            </column>)");
+    EXPECT_EQ(named("Sheet").size(), Vec2(720, 95));
+    EXPECT_EQ(named("Rest").size(), Vec2(580, 50));
+
+    named("Text").get<Label>()->setText(std::string(80, 'x'));
+    frames(1);
+    EXPECT_EQ(named("Sheet").size(), Vec2(720, 115));
+    engine.resize({480, 640});
+    EXPECT_EQ(named("Sheet").size(), Vec2(960, 95));
+}
+
+TEST_F(Ui, LabelsShrinkToFitAndObeyMarkupUnlessItIsSwitchedOff) {
+    show(R"(<label name="Text" size="100 40" font-size="40" wrap="false"/>)");
+    Label& label = *named("Text").get<Label>();
+    label.setText("<b>a<color=#ff0000>b</color></b> 1<2");
+    EXPECT_THAT(visibleTexts(), ElementsAre("ab 1<2"));
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+
+    label.setPlainText("<size=300>Mallory</size>");
+    EXPECT_THAT(visibleTexts(), ElementsAre("<size=300>Mallory</size>"));
+    EXPECT_THAT(layoutFaults(), ElementsAre(HasSubstr("leaves its box")));
+}
+
+TEST_F(Ui, ATextInputCountsCharactersAndOnlyListensWhileFocused) {
+    show(R"(<text-input max-length="3"/>)");
+    engine.post({.kind = Kind::Text, .text = "x"});
+    tap({360, 640});
+    engine.post({.kind = Kind::Text, .text = "कखगघ"});
+    engine.post({.kind = Kind::Backspace});
+    tap({10, 10});
+    EXPECT_EQ(findComponent<TextInput>()->text(), "कख");
+    EXPECT_FALSE(engine.wantsTextInput());
+}
+
+TEST_F(Ui, AScreenAtRestDrawsTheSameListAndAPressChangesIt) {
+    show(R"(<button text="Play"/>)");
+    const platform::DrawList atRest = engine.draw();
+    frames(5);
+    EXPECT_TRUE(engine.draw() == atRest);
+    pointer(Kind::PointerDown, {360, 640});
+    EXPECT_FALSE(engine.draw() == atRest);
+}
+
+} // namespace
+} // namespace engine
