@@ -57,6 +57,7 @@ void UIManager::onDisable() {
 void UIManager::onStart() {
     // Not the scene's own, which gives way to that of an earlier menu.
     coinAdder = CoinAdder::Instance();
+    onlineGamecameraMovement->setOn(setUp().IsCameraMovement, false);
     addDebugControls();
 
     SocialManager::open_MatchMakingPanel = false;

@@ -1,0 +1,38 @@
+#include "app/driver/menu_tour.h"
+#include "game/localisation/localise.h"
+#include "support/game_test.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+struct Shape {
+    const char* name;
+    host::PixelSize size;
+};
+
+constexpr Shape shapes[] = {{"3by4", {720, 960}}, {"9by16", {540, 960}}, {"9by21", {540, 1260}}};
+
+class EveryView : public support::GameTest, public testing::WithParamInterface<std::tuple<LanguageInfo, Shape>> {};
+
+TEST_P(EveryView, FitsTheScreen) {
+    const auto& [language, shape] = GetParam();
+    launch({.size = shape.size, .offline = true});
+    const std::vector<std::string> views = app::menuViews(*this);
+    Localise::selectLanguage(language.name);
+
+    ASSERT_THAT(views, testing::IsSupersetOf({"Home", "QuitPopup", "Lobby"}));
+    for (const std::string& view : views) {
+        app::openMenuView(*this, view);
+        EXPECT_THAT(engine::layoutFaults(), testing::IsEmpty()) << view;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryView, testing::Combine(testing::ValuesIn(allLanguages()), testing::ValuesIn(shapes)),
+                         [](const auto& test) {
+                             return fmt::format("{}_{}", std::get<0>(test.param).name, std::get<1>(test.param).name);
+                         });
+
+} // namespace
+} // namespace game

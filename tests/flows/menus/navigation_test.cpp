@@ -1,0 +1,165 @@
+#include "flows/menus/menu_test.h"
+#include "game/backend/cavantor_constants.h"
+#include "game/core/scene_names.h"
+#include "game/items/shop_data_manager.h"
+#include "game/menus/scroll_sanp.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "engine/scene/scenes.h"
+#include "platform/json.h"
+
+namespace game {
+namespace {
+
+using Navigation = MenuTest;
+
+TEST_F(Navigation, TheBackKeyRetracesEachWay) {
+    struct Way {
+        std::vector<std::string_view> taps;
+        std::vector<GameState> afterEachBack;
+    };
+    const Way ways[] = {
+        {{"PlayComputer", "Carrom"}, {mainMenuPanel}},
+        {{"PlayOnline", "Pool", "Rules"}, {lobbySelectionPanel, modeselectionPanel, mainMenuPanel}},
+        {{"PlayOnline", "Pool", "PlayArena0"}, {lobbySelectionPanel, modeselectionPanel, mainMenuPanel}},
+        {{"PlayFriends", "SameDevice"}, {playWithFriendsPanel, mainMenuPanel}},
+        {{"PlayFriends", "CreateRoom", "Pool"}, {playWithFriendsPanel, mainMenuPanel}},
+        {{"PlayFriends", "JoinRoom"}, {playWithFriendsPanel, mainMenuPanel}},
+        {{"SettingsTab", "Language"}, {SettingPanel, mainMenuPanel}},
+        {{"ItemsTab", "SettingsTab", "Country"}, {SettingPanel, mainMenuPanel}},
+        {{"OpenProfile", "Edit", "ChooseFrame"}, {mainMenuPanel, mainMenuPanel, mainMenuPanel}},
+    };
+    launchAtHome({});
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.taps.back());
+        for (const std::string_view name : way.taps)
+            tapThrough({name});
+        for (const GameState expected : way.afterEachBack) {
+            EXPECT_FALSE(canTap("PlayOnline"));
+            back();
+            EXPECT_EQ(screen(), expected);
+        }
+        ASSERT_TRUE(canTap("PlayOnline") && canTap("ItemsTab") && canTap("ShopTab"));
+    }
+
+    back();
+    EXPECT_TRUE(canTap("Quit"));
+    back();
+    EXPECT_FALSE(canTap("Quit"));
+}
+
+TEST_F(Navigation, EveryOfflineModeAndPlayTypeStartsFromTheMenu) {
+    struct Mode {
+        MatchMode mode;
+        std::vector<std::string_view> taps;
+    };
+    const Mode modes[] = {
+        {MatchMode::TWO_PLAYER_WITH_AI, {"PlayComputer", "OneOnOne"}},
+        {MatchMode::FOUR_PLAYER_WITH_AI, {"PlayComputer", "TwoOnTwo"}},
+        {MatchMode::TWO_PLAYER_WITH_SAME_DEVICE, {"PlayFriends", "SameDevice", "OneOnOne"}},
+        {MatchMode::FOUR_PLAYER_WITH_SAME_DEVICE, {"PlayFriends", "SameDevice", "TwoOnTwo"}},
+    };
+    const std::pair<PlayType, std::string_view> types[] = {
+        {PlayType::POOL_TYPE, "Pool"}, {PlayType::CARROM_TYPE, "Carrom"}, {PlayType::FREESTYLE_TYPE, "FreeStyle"}};
+
+    launch({.offline = true});
+    for (const Mode& mode : modes) {
+        for (const auto& [type, card] : types) {
+            app::enterMenu(*this);
+            setUp().setVsMode(mode.taps.back() == "OneOnOne" ? 1 : 0);
+            for (const std::string_view name : mode.taps)
+                tapThrough({name});
+            tap(card);
+            if (isAgainstComputer(mode.mode))
+                tapThrough({"Play"});
+            waitForScene(scenes::match);
+            wait(1);
+            EXPECT_EQ(setUp().gameMode, mode.mode);
+            EXPECT_EQ(setUp().getPlayType(), type);
+        }
+    }
+}
+
+TEST_F(Navigation, AMatchLeftByItsBackButtonReturnsToWhereItBegan) {
+    launchAtHome();
+    for (const auto& [mode, expected] : {std::pair{MatchMode::FOUR_PLAYER_WITH_AI, offlineBoardSelectionPanel},
+                                         {MatchMode::FOUR_PLAYER_WITH_ONLINE, lobbySelectionPanel},
+                                         {MatchMode::TWO_PLAYER_WITH_SAME_DEVICE, playWithFriendsPanel}}) {
+        setUp().setGameMode(mode);
+        setUp().isBackGamePlay = true;
+        app::enterMenu(*this);
+        EXPECT_EQ(screen(), expected);
+        EXPECT_EQ(setUp().gameMode, mode);
+    }
+}
+
+TEST_F(Navigation, AnArenaNeedsItsFeeAndACurrentVersion) {
+    launchAtHome();
+    const int fee = setUp().arena(1).entryFees;
+    tapThrough({"PlayOnline", "Pool", "NextArena"});
+    wait(1);
+    EXPECT_EQ(ScrollSanp::currentstate, 1);
+
+    economy().setMasterCoins(fee - 1);
+    tap("PlayArena1");
+    EXPECT_TRUE(ShopDataManager::AsPopup);
+    back();
+
+    economy().setMasterCoins(fee);
+    tap("PlayArena1");
+    EXPECT_EQ(screen(), matchMakingPanel);
+    EXPECT_EQ(setUp().selectedPrizeValue, setUp().arena(1).prizeValue);
+    back();
+
+    CavantorConstants::setVersionOnServer(platform::Json::object({{"VersionOnServer", 99}}));
+    tapThrough({"PlayArena0"});
+    EXPECT_EQ(screen(), lobbySelectionPanel);
+    EXPECT_TRUE(canTap("Update"));
+}
+
+TEST_F(Navigation, TheCarouselOpensOnAnAffordableArenaAndSnaps) {
+    launchAtHome();
+    economy().setMasterCoins(std::int64_t(setUp().arena(3).entryFees) * setUp().ratioOfLobbySelection);
+    AnalyticsData::totalMatchesOnline = 6;
+    EXPECT_EQ(ScrollSanp::currentStateAsPerCoins(), 0);
+    AnalyticsData::totalMatchesOnline = 7;
+    tapThrough({"PlayOnline", "Pool"});
+    EXPECT_EQ(ScrollSanp::currentstate, 2);
+
+    for (int swipe = 0; swipe < 8; ++swipe)
+        drag({420, 400}, {120, 400});
+    wait(3);
+    EXPECT_EQ(ScrollSanp::currentstate, 7);
+    EXPECT_NEAR(positionOf("PlayArena7").x, defaultSize.x / 2, 1);
+    EXPECT_FALSE(canTap("NextArena"));
+}
+
+TEST_F(Navigation, ARoomCodeNeedsSixCharactersAndIsRemembered) {
+    launchAtHome();
+    tapThrough({"PlayFriends", "JoinRoom", "CodeInput"});
+    type("12345 ");
+    EXPECT_FALSE(canTap("Join"));
+    backspace();
+    type("6");
+    tapThrough({"Join"});
+    EXPECT_TRUE(canTap("CancelJoin"));
+    back();
+    EXPECT_EQ(screen(), playWithFriendsPanel);
+    EXPECT_FALSE(menu().isJoinRoom);
+
+    tapThrough({"JoinRoom"});
+    EXPECT_TRUE(shows("123456"));
+    tap("ClearCode");
+    EXPECT_EQ(preferences().getString("joinRoomInputField", "unset"), "");
+}
+
+TEST_F(Navigation, TheTestersControlsAreAbsentButLoad) {
+    launchAtHome();
+    EXPECT_FALSE(canTap("OpenDebug"));
+    loadNode("menu/debug_controls", &menu().node());
+    economy().setMasterCoins(500);
+    tapThrough({"OpenDebug", "ReduceCoin"});
+    EXPECT_EQ(economy().masterCoins(), 0);
+}
+
+} // namespace
+} // namespace game

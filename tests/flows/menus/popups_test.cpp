@@ -1,0 +1,120 @@
+#include "flows/menus/menu_test.h"
+#include "game/menus/coin_adder.h"
+#include "game/menus/coin_anim_controller.h"
+#include "game/physics/custom_physics_manager.h"
+
+namespace game {
+namespace {
+
+using Popups = MenuTest;
+
+TEST_F(Popups, ConfirmingAListWithoutATapKeepsTheCurrentChoice) {
+    launchAtHome();
+    player().setPlayerFlagValue(4);
+    player().setPlayerFrameValue(0); // The first is drawn at random.
+    player().setPlayerFrameValue(3);
+
+    tapThrough({"OpenProfile", "Edit", "ChooseCountry", "ConfirmCountry", "ChooseFrame", "ConfirmFrame"});
+    tapThrough({"ChooseCountry", "Country7", "Close", "ChooseCountry", "ConfirmCountry"});
+    tapThrough({"ChooseFrame", "Frame1", "Close", "ChooseFrame", "ConfirmFrame"});
+    EXPECT_EQ(player().playerFlagValue, 4);
+    EXPECT_EQ(player().playerFrameValue, 3);
+
+    tapThrough({"ChooseCountry", "Country7", "ConfirmCountry", "ChooseFrame", "Frame1", "ConfirmFrame"});
+    EXPECT_EQ(player().playerFlagValue, 7);
+    EXPECT_EQ(player().playerFrameValue, 1);
+}
+
+TEST_F(Popups, TheEditorKeepsOnlyWhatIsConfirmedAndNoShortName) {
+    launchAtHome();
+    player().setPlayerName("Asha");
+    const int picture = player().playerImageValue;
+    tapThrough({"OpenProfile", "Edit", "Avatar9", "Back"});
+    EXPECT_EQ(player().playerImageValue, picture);
+
+    tapThrough({"Edit", "Avatar9", "NameInput"});
+    backspace(4);
+    type(" रवि ");
+    tapThrough({"ConfirmProfile"});
+    EXPECT_EQ(player().PlayerName(), "Asha") << "three characters, though nine bytes";
+    EXPECT_EQ(player().playerImageValue, 9);
+}
+
+TEST_F(Popups, RateUsAsksAgainOnlyAfterItWasClosed) {
+    const auto comeHomeAfter = [this](int matches) {
+        storeNumber(menu_keys::matchesSinceRateUs, matches);
+        app::enterMenu(*this);
+        wait(0.5f);
+        return canTap("FiveStars");
+    };
+    launchAtHome();
+    EXPECT_FALSE(comeHomeAfter(5));
+    ASSERT_TRUE(comeHomeAfter(6));
+    back();
+    EXPECT_EQ(preferences().getInt(menu_keys::matchesSinceRateUs), 0);
+
+    ASSERT_TRUE(comeHomeAfter(6));
+    tapThrough({"FewStars", "FeedbackInput"});
+    EXPECT_FALSE(canTap("SendFeedback"));
+    type("More boards");
+    tapThrough({"SendFeedback", "ThanksOk"});
+    EXPECT_EQ(player().feedbackMessageString, "More boards");
+    EXPECT_FALSE(comeHomeAfter(6));
+}
+
+TEST_F(Popups, ConvertedCoinsFlyToTheCounterOfAReloadedMenu) {
+    launchAtHome();
+    app::enterMenu(*this);
+    economy().setMasterCoins(0);
+    economy().setMasterDiamonds(5);
+    menu().handleConversionAsPopup(true, 50, 5, UIManager::ConversionType::strikerUnlock);
+    tapThrough({"Convert"});
+    EXPECT_EQ(economy().masterCoins(), 50);
+    EXPECT_EQ(economy().masterDiamonds(), 0);
+
+    const auto flying = [] {
+        const auto icons = CoinAdder::Instance()->node().getAllInChildren<CoinAnimController>();
+        return std::count_if(icons.begin(), icons.end(), [](const auto& icon) { return icon->node().isShown(); });
+    };
+    wait(0.5f);
+    EXPECT_EQ(flying(), 20);
+    wait(2);
+    EXPECT_EQ(flying(), 0);
+
+    menu().handleConversionAsPopup(true, 50, 5, UIManager::ConversionType::strikerUnlock);
+    tapThrough({"Convert"});
+    EXPECT_EQ(economy().masterCoins(), 50) << "no coins without the gems";
+}
+
+TEST_F(Popups, OwedLevelUpGemsArePaidOnce) {
+    launchAtHome();
+    const std::int64_t gems = economy().masterDiamonds();
+    storeNumber(menu_keys::levelUpGemsOwed, 1);
+    app::enterMenu(*this);
+    app::enterMenu(*this);
+    EXPECT_EQ(economy().masterDiamonds(), gems + GlobalInfo::levelUpGemReward);
+}
+
+using Sounds = MenuTest;
+
+TEST_F(Sounds, CuesObeyTheSwitchAndTheSimulation) {
+    const auto heard = [this] {
+        runFrames();
+        takeSounds();
+        audio().Play_ButtonClick();
+        audio().Play_TurnSwitch();
+        audio().Play_Levelup();
+        runFrames();
+        return takeSounds();
+    };
+    launchAtHome();
+    EXPECT_THAT(heard(), testing::ElementsAre("ui/click", "game/turn_switch", "ui/level_up"));
+    CustomPhysicsManager::simulatedState = CustomPhysicsManager::SIMULATION_PLAY_STATE;
+    EXPECT_THAT(heard(), testing::ElementsAre("ui/level_up"));
+    CustomPhysicsManager::simulatedState = CustomPhysicsManager::WORKING_PLAY_STATE;
+    storeNumber("soundOn", 0);
+    EXPECT_THAT(heard(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace game
