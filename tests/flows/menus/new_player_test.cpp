@@ -26,17 +26,38 @@ protected:
         waitForScene(scenes::match);
         EXPECT_EQ(setUp().gameMode, MatchMode::FTUEMODE);
     }
+
+    void changeSettingsAndQuit() {
+        tapThrough({"SettingsTab", "Sound", "Language", "Tamil", "Use", "Close"});
+        back();
+        tapThrough({"Quit"});
+    }
 };
 
-TEST_P(NewPlayer, GetsThroughTheFirstRunAndFindsItAllAgain) {
+TEST_P(NewPlayer, IsLedToTheTutorialAgainAfterLeavingIt) {
     inLaunch(options(), [&] {
         signUp();
         followTheHandToTheTutorial();
     });
     launch(options());
-    waitForControl("LetsGo");
+    followTheHandToTheTutorial();
+}
+
+TEST_P(NewPlayer, GetsThroughTheFirstRunAndFindsItAllAgain) {
+    inLaunch(options(), [&] {
+        signUp();
+        followTheHandToTheTutorial();
+        // TODO(menus): play the tutorial and the first match, take the free puck and upgrade a striker.
+        app::enterMenu(*this);
+        changeSettingsAndQuit();
+    });
+    launch(options());
+    waitForControl("PlayOnline");
     EXPECT_EQ(player().PlayerName(), "Meera");
     EXPECT_EQ(player().playerImageValue, 5);
+    EXPECT_EQ(player().isUserPresent(), !GetParam());
+    EXPECT_EQ(StringConstants::getLanguageSelected(), "Tamil");
+    EXPECT_FALSE(AudioManager::isSoundOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, NewPlayer, testing::Bool(),
