@@ -61,8 +61,11 @@ def main():
     options = parser.parse_args()
 
     rasteriser = Rasteriser(options.converter)
-    wanted = {options.output / f"{name}{suffix}.png": (svg, zoom)
-              for name, svg in all_pictures().items() for suffix, zoom in ZOOMS.items()}
+    wanted = {
+        options.output / f"{name}{suffix}.png": (svg, zoom)
+        for name, svg in all_pictures().items()
+        for suffix, zoom in ZOOMS.items()
+    }
 
     def update(file):
         try:

@@ -9,8 +9,12 @@ def _backdrop(width, height):
     # Noise of about one step of brightness hides the bands that so slow a gradient would show.
     dither = noise(1.7, "1.6 0 0 0 -.7  1.6 0 0 0 -.55  1.6 0 0 0 -.52  0 0 0 0 .035", octaves=1)
     area = (-width / 2, -height / 2, width, height)
-    return document(width, height, rect(*area, radial(TEAL, NIGHT, centre=(0.5, 0.45), reach=0.8)),
-                    rect(*area, WHITE, filter=dither))
+    return document(
+        width,
+        height,
+        rect(*area, radial(TEAL, NIGHT, centre=(0.5, 0.45), reach=0.8)),
+        rect(*area, WHITE, filter=dither),
+    )
 
 
 def _rays():
@@ -23,4 +27,4 @@ def pictures():
     yield "ui/backdrop", _backdrop(360, 640)
     yield "ui/rays", document(512, 512, _rays())
     yield "ui/glow", document(128, 128, halo(64, WHITE))
-    yield "ui/sparkle", document(64, 64, glint(0, 0, 31), place(path(twinkle(15), WHITE), turn=45))
+    yield "ui/sparkle", document(64, 64, glint(0, 0, 31), place(path(twinkle(20), faded(WHITE, 0.6)), turn=45))

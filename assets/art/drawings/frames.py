@@ -15,9 +15,11 @@ def _classic():
 
 
 def _flash():
-    return join(_band(linear("#5fe6ff", OCEAN, "#5a2fd0"), NAVY),
-                around(8, place(path(BOLT, "#fff07a", **edge(NAVY, 6)), y=-89, scale=0.32, turn=68)),
-                beads(8, 89, 2.5, WHITE, 22.5))
+    return join(
+        _band(linear("#5fe6ff", OCEAN, "#5a2fd0"), NAVY),
+        around(8, place(path(BOLT, "#fff07a", **edge(NAVY, 6)), y=-89, scale=0.32, turn=68)),
+        beads(8, 89, 2.5, WHITE, 22.5),
+    )
 
 
 def _jewelled():
@@ -28,13 +30,22 @@ def _jewelled():
 def _hearts():
     def heart(scale, fill):
         return place(path(HEART, fill, **edge(WHITE, 7)), y=-88, scale=scale)
-    return join(_band(linear("#ffb3d1", PINK), darker(PINK)), around(8, heart(0.23, lit("#e6274b"))),
-                beads(8, 89, 3, WHITE, 22.5))
+
+    return join(
+        _band(linear("#ffb3d1", PINK), darker(PINK)),
+        around(8, heart(0.23, lit("#e6274b"))),
+        beads(8, 89, 3, WHITE, 22.5),
+    )
 
 
 def _india():
-    return join(ring(89, NAVY, 20), ring(95, SAFFRON, 6), ring(89, WHITE, 6), ring(83, FOREST, 6),
-                place([circle(92, WHITE, **edge(GOLD, 12)), wheel(NAVY, WHITE)], y=82, scale=0.18))
+    return join(
+        ring(89, NAVY, 20),
+        ring(95, SAFFRON, 6),
+        ring(89, WHITE, 6),
+        ring(83, FOREST, 6),
+        place([circle(92, WHITE, **edge(GOLD, 12)), wheel(NAVY, WHITE)], y=82, scale=0.18),
+    )
 
 
 def pictures():

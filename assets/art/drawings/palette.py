@@ -31,7 +31,7 @@ RAINBOW = ("#f0443c", "#ff8f1f", "#ffd83b", "#3fc463", "#2f9bf0", "#8a4be0")
 
 
 def mix(colour, other, share):
-    channels = ((int(colour[at:at + 2], 16), int(other[at:at + 2], 16)) for at in (1, 3, 5))
+    channels = ((int(colour[at : at + 2], 16), int(other[at : at + 2], 16)) for at in (1, 3, 5))
     return "#" + "".join(f"{round(own + (far - own) * share):02x}" for own, far in channels)
 
 

@@ -12,8 +12,16 @@ def _solid(face, side, x, y, radius, squash):
     layers = 6
     depth = 100 * THICKNESS * (1.4 - squash)
     wall = (ellipse(100, 100 * squash, side, y=depth * layer / layers) for layer in range(1, layers + 1))
-    return place([ellipse(102, 102 * squash, faded(BLACK, 0.4), 6, depth + 10, filter=blur(8)), wall,
-                  place(face, squash=squash)], x, y, radius / 100)
+    return place(
+        [
+            ellipse(102, 102 * squash, faded(BLACK, 0.4), 6, depth + 10, filter=blur(8)),
+            wall,
+            place(face, squash=squash),
+        ],
+        x,
+        y,
+        radius / 100,
+    )
 
 
 def solid_puck(side, x, y, radius, squash=1):

@@ -61,10 +61,20 @@ def puck(side, number=0):
     """Of radius 100: a turned disc with a raised lip around a shallow dish."""
     light, body, shade = BODIES[side]
     motif, inlay = SETS[number]
-    turned = radial(mix(body, light, 0.45), (0.62, body), (0.76, mix(body, shade, 0.55)), (0.8, body), (0.87, light),
-                    (0.94, body), shade)
-    return join(circle(100, turned), place(motif(*_inlay_colours(side, inlay)), scale=0.88),
-                ring(98.5, faded(darker(shade, 0.25), 0.7), 3))
+    turned = radial(
+        mix(body, light, 0.45),
+        (0.62, body),
+        (0.76, mix(body, shade, 0.55)),
+        (0.8, body),
+        (0.87, light),
+        (0.94, body),
+        shade,
+    )
+    return join(
+        circle(100, turned),
+        place(motif(*_inlay_colours(side, inlay)), scale=0.88),
+        ring(98.5, faded(darker(shade, 0.25), 0.7), 3),
+    )
 
 
 def pictures():

@@ -42,8 +42,10 @@ def spiral(near, far, sweep):
 
 def twinkle(radius):
     waist = radius * 0.12
-    return (f"M0 {-radius}Q{waist} {-waist} {radius} 0Q{waist} {waist} 0 {radius}"
-            f"Q{-waist} {waist} {-radius} 0Q{-waist} {-waist} 0 {-radius}Z")
+    return (
+        f"M0 {-radius}Q{waist} {-waist} {radius} 0Q{waist} {waist} 0 {radius}"
+        f"Q{-waist} {waist} {-radius} 0Q{-waist} {-waist} 0 {-radius}Z"
+    )
 
 
 def beads(count, radius, size, fill, start=0):
@@ -53,8 +55,9 @@ def beads(count, radius, size, fill, start=0):
 def halo(radius, colour, strength=1.0):
     """A soft dot of light, which fades to nothing without a visible edge."""
     steps = 10
-    return circle(radius, radial(*(faded(colour, strength * (1 - (step / steps) ** 2) ** 3)
-                                   for step in range(steps + 1))))
+    return circle(
+        radius, radial(*(faded(colour, strength * (1 - (step / steps) ** 2) ** 3) for step in range(steps + 1)))
+    )
 
 
 def glint(x, y, radius):

@@ -1,8 +1,27 @@
 """The strikers' top faces, in the order of assets/data/strikers.json. They spin, so their light is symmetric."""
 
 from . import motifs
-from .palette import (AMBER, AQUA, BLACK, BLUE, CRIMSON, GOLD, IVORY, NAVY, OCEAN, PINK, PLUM, RED, SAFFRON,
-                      SILVER, VIOLET, WHITE, darker, faded, lighter)
+from .palette import (
+    AMBER,
+    AQUA,
+    BLACK,
+    BLUE,
+    CRIMSON,
+    GOLD,
+    IVORY,
+    NAVY,
+    OCEAN,
+    PINK,
+    PLUM,
+    RED,
+    SAFFRON,
+    SILVER,
+    VIOLET,
+    WHITE,
+    darker,
+    faded,
+    lighter,
+)
 from .shapes import beads, star
 from .svg import around, circle, clipped, document, join, line, linear, path, place, radial, ring
 
@@ -70,10 +89,16 @@ def striker(number):
     polish = linear(lighter(rim, 0.55), darker(rim, 0.14), rim, darker(rim, 0.14), lighter(rim, 0.55), to=(1, 1))
     enamel = circle(FACE_RADIUS, radial(lighter(face, 0.18), (0.6, face), darker(face, 0.16)))
     glaze = radial((0.8, faded(BLACK, 0)), faded(BLACK, 0.2))
-    return join(circle(100, polish), pattern(darker(face, 0.12)), enamel,
-                clipped(circle(FACE_RADIUS, WHITE), place(motif(ink, accent), scale=0.96)), circle(FACE_RADIUS, glaze),
-                ring(FACE_RADIUS, darker(rim, 0.45), 1.8), ring(FACE_RADIUS + 2, faded(WHITE, 0.6), 1.5),
-                ring(98.6, darker(rim, 0.35), 2.8))
+    return join(
+        circle(100, polish),
+        pattern(darker(face, 0.12)),
+        enamel,
+        clipped(circle(FACE_RADIUS, WHITE), place(motif(ink, accent), scale=0.96)),
+        circle(FACE_RADIUS, glaze),
+        ring(FACE_RADIUS, darker(rim, 0.45), 1.8),
+        ring(FACE_RADIUS + 2, faded(WHITE, 0.6), 1.5),
+        ring(98.6, darker(rim, 0.35), 2.8),
+    )
 
 
 def pictures():

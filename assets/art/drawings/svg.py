@@ -16,8 +16,11 @@ def _value(value):
 
 
 def element(tag, *children, **attributes):
-    listed = "".join(f' {name.rstrip("_").replace("_", "-")}="{_value(value)}"'
-                     for name, value in attributes.items() if value is not None)
+    listed = "".join(
+        f' {name.rstrip("_").replace("_", "-")}="{_value(value)}"'
+        for name, value in attributes.items()
+        if value is not None
+    )
     return f"<{tag}{listed}>{join(*children)}</{tag}>"
 
 
@@ -45,9 +48,15 @@ def document(width, height, *drawings, span=None):
     body = join(*drawings)
     across = span or width
     down = across * height / width
-    return element("svg", element("defs", _definitions_used_by(body).values()), body,
-                   xmlns="http://www.w3.org/2000/svg", width=width, height=height,
-                   viewBox=f"{-across / 2:g} {-down / 2:g} {across:g} {down:g}")
+    return element(
+        "svg",
+        element("defs", _definitions_used_by(body).values()),
+        body,
+        xmlns="http://www.w3.org/2000/svg",
+        width=width,
+        height=height,
+        viewBox=f"{-across / 2:g} {-down / 2:g} {across:g} {down:g}",
+    )
 
 
 # Paints and filters
@@ -73,21 +82,33 @@ def blur(deviation):
 
 
 def shadow(drop, softness):
-    return define("filter",
-                  element("feGaussianBlur", in_="SourceAlpha", stdDeviation=softness),
-                  element("feOffset", dy=drop),
-                  element("feComponentTransfer", element("feFuncA", type="linear", slope=0.45), result="shade"),
-                  element("feComposite", in_="SourceGraphic", in2="shade"),
-                  x=-0.3, y=-0.3, width=1.6, height=1.6, color_interpolation_filters="sRGB")
+    return define(
+        "filter",
+        element("feGaussianBlur", in_="SourceAlpha", stdDeviation=softness),
+        element("feOffset", dy=drop),
+        element("feComponentTransfer", element("feFuncA", type="linear", slope=0.45), result="shade"),
+        element("feComposite", in_="SourceGraphic", in2="shade"),
+        x=-0.3,
+        y=-0.3,
+        width=1.6,
+        height=1.6,
+        color_interpolation_filters="sRGB",
+    )
 
 
 def noise(frequency, matrix, octaves=3, seed=0):
     """Replaces a shape with noise of its outline, coloured by an feColorMatrix."""
-    return define("filter",
-                  element("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=octaves, seed=seed),
-                  element("feColorMatrix", values=matrix),
-                  element("feComposite", in2="SourceAlpha", operator="in"),
-                  x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
+    return define(
+        "filter",
+        element("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=octaves, seed=seed),
+        element("feColorMatrix", values=matrix),
+        element("feComposite", in2="SourceAlpha", operator="in"),
+        x=0,
+        y=0,
+        width=1,
+        height=1,
+        color_interpolation_filters="sRGB",
+    )
 
 
 # Shapes
@@ -128,8 +149,17 @@ def line(outline, colour, width, **attributes):
 
 def text(words, size, fill, y=0, **attributes):
     """Bold, centred on x = 0, with its baseline at `y`."""
-    return element("text", words, y=y, font_family="Noto Sans", font_weight=700, font_size=size,
-                   text_anchor="middle", fill=fill, **attributes)
+    return element(
+        "text",
+        words,
+        y=y,
+        font_family="Noto Sans",
+        font_weight=700,
+        font_size=size,
+        text_anchor="middle",
+        fill=fill,
+        **attributes,
+    )
 
 
 # Arrangement
