@@ -48,3 +48,9 @@ await_picture() {
     done
     fail "the window never looked like $1"
 }
+
+close_window() {
+    kill -TERM "$game"
+    wait "$game" || fail "the game did not close cleanly"
+    game=
+}
