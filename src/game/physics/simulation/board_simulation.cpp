@@ -59,7 +59,7 @@ void BoardSimulation::moveDisc(std::size_t index, Discs discs) {
     turn(disc, rules);
     if (board.circleRadius > 0.0f)
         meetCircle(disc, motion);
-    else
+    else if (isBeyondAny(board.cushions, motion.position, disc.radious))
         meetCushions(disc, motion);
     if (proximity.mayTouchAnother(index, motion.position))
         meetOtherDiscs(disc, motion, discs);

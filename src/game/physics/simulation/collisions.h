@@ -23,6 +23,11 @@ inline bool isBeyond(Cushion cushion, const Cushions& cushions, Vec3 position, f
     return false;
 }
 
+inline bool isBeyondAny(const Cushions& cushions, Vec3 position, float radius) {
+    const auto beyond = [&](Cushion cushion) { return isBeyond(cushion, cushions, position, radius); };
+    return beyond(Cushion::Left) || beyond(Cushion::Top) || beyond(Cushion::Right) || beyond(Cushion::Bottom);
+}
+
 /// `position`, moved across the cushion until the disc just touches it.
 Vec3 restingAgainst(Cushion cushion, const Cushions& cushions, Vec3 position, float radius);
 

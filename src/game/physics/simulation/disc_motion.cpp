@@ -48,14 +48,14 @@ void addSpin(Disc& disc, float torque) {
     disc.angularVelocity = std::clamp(torque * kSpinPerTorque + disc.angularVelocity, -kMaxSpin, kMaxSpin);
 }
 
-void applyMotion(Disc& disc, Motion motion, const MotionRules& rules, StopRule stopRule) {
+void applyMotion(Disc& disc, const Motion& motion, const MotionRules& rules, StopRule stopRule) {
     const bool sinks = rules.letsCapturedSink && disc.fallInCenter;
-    if (disc.fixYPosition != Disc::kFreeHeight && !sinks)
-        motion.position.y = disc.fixYPosition;
-    if (!isNumber(motion.position))
+    const bool held = disc.fixYPosition != Disc::kFreeHeight && !sinks;
+    const Vec3 position = atHeight(onPlane(motion.position), held ? disc.fixYPosition : motion.position.y);
+    if (!isNumber(position))
         return;
 
-    disc.boardPosition = rules.round(motion.position);
+    disc.boardPosition = rules.round(position);
     applyVelocity(disc, disc.fallInCenter ? divertToCenter(disc) : motion.velocity, stopRule);
     if (dotOf(disc.velocity, disc.velocity) != 0.0f)
         disc.lastVelocity = disc.velocity;

@@ -2,6 +2,7 @@
 #include "game/physics/simulation/board_simulation.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 namespace {
@@ -10,11 +11,17 @@ namespace {
 constexpr float kSkimmingSpeed = 1.5f;
 constexpr float kPileStep = 0.014f;
 
-/// True of nearly every disc and pocket, which saves a root and a rounding. The margin is far wider than their errors.
-bool isClearOf(const Disc& disc, const Hole& hole) {
-    constexpr float kMargin = 1.1f;
-    const Vec2 gap = onPlane(disc.boardPosition) - hole.centre;
-    return dotOf(gap, gap) > hole.radius * hole.radius * kMargin && disc.startGoingDownEffect != hole.id;
+float largerCoordinate(Vec2 point) {
+    return std::max(std::fabs(point.x), std::fabs(point.y));
+}
+
+/// Half the side of a square about the board's centre that no pocket comes near. Most discs need no test at all.
+float openMiddle(const BoardModel& board) {
+    constexpr float kMargin = 0.001f;
+    float halfSide = std::numeric_limits<float>::max();
+    for (const Hole& hole : board.holes)
+        halfSide = std::min(halfSide, largerCoordinate(hole.centre) - hole.radius - kMargin);
+    return halfSide;
 }
 
 float innerRadius(const Hole& hole, const Disc& disc) {
@@ -31,12 +38,13 @@ const Hole* holeHolding(const Disc& disc, const BoardModel& board) {
 } // namespace
 
 void BoardSimulation::testPockets(Discs discs, Source captures) {
+    const float middle = openMiddle(board);
     for (Disc* disc : discs) {
-        if (!disc->isInMotion())
+        const bool inTheOpen = largerCoordinate(onPlane(disc->boardPosition)) < middle;
+        if ((inTheOpen && disc->startGoingDownEffect == kNoPocket) || !disc->isInMotion())
             continue;
         for (const Hole& hole : board.holes)
-            if (!isClearOf(*disc, hole))
-                testPocket(*disc, hole, captures);
+            testPocket(*disc, hole, captures);
     }
 }
 
