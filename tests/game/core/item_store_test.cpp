@@ -1,9 +1,11 @@
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/managers_test.h"
+#include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/reward_engine.h"
+#include "platform/pictures.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +65,28 @@ TEST_F(ItemStore, TheTablesHoldWhatTheScreensAndTheStoreRelyOn) {
     const auto& arenas = GlobalInfo::inst->lobbyData;
     EXPECT_TRUE(std::ranges::is_sorted(arenas, {}, &GlobalInfo::LobbyInfo::entryFees));
     EXPECT_LE(arenas.front().entryFees, Game::defaultCoins);
+}
+
+TEST_F(ItemStore, EveryPictureThatATableNamesExists) {
+    launchManagers();
+    const PlayerProfileManager& player = *PlayerProfileManager::instance;
+    std::vector<Picture> named{player.defaultPlayer, player.computer1Image, player.computer2Image,
+                               player.computer3Image};
+    std::ranges::copy(player.playerDefaultImage, std::back_inserter(named));
+    std::ranges::copy(GlobalInfo::inst->lobbyImagesSprites, std::back_inserter(named));
+    for (const Frame& frame : player.frames)
+        named.push_back(frame.frameIcon);
+    for (const FLAGS& flag : player.flags)
+        named.push_back(flag.flagIcon);
+    for (const Strikers& striker : store().strikers)
+        named.push_back(striker.icon);
+    for (const Pucks& set : store().pucks)
+        named.insert(named.end(), {set.texture.white, set.texture.black, set.texture.queen, set.puckGroupIcon});
+    for (const Board& board : store().boards)
+        named.insert(named.end(), {board.texture, board.icon});
+
+    for (const Picture& picture : named)
+        EXPECT_TRUE(platform::pictures().exists(picture.name)) << picture.name;
 }
 
 TEST_F(ItemStore, TheFirstStartStoresFixedDocumentsAndNothingElse) {

@@ -69,7 +69,7 @@ Board readBoard(const Json& row, int id) {
             .availableAtXp = row["level"].asInt(),
             .forceUnlockValue = row["price"].asInt(),
             .texture = picture,
-            .icon = picture};
+            .icon = picture.name + "_small"};
 }
 
 } // namespace
