@@ -35,7 +35,6 @@ constexpr float origionalScaleYellowShiftMarker = 0.048f;
 constexpr Color kRoomColor{1, 1, 1, 1};
 constexpr Color kNoRoomColor{1, 0, 0, 1};
 
-constexpr float kPlaceHereReach = 0.2f;
 constexpr float kDragHintDelay = 1.0f;
 
 /// The value in `range` that goes with the pointer's x.
@@ -168,9 +167,6 @@ void ChangeStrikerPosition::drag() {
     match.setStrikerPosition(after);
     tintMarker();
 
-    const bool markShown = tutorial() && tutorial()->placeHereObject && tutorial()->placeHereObject->isActive();
-    if (markShown && std::fabs(after.x) < kPlaceHereReach)
-        StopStrikerWhenPlaceHereCalled();
     mainStriker->get<Striker>()->syncStrikerPosition(true);
 }
 
@@ -196,11 +192,6 @@ void ChangeStrikerPosition::release() {
         enableShift(true);
     else
         tutorial()->LeftStrikerMove();
-}
-
-void ChangeStrikerPosition::StopStrikerWhenPlaceHereCalled() {
-    setDown();
-    tutorial()->LeftStrikerMove();
 }
 
 void ChangeStrikerPosition::markDraggedOnce() {

@@ -135,7 +135,7 @@ void Striker::pressedAndDragged(Vec3 pointPresed, Vec3 pressPosition) {
     const bool inTutorial = !SaveLoad::savedGames.isFtueComplete;
     if (inTutorial && FTUEManager::instance) {
         const Vec3 arrow = aim->arrow().localPosition();
-        FTUEManager::instance->MoveHand(arrow.x, arrow.y, arrow.z, AimDisplay::arrowAngle(pull));
+        FTUEManager::instance->MoveHand(arrow, AimDisplay::arrowAngle(pull));
     }
 
     ChangeStrikerPosition& slider = *ChangeStrikerPosition::instance;
