@@ -47,16 +47,23 @@ std::filesystem::path builtProgram(std::string_view name) {
 }
 
 void inOwnProcess(const std::function<void()>& body) {
-    const pid_t id = forkDependant();
-    if (id == 0) {
+    inOwnProcesses(1, [&](int) { body(); });
+}
+
+void inOwnProcesses(int count, const std::function<void(int number)>& body) {
+    std::vector<pid_t> children;
+    for (int number = 0; number < count; ++number) {
+        if (children.emplace_back(forkDependant()) != 0)
+            continue;
         try {
-            body();
+            body(number);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
         std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }
-    EXPECT_EQ(waitFor(id), EXIT_SUCCESS) << "the part of the test that ran in its own process failed: see above";
+    for (const pid_t id : children)
+        EXPECT_EQ(waitFor(id), EXIT_SUCCESS) << "the part of the test that ran in its own process failed: see above";
 }
 
 ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,

@@ -19,6 +19,8 @@ std::filesystem::path builtProgram(std::string_view name);
 /// Runs `body` in a copy of this process and waits for it. Its failed expectations fail the test; whatever it
 /// does to static state is gone afterwards. Call it before this process starts a thread.
 void inOwnProcess(const std::function<void()>& body);
+/// The same in several copies at once, each told its number from 0.
+void inOwnProcesses(int count, const std::function<void(int number)>& body);
 
 /// Another program, which never outlives this object or this process.
 class ChildProcess {

@@ -1,0 +1,197 @@
+#include "flows/online/device.h"
+
+#include "app/connections.h"
+#include "app/driver/match_play.h"
+#include "engine/ui/button.h"
+#include "game/ai/carrom_ai.h"
+#include "game/core/global_info.h"
+#include "game/core/save_load.h"
+#include "game/match/game_manager.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/online/bots_helper.h"
+#include "game/online/photon_callbacks.h"
+#include "game/physics/custom_rigidbody.h"
+#include "game/physics/piece_id_generator.h"
+#include "platform/preferences.h"
+#include "services/realtime/faulty_link.h"
+
+#include <fmt/ranges.h>
+
+#include <set>
+
+namespace game {
+
+using platform::Json;
+
+namespace {
+
+/// Longer than a turn, a replay and the longest absence together.
+constexpr float longestTurnSeconds = 120;
+constexpr int mostTurns = 600;
+
+const char* cardOf(PlayType type) {
+    return std::array{"Pool", "Carrom", "FreeStyle"}.at(static_cast<std::size_t>(type));
+}
+
+/// Exact to the bit, and the same from every seat.
+std::string describeBoard() {
+    const GameManager& match = *GameManager::inst;
+    std::set<std::string> pieces;
+    for (const Ref<Node>& piece : match.carromAI->allPieces) {
+        const Vec3 place = piece->get<CustomRigidbody>()->position();
+        pieces.insert(fmt::format("{}:{},{}", piece->get<PieceIdGenerator>()->actualColorId, place.x, place.z));
+    }
+    std::pair scores{match.firstTeamScore, match.secondTeamScore};
+    if (GlobalInfo::inst->userId % 2 == 1)
+        std::swap(scores.first, scores.second);
+    return fmt::format("seat {} scores {} pieces {}", match.whichUserIdHasTurn, scores, fmt::join(pieces, " "));
+}
+
+} // namespace
+
+Json wallet() {
+    const Game& saved = SaveLoad::savedGames;
+    return Json::object({{"coins", saved.coins}, {"trophies", saved.playerTrophies}, {"shields", saved.playerShields}});
+}
+
+void Device::start(app::LaunchOptions options) {
+    options.prepare = [] {
+        platform::preferences().setInt(menu_keys::hasLoggedIn, 1);
+        platform::preferences().setInt(menu_keys::editorOffered, 1);
+    };
+    launch(std::move(options));
+    expectSoon("the profile", [] { return static_cast<bool>(GlobalInfo::inst); });
+    SaveLoad::savedGames.setIsFtueComplete(true);
+    SaveLoad::savedGames.setItemHelpShown(true);
+    waitForScene("MainMenu");
+    wait(2);
+    for (int popups = 0; popups < 5 && !waitUntil([this] { return canTap("PlayOnline"); }, 1); ++popups)
+        back();
+    report.set("home", wallet());
+}
+
+services::FaultyLink& Device::link() {
+    return connections().realtimeLink();
+}
+
+void Device::expectSoon(const std::string& what, const std::function<bool()>& condition, float seconds) {
+    if (!waitUntil(condition, seconds))
+        throw app::DriverError(fmt::format("waited in vain for {}; the screen shows {}", what, texts()));
+}
+
+void Device::tapSoon(const std::string& control) {
+    waitForControl(control);
+    wait(0.4f);
+    tap(control);
+}
+
+void Device::becomeVeteran() {
+    platform::preferences().setInt(BotsHelper::tutorialOverKey, 0);
+}
+
+void Device::search(int seats, PlayType type) {
+    tapSoon("PlayOnline");
+    if (seats == 4)
+        tapSoon("TwoOnTwo");
+    tapSoon(cardOf(type));
+    wait(2 + 1.5f * static_cast<float>(number));
+    tapSoon("PlayArena0");
+}
+
+void Device::createFriendRoom(PlayType type) {
+    tapSoon("PlayFriends");
+    tapSoon("CreateRoom");
+    tapSoon(cardOf(type));
+}
+
+void Device::joinFriendRoom(const std::string& code) {
+    tapSoon("PlayFriends");
+    tapSoon("JoinRoom");
+    tapSoon("CodeInput");
+    type(code);
+    tapSoon("Join");
+}
+
+void Device::enterMatch() {
+    expectSoon("a match", [] {
+        return GameManager::inst && !GameManager::inst->isWinLoseOccured && !GameManager::inst->isRematchStarting;
+    });
+    runFrames(2);
+    match_ = Json::object({{"seat", GlobalInfo::inst->userId},
+                           {"newerLayer", GameManager::inst->canUseNewMultiplayerSystem()},
+                           {"paid", wallet()},
+                           {"boards", Json::object()}});
+    lastTurn_ = 0;
+}
+
+void Device::noteBoard() {
+    const GameManager& match = *GameManager::inst;
+    const bool isInStep = !match.isDisconnected && GlobalInfo::inst->getMyUserInfo()->isGameRunningFine;
+    if (isInStep && match.isReadyToShootStriker && match.onlyTurnSyncCounter != lastTurn_) {
+        lastTurn_ = match.onlyTurnSyncCounter;
+        match_.edit("boards").set(std::to_string(lastTurn_), describeBoard());
+    }
+}
+
+/// Like a good bot, but with the pointer.
+void Device::takeShot() {
+    GameManager& match = *GameManager::inst;
+    const int botsLevel = std::exchange(match.getBotsHelper().aiDifficuilityLevel, 4);
+    const auto shot =
+        match.carromAI->completeAIBot(GlobalInfo::inst->getUserInfo(match.whichUserIdHasTurn)->targetPieceId);
+    match.getBotsHelper().aiDifficuilityLevel = botsLevel;
+
+    const int turn = match.onlyTurnSyncCounter;
+    app::shoot(*this, shot ? app::flickFor(shot->strikerPosition, shot->fource) : app::Flick{.power = 0.2f});
+    if (!match.isReadyToShootStriker && match.onlyTurnSyncCounter == turn)
+        match_.edit("shots").push(match.whichUserIdHasTurn);
+}
+
+void Device::play(const std::function<bool()>& done) {
+    const GameManager& match = *GameManager::inst;
+    const PhotonCallbacks& popups = *PhotonCallbacks::instance;
+    int turn = 0;
+    for (float turnBegan = frameTime().now; !match.isWinLoseOccured && !done(); runFrames()) {
+        noteBoard();
+        if (std::exchange(turn, match.onlyTurnSyncCounter) != match.onlyTurnSyncCounter)
+            turnBegan = frameTime().now;
+        if (frameTime().now - turnBegan > longestTurnSeconds || turn > mostTurns)
+            throw app::DriverError(fmt::format("stuck in turn {} of seat {}; the screen shows {}", turn,
+                                               match.whichUserIdHasTurn, texts()));
+        meanwhile();
+
+        if (popups.reconnectPanel->isShown() || popups.disconnectedNewMultiplayer->isShown()) {
+            if (!link().isCut() && canTap("Retry")) {
+                tap("Retry");
+                match_.set("retries", match_["retries"].asInt() + 1);
+            }
+        } else if (app::canShoot() && !PhotonCallbacks::isPauseGameIfUserGone() && !dawdles(turn)) {
+            takeShot();
+        }
+    }
+}
+
+void Device::finishMatch() {
+    play();
+    const GameManager& match = *GameManager::inst;
+    expectSoon("the result screen", [&] { return match.bottomHomeButton->isShown(); });
+    wait(3);
+    report.edit("matches").push(match_.set("won", GlobalInfo::didYouWonTheGame).set("settled", wallet()));
+    if (match.levelUpPanel->isShown())
+        tap(controls().back().position);
+}
+
+void Device::askForRematch() {
+    tapSoon(GameManager::inst->rematchButton->node().name);
+    const Ref<GameManager> finished = GameManager::inst;
+    expectSoon("the rematch", [&] { return !finished; });
+}
+
+void Device::goHome() {
+    tapSoon(GameManager::inst->bottomHomeButton->name);
+    waitForScene("MainMenu");
+    wait(1);
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "flows/online/device.h"
+#include "support/temporary_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace game {
+
+/// Devices that play each other through `carrom-services`, each in a process of its own, all in lockstep.
+class OnlineTest : public testing::Test {
+protected:
+    using Script = std::function<void(Device&)>;
+    using Reports = std::vector<platform::Json>;
+
+    /// Runs `script` on every device, from its home screen, and answers their reports. An exception, a failed
+    /// expectation or a recorded error on any device fails the test. A single device gets no shared services.
+    Reports run(int devices, const Script& script, std::uint64_t seed = 1);
+
+    /// Every turn that two devices both saw began with the same pieces, scores and seat. Answers how many there were.
+    static int expectSameBoards(const Reports& reports, int match = 0);
+    /// The winners are one side, and the losers the other.
+    static void expectOneWinningSide(const Reports& reports, int match = 0);
+
+    /// Devices may leave files for each other here.
+    const std::filesystem::path& folder() const { return folder_.path(); }
+
+private:
+    support::TemporaryFolder folder_;
+};
+
+} // namespace game
