@@ -140,6 +140,7 @@ public:
     /// Restarts the timer with the full turn time of the striker in play, or from `syncTimer` if that is set.
     void startTimer();
     void stopTimer();
+    void endTurnWithoutShot();
     bool isWaitingForTimeOverMethod() const { return isWaitingForTimeOver; }
     static bool isPhotonTimerNotValid();
     void syncTimerNewImpTwoPlayers(float myTime, double currentNetworkTime, float totalTime);
@@ -438,7 +439,6 @@ private:
     Task agreeTimeOverInNewerLayer();
     Task agreeTimeOverInOlderLayer();
     void callStopTimer(Sender sender, int counter, int userId);
-    void endTurnWithoutShot();
 
     static Wait untilRoomTimeIsKnown();
     int getUserIdForSyncingTimer() const;
@@ -484,6 +484,7 @@ private:
     void followStrikerPosition();
     void followAim();
 
+    int shotsWaiting = 0; ///< received ahead of their turns
     bool iNeedDataAgain = false; ///< a damaged shot record is to be sent again
     // The striker and the aim of another device's player glide to where they were last reported.
     bool syncStrikerPosition = false;
@@ -715,6 +716,8 @@ private:
     void listenToRoom();
     void OnEvent(const platform::RoomEvent& event);
     Wait untilEveryoneHasSent(std::string eventName, int syncCounter) const;
+    /// Whether a peer's turn or shot number is near enough to this device's to be worth keeping.
+    bool isPlausibleCounter(int counter) const;
     void reconnectImpl();
     void gameStartReceived(Sender sender, int userId);
     void chatMessageReceived(Sender sender, std::uint8_t id, std::uint8_t userId, std::string message);

@@ -21,6 +21,7 @@ public:
     static constexpr float RECONNET_TIMER = 30; ///< seconds that an opponent may stay away
     static constexpr int RECONNECT_COUNT = 5;   ///< rejoins allowed in a match
     static constexpr const char* ReadyProperty = "IsReady";
+    static constexpr const char* snapshotEvent = "reconnect";
 
     // --- Sending. A forced event passes the queue, is not kept, and is delivered whatever the turn. ---
 

@@ -100,6 +100,8 @@ private:
     Cushions cushions() const;
     bool isHeld() const;
     void resolveCollision();
+    void replayStep();
+    void foreseeRestingPlaces();
     void present(const Happening& happening);
     void refreshAimBooster();
     Ref<CustomRigidbody> decidingPiece(std::span<const Disc> copies) const;
@@ -108,6 +110,8 @@ private:
     BoardSimulation simulation;
     /// The discs of `allBodies`, for the length of a step.
     std::vector<Disc*> discs;
+    /// Where the shot that is being replayed in slow motion ends at normal speed.
+    std::vector<Disc> restingDiscs;
 
     Vec3 gravity{0.0f, -5.4f, 0.0f};
     Ref<Node> topCollsion;

@@ -66,6 +66,7 @@ TEST_P(CutLink, TheMatchGoesOnOrIsForfeited) {
         PhotonLauncher::USE_NEW_MULTIPLAYER = trouble.table == Table::Newer;
         device.link().setDelay(0.02 + 0.03 * ((trouble.seed + device.number) % 5), 0.08);
         device.dawdles = [&](int turn) { return trouble.kind == Kind::Timer && turn == trouble.firstTurn; };
+        device.firstSeriousTurn = trouble.firstTurn + 10;
         device.becomeVeteran();
         device.search(trouble.seats, static_cast<PlayType>(trouble.seed / 7 % 3));
         device.enterMatch();

@@ -143,7 +143,7 @@ void Device::takeShot() {
     match.getBotsHelper().aiDifficuilityLevel = botsLevel;
 
     const int turn = match.onlyTurnSyncCounter;
-    app::shoot(*this, shot ? app::flickFor(shot->strikerPosition, shot->fource) : app::Flick{.power = 0.2f});
+    app::shoot(*this, shot && (turn >= firstSeriousTurn || turn % 3 == 0) ? app::flickFor(shot->strikerPosition, shot->fource) : app::Flick{.power = 0.2f});
     if (!match.isReadyToShootStriker && match.onlyTurnSyncCounter == turn)
         match_.edit("shots").push(match.whichUserIdHasTurn);
 }
@@ -159,7 +159,6 @@ void Device::play(const std::function<bool()>& done) {
         if (frameTime().now - turnBegan > longestTurnSeconds || turn > mostTurns)
             throw app::DriverError(fmt::format("stuck in turn {} of seat {}; the screen shows {}", turn,
                                                match.whichUserIdHasTurn, texts()));
-        meanwhile();
 
         if (popups.reconnectPanel->isShown() || popups.disconnectedNewMultiplayer->isShown()) {
             if (!link().isCut() && canTap("Retry")) {

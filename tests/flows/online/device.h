@@ -43,8 +43,8 @@ public:
     const int number;
     /// The turns, by `onlyTurnSyncCounter`, that this player lets run out.
     std::function<bool(int turn)> dawdles = [](int) { return false; };
-    /// Runs once in every step of play().
-    std::function<void()> meanwhile = [] {};
+    /// Before this turn the player mostly just nudges the striker, so that the match lasts.
+    int firstSeriousTurn = 0;
 
     /// What the test gets to see: "home" is a wallet; each of "matches" has "seat", "newerLayer", "boards" by turn,
     /// "shots", "won", "retries", and the wallets "paid" and "settled".

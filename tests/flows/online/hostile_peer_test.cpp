@@ -1,6 +1,7 @@
 #include "flows/online/online_test.h"
 
 #include "engine/errors.h"
+#include "engine/ui/button.h"
 #include "game/core/global_info.h"
 #include "game/match/game_manager.h"
 #include "game/online/bots_helper.h"

@@ -102,6 +102,11 @@ void GameManager::OnEvent(std::uint8_t /*code*/, std::string_view key, const Roo
         vivoxLoginProcess();
 }
 
+bool GameManager::isPlausibleCounter(int counter) const {
+    constexpr int mostAhead = 64;
+    return counter >= 0 && counter - mostAhead <= turnSyncCounter;
+}
+
 // --- The newer layer's upkeep ---
 
 Wait GameManager::untilEveryoneHasSent(std::string eventName, int syncCounter) const {

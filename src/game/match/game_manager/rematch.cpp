@@ -97,6 +97,7 @@ void GameManager::rematchRPC(Sender sender, std::uint8_t userId) {
 Task GameManager::callRematch() {
     constexpr float pause = 2;
     constexpr float wipeInterval = 0.1f;
+    constexpr int mostWipes = 20;
     platform::Rooms& rooms = platform::rooms();
 
     showLeaveButtons(false);
@@ -111,8 +112,12 @@ Task GameManager::callRematch() {
         co_return;
     }
 
-    // The next match must not start with this one's result in the room.
-    while (GlobalInfo::inst->getGameWinLostOnServer() != MatchOutcome::NO_ONE_WON && rooms.isConnected()) {
+    // The next match must not start with this one's result in the room. A peer may keep writing it back.
+    for (int wipes = 0; GlobalInfo::inst->getGameWinLostOnServer() != MatchOutcome::NO_ONE_WON; ++wipes) {
+        if (wipes == mostWipes) {
+            giveUpRematch();
+            co_return;
+        }
         GlobalInfo::updateGameWinLostOnServer(noSeat);
         co_await seconds(wipeInterval);
     }

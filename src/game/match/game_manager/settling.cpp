@@ -114,7 +114,7 @@ Task GameManager::settleInOlderLayer(float allStopTimer) {
          co_await nextFrame()) {
         if (isLastWinAndLostShot && (opponentIsGone || frameTime().now - allStopTimer > patienceOnDecidingShot))
             break;
-        if (frameTime().now - askedAt > askInterval) {
+        if (frameTime().now - askedAt > askInterval && !isDisconnected) {
             askedAt = frameTime().now;
             askForStops(myTurnSyncCounter);
         }
@@ -134,19 +134,23 @@ void GameManager::askForStops(int counter) {
 }
 
 void GameManager::allStop(Sender sender, std::uint8_t userId, int counter) {
-    if (speaksFor(sender, userId))
+    if (speaksFor(sender, userId) && isPlausibleCounter(counter))
         allTurnStopInfo.insert({counter, userId});
 }
 
 void GameManager::stopRequestAgain(int counter, int shootSyncCounterPassed) {
-    // One against one, `counter` counts shots, and the turn counter is always ahead of it. So a missed shot must be
-    // looked for first.
-    const bool missedTheShot =
-        isOnlineOneOnOne(match::mode()) && isReadyToShootStriker && shootSyncCounter < shootSyncCounterPassed;
-    if (missedTheShot)
-        platform::rooms().call("sendShootAgain", {}, Receivers::All);
-    else if (allTurnStopInfo.contains({counter, match::ownSeat()}) || turnSyncCounter >= counter)
+    const bool hasStopped = allTurnStopInfo.contains({counter, match::ownSeat()});
+    if (!isOnlineOneOnOne(match::mode())) {
+        if (hasStopped || turnSyncCounter >= counter)
+            reportStop(counter);
+    } else if (isReadyToShootStriker && shootSyncCounter < shootSyncCounterPassed) {
+        // After a rejoin, the two first agree which turn the missed shot belongs to.
+        if (match::me().isGameRunningFine)
+            platform::rooms().call("sendShootAgain", {}, Receivers::All);
+    } else if (hasStopped) {
+        // Here `counter` counts shots, so the turn counter says nothing about it.
         reportStop(counter);
+    }
 }
 
 bool GameManager::haveEnoughReported(const std::set<StopInformation>& reports, int counter) {

@@ -109,7 +109,13 @@ Task GameManager::shootCalled(int syncCounter, Bytes data, bool decidesMatch) {
 // --- The replay ---
 
 Task GameManager::shootCalledActual(Bytes data) {
-    co_await until([this] { return isReadyToShootStriker; });
+    // With four seats a slow device can fall a few shots behind.
+    constexpr int mostShotsWaiting = 16;
+    if (shotsWaiting == mostShotsWaiting)
+        co_return;
+    ++shotsWaiting;
+    co_await until([this] { return isReadyToShootStriker && (is4x4Mode() || whichUserIdHasTurn != match::ownSeat()); });
+    --shotsWaiting;
 
     CustomPhysicsManager& physics = *CustomPhysicsManager::inst;
     iNeedDataAgain = false;

@@ -101,7 +101,7 @@ Task GameManager::agreeTimeOverInOlderLayer() {
 }
 
 void GameManager::callStopTimer(Sender sender, int counter, int userId) {
-    if (speaksFor(sender, userId))
+    if (speaksFor(sender, userId) && isPlausibleCounter(counter))
         timeOverList.insert({counter, userId});
 }
 

@@ -40,7 +40,8 @@ void MultiplyerHandling::onEventReceived(const platform::RoomEvent& event) {
                     .data = {event.content.begin() + headerSize, event.content.end()},
                     .syncCode = counter,
                     .origionalString = convertEventNameToString(name, seat, counter)};
-    if (forced)
+    // Only the snapshot has a reason to pass every check.
+    if (forced && name == snapshotEvent)
         return deliver(message);
     if (event.code != GameManager::SEND_DATA_NEW_MULTIPLEYR_NON_UNIQUE && !remember(message))
         return;

@@ -105,7 +105,7 @@ void PhotonCallbacks::OnPlayerEnteredRoom(const platform::RoomPlayer& player) {
 Task PhotonCallbacks::serilizeNewMultiplayer() {
     co_await until([] { return !GameManager::isPhotonTimerNotValid(); });
     MultiplyerHandling& layer = *GameManager::inst->multiplyer;
-    layer.SendReliableData("reconnect", {layer.serilize()}, Receivers::Others, true);
+    layer.SendReliableData(MultiplyerHandling::snapshotEvent, {layer.serilize()}, Receivers::Others, true);
 }
 
 } // namespace game

@@ -23,13 +23,15 @@ TwoPlayerSyncPayload ownProgress() {
             .senderWon = GlobalInfo::didYouWonTheGame};
 }
 
-void putTurnOn(int seat) {
+/// Plays on until this device is at the start of that turn, so that no rule and no score is skipped. A shot settles by
+/// itself; a turn that is still open here, although the other device has left it, was lost on time.
+Task reachTurn(int turn) {
     GameManager& match = *GameManager::inst;
-    match.fourceStopEverythingEnumarator();
-    match.callNecessoryMethods();
-    match.setDefaultTurnVariables(seat);
-    match.callSetTurnImpl(seat);
-    match.state = GameManager::TURN_TO_SHOOT;
+    while (match.onlyTurnSyncCounter < turn && !match.isWinLoseOccured) {
+        if (match.isReadyToShootStriker)
+            match.endTurnWithoutShot();
+        co_await nextFrame();
+    }
 }
 
 } // namespace
@@ -53,24 +55,22 @@ Task PhotonCallbacks::twoPlayersGameSyncImpl(TwoPlayerSyncPayload theirs) {
         co_return;
     }
 
-    if (theirs.shootSyncCounter < match.shootSyncCounter || theirs.onlyTurnSyncCounter < match.onlyTurnSyncCounter) {
+    const bool theyAreBehind =
+        theirs.shootSyncCounter < match.shootSyncCounter || theirs.onlyTurnSyncCounter < match.onlyTurnSyncCounter;
+    if (theyAreBehind)
         twoPlayersGameSync();
-    } else {
-        if (match.shootSyncCounter < theirs.shootSyncCounter) {
-            if (theirs.whichUserHasTurn != match.whichUserIdHasTurn)
-                putTurnOn(theirs.whichUserHasTurn);
-            match.shootCalledRPC(theirs.lastShot, GameManager::ComputeChecksum(theirs.lastShot));
-        } else if (theirs.isReadyToShootStriker) {
-            if (match.onlyTurnSyncCounter < theirs.onlyTurnSyncCounter) {
-                co_await until([&match] { return match.isReadyToShootStriker; });
-                putTurnOn(theirs.whichUserHasTurn);
-            }
-            if (match.isReadyToShootStriker)
-                match.syncTimerNewImpTwoPlayers(theirs.time, theirs.networkTime, theirs.totalTime);
-        }
-        match.turnSyncCounter = theirs.turnSyncCounter;
-    }
     onJoinedRoomBackImpl();
+
+    // Neither device leaves a turn without the other's word, so an honest peer is one turn ahead at most.
+    if (theirs.onlyTurnSyncCounter < match.onlyTurnSyncCounter ||
+        theirs.onlyTurnSyncCounter > match.onlyTurnSyncCounter + 1)
+        co_return;
+    co_await reachTurn(theirs.onlyTurnSyncCounter);
+
+    if (match.shootSyncCounter < theirs.shootSyncCounter)
+        match.shootCalledRPC(theirs.lastShot, GameManager::ComputeChecksum(theirs.lastShot));
+    else if (theirs.isReadyToShootStriker && match.isReadyToShootStriker && !theyAreBehind)
+        match.syncTimerNewImpTwoPlayers(theirs.time, theirs.networkTime, theirs.totalTime);
 }
 
 } // namespace game

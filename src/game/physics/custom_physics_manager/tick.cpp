@@ -13,6 +13,8 @@
 #include "game/physics/pocket.h"
 #include "game/physics/striker.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -100,12 +102,10 @@ void CustomPhysicsManager::resolveCollision() {
         discs.push_back(body.get());
     }
 
-    if (simulatedState == RECORDED_PLAY_STATE) {
-        timeSimulation += simulation.rules.deltaTime;
-        simulation.replayStep(discs, turnSimulationData, timeSimulation);
-    } else {
+    if (simulatedState == RECORDED_PLAY_STATE)
+        replayStep();
+    else
         simulation.step(discs);
-    }
 
     layerPicesPocketed(discs, model);
     for (Disc* disc : discs)
@@ -116,6 +116,37 @@ void CustomPhysicsManager::resolveCollision() {
     for (Disc* disc : discs)
         if (disc->isEnable)
             bodyOf(disc).updateSlidingSound();
+}
+
+void CustomPhysicsManager::replayStep() {
+    if (timeSimulation == 0.0f)
+        foreseeRestingPlaces();
+    timeSimulation += simulation.rules.deltaTime;
+    simulation.replayStep(discs, turnSimulationData, timeSimulation);
+
+    if (restingDiscs.empty() || !BoardSimulation::isAtRest(discs))
+        return;
+    for (const Disc& resting : std::exchange(restingDiscs, {})) {
+        const auto disc = std::ranges::find(discs, resting.idSimulated, &Disc::idSimulated);
+        if (disc != discs.end() && (*disc)->isEnable && resting.isEnable)
+            (*disc)->boardPosition = resting.boardPosition;
+    }
+}
+
+/// The win camera's steps follow the frame rate, and a player may switch it off. Online, all devices must end the shot
+/// with the same board nonetheless.
+void CustomPhysicsManager::foreseeRestingPlaces() {
+    restingDiscs.clear();
+    if (!GlobalInfo::isOnlineGame || !CameraMovement::inst->hasEffectStarted)
+        return;
+    for (const Disc* disc : discs)
+        restingDiscs.push_back(*disc);
+    BoardSimulation atNormalSpeed;
+    atNormalSpeed.board = simulation.board;
+    atNormalSpeed.rules = simulation.rules;
+    atNormalSpeed.rules.deltaTime = CustomRigidbody::FIXED_DELTA_TIME;
+    atNormalSpeed.rules.letsCapturedSink = false;
+    atNormalSpeed.replayToRest(restingDiscs, turnSimulationData);
 }
 
 void CustomPhysicsManager::present(const Happening& happening) {

@@ -43,6 +43,9 @@ public:
     /// Runs `copies` to rest, adding every contact to `record`. Answers the number of steps.
     int preSimulate(std::span<Disc> copies, ShotEvents& record);
 
+    /// Replays a whole record on `copies`.
+    void replayToRest(std::span<Disc> copies, ShotEvents record);
+
     /// Of the last live or replayed step, in order.
     std::span<const Happening> happenings() const { return reported; }
 

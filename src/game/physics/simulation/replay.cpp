@@ -38,6 +38,14 @@ void BoardSimulation::replayStep(Discs discs, ShotEvents& record, float time) {
     endOverlongShot(discs);
 }
 
+void BoardSimulation::replayToRest(std::span<Disc> copies, ShotEvents record) {
+    std::vector<Disc*> discs;
+    for (Disc& copy : copies)
+        discs.push_back(&copy);
+    for (float time = rules.deltaTime; !isAtRest(discs); time += rules.deltaTime)
+        replayStep(discs, record, time);
+}
+
 void BoardSimulation::replayDisc(Disc& disc, Discs discs, ShotEvents& record, float time) {
     Motion motion = slide(disc, rules);
     turn(disc, rules);
