@@ -604,6 +604,9 @@ private:
     // --- game_over_panel.cpp ---
 
     Task OpenGameOverPanel(bool won);
+    void showResult();
+    void crownWinners();
+    void showResultButtons();
 
     bool isWinner = false;
 
@@ -620,6 +623,7 @@ private:
 
     static void showResultScreenAds();
     static void showTriggerAds();
+    void showVideoOffers();
     void ClickOnDoubleRewardCoin();
     void ClickOnLoseRewardCoin();
 

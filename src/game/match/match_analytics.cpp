@@ -65,6 +65,27 @@ void reportStartAgainstOthers() {
     }
 }
 
+void reportResultAgainstOthers(bool won) {
+    constexpr int firstMilestone = 10; // matches
+    constexpr int secondMilestone = 20;
+    const Standing now;
+    const UIManager& menu = *UIManager::instance;
+    const bool fourSeats = rules::hasFourSeats(mode());
+    if (isOnline()) {
+        analytics().OnlineGameOver(BotsHelper::isItBotsGame(), now.day, now.matches, now.gems, now.coins, now.level,
+                                   menu.game, PhotonLauncher::gameArena, fourSeats, won);
+        if (now.matches == firstMilestone)
+            analytics().TenMatchCompleted(now.gems, now.coins, now.level);
+        else if (now.matches == secondMilestone)
+            analytics().TwintyMatchCompleted(now.gems, now.coins, now.level);
+    } else if (menu.selectedGameMode == GameMode::playWithComputer) {
+        analytics().PlayWithComputerEnd(now.day, now.matches, now.gems, now.coins, now.level, fourSeats, menu.game,
+                                        static_cast<int>(GlobalInfo::inst->DifficultyMode), won);
+    } else if (menu.selectedGameMode == GameMode::playWithFriends) {
+        analytics().PlayWithFriendEnd(now.day, now.matches, now.gems, now.coins, now.level, menu.game, won);
+    }
+}
+
 } // namespace
 
 void reportStart() {
@@ -87,6 +108,12 @@ void reportStart() {
 
 void reportEnd(bool won) {
     analytics().fireGameOverEvent(won);
+}
+
+void reportResult(bool won) {
+    AnalyticsData::IncrementResultValues(isOnline(), won);
+    if (!EventConstants::IS_EVENT_MODE_ON && UIManager::instance.wasSet())
+        reportResultAgainstOthers(won);
 }
 
 void reportTutorialStep(int step) {

@@ -9,6 +9,8 @@ namespace game::match {
 /// Also counts the match in the player's statistics.
 void reportStart();
 void reportEnd(bool won);
+/// Once the rewards are paid. Also counts the result in the player's statistics.
+void reportResult(bool won);
 void reportTutorialStep(int step);
 void reportChallengeRetry();
 

@@ -146,16 +146,30 @@ struct MatchScene {
 
     Ref<Node> gameOverObject;
     Ref<ParticleSystemPlayer> particleSystemPlayer; ///< the winner's confetti
+    Ref<Label> GameOverGameModeText;
+    Ref<Label> GameOverGameTypeModeText;
+    Ref<Image> lobbyImage;
+    std::array<Ref<Node>, 2> playerModeGameOverobject; ///< the layouts for two and for four seats
+    /// These three: left and right with two seats, then left and right with four.
+    std::array<Ref<Node>, 4> crownImage;
+    std::array<Ref<Node>, 4> winnerText;
+    std::array<Ref<ParticleSystem>, 4> gameoverParticle; ///< the prize on its way to that side
+    std::array<Ref<Node>, 2> winnerHighlightImage;       ///< four seats: left, right
+    Ref<Node> totalWinScoreLabel;                        ///< the prize while it is paid; holds a label
+    Ref<Node> MovingInfoObject;                          ///< takes its place afterwards
     Ref<Label> xpRewardTextOnResult;
     Ref<Label> coinsRewardTextOnResult; ///< its parent is shown and hidden with it
     Ref<Node> doubleRewardCoin;         ///< ClickOnDoubleRewardCoin
     Ref<Node> loseRewardCoin;           ///< ClickOnLoseRewardCoin
+    Ref<Label> doublerewardtext, loserewardtext;
+    Ref<Label> doubleExtraRewardText, loseExtraRewardText;
     Ref<ParticleSystem> coinsParticleSystem;
     Ref<ParticleSystem> gemsParticleSystem;
     Ref<Node> levelUpPanel; ///< Button_ContinueLevelUp
     Ref<ParticleSystem> levelUPParticle;
     Ref<Node> bottombackButton; ///< Button_BackButton
     Ref<Node> bottomHomeButton; ///< Button_HomeButton
+    Ref<Node> homeButtonMarker; ///< points at it on the first result after the tutorial
 
     Ref<Button> rematchButton;        ///< rematchButtonPressed; its first label is greyed with it
     Ref<Node> rematchPopupPlayer1vs1; ///< this player is waiting for a rematch

@@ -35,13 +35,23 @@ bool Participant_Model::isInAudio() const {
 void Participant_Model::setIsMuted(bool muted) {
     if (isSelf()) {
         voice().setMicrophoneMuted(muted);
-        VivoxVoiceManager::isLocalSelfMute = isMuted = muted;
-        remember("Local_my_Mute", muted);
+        isMuted = muted;
+        VivoxVoiceManager::rememberSelfMute(muted);
     } else if (isInAudio()) {
         voice().setParticipantMuted(Participant.id, muted);
-        VivoxVoiceManager::isLocalOpponentMute = isMuted = muted;
-        remember("Local_OPP_Mute", muted);
+        isMuted = muted;
+        VivoxVoiceManager::rememberOpponentMute(muted);
     }
+}
+
+void VivoxVoiceManager::rememberSelfMute(bool muted) {
+    isLocalSelfMute = muted;
+    remember("Local_my_Mute", muted);
+}
+
+void VivoxVoiceManager::rememberOpponentMute(bool muted) {
+    isLocalOpponentMute = muted;
+    remember("Local_OPP_Mute", muted);
 }
 
 VivoxVoiceManager* VivoxVoiceManager::Instance() {

@@ -53,6 +53,8 @@ public:
     static inline bool isOpponentMute = true;
 
     // The player's last choices.
+    static void rememberSelfMute(bool muted);
+    static void rememberOpponentMute(bool muted);
     static inline bool isLocalSelfMute = true;
     static inline bool isLocalOpponentMute = true;
 

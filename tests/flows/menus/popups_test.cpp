@@ -1,4 +1,5 @@
 #include "flows/menus/menu_test.h"
+#include "game/core/preference_keys.h"
 #include "game/menus/coin_adder.h"
 #include "game/menus/coin_anim_controller.h"
 #include "game/physics/custom_physics_manager.h"
@@ -42,7 +43,7 @@ TEST_F(Popups, TheEditorKeepsOnlyWhatIsConfirmedAndNoShortName) {
 
 TEST_F(Popups, RateUsAsksAgainOnlyAfterItWasClosed) {
     const auto comeHomeAfter = [this](int matches) {
-        storeNumber(menu_keys::matchesSinceRateUs, matches);
+        storeNumber(preference_keys::matchesSinceRateUs, matches);
         app::enterMenu(*this);
         wait(0.5f);
         return canTap("FiveStars");
@@ -51,7 +52,7 @@ TEST_F(Popups, RateUsAsksAgainOnlyAfterItWasClosed) {
     EXPECT_FALSE(comeHomeAfter(5));
     ASSERT_TRUE(comeHomeAfter(6));
     back();
-    EXPECT_EQ(preferences().getInt(menu_keys::matchesSinceRateUs), 0);
+    EXPECT_EQ(preferences().getInt(preference_keys::matchesSinceRateUs), 0);
 
     ASSERT_TRUE(comeHomeAfter(6));
     tapThrough({"FewStars", "FeedbackInput"});

@@ -1,18 +1,31 @@
 #include "engine/animation/particle_system.h"
+#include "engine/ui/label.h"
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/util.h"
+#include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
-#include "game/progression/reward_engine.h"
-#include "platform/preferences.h"
+#include "game/match/match_rewards.h"
 
 // The ads around a match. The ads manager calls a `reward...` operation once its video has been watched to the end.
 
 namespace game {
+namespace {
+
+void showOffer(Node& offer, Label& amount, Label& extraTag, int coins) {
+    const std::optional<int> extra = match::extraRewardPercent();
+    amount.setText(std::to_string(coins));
+    extraTag.setActive(extra.has_value());
+    if (extra)
+        StringConstants::setString(extraTag, std::to_string(*extra) + StringConstants::Extra_Per);
+    offer.setActive(true);
+}
+
+} // namespace
 
 void GameManager::showResultScreenAds() {
     if (AnalyticsData::totalMatches > ABTestManager::shitAdFromAbTesting)
@@ -27,6 +40,18 @@ void GameManager::handleIsShowingAd(bool showing) {
     isShowingAd = showing && Util::isGamePlayScene();
 }
 
+/// A video doubles a winner's prize, or consoles a loser.
+void GameManager::showVideoOffers() {
+    if (!ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded))
+        return;
+    if (!isWinner) {
+        showOffer(*loseRewardCoin, *loserewardtext, *loseExtraRewardText, GlobalInfo::lobbyVideoRewards);
+    } else if (const std::optional<int> coins = match::doublePrizeOnOffer()) {
+        videoPrizeReward = *coins;
+        showOffer(*doubleRewardCoin, *doublerewardtext, *doubleExtraRewardText, *coins);
+    }
+}
+
 void GameManager::ClickOnDoubleRewardCoin() {
     doubleRewardCoin->setActive(false);
     ZyndarAds::Instance->ShowRewared(AdPlacement::DoubleCoinReward, AdUnitPlacement::REWARDED_VIDEO,
@@ -36,8 +61,7 @@ void GameManager::ClickOnDoubleRewardCoin() {
 void GameManager::rewardSurpriseGift() {
     EconomyManager::instance->AddCoins(videoPrizeReward, false, false);
     coinsParticleSystem->play();
-    platform::preferences().setString("doubleCoinReward", std::to_string(RewardEngine::getSystemCurrentMillis()));
-    platform::preferences().save();
+    match::markDoublePrizePaid();
 }
 
 void GameManager::ClickOnLoseRewardCoin() {

@@ -54,7 +54,10 @@ void MatchScene::describeScene(Fields& fields) {
 
     SCENE_FIELDS(gameOverObject, particleSystemPlayer, xpRewardTextOnResult, coinsRewardTextOnResult, doubleRewardCoin,
                  loseRewardCoin, coinsParticleSystem, gemsParticleSystem, levelUpPanel, levelUPParticle,
-                 bottombackButton, bottomHomeButton);
+                 bottombackButton, bottomHomeButton, homeButtonMarker);
+    SCENE_FIELDS(GameOverGameModeText, GameOverGameTypeModeText, lobbyImage, playerModeGameOverobject, crownImage,
+                 winnerText, gameoverParticle, winnerHighlightImage, totalWinScoreLabel, MovingInfoObject,
+                 doublerewardtext, loserewardtext, doubleExtraRewardText, loseExtraRewardText);
     SCENE_FIELDS(rematchButton, rematchPopupPlayer1vs1, rematchPopupPlayer2vs2, rematchPopupOpponent1vs1,
                  rematchPopupOpponent2vs2, insufficientCoinPopup);
 

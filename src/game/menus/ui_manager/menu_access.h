@@ -60,7 +60,6 @@ inline constexpr const char* hasLoggedIn = "FirstLogin";
 inline constexpr const char* editorOffered = "EditDone";
 inline constexpr const char* avatar = "PlayerPIC_ID";
 inline constexpr const char* challengesSeen = "NEWCHALLENGESYMBOL";
-inline constexpr const char* matchesSinceRateUs = "RateUSMatchPlayred";
 inline constexpr const char* rateUsShown = "RateUSPopupShow";
 inline constexpr const char* levelUpGemsOwed = "RewardShowNAdd";
 inline constexpr const char* useLobbyBoard = "useLobbyBoard";

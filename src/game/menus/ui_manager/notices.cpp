@@ -1,3 +1,4 @@
+#include "game/core/preference_keys.h"
 #include "game/menus/ui_manager.h"
 
 #include "engine/ui/label.h"
@@ -21,7 +22,7 @@ constexpr float toastSeconds = 2;
 /// The player is asked again after some more matches.
 void postponeRateUs() {
     preferences().deleteKey(menu_keys::rateUsShown);
-    storeNumber(menu_keys::matchesSinceRateUs, 0);
+    storeNumber(preference_keys::matchesSinceRateUs, 0);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ bool isItemHelpDue() {
 }
 
 bool isRateUsDue() {
-    return preferences().getInt(menu_keys::matchesSinceRateUs) > matchesBeforeRateUs &&
+    return preferences().getInt(preference_keys::matchesSinceRateUs) > matchesBeforeRateUs &&
            !preferences().hasKey(menu_keys::rateUsShown);
 }
 

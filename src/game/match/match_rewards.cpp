@@ -1,0 +1,135 @@
+#include "game/match/match_rewards.h"
+
+#include "game/core/economy_manager.h"
+#include "game/core/player_profile_manager.h"
+#include "game/events/event_constants.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_analytics.h"
+#include "game/match/match_set_up.h"
+#include "game/online/photon_launcher.h"
+#include "game/progression/reward_engine.h"
+#include "game/progression/season_handler.h"
+#include "game/social/social_network_handler.h"
+#include "platform/preferences.h"
+#include "platform/text.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace game::match {
+namespace {
+
+constexpr const char* doublePrizePaidKey = "doubleCoinReward"; // milliseconds on the device's clock
+
+bool isFriendRoom() {
+    return isOnline() && GlobalInfo::inst->isPlayWithFriendMode;
+}
+
+std::size_t difficultyIndex() {
+    return static_cast<std::size_t>(GlobalInfo::inst->DifficultyMode);
+}
+
+/// The launch has already charged a ranked match as lost.
+void settleTrophies(bool won) {
+    PlayerProfileManager& profile = *PlayerProfileManager::instance;
+    if (!isOnline() || !std::exchange(profile.isTrophieReduce, false))
+        return;
+    std::int64_t& opponentTrophies = PhotonLauncher::instance->opponentTrophies;
+    if (won) {
+        const std::int64_t opponentStake = profile.opponentReduceableTrophies(opponentTrophies);
+        opponentTrophies -= opponentStake;
+        profile.AddTrophies(opponentStake + profile.reduceTrophiesofPlayer);
+    } else {
+        opponentTrophies += profile.reduceTrophiesofPlayer;
+    }
+}
+
+int seasonPointsFor(bool won) {
+    const SeasonHandler& season = *SeasonHandler::instance;
+    if (!isOnline() && !isAgainstComputer(mode()))
+        return 0;
+    if (!won)
+        return season.looseRewardPoint;
+    if (isFriendRoom())
+        return season.pwfRewardPoint;
+    return season.onlineRewardPoint.at(isOnline() ? PhotonLauncher::gameArena : difficultyIndex());
+}
+
+void addSeasonPoints(bool won) {
+    if (!SeasonHandler::IsSeasonEnable || EventConstants::IS_EVENT_MODE_ON)
+        return;
+    SeasonHandler::instance->AddSeasonPoint(seasonPointsFor(won));
+    platform::preferences().setInt("AddSeasonPoint", 1);
+}
+
+void payStakes(const Stakes& played, bool won) {
+    EconomyManager& economy = *EconomyManager::instance;
+    economy.AddXp(played.xp(won), false);
+    if (const int coins = played.coins(won); coins > 0) {
+        if (isOnline() && !isFriendRoom())
+            economy.AddCoins_For_WorldLB(coins, true, true);
+        else
+            economy.AddCoins(coins, true, false);
+        reportCoinsSource(coins, played.source);
+    }
+    if (isFriendRoom()) {
+        constexpr int fee = GlobalInfo::playwithFriendEntryFee;
+        SocialNetworkHandler::Instance->addScoreInfo(GameManager::getOpponentUserID(), won ? fee : -fee);
+    }
+}
+
+bool wasDoublePrizePaidWithinADay() {
+    constexpr std::int64_t day = 86'400'000;
+    const std::int64_t paidAt = platform::parseLong(platform::preferences().getString(doublePrizePaidKey)).value_or(0);
+    return paidAt > 0 && std::abs(RewardEngine::getSystemCurrentMillis() - paidAt) < day;
+}
+
+} // namespace
+
+std::optional<Stakes> stakes() {
+    using Info = GlobalInfo;
+    const Info& info = *Info::inst;
+    if (isAgainstComputer(mode())) {
+        const Info::ComputerModeWinRewards& row = info.computerModeWinRewards.at(difficultyIndex());
+        return Stakes{row.coinReward, row.winXp, row.loseXp, "GAME_WIN_COMPUTER"};
+    }
+    if (isOnSameDevice(mode()))
+        return Stakes{0, Info::winXpForSameDeviceGamePlay, Info::loseXpForSameDeviceGamePlay, ""};
+    if (!isOnline() || mode() == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER)
+        return std::nullopt;
+    if (isFriendRoom()) {
+        return Stakes{Info::playwithFriendPrizeValue, Info::winXpForPlaywithFriendsGamePlay,
+                      Info::loseXpForPlaywithFriendsGamePlay, "GAME_WIN_FRIEND"};
+    }
+    return Stakes{info.selectedPrizeValue, info.selectedWinXps, info.selectedLoseXps, "GAME_WIN_ONLINE"};
+}
+
+void payOut(bool won) {
+    settleTrophies(won);
+    GlobalInfo::inst->resetOneTimSelections(true);
+    addSeasonPoints(won);
+    if (const auto played = stakes())
+        payStakes(*played, won);
+}
+
+std::optional<int> extraRewardPercent() {
+    const platform::Preferences& preferences = platform::preferences();
+    if (preferences.getInt("isExtraRewardCollected") != 1)
+        return std::nullopt;
+    return preferences.getInt("extraRewardInPercentanage");
+}
+
+std::optional<int> doublePrizeOnOffer() {
+    constexpr int highestArena = 1;
+    if (!isOnline() || isFriendRoom() || PhotonLauncher::gameArena > highestArena || wasDoublePrizePaidWithinADay())
+        return std::nullopt;
+    const int prize = GlobalInfo::inst->selectedPrizeValue;
+    return prize + prize * extraRewardPercent().value_or(0) / 100;
+}
+
+void markDoublePrizePaid() {
+    platform::preferences().setString(doublePrizePaidKey, std::to_string(RewardEngine::getSystemCurrentMillis()));
+    platform::preferences().save();
+}
+
+} // namespace game::match
