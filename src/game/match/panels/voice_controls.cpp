@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "game/core/global_info.h"
+#include "game/match/game_manager.h"
 #include "game/online/bots_helper.h"
 #include "game/online/vivox_voice_manager.h"
 
@@ -146,7 +147,8 @@ void VoiceControls::ChangeVoicePic(bool /*isMute*/, bool isSelf, bool forPermiss
         else
             showOwnMic(Voice::isLocalSelfMute);
     }
-    showSpeaker(Voice::isLocalOpponentMute);
+    // Somebody who joins during play is made audible, if only a moment later.
+    showSpeaker(Voice::isLocalOpponentMute && (againstBot || GameManager::inst->isWinLoseOccured));
     if (!againstBot)
         restartTask(speakerAnimation, Animation_Voice());
 }
