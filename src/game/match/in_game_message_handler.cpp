@@ -118,7 +118,8 @@ void InGameMessageHandler::fill(const MessageInfo& info, int puckSet, const std:
     }
     if (puckSet != noPuck) {
         const GlobalInfo& choices = *GlobalInfo::inst;
-        info.potSpieceImage->picture = choices.getPuckIcon(puckSet, choices.getDefaultPuckSkinValue(), true, match::me().targetPieceId);
+        const PuckFaces faces = choices.getPuckTexture(puckSet, choices.getDefaultPuckSkinValue(), true);
+        info.potSpieceImage->picture = faces.of(match::me().targetPieceId);
     }
     if (message.empty())
         return;

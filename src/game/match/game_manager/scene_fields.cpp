@@ -44,7 +44,8 @@ void MatchScene::describeScene(Fields& fields) {
                  leftScoreFourPlayerTransitionPositionRed, rightScoreFourPlayerTransitionPositionRed, freeStyle4v4Group,
                  freeStyle4v4BlackHudRefrence, freeStyle4v4WhiteHudRefrence);
 
-    SCENE_FIELDS(faulUI, blackMessageStripObject, blackStripMessages, bottomTextMsg);
+    SCENE_FIELDS(faulUI, blackMessageStripObject, bottomTextMsg);
+    OPTIONAL_SCENE_FIELDS(blackStripMessages); // not every number is in use
     SCENE_FIELDS(bottomPanel, cameraButtonImage, enabledCameraIcon, disabledCameraIcon, cameraMessageObject);
     SCENE_FIELDS(aim_booster, aim_booster_count_obj, aim_Booster_count, aim_booster_gems_obj,
                  aim_Booster_Purchased_Gems, aim_booster_infinite_obj, aim_booster_time_obj, aim_booster_time,

@@ -1,0 +1,111 @@
+// Every state of the match's display, in several scripts and window shapes.
+// With MATCH_GALLERY set to a folder, a picture of each goes there.
+#include "flows/match/match_test.h"
+
+#include "engine/inspector.h"
+#include "game/core/economy_manager.h"
+#include "platform/preferences.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace game {
+namespace {
+
+struct Look {
+    const char* language;
+    host::PixelSize size;
+};
+
+class MatchViews : public MatchTest, public testing::WithParamInterface<Look> {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        launch({.size = GetParam().size, .offline = true, .prepare = [] {
+                    platform::preferences().setString("lang", GetParam().language);
+                    platform::preferences().setInt("Booster_Introduce", 1);
+                }});
+        waitForScene("MainMenu");
+        SaveLoad::savedGames.setIsFtueComplete(true);
+    }
+
+    void check(std::string_view view, float after = 0.8f) {
+        wait(after);
+        EXPECT_THAT(layoutFaults(), testing::IsEmpty()) << view;
+        if (const char* folder = std::getenv("MATCH_GALLERY"))
+            savePicture(fmt::format("{}/{}_{:02}_{}.png", folder, GetParam().language, ++count, view));
+    }
+
+    void checkAlone(const std::vector<Ref<Node>>& nodes, std::string_view view) {
+        for (const Ref<Node>& node : nodes)
+            node->setActive(true);
+        check(view);
+        for (const Ref<Node>& node : nodes)
+            node->setActive(false);
+    }
+
+    void checkOpening(MatchMode mode, PlayType type) {
+        app::startMatch(*this, mode, type, Difficulty::EAZY_DIFFICULTY_MODE);
+        check("opening", 1.5f);
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        match().firstTeamScore = type == PlayType::FREESTYLE_TYPE ? 150 : 8;
+        match().setLeftRedPieceImageEnabled(true);
+        check("goal");
+        check("play", 3);
+    }
+
+    void checkResult(bool won) {
+        won ? match().userWonTheGame(true) : match().userLostTheGame(false);
+        check("banner", 1);
+        check("payout", 3.2f);
+        check("result", 2);
+    }
+
+    int count = 0;
+};
+
+TEST_P(MatchViews, FitTheirBoxes) {
+    checkOpening(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE);
+    tap("Booster");
+    checkAlone({match().faulUI}, "foul");
+    checkAlone({match().permission_PopUpPanel}, "microphone");
+    checkAlone({match().quitPopUpPanel_UserComfirm}, "cut_off");
+    tap("Quit");
+    check("quit");
+    tap("KeepPlaying");
+    match().blackMessageStripObject->setActive(true);
+    for (const Ref<Node>& line : match().blackStripMessages) {
+        if (line)
+            line->setActive(true);
+    }
+    wait(1);
+    EXPECT_THAT(layoutFaults(), testing::IsEmpty());
+    match().blackMessageStripObject->setActive(false);
+    checkResult(true);
+    checkAlone({match().rematchPopupPlayer1vs1, match().rematchPopupOpponent1vs1, match().doubleRewardCoin}, "offer");
+
+    checkOpening(MatchMode::FOUR_PLAYER_WITH_AI, PlayType::POOL_TYPE);
+    checkResult(false);
+    match().cantPlayNow();
+    checkAlone({match().insufficientCoinPopup}, "no_rematch");
+
+    checkOpening(MatchMode::TWO_PLAYER_WITH_SAME_DEVICE, PlayType::FREESTYLE_TYPE);
+    app::shoot(*this, {.power = 0.05f});
+    check("across", 8);
+    checkResult(false);
+
+    checkOpening(MatchMode::FOUR_PLAYER_WITH_SAME_DEVICE, PlayType::FREESTYLE_TYPE);
+    EconomyManager::instance->AddXp(3000, false);
+    checkResult(true);
+    check("level_up", 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MatchViews,
+                         testing::Values(Look{"English", {540, 960}}, Look{"Hindi", {720, 960}},
+                                         Look{"Tamil", {450, 1050}}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+} // namespace
+} // namespace game
