@@ -99,6 +99,7 @@ private:
 
     // four_player_resync.cpp
     void requestData(Sender sender, std::uint8_t requestingUserId, int turnSyncCounter, bool isReadyToShootStriker);
+    void answerReceived(const StateReplyPayload& reply);
     void adoptState(const StateReplyPayload& reply);
 
     Ref<PhotonReconnectManager> reconnectManager;
@@ -112,6 +113,7 @@ private:
 
     TaskHandle gameLostTime;
     TaskHandle catchingUp;
+    bool shotSinceRequest = false; ///< somebody has shot since this device asked for the state
     int reconnectCounter = 0;        ///< this device's rejoins
     bool isProperlyConnected = true; ///< in the room and in step
 };

@@ -46,6 +46,17 @@ void serilizeDataReceivedAndCall(const StateReplyPayload& reply, Receivers group
     GameManager::SendReliableData(GameManager::SEND_SYNC_FOUR_PLAYER, {reply.write()}, group);
 }
 
+ConnectionState connectionAfter(const StateReplyPayload& reply) {
+    return reply.opponenetTakingTurn ? UsersInfo::CONNECTION_OPPONENET_IS_TAKING_YOUR_TURN
+                                     : UsersInfo::CONNECTION_STATE_CONNECTED;
+}
+
+void markAsker(const StateReplyPayload& reply) {
+    UsersInfo& asker = *GlobalInfo::inst->getUserInfo(reply.requestingUserId);
+    asker.isGameRunningFine = reply.state != SYNC_TYPE_WAIT_TILL_TURN_END;
+    asker.connectionState = connectionAfter(reply);
+}
+
 bool isUserWonTheGame(int seat) {
     const bool isOwnTeam = seat == GlobalInfo::inst->userId || seat == GlobalInfo::inst->getMyParterId();
     return isOwnTeam == GlobalInfo::didYouWonTheGame;
@@ -68,7 +79,7 @@ void loadBoard(const StateReplyPayload& reply) {
     if (!carriesBoard(reply.state) || (!wentAhead && match.turnSyncCounter >= reply.turnSynceCounter))
         return;
     match.fourceStopEverythingEnumarator();
-    if (wentAhead && match.strikerRigidBody)
+    if (match.strikerRigidBody)
         match.strikerRigidBody->velocity = Vec3(0);
     boardRecord().deserilizeCompleteStateData(reply.data, reply.opponenetTakingTurn);
 }
@@ -120,33 +131,40 @@ void PhotonCallbacks::clearWaitingForTurnData(float timer) {
         StateReplyPayload reply = describeMatch(SYNC_TYPE_STATIC_POSITIONS, seat, timer);
         reply.fromAlreadyWaiting = true;
         serilizeDataReceivedAndCall(reply, Receivers::Others);
+        markAsker(reply);
     }
 }
 
 void PhotonCallbacks::dataReceived(std::span<const std::uint8_t> dataPassed) {
-    GameManager& match = *GameManager::inst;
-    GlobalInfo& info = *GlobalInfo::inst;
     const auto reply = GameManager::is4x4Mode() ? StateReplyPayload::read(dataPassed) : std::nullopt;
     if (!reply)
         return;
+    if (reply->requestingUserId == GlobalInfo::inst->userId)
+        return answerReceived(*reply);
+    if (reply->requestingUserId == GlobalInfo::inst->getMyParterId())
+        GameManager::inst->activateBlackStripMsg(GameManager::Strip::PartnerRejoining);
+    markAsker(*reply);
+}
 
-    UsersInfo& asker = *info.getUserInfo(reply->requestingUserId);
-    if (asker.userId == info.userId) {
-        if (asker.isGameRunningFine)
-            return;
-        if (reply->state == SYNC_TYPE_YOU_LOST)
-            return match.userLostTheGame(true);
-        if (reply->state == SYNC_TYPE_YOU_WON)
-            return match.userWonTheGame(false);
-        adoptState(*reply);
-    } else if (asker.userId == info.getMyParterId()) {
-        match.activateBlackStripMsg(GameManager::Strip::PartnerRejoining);
+void PhotonCallbacks::answerReceived(const StateReplyPayload& reply) {
+    GameManager& match = *GameManager::inst;
+    UsersInfo& self = *GlobalInfo::inst->getMyUserInfo();
+    if (self.isGameRunningFine) {
+        // The others go by the last answer, and all must agree on who plays this seat.
+        self.connectionState = connectionAfter(reply);
+        return;
     }
+    if (reply.state == SYNC_TYPE_YOU_LOST)
+        return match.userLostTheGame(true);
+    if (reply.state == SYNC_TYPE_YOU_WON)
+        return match.userWonTheGame(false);
+    // An answer that a shot has overtaken describes a board that is gone. The shooter sends the next one.
+    if (shotSinceRequest && !reply.fromAlreadyWaiting)
+        return;
 
-    asker.isGameRunningFine = reply->state != SYNC_TYPE_WAIT_TILL_TURN_END;
-    asker.connectionState = reply->opponenetTakingTurn ? UsersInfo::CONNECTION_OPPONENET_IS_TAKING_YOUR_TURN
-                                                       : UsersInfo::CONNECTION_STATE_CONNECTED;
-    if (!reply->opponenetTakingTurn && reply->state == SYNC_TYPE_NOTING && match.whichUserIdHasTurn == info.userId)
+    adoptState(reply);
+    markAsker(reply);
+    if (!reply.opponenetTakingTurn && reply.state == SYNC_TYPE_NOTING && match.whichUserIdHasTurn == self.userId)
         match.changeStrikerPosition->enableShift(true);
 }
 

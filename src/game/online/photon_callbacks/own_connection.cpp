@@ -180,6 +180,7 @@ void PhotonCallbacks::rejoinedFourPlayerMatch() {
     } else if (rooms().activePlayerCount() == 1 || info.getGameWinLostOnServer() != MatchOutcome::NO_ONE_WON) {
         allGoneFinishTheGame();
     } else {
+        shotSinceRequest = false;
         rooms().call("requestData",
                      {static_cast<std::uint8_t>(info.userId), match.turnSyncCounter, match.isReadyToShootStriker},
                      Receivers::Others);

@@ -52,6 +52,9 @@ void PhotonCallbacks::onCreate() {
     signals.playerLeft.connect(*this, &PhotonCallbacks::OnPlayerLeftRoom);
     if (GameManager::is4x4Mode()) {
         onRemoteCall(*this, "requestData", &PhotonCallbacks::requestData);
+        signals.eventReceived.connect(*this, [this](const platform::RoomEvent& event) {
+            shotSinceRequest = shotSinceRequest || event.code == GameManager::SEND_SYNC_VAR;
+        });
     } else {
         onRemoteCall(*this, "twoPlayersGameSync", &PhotonCallbacks::twoPlayersGameSync);
         onRemoteCall(*this, "twoPlayersGameSyncRPC", &PhotonCallbacks::twoPlayersGameSyncRPC);
