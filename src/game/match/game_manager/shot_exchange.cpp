@@ -57,6 +57,9 @@ void GameManager::incrSyncVars() {
 // --- The older layer ---
 
 void GameManager::shootCalledRPC(Bytes data, std::int64_t checksum) {
+    // A device that has rejoined four seats has no board to play it on yet.
+    if (is4x4Mode() && !match::me().isGameRunningFine)
+        return;
     if (checksum != ComputeChecksum(data)) {
         Debug::Log("received bad data  ");
         CustomPhysicsManager::inst->pauseUntilDeserialize = true;

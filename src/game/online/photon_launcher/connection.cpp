@@ -34,6 +34,10 @@ bool isSearchScreen(GameState screen) {
 
 void PhotonLauncher::onCreate() {
     instance = this;
+    // A room from before this menu belongs to nobody, and would block the next search.
+    if (rooms().inRoom())
+        DisconnectStatic();
+
     RoomSignals& signals = roomSignals();
     signals.connectedToMaster.connect(*this, [] { rooms().joinLobby(); });
     signals.joinedLobby.connect(*this, [this] { roomInfoList.clear(); });
