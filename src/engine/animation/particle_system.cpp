@@ -24,6 +24,7 @@ void ParticleSystem::describe(Fields& fields) {
     Renderer::describe(fields);
     SCENE_FIELDS(picture_, colors_, autoPlay_, loop_, duration_, burst_, rate_, area_, direction_, spread_, speed_,
                  lifetime_, particleSize_, spin_, gravity_, drag_);
+    OPTIONAL_SCENE_FIELDS(deathEffect_);
     SCENE_HANDLER(play);
     SCENE_HANDLER(stop);
 }
@@ -82,7 +83,9 @@ void ParticleSystem::onLateFrame() {
         particle.angle += particle.spin * seconds;
         particle.age += seconds;
     }
-    std::erase_if(particles_, [](const Particle& each) { return each.age >= each.lifetime; });
+    const auto deaths = std::erase_if(particles_, [](const Particle& each) { return each.age >= each.lifetime; });
+    if (deaths > 0 && deathEffect_)
+        deathEffect_->play();
     if (!emitting_)
         return;
 

@@ -51,7 +51,8 @@ private:
     Vec2 particleSize_{10, 16};
     Vec2 spin_{0};
     float gravity_ = 0;
-    float drag_ = 0; ///< The share of speed lost in a second, roughly.
+    float drag_ = 0;                  ///< The share of speed lost in a second, roughly.
+    Ref<ParticleSystem> deathEffect_; ///< Optional; played when a particle's life ends.
 
     std::vector<Particle> particles_;
     bool emitting_ = false;

@@ -51,6 +51,7 @@ protected:
         check("opening", 1.5f);
         ASSERT_TRUE(waitUntil(app::canShoot));
         match().firstTeamScore = type == PlayType::FREESTYLE_TYPE ? 150 : 8;
+        match().updateScoreUi();
         match().setLeftRedPieceImageEnabled(true);
         check("goal");
         check("play", 3);
@@ -97,9 +98,10 @@ TEST_P(MatchViews, FitTheirBoxes) {
     checkResult(false);
 
     checkOpening(MatchMode::FOUR_PLAYER_WITH_SAME_DEVICE, PlayType::FREESTYLE_TYPE);
-    EconomyManager::instance->AddXp(3000, false);
+    EconomyManager::instance->setMasterXp(3000);
     checkResult(true);
     check("level_up", 2);
+    EXPECT_TRUE(match().levelUpPanel->isShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchViews,

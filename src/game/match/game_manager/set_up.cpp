@@ -43,6 +43,9 @@ void styleScore(Label& score, Image& puck, platform::TextAlign besidePuck) {
     const bool fourSeats = GameManager::is4x4Mode();
     const bool fraction = match::isFreeStyle();
     puck.setEnabled(!fraction);
+    // The longer text takes the puck's room. Its node stays, as the place that pieces fly to.
+    if (fraction)
+        puck.node().setSize(Vec2(0));
     score.setFontSize(!fraction ? pointsSize : fourSeats ? fourSeatFractionSize : twoSeatFractionSize);
     if (!fourSeats)
         score.align = fraction ? platform::TextAlign::Center : besidePuck;
