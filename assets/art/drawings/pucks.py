@@ -5,7 +5,7 @@ Whatever the set, a piece's side must be plain at a glance: the body keeps its c
 
 from . import motifs
 from .palette import GOLD, darker, faded, lighter, mix
-from .svg import circle, document, join, place, radial, ring
+from .svg import circle, document, join, place, radial, ring, shadow
 
 # The body's highlight, colour and shade.
 BODIES = {
@@ -77,7 +77,17 @@ def puck(side, number=0):
     )
 
 
+def puck_set(number):
+    """The three faces in a heap, each with its edge showing below."""
+    def standing(side, x, y):
+        edge = circle(100, darker(BODIES[side][2], 0.2), y=16, filter=shadow(6, 6))
+        return place(join(edge, puck(side, number)), x, y)
+
+    return join(standing("queen", 0, -88), standing("black", 98, 62), standing("white", -98, 62))
+
+
 def pictures():
     for number in range(len(SETS)):
+        yield f"pucks/{number:02}_set", document(220, 220, puck_set(number), span=420)
         for side in BODIES:
             yield f"pucks/{number:02}_{side}", document(128, 128, puck(side, number), span=200)

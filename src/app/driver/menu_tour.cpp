@@ -3,6 +3,13 @@
 #include "app/driver/commands.h"
 #include "engine/scene/scenes.h"
 #include "game/core/scene_names.h"
+#include "game/items/boards_manager.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_upgrade_popup_handler.h"
+#include "game/items/puck_manager.h"
+#include "game/items/slider_manager.h"
+#include "game/items/striker_manager.h"
+#include "game/items/striker_store_data.h"
 #include "game/localisation/localise.h"
 #include "game/menus/blocked_ui_popup.h"
 #include "game/menus/ui_manager.h"
@@ -34,6 +41,16 @@ void openRules(UIManager& menu, PlayType type) {
     menu.openInfoPanel(true);
 }
 
+/// At a level that shows every state of a card: owned, on offer, for sale and out of reach.
+void openItems(UIManager& menu, ItemKind tab) {
+    constexpr int level = 4;
+    economy().setMasterXpLevel(level);
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    store.striker(1).isOneTimeUse = store.puck(4).isOneTimeUse = store.board(1).isOneTimeUse = true;
+    menu.Button_ItemButton();
+    findComponent<ItemManager>()->ActiveItemPanel(tab);
+}
+
 void openAlone(UIManager& menu, GameState screen) {
     menu.currentState = screen;
     menu.ActivePanel(screen, false, false, TOP_BAR_HIDDEN, false);
@@ -47,12 +64,21 @@ const std::map<std::string, Opener> openers{
     {"CannotConnect", [](UIManager& menu) { menu.Open_CannotConnectPanel(); }},
     {"Settings", [](UIManager& menu) { menu.Button_Setting(); }},
     {"LanguageChangePanel", [](UIManager& menu) { menu.Open_LanguageChangePanel(); }},
-    {"Items", [](UIManager& menu) { menu.Button_ItemButton(); }},
     {"Shop", [](UIManager& menu) { menu.Button_ShopButton(); }},
+
+    {"Items", [](UIManager& menu) { openItems(menu, ItemKind::Striker); }},
+    {"ItemsPucks", [](UIManager& menu) { openItems(menu, ItemKind::Puck); }},
+    {"ItemsBoards", [](UIManager& menu) { openItems(menu, ItemKind::Board); }},
+    {"StrikerConfirmation", [](UIManager& menu) { openItems(menu, ItemKind::Striker); StrikerManager::instance->SelectStriker(3); }},
+    {"PuckConfirmation", [](UIManager& menu) { openItems(menu, ItemKind::Puck); PuckManager::instance->SelectPuckStyle(2); }},
+    {"BoardConfirmation", [](UIManager& menu) { openItems(menu, ItemKind::Board); BoardsManager::instance->SelectBoard(1); }},
+    {"ItemOffer", [](UIManager&) { ItemUpgradePopupHandler::instance->AssignItemData(); }},
 
     {"ModeSelection", [](UIManager& menu) { menu.Button_PlayOffline(); }},
     {"ModeSelectionForRoom", [](UIManager& menu) { menu.Button_PlayWithFriend(); menu.Button_CreateRoom(); }},
     {"BoardSelection", openBoards},
+    {"BoardSelectionForSale", [](UIManager& menu) { openItems(menu, ItemKind::Board); menu.Button_HomeButton(); openBoards(menu); SliderManager::GoToDirectState(1); }},
+    {"BoardSelectionOutOfReach", [](UIManager& menu) { openBoards(menu); SliderManager::GoToDirectState(17); }},
     {"Lobby", [](UIManager& menu) { openLobby(menu, PlayType::CARROM_TYPE); }},
     {"RulesPage", [](UIManager& menu) { openRules(menu, PlayType::POOL_TYPE); }},
     {"RulesPageForCarrom", [](UIManager& menu) { openRules(menu, PlayType::CARROM_TYPE); }},
@@ -130,6 +156,8 @@ std::vector<std::string> menuViews(Driver& driver) {
 }
 
 void openMenuView(Driver& driver, const std::string& name) {
+    if (EconomyManager::instance)
+        economy().setMasterXpLevel(1); // The item views raise it.
     enterMenu(driver);
     const std::vector<Node*> nodes = layeredNodes();
     const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const Node* each) { return each->name == name; });

@@ -1,17 +1,27 @@
 #pragma once
 
-#include "game/core/stand_in.h"
+#include "game/items/item_store.h"
 
 namespace game {
 
-// TODO(items): the boards tab. It never opens.
-class BoardsManager {
+/// The boards tab. The season boards that the player has won stand at its top.
+class BoardsManager : public ItemStore {
 public:
-    static inline AbsentStandIn<BoardsManager> instance;
+    static inline Instance<BoardsManager> instance;
 
-    void AssignData(bool /*startShine*/) {}
-    void Button_Cancel() {}
-    void actualUnlock(bool /*isUnlocked*/) {}
+    BoardsManager();
+
+    void SelectBoard(int boardNumber) { choose(boardNumber); }
+    void actualUnlock(bool isUnlocked) { finishUnlock(isUnlocked); }
+
+private:
+    void onCreate() override { instance = this; }
+    void switchConfirmation(bool open) override;
+    void afterDrawing(bool hasJustOpened) override;
+    Task PlayParticle(int id) override;
+
+    Task revealSeasonBoard();
+    Task AutoScorll(float startPos, float endPosition, float duration);
 };
 
 } // namespace game

@@ -1,19 +1,48 @@
 #pragma once
 
-#include "game/core/stand_in.h"
+#include "game/items/item.h"
+
+#include <optional>
 
 namespace game {
 
-// TODO(items): the popup that offers an upgrade or an unlock. It never opens.
-class ItemUpgradePopupHandler {
-public:
-    static inline AbsentStandIn<ItemUpgradePopupHandler> instance;
+class Checkout;
+class ItemView;
+class PriceTag;
 
-    void AssignItemData() {}
-    void actualStrikerUpgrade(bool /*upgradeStriker*/, int /*strikerNumber*/) {}
-    void unlockedStrikerNewItem(bool /*isUnlocked*/) {}
-    void actualPuckUnlock(bool /*isUnlocked*/) {}
-    void actualBoardUnlock(bool /*isUnlocked*/) {}
+/// The popup that offers one upgrade or unlock, at most once in a run. From run to run it goes round the three kinds,
+/// and through the candidates of each.
+class ItemUpgradePopupHandler : public Component {
+public:
+    static inline Instance<ItemUpgradePopupHandler> instance;
+
+    /// Opens the popup, unless there is nothing to offer.
+    void AssignItemData();
+
+    // These end a purchase. One that was not paid leads to the shop.
+    void unlockedStrikerNewItem(bool isUnlocked) { finishUnlock(ItemKind::Striker, isUnlocked); }
+    void actualPuckUnlock(bool isUnlocked) { finishUnlock(ItemKind::Puck, isUnlocked); }
+    void actualBoardUnlock(bool isUnlocked) { finishUnlock(ItemKind::Board, isUnlocked); }
+    void actualStrikerUpgrade(bool upgradeStriker, int strikerNumber);
+
+    void describe(Fields& fields) override;
+
+private:
+    void onCreate() override { instance = this; }
+
+    void AssignTextValue(Item item);
+    void Button_Buy();
+    void finishUnlock(ItemKind kind, bool isUnlocked);
+    void close(bool isPaid);
+
+    Ref<Checkout> checkout;
+    Ref<ItemView> view;
+    Ref<PriceTag> priceTag;
+    Ref<Label> noteText;
+    Ref<Node> oneTimeUse;
+
+    std::optional<Item> offer;
+    bool buyClicked = false;
 };
 
 } // namespace game

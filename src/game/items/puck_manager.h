@@ -1,17 +1,28 @@
 #pragma once
 
-#include "game/core/stand_in.h"
+#include "game/items/item_store.h"
 
 namespace game {
 
-// TODO(items): the pucks tab. It never opens.
-class PuckManager {
+/// The pucks tab. The item help ends here, when the player takes the free set.
+class PuckManager : public ItemStore {
 public:
-    static inline AbsentStandIn<PuckManager> instance;
+    static inline Instance<PuckManager> instance;
 
-    void AssignData(bool /*startShine*/) {}
-    void Button_Cancel() {}
-    void actualUnlock(bool /*isUnlocked*/) {}
+    PuckManager();
+
+    void SelectPuckStyle(int puckNumber);
+    void actualUnlock(bool isUnlocked) { finishUnlock(isUnlocked); }
+
+private:
+    void onCreate() override { instance = this; }
+    void switchConfirmation(bool open) override;
+    void putInUse(Item item) override;
+    void beforeGrant(Item item) override;
+    void afterDrawing(bool hasJustOpened) override;
+    Task PlayParticle(int id) override;
+
+    static void endItemHelp();
 };
 
 } // namespace game

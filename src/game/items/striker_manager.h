@@ -1,21 +1,44 @@
 #pragma once
 
-#include "game/core/stand_in.h"
+#include "game/items/item_store.h"
 
 namespace game {
 
-// TODO(items): the strikers tab. It never opens.
-class StrikerManager {
+/// The strikers tab, which also sells upgrades.
+class StrikerManager : public ItemStore {
 public:
-    static inline AbsentStandIn<StrikerManager> instance;
+    static inline Instance<StrikerManager> instance;
 
-    /// The item help is running.
+    StrikerManager();
+
+    /// The hint that points at the skin button has just come up.
     bool isFTUEActive = false;
 
-    void AssignData(bool /*startShine*/) {}
-    void Button_Cancel() {}
-    void unlockedNewItem(bool /*isUnlocked*/) {}
-    void actualUpgrade(bool /*upgradeStriker*/, int /*strikerNumber*/) {}
+    void SelectStriker(int strikerNumber) { choose(strikerNumber); }
+    void unlockedNewItem(bool isUnlocked) { finishUnlock(isUnlocked); }
+    void UpgradeStriker(int strikerNo);
+    void actualUpgrade(bool upgradeStriker, int strikerNumber);
+    /// Ends the skin hint for good.
+    void openSkinChooser();
+
+    static std::string getTypeName(StrikerType type);
+    Color getColorTypeString(StrikerType type) const;
+
+    void describe(Fields& fields) override;
+
+private:
+    void onCreate() override { instance = this; }
+    void onDisable() override;
+    void switchConfirmation(bool open) override;
+    void putInUse(Item item) override;
+    void afterDrawing(bool hasJustOpened) override;
+    Task PlayParticle(int id) override;
+
+    void offerSkinHint();
+    void ListenerMethod();
+
+    Color classicColor, liteColor, heavyColor, superliteColor, superHeavyColor;
+    bool isUPgrading = false;
 };
 
 } // namespace game

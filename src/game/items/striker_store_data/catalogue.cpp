@@ -57,7 +57,7 @@ Pucks readPuck(const Json& row, int id) {
             .XpLevel = row["level"].asInt(),
             .texture = faces,
             .singleIcon = faces.white,
-            .puckGroupIcon = faces.white};
+            .puckGroupIcon = Picture(stem + "_set")};
 }
 
 Board readBoard(const Json& row, int id) {

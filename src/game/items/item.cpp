@@ -1,0 +1,240 @@
+#include "game/items/item.h"
+
+#include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
+#include "game/events/event_reward_handler.h"
+#include "game/items/iap_manager.h"
+#include "game/items/item_manager.h"
+#include "game/items/striker_store_data.h"
+#include "game/localisation/string_constants.h"
+#include "game/progression/data_handler.h"
+#include "game/progression/season_handler.h"
+#include "game/progression/task_designer.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+/// Where the rest of the game keeps what it knows about one kind of item.
+struct KindAccess {
+    int (GlobalInfo::*inUse)() const;
+    void (GlobalInfo::*setSelected)(int);
+    void (GlobalInfo::*setOneTimeSelected)(int);
+    bool (*isLent)(int);
+    void (*lend)(int);
+    void (StrikerStoreData::*save)(bool);
+    ACHIEVEMNT_ID unlocks;
+};
+
+const KindAccess& accessTo(ItemKind kind) {
+    using G = GlobalInfo;
+    static constexpr std::array<KindAccess, 3> kinds{{
+        {&G::defaultStriker, &G::setDefaultStriker, &G::setOneTimeSelectedStriker, G::isStrikerUnlockedForOneTime,
+         G::addOneTimeSelectedStriker, &StrikerStoreData::SaveDataStriker, ACHIEVEMNT_ID::UNLOCK_X_STRICKERS},
+        {&G::myDefalutPiece, &G::setMyDefalutPiece, &G::setOneTimeSelectedPiece, G::isPieceUnlockedForOneTime,
+         G::addOneTimeSelectedPiece, &StrikerStoreData::SaveDataPucks, ACHIEVEMNT_ID::UNLOCK_X_PUCKS},
+        {&G::selectedBoards, &G::setSelectedBoards, &G::setOneTimeSelectedBoard, G::isBoardUnlockedForOneTime,
+         G::addOneTimeSelectedBoard, &StrikerStoreData::SaveDataBoards, ACHIEVEMNT_ID::UNLOCK_X_BOARDS},
+    }};
+    return kinds.at(std::size_t(kind));
+}
+
+/// What the three kinds of catalogue record have in common.
+struct Record {
+    bool& isLocked;
+    bool& isOneTimeUse;
+    int level;
+    unlockType type;
+    int price;
+};
+
+/// Not for a season board, which has none.
+Record recordOf(Item item) {
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    if (item.kind == ItemKind::Striker) {
+        Strikers& striker = store.striker(item.id);
+        return {striker.isLockStriker, striker.isOneTimeUse, striker.XpLevel, striker.unlockType,
+                striker.forceUnlockValue};
+    }
+    if (item.kind == ItemKind::Puck) {
+        Pucks& puck = store.puck(item.id);
+        return {puck.isLockPuck, puck.isOneTimeUse, puck.XpLevel, puck.type, puck.forceUnlockValue};
+    }
+    Board& board = store.board(item.id);
+    return {board.islock, board.isOneTimeUse, board.availableAtXp, board.type, board.forceUnlockValue};
+}
+
+std::string productOf(Item item) {
+    struct Product {
+        ItemKind kind;
+        int id;
+        const char* productId;
+    };
+    static constexpr Product products[] = {
+        {ItemKind::Striker, 1, "com.zyndar.carrom.striker.ganesh"},
+        {ItemKind::Striker, 2, "com.zyndar.carrom.striker.moon"},
+        {ItemKind::Striker, 5, "com.zyndar.carrom.striker.peacock"},
+        {ItemKind::Striker, 6, "com.zyndar.carrom.striker.velocity"},
+        {ItemKind::Puck, 4, "com.zyndar.carrom.puck.ganesha"},
+        {ItemKind::Puck, 5, "com.zyndar.carrom.puck.moon"},
+    };
+    for (const Product& product : products)
+        if (product.kind == item.kind && product.id == item.id)
+            return product.productId;
+    return {};
+}
+
+/// Replaces the look with that of the won skin `id`, if there is one.
+template <typename Skin>
+void wear(ItemLook& look, const std::vector<Skin>& skins, int id, std::string Skin::* name, Picture Skin::* icon) {
+    for (const Skin& skin : skins)
+        if (skin.id == id)
+            look = {skin.*name, skin.*icon};
+}
+
+ItemLook untranslatedLook(Item item) {
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    const std::array<const WonSkins*, 2> sources{&*SeasonHandler::instance, EventRewardHandler::getInstance()};
+    const bool isOwned = !item.isLocked() && !item.isLent();
+    ItemLook look;
+    if (item.kind == ItemKind::Striker) {
+        const Strikers& striker = store.striker(item.id);
+        look = {striker.name, striker.icon};
+        for (const WonSkins* won : sources)
+            wear(look, won->strikerSkinList, isOwned ? striker.strikerSkinValue : noSkin, &StrikerSkin::strikerName,
+                 &StrikerSkin::strikerIcon);
+    } else if (item.kind == ItemKind::Puck) {
+        const Pucks& puck = store.puck(item.id);
+        look = {puck.name, puck.puckGroupIcon};
+        for (const WonSkins* won : sources)
+            wear(look, won->puckSkinList, isOwned ? puck.puckSkinValue : noSkin, &PuckSkin::puckName,
+                 &PuckSkin::pucksMultiIcon);
+    } else {
+        look = {store.board(item.id).name, store.board(item.id).icon};
+        wear(look, SeasonHandler::instance->boardSkinList, item.id, &BoardSkin::boardName, &BoardSkin::boardIcon);
+    }
+    return look;
+}
+
+std::string storePrice(const std::string& productId) {
+    constexpr const char* unknownPrice = "0.10$";
+    const bool isSold = !productId.empty() && IAP_Manager::instance;
+    const std::string price = isSold ? IAP_Manager::instance->getProductPrice(productId) : "";
+    return price.empty() ? unknownPrice : price;
+}
+
+} // namespace
+
+std::string Price::text() const {
+    if (!caption.empty())
+        return caption;
+    switch (type) {
+    case unlockType::VIDEO: return StringConstants::Unlock;
+    case unlockType::FREE: return StringConstants::Free;
+    case unlockType::IAP: return storePrice(productId);
+    default: return std::to_string(amount);
+    }
+}
+
+std::vector<Item> Item::all(ItemKind kind) {
+    const StrikerStoreData& store = *StrikerStoreData::instance;
+    const std::array counts{std::ssize(store.strikers), std::ssize(store.pucks), std::ssize(store.boards)};
+    std::vector<Item> items;
+    for (int id = 0; id < counts.at(std::size_t(kind)); ++id)
+        items.push_back({kind, id});
+    if (kind == ItemKind::Board)
+        for (const BoardSkin& board : SeasonHandler::instance->boardSkinList)
+            items.push_back({kind, board.id});
+    return items;
+}
+
+Item Item::inUse(ItemKind kind) {
+    return {kind, (*GlobalInfo::inst.*accessTo(kind).inUse)()};
+}
+
+void Item::save(ItemKind kind, bool saveDataOnServer) {
+    (*StrikerStoreData::instance.*accessTo(kind).save)(saveDataOnServer);
+}
+
+ItemLook Item::look() const {
+    const ItemLook look = untranslatedLook(*this);
+    return {StringConstants::getLocalisedName(look.name), look.icon};
+}
+
+int Item::level() const {
+    return isSeasonBoard() ? 0 : recordOf(*this).level;
+}
+
+bool Item::isLevelReached() const {
+    return EconomyManager::instance->MasterXpLevel >= level();
+}
+
+bool Item::isLocked() const {
+    return !isSeasonBoard() && recordOf(*this).isLocked;
+}
+
+// A free set stays free and is given for good, whatever the daily draw says: the item help waits until it is taken.
+bool Item::isOffered() const {
+    return isLocked() && recordOf(*this).isOneTimeUse &&
+           !(kind == ItemKind::Puck && recordOf(*this).type == unlockType::FREE);
+}
+
+bool Item::isLent() const {
+    return accessTo(kind).isLent(id);
+}
+
+Price Item::price() const {
+    return isOffered() ? Price{.type = unlockType::VIDEO} : listPrice();
+}
+
+Price Item::listPrice() const {
+    const Record record = recordOf(*this);
+    if (record.type == unlockType::FREE && kind != ItemKind::Puck)
+        return {.type = unlockType::VIDEO};
+    // The store sells no boards, so one that is marked as a store product is simply handed over.
+    if (record.type == unlockType::IAP && kind == ItemKind::Board)
+        return {.type = unlockType::FREE, .caption = std::to_string(record.price)};
+    return {.type = record.type, .amount = record.price, .productId = productOf(*this)};
+}
+
+void Item::grant() const {
+    const Record record = recordOf(*this);
+    if (isOffered()) {
+        accessTo(kind).lend(id);
+    } else {
+        record.isLocked = false;
+        DataHandler::Instance->IncrementAchievementValue(accessTo(kind).unlocks, 1, true);
+    }
+    record.isOneTimeUse = false;
+}
+
+void Item::select() const {
+    GlobalInfo& setUp = *GlobalInfo::inst;
+    (setUp.*accessTo(kind).setOneTimeSelected)(isLent() ? id : noItem);
+    if (!isLent())
+        (setUp.*accessTo(kind).setSelected)(id);
+}
+
+bool canUpgrade(const Strikers& striker) {
+    return striker.upgradeLevel < std::ssize(striker.upgradeStrikerValues);
+}
+
+Price upgradePrice(const Strikers& striker) {
+    const UpgradeStrikerValue& row = striker.row(striker.upgradeLevel);
+    if (row.type == unlockType::COINS || row.type == unlockType::GEMS)
+        return {.type = row.type, .amount = row.upgradeValue};
+    return {.type = unlockType::VIDEO, .caption = StringConstants::Upgrade};
+}
+
+void grantUpgrade(Strikers& striker) {
+    if (canUpgrade(striker)) {
+        ++striker.upgradeLevel;
+        DataHandler::Instance->IncrementAchievementValue(ACHIEVEMNT_ID::UPGRADE_X_STRICKER_TO_LEVEL_5, 1, true);
+        TaskDesigner::Instance->IncrementObjectiveCount(QUEST_ID::UPGRADE_X_STRICKER, 1);
+    }
+    ItemManager::isDataChanged = true;
+    StrikerStoreData::instance->SaveDataStriker(true);
+}
+
+} // namespace game

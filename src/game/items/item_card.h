@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/items/item.h"
+
+namespace game {
+
+class ItemView;
+class PriceTag;
+class ShineEffector;
+
+/// One item on a tab of the items screen. StrikerData, PuckData and BoardsData add what only their kind has.
+class ItemCard : public Component {
+public:
+    /// `isNew` marks an item that the last level-up opened.
+    virtual void show(Item shown, bool isNew);
+    const Item& item() const { return item_; }
+
+    void playShineEffect();
+    /// The two bursts that greet an unlock or an upgrade.
+    void playParticle1();
+    void playParticle2();
+
+    void describe(Fields& fields) override;
+
+protected:
+    /// Offers the skin chooser under this picture; an empty one hides the button.
+    void showSkinButton(const Picture& skin);
+
+private:
+    std::string note() const;
+
+    Item item_{ItemKind::Striker, 0};
+    Ref<ItemView> view;
+    Ref<Image> labelImage;
+    Ref<Node> selectionImage, checkMark, lockImage, newText, oneTimeUse;
+    Ref<PriceTag> priceGroup;
+    Ref<Label> noteText;
+    Ref<Node> skinButton;
+    Ref<Image> skinImage;
+    Ref<ShineEffector> effector;
+    Ref<ParticleSystem> upgradeParticle1, upgradeParticle2;
+};
+
+} // namespace game

@@ -1,0 +1,68 @@
+#include "game/items/item_manager.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/items/item_store.h"
+#include "game/items/striker_store_data.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+
+namespace game {
+
+SCENE_COMPONENT(ItemManager);
+
+using namespace menu_access;
+
+void ItemManager::describe(Fields& fields) {
+    SCENE_FIELDS(itemPanel, itemButton, pucksExlamtion, boardsExlamation);
+    SCENE_HANDLER(ActiveItemPanel);
+}
+
+void ItemManager::onEnable() {
+    firstOpeneAssign();
+    if (std::exchange(UIManager::is_Claim_Striker, false))
+        ActiveItemPanel(ItemKind::Striker);
+    else if (std::exchange(UIManager::is_Claim_Pucks, false))
+        ActiveItemPanel(ItemKind::Puck);
+    else if (std::exchange(UIManager::is_Claim_Board, false))
+        ActiveItemPanel(ItemKind::Board);
+}
+
+void ItemManager::onDisable() {
+    if (std::exchange(isDataChanged, false) && PlayerProfileManager::instance && player().isUserPresent())
+        queueRequest(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
+}
+
+void ItemManager::firstOpeneAssign() {
+    constexpr int itemsOpenedEvent = 9;
+    UIManager::instance->itemsExlamation->setActive(false);
+    showTab(UIManager::showingHelpForItems ? ItemKind::Puck : ItemKind::Striker);
+    if (UIManager::showingHelpForItems) {
+        ABTestManager::manager->analytics->FTUE_EVENT(itemsOpenedEvent);
+        UIManager::instance->Active_FTUEPanel(FTUE_CHOOSE_PUCK);
+    }
+}
+
+void ItemManager::ActiveItemPanel(ItemKind tab) {
+    audio().Play_TabButtonClick();
+    showTab(tab);
+}
+
+void ItemManager::showTab(ItemKind tab) {
+    const auto shown = std::size_t(tab);
+    for (std::size_t each = 0; each < itemPanel.size(); ++each) {
+        itemPanel[each]->setActive(each == shown);
+        itemButton[each]->setInteractable(each != shown);
+    }
+    itemPanel.at(shown)->AssignData(true);
+    handleExlamation();
+}
+
+void ItemManager::handleExlamation() {
+    pucksExlamtion->setActive(StrikerStoreData::isNewPucksUnlocked());
+    boardsExlamation->setActive(StrikerStoreData::isNewBoardUnlocked());
+}
+
+} // namespace game

@@ -1,0 +1,143 @@
+#include "game/items/item_store.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/scroll_view.h"
+#include "game/items/checkout.h"
+#include "game/items/item_card.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_widgets.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace game {
+
+using namespace menu_access;
+
+void ItemStore::describe(Fields& fields) {
+    SCENE_FIELDS(scrollRect, checkout, cardPrefab, contentPanel, confirmationView, confirmationPrice,
+                 confirmationOneTime);
+    SCENE_HANDLER(Button_BuyItem);
+    SCENE_HANDLER(Button_Cancel);
+}
+
+void ItemStore::onDisable() {
+    buyClicked = false;
+}
+
+void ItemStore::AssignData(bool startShine) {
+    const std::vector<Item> items = Item::all(kind);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i == cards.size())
+            addCard(items[i]);
+        cards[i]->show(items[i], isNew(items[i]));
+    }
+    // A season's boards go when it ends.
+    for (; cards.size() > items.size(); cards.pop_back())
+        cards.back()->node().destroy();
+
+    afterDrawing(startShine);
+    if (startShine)
+        restartTask(shining, shineEffect());
+    storeNumber(newMarkKey, 0);
+}
+
+bool ItemStore::isNew(Item item) const {
+    return item.level() == economy().MasterXpLevel && preferences().getInt(newMarkKey) == 1;
+}
+
+void ItemStore::addCard(Item item) {
+    Node& card = cardPrefab->node().instantiate(contentPanel.get());
+    card.name += std::to_string(item.id);
+    if (item.isSeasonBoard())
+        card.setSiblingIndex(0);
+    cards.push_back(card.get<ItemCard>());
+}
+
+ItemCard& ItemStore::cardOf(int id) const {
+    const auto found = std::ranges::find(cards, id, [](const Ref<ItemCard>& card) { return card->item().id; });
+    if (found == cards.end())
+        throw std::out_of_range("No card shows the item " + std::to_string(id));
+    return **found;
+}
+
+ItemCard& ItemStore::lastNewCard(bool orInUse) const {
+    const auto found = std::find_if(cards.rbegin(), cards.rend(), [&](const Ref<ItemCard>& card) {
+        return isNew(card->item()) || (orInUse && card->item().isInUse());
+    });
+    return found == cards.rend() ? *cards.front() : **found;
+}
+
+void ItemStore::SnapTo(const ItemCard& target) {
+    scrollRect->scrollTo(target.node());
+}
+
+void ItemStore::choose(int id) {
+    const Item item{kind, id};
+    audio().Play_ItemSelectCard();
+    if (item.isOutOfReach())
+        return;
+    if (!item.isUsable()) {
+        askToUnlock(item);
+        return;
+    }
+    putInUse(item);
+    AssignData(false);
+    ItemManager::isDataChanged = true;
+    Item::save(kind, false);
+}
+
+void ItemStore::askToUnlock(Item item) {
+    unlockNumber = item.id;
+    // A board's video that was closed early reports nothing.
+    buyClicked = false;
+    confirmationView->show(item);
+    confirmationPrice->show(item.price());
+    confirmationOneTime->setActive(item.isOffered());
+    switchConfirmation(true);
+}
+
+void ItemStore::Button_BuyItem() {
+    const Price price = Item{kind, unlockNumber}.price();
+    if (price.type == unlockType::VIDEO)
+        switchConfirmation(false);
+    checkout->unlock(price, Purpose::unlocking(kind), buyClicked, [this](bool isPaid) { finishUnlock(isPaid); });
+}
+
+void ItemStore::Button_Cancel() {
+    audio().Play_ButtonClick();
+    switchConfirmation(false);
+    buyClicked = false;
+}
+
+void ItemStore::finishUnlock(bool isUnlocked) {
+    Button_Cancel();
+    if (!isUnlocked) {
+        UIManager::instance->handleShopPopup(true);
+        return;
+    }
+    const Item item{kind, unlockNumber};
+    beforeGrant(item);
+    item.grant();
+    choose(item.id);
+    Item::save(kind, true);
+    startTask(PlayParticle(item.id));
+}
+
+/// A gleam runs down the list, over one card of each third.
+Task ItemStore::shineEffect() {
+    constexpr int parts = 3;
+    co_await seconds(0.2f);
+    for (;;) {
+        for (int part = 0; part < parts; ++part) {
+            const int count = int(cards.size());
+            cards.at(platform::random().range(count * part / parts, count * (part + 1) / parts))->playShineEffect();
+            co_await seconds(part + 1 < parts ? 0.1f : 1.5f);
+        }
+    }
+}
+
+} // namespace game

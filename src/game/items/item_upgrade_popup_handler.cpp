@@ -1,0 +1,137 @@
+#include "game/items/item_upgrade_popup_handler.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/label.h"
+#include "game/core/lookup.h"
+#include "game/items/checkout.h"
+#include "game/items/item_manager.h"
+#include "game/items/item_widgets.h"
+#include "game/items/striker_store_data.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+
+#include <array>
+
+namespace game {
+
+SCENE_COMPONENT(ItemUpgradePopupHandler);
+
+using namespace menu_access;
+
+namespace {
+
+// Preferences: the kind to offer next and, for each kind, the position among its candidates.
+constexpr const char* nextKindKey = "CurrentView";
+constexpr std::array positionKeys{"StrikerIndexCount", "puckIndexCount", "boardIndexCount"};
+constexpr int kindCount = positionKeys.size();
+
+Strikers& strikerOf(int id) {
+    return StrikerStoreData::instance->striker(id);
+}
+
+std::vector<Item> candidates(ItemKind kind) {
+    std::vector<Item> items = Item::all(kind);
+    std::erase_if(items, [kind](Item item) {
+        const bool hasMoreToSell = kind == ItemKind::Striker ? canUpgrade(strikerOf(item.id)) : item.isLocked();
+        return !item.isLevelReached() || !hasMoreToSell;
+    });
+    return items;
+}
+
+/// A kind whose candidates are used up starts over and passes its turn, so two rounds find any offer that there is.
+std::optional<Item> takeNextOffer() {
+    for (int turn = 0; turn < 2 * kindCount; ++turn) {
+        const int stored = preferences().getInt(nextKindKey);
+        const int kind = hasIndex(positionKeys, stored) ? stored : 0;
+        const std::vector<Item> items = candidates(ItemKind(kind));
+        const int position = preferences().getInt(positionKeys[kind]);
+        const bool isLeft = hasIndex(items, position);
+        storeNumber(nextKindKey, (kind + 1) % kindCount);
+        storeNumber(positionKeys[kind], isLeft ? position + 1 : 0);
+        if (isLeft)
+            return items[position];
+    }
+    return std::nullopt;
+}
+
+Price askingPrice(Item item) {
+    if (!item.isLocked())
+        return upgradePrice(strikerOf(item.id));
+    // Here only a store striker's one match is paid with a video.
+    const bool keepsListPrice = item.kind == ItemKind::Striker && item.listPrice().type != unlockType::IAP;
+    return keepsListPrice ? item.listPrice() : item.price();
+}
+
+const std::string& salesTalk(Item item) {
+    const std::array unlocks{&StringConstants::Striker_Unlock, &StringConstants::Puck_Unlock,
+                             &StringConstants::board_Unlock};
+    return item.isLocked() ? *unlocks.at(std::size_t(item.kind)) : StringConstants::Upgrade_Item;
+}
+
+} // namespace
+
+void ItemUpgradePopupHandler::describe(Fields& fields) {
+    SCENE_FIELDS(checkout, view, priceTag, noteText, oneTimeUse);
+    SCENE_HANDLER(Button_Buy);
+}
+
+void ItemUpgradePopupHandler::AssignItemData() {
+    offer = takeNextOffer();
+    if (!offer) {
+        GlobalInfo::InterestialAdClosed(false);
+        return;
+    }
+    buyClicked = false;
+    AssignTextValue(*offer);
+    UIManager::instance->handleItemAsPopup(true);
+}
+
+void ItemUpgradePopupHandler::AssignTextValue(Item item) {
+    view->show(item);
+    priceTag->show(askingPrice(item));
+    oneTimeUse->setActive(item.isOffered());
+    StringConstants::setString(noteText, salesTalk(item));
+}
+
+void ItemUpgradePopupHandler::Button_Buy() {
+    if (!offer)
+        return;
+    const Item item = *offer;
+    if (item.isLocked())
+        checkout->unlock(askingPrice(item), Purpose::unlocking(item.kind), buyClicked,
+                         [&](bool isPaid) { finishUnlock(item.kind, isPaid); });
+    else
+        checkout->upgrade(strikerOf(item.id), buyClicked, [&](bool isPaid) { actualStrikerUpgrade(isPaid, item.id); });
+}
+
+void ItemUpgradePopupHandler::finishUnlock(ItemKind kind, bool isUnlocked) {
+    if (!offer || offer->kind != kind)
+        return;
+    if (isUnlocked) {
+        offer->grant();
+        audio().Play_ItemSelectCard();
+        offer->select();
+        Item::save(kind, true);
+        if (kind == ItemKind::Board)
+            ItemManager::isDataChanged = true;
+    }
+    close(isUnlocked);
+}
+
+void ItemUpgradePopupHandler::actualStrikerUpgrade(bool upgradeStriker, int strikerNumber) {
+    if (upgradeStriker) {
+        grantUpgrade(strikerOf(strikerNumber));
+        audio().Play_UnlockItem();
+    }
+    close(upgradeStriker);
+}
+
+void ItemUpgradePopupHandler::close(bool isPaid) {
+    offer.reset();
+    UIManager::instance->handleItemAsPopup(false);
+    if (!isPaid)
+        UIManager::instance->handleShopPopup(true);
+}
+
+} // namespace game

@@ -1,0 +1,133 @@
+#include "game/items/puck_manager.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/scroll_view.h"
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/custom_analytics.h"
+#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/events/event_reward_handler.h"
+#include "game/items/item_card.h"
+#include "game/items/striker_store_data.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/progression/season_handler.h"
+
+namespace game {
+
+using namespace menu_access;
+
+namespace {
+
+/// The set that the item help points at.
+constexpr int giftPuck = 2;
+constexpr int puckTakenEvent = 10;
+
+Pucks& puckOf(int id) {
+    return StrikerStoreData::instance->puck(id);
+}
+
+/// Empty while the player has won none.
+Picture firstWonSkin() {
+    const auto& season = SeasonHandler::instance->puckSkinList;
+    const auto& won = season.empty() ? EventRewardHandler::getInstance()->puckSkinList : season;
+    return won.empty() ? Picture() : won.front().puckIcon;
+}
+
+void reportUnlock(Item item) {
+    const Price price = item.price();
+    const auto report = [&](std::string_view type, std::string_view value) {
+        CustomAnalytics::Instance()->PuckUnlocked(economy().MasterXpLevel, puckOf(item.id).name, item.id, type, value);
+    };
+    switch (price.type) {
+    case unlockType::VIDEO: return report("Video", "1");
+    case unlockType::IAP: return report("IAP", price.text());
+    case unlockType::COINS: return report("COINS", std::to_string(price.amount));
+    case unlockType::GEMS: return report("GEMS", std::to_string(price.amount));
+    case unlockType::FREE: return report("FREE", std::to_string(price.amount));
+    }
+}
+
+} // namespace
+
+class PuckData : public ItemCard {
+public:
+    void show(Item shown, bool isNew) override {
+        ItemCard::show(shown, isNew);
+        node().tag = shown.id == giftPuck ? "help:puck" : "";
+
+        // The button shows what the set could change into.
+        const Pucks& puck = puckOf(shown.id);
+        const Picture skin = shown.isInUse() ? firstWonSkin() : Picture();
+        showSkinButton(skin && puck.puckSkinValue != noSkin ? puck.singleIcon : skin);
+    }
+
+    void describe(Fields& fields) override {
+        ItemCard::describe(fields);
+        SCENE_HANDLER(selectPuck);
+        SCENE_HANDLER(Button_PuckOtherSkin);
+    }
+
+private:
+    void selectPuck() { PuckManager::instance->SelectPuckStyle(item().id); }
+    void Button_PuckOtherSkin() { UIManager::instance->Active_DeActivePuckSkin(true); }
+};
+
+SCENE_COMPONENT(PuckData);
+SCENE_COMPONENT(PuckManager);
+
+PuckManager::PuckManager() : ItemStore(ItemKind::Puck, StrikerStoreData::newPuckKey) {}
+
+void PuckManager::SelectPuckStyle(int puckNumber) {
+    if (UIManager::showingHelpForItems) {
+        if (puckNumber != giftPuck)
+            return;
+        // A restored profile may own the gift already.
+        if (Item{ItemKind::Puck, giftPuck}.isUsable())
+            endItemHelp();
+        else
+            UIManager::instance->Active_FTUEPanel(FTUE_CONFIRM_PUCK);
+    }
+    choose(puckNumber);
+}
+
+void PuckManager::switchConfirmation(bool open) {
+    UIManager& menu = *UIManager::instance;
+    open ? menu.Active_PuckConformationPopup() : menu.DeActive_PuckConformationPopup();
+}
+
+/// A set that is put away loses its skin.
+void PuckManager::putInUse(Item item) {
+    const int previous = setUp().MyDefalutPiece;
+    item.select();
+    if (setUp().MyDefalutPiece != previous)
+        puckOf(previous).puckSkinValue = noSkin;
+}
+
+void PuckManager::beforeGrant(Item item) {
+    if (item.price().type == unlockType::FREE)
+        endItemHelp();
+    reportUnlock(item);
+}
+
+void PuckManager::endItemHelp() {
+    if (std::exchange(UIManager::showingHelpForItems, false)) {
+        ABTestManager::manager->analytics->FTUE_EVENT(puckTakenEvent);
+        UIManager::instance->Active_FTUEPanel(FTUE_PUCK_TAKEN);
+    }
+    PlayerProfileManager::setIsItemHelpShown(true);
+}
+
+void PuckManager::afterDrawing(bool hasJustOpened) {
+    scrollRect->setInteractable(!UIManager::showingHelpForItems);
+    if (hasJustOpened)
+        SnapTo(UIManager::showingHelpForItems ? cardOf(giftPuck) : lastNewCard(true));
+}
+
+Task PuckManager::PlayParticle(int id) {
+    cardOf(id).playParticle1();
+    co_await seconds(1);
+    cardOf(id).playParticle2();
+    audio().Play_UnlockItem();
+}
+
+} // namespace game
