@@ -81,7 +81,7 @@ void PuckManager::SelectPuckStyle(int puckNumber) {
     if (UIManager::showingHelpForItems) {
         if (puckNumber != giftPuck)
             return;
-        // A restored profile may own the gift already.
+        // A profile that was restored since the help began may own the gift already.
         if (Item{ItemKind::Puck, giftPuck}.isUsable())
             endItemHelp();
         else

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "flows/menus/menu_test.h"
+#include "game/items/item.h"
+#include "game/items/shop_data_manager.h"
+#include "game/items/striker_store_data.h"
+
+namespace game {
+
+class ItemsTest : public MenuTest {
+protected:
+    struct Means {
+        int level = 1;
+        int coins = 0;
+        int gems = 0;
+    };
+
+    void launchWith(Means means) {
+        launchAtHome();
+        economy().setMasterXpLevel(means.level);
+        economy().setMasterCoins(means.coins);
+        economy().setMasterDiamonds(means.gems);
+    }
+
+    static StrikerStoreData& store() { return *StrikerStoreData::instance; }
+    static int inUse(ItemKind kind) { return Item::inUse(kind).id; }
+    static bool isShopOpen() { return ShopDataManager::AsPopup; }
+};
+
+} // namespace game
