@@ -11,6 +11,8 @@ namespace game {
 
 using namespace menu_access;
 
+namespace {
+
 class BoardsData : public ItemCard {
 public:
     void describe(Fields& fields) override {
@@ -21,6 +23,8 @@ public:
 private:
     void selctBoard() { BoardsManager::instance->SelectBoard(item().id); }
 };
+
+} // namespace
 
 SCENE_COMPONENT(BoardsData);
 SCENE_COMPONENT(BoardsManager);

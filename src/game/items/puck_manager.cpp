@@ -47,8 +47,6 @@ void reportUnlock(Item item) {
     }
 }
 
-} // namespace
-
 class PuckData : public ItemCard {
 public:
     void show(Item shown, bool isNew) override {
@@ -71,6 +69,8 @@ private:
     void selectPuck() { PuckManager::instance->SelectPuckStyle(item().id); }
     void Button_PuckOtherSkin() { UIManager::instance->Active_DeActivePuckSkin(true); }
 };
+
+} // namespace
 
 SCENE_COMPONENT(PuckData);
 SCENE_COMPONENT(PuckManager);

@@ -33,8 +33,6 @@ Picture firstWonSkin() {
     return won.empty() ? Picture() : won.front().strikerIcon;
 }
 
-} // namespace
-
 class StrikerData : public ItemCard {
 public:
     void show(Item shown, bool isNew) override {
@@ -72,6 +70,8 @@ private:
     Ref<Label> strikerModeText;
     Ref<PriceTag> UpgradeButton;
 };
+
+} // namespace
 
 SCENE_COMPONENT(StrikerData);
 SCENE_COMPONENT(StrikerManager);
