@@ -51,6 +51,11 @@ void openItems(UIManager& menu, ItemKind tab) {
     findComponent<ItemManager>()->ActiveItemPanel(tab);
 }
 
+void openItemHelp(UIManager& menu) {
+    UIManager::showingHelpForItems = true;
+    menu.Button_ItemButton();
+}
+
 void openAlone(UIManager& menu, GameState screen) {
     menu.currentState = screen;
     menu.ActivePanel(screen, false, false, TOP_BAR_HIDDEN, false);
@@ -95,6 +100,8 @@ const std::map<std::string, Opener> openers{
 
     {"HelpGameType", [](UIManager& menu) { menu.Button_Click_FTUE_Offline(); }},
     {"HelpPlay", [](UIManager& menu) { openBoards(menu); menu.Active_FTUEPanel(FTUE_PLAY); }},
+    {"HelpPuck", openItemHelp},
+    {"HelpConfirm", [](UIManager& menu) { openItemHelp(menu); PuckManager::instance->SelectPuckStyle(2); }},
     {"HelpLobbyBoard", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Active_FTUEPanel(FTUE_LOBBY_BOARD); }},
 
     {"Conversion", [](UIManager& menu) { menu.handleConversionAsPopup(true, 12500, 1250, UIManager::ConversionType::none); }},
@@ -156,8 +163,10 @@ std::vector<std::string> menuViews(Driver& driver) {
 }
 
 void openMenuView(Driver& driver, const std::string& name) {
+    // What the item views leave behind outlives the menu.
+    UIManager::showingHelpForItems = false;
     if (EconomyManager::instance)
-        economy().setMasterXpLevel(1); // The item views raise it.
+        economy().setMasterXpLevel(1);
     enterMenu(driver);
     const std::vector<Node*> nodes = layeredNodes();
     const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const Node* each) { return each->name == name; });
