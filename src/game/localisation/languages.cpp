@@ -16,9 +16,9 @@ constexpr LabelStyle bengaliAttribute{120, 120, false};
 
 constexpr LanguageInfo languages[] = {
     {"English", "", 1.0f, plain, plain, plain, "Languages", false, "USE"},
-    {"Hindi", "Noto Sans Devanagari", 0.87f, large, large, huge, "भाषाएँ", false, "उपयोग करें"},
-    {"Marathi", "Noto Sans Devanagari", 0.87f, large, huge, huge, "भाषा", true, "वापरा"},
-    {"Gujarati", "Noto Sans Gujarati", 0.87f, large, large, huge, "ભાષાઓ", true, "વાપરો"},
+    {"Hindi", "Noto Sans Devanagari", 0.95f, large, large, huge, "भाषाएँ", false, "उपयोग करें"},
+    {"Marathi", "Noto Sans Devanagari", 0.95f, large, huge, huge, "भाषा", true, "वापरा"},
+    {"Gujarati", "Noto Sans Gujarati", 0.95f, large, large, huge, "ભાષાઓ", true, "વાપરો"},
     {"Tamil", "Noto Sans Tamil", 0.88f, bold, bold, huge, "மொழிகள்", true, "பயன்படுத்து"},
     {"Telugu", "Noto Sans Telugu", 0.85f, large, large, huge, "భాషలు", true, "ఉపయోగించు"},
     {"Malayalam", "Noto Sans Malayalam", 0.88f, bold, bold, huge, "ഭാഷകൾ", true, "ഉപയോഗിക്കുക"},
