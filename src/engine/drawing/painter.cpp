@@ -107,6 +107,11 @@ void Painter::addClippedTriangle(const Projected (&corners)[3], int firstVertex)
         list_.indices.insert(list_.indices.end(), {first, last - 1, last});
 }
 
+bool Painter::isFaceOn() const {
+    constexpr float mostSlope = 1e-4f; // depth gained for each unit along the plane
+    return std::abs(toPixels_[0].w) < mostSlope && std::abs(toPixels_[1].w) < mostSlope;
+}
+
 void Painter::submit(platform::Texture texture) {
     if (mesh_.indices.empty())
         return;

@@ -42,6 +42,8 @@ public:
 
     /// The size of a pixel at the node's origin, in its own space.
     float pixel() const { return pixel_; }
+    /// Whether the node's xy plane has one depth all over, so that flat triangles show a picture on it truly.
+    bool isFaceOn() const;
     /// The camera's place in the world.
     Vec3 eye() const { return state_->eye; }
     /// The nearest point that lies on a pixel's corner, which keeps text crisp; `point` if the node is turned.

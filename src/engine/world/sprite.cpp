@@ -17,7 +17,8 @@ void Sprite::draw(Painter& painter) {
     const Rect rect{-pivot * size, (1.f - pivot) * size};
     Mesh& mesh = painter.newMesh();
     if (picture) {
-        mesh.addGrid(rect, {Vec2(0), Vec2(1)}, Color::white, subdivisions, subdivisions);
+        const int cells = painter.isFaceOn() ? 1 : subdivisions;
+        mesh.addGrid(rect, {Vec2(0), Vec2(1)}, Color::white, cells, cells);
         painter.submit(painter.texture(picture, size.x));
     } else {
         const float feather = std::min({painter.pixel(), size.x / 2, size.y / 2});
