@@ -1,5 +1,7 @@
 #include "game/progression/reward_engine.h"
 
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/reward_manager.h"
 #include "platform/clock.h"
 
@@ -29,6 +31,13 @@ std::int64_t RewardEngine::getDiffernceFromServerTimeINMiliseconds(std::int64_t 
 
 int RewardEngine::getDay(std::int64_t serverTime) {
     return platform::toDateTime(EpochBase + serverTime).day;
+}
+
+void RewardEngine::checkReward(RewardManager* /*callback*/, bool /*store*/) {
+    // With no daily reward to hand out the prompt is only an offer, which a beginner is spared.
+    if (UIManager::instance && menu_access::areRewardsUnlocked() && !UIManager::instance->seasonpanel_bool &&
+        !UIManager::isDiwaliPopup)
+        UIManager::instance->FirstTimeRewardShow();
 }
 
 } // namespace game

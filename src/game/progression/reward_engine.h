@@ -30,7 +30,8 @@ public:
     static int getDay(std::int64_t serverTime);
 
     // TODO(progression): check the daily-reward streak and report it to the manager.
-    void checkReward(RewardManager* /*callback*/, bool /*store*/) {}
+    /// Lets the menu show its one prompt of the run.
+    void checkReward(RewardManager* callback, bool store);
 };
 
 } // namespace game

@@ -14,6 +14,7 @@ public:
     static void getTime();
 
     // TODO(progression): the daily-reward screen. It never opens.
+    static constexpr bool hasDailyRewards = false;
     static void showRewardMenu(int /*day*/) {}
     static inline int rewardDay = 0;
 

@@ -1,5 +1,6 @@
 #include "flows/items/items_test.h"
 #include "game/items/item_upgrade_popup_handler.h"
+#include "game/progression/reward_manager.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,18 @@ protected:
         wait(0.5f);
     }
 };
+
+TEST_F(ItemOffer, ComesOnceInARunWhileTheFreeCoinsAreNotReady) {
+    launchAtHome({});
+    wait(2);
+    economy().setMasterXpLevel(3);
+    storeNumber(menu_keys::freeCoinTimerRuns, 1);
+    RewardManager::getTime();
+    tapThrough({"TakeOffer"});
+    RewardManager::getTime();
+    wait(2);
+    EXPECT_FALSE(menu().ItemAsPopup);
+}
 
 TEST_F(ItemOffer, GoesRoundTheKindsAndThroughTheirCandidates) {
     launchWith({.level = 2});

@@ -59,7 +59,7 @@ void UIManager::FirstTimeRewardShow() {
     if (isBusy || std::exchange(setUp().isOnlyOneTimeRewardShow, true))
         return;
 
-    if (platform::toLower(preferences().getString(RewardEngine::IS_REWARD_COLLECT)) != "true")
+    if (RewardManager::hasDailyRewards && platform::toLower(preferences().getString(RewardEngine::IS_REWARD_COLLECT)) != "true")
         Button_DailyRewards();
     else if (preferences().getInt(menu_keys::freeCoinTimerRuns) == 0)
         Button_FreeCoinReward();
