@@ -7,6 +7,12 @@
 
 namespace platform {
 
+/// What the on-screen keyboard covers, in pixels from the bottom of the view.
+struct ScreenKeyboard {
+    int height = 0;
+    int inputHeight = 0; ///< of the system's own text field above it
+};
+
 /// The machine that the game runs on.
 class Device {
 public:
@@ -26,6 +32,9 @@ public:
 
     /// Shows a web address in the user's browser.
     virtual void openUrl(std::string_view url) = 0;
+
+    /// All zero while none shows, and on a machine with real keys.
+    virtual ScreenKeyboard screenKeyboard() const { return {}; }
 
     virtual bool hasVibrator() const { return false; }
     virtual void vibrate([[maybe_unused]] int milliseconds) {}

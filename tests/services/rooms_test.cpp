@@ -3,6 +3,7 @@
 #include "services/realtime/realtime_host.h"
 #include "services/rooms/room_client.h"
 #include "services/voice/voice_client.h"
+#include "support/tone_audio.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -42,7 +43,9 @@ struct Device : RoomListener, VoiceListener {
     void onJoinedRoom() override { note("joined as {}", rooms.localActor()); }
     void onLeftRoom() override { note("left"); }
     void onPlayerEnteredRoom(const RoomPlayer& player) override { note("enter {}", player.actorNumber); }
-    void onPlayerLeftRoom(const RoomPlayer& player) override { note("gone {} {}", player.actorNumber, player.inactive); }
+    void onPlayerLeftRoom(const RoomPlayer& player) override {
+        note("gone {} {}", player.actorNumber, player.inactive);
+    }
     void onEvent(const RoomEvent& event) override {
         note("event {} from {}", event.code, event.sender);
         content = event.content;
@@ -111,8 +114,8 @@ TEST_F(RoomService, OnlyTheKeyAdmits) {
     stranger.rooms.connect("1");
     stranger.voice.login("");
     run();
-    EXPECT_THAT(stranger.heard(), ElementsAre(fmt::format("disconnected {}", int(DisconnectCause::Refused)), "voice 2",
-                                              "voice 0"));
+    EXPECT_THAT(stranger.heard(),
+                ElementsAre(fmt::format("disconnected {}", int(DisconnectCause::Refused)), "voice 2", "voice 0"));
     EXPECT_EQ(stranger.rooms.time(), 0);
 }
 
@@ -135,8 +138,16 @@ TEST_F(RoomService, TheLobbyGetsAFullListAndThenChanges) {
 
 TEST_F(RoomService, MessagesKeepTheirTypesAndNameTheirTrueSender) {
     auto [first, second] = twoInRoom();
-    const RoomValues sent{std::uint8_t{7}, 7, std::int64_t{7}, 7.0f, 7.0, true, "७", std::vector<std::uint8_t>{0, 255},
-                          glm::vec3(1, 2, 3), RoomValue(RoomValues{1, RoomValue()})};
+    const RoomValues sent{std::uint8_t{7},
+                          7,
+                          std::int64_t{7},
+                          7.0f,
+                          7.0,
+                          true,
+                          "७",
+                          std::vector<std::uint8_t>{0, 255},
+                          glm::vec3(1, 2, 3),
+                          RoomValue(RoomValues{1, RoomValue()})};
     second.rooms.raiseEvent(5, sent, Receivers::All);
     second.rooms.raiseEvent(6, sent, Receivers::Others);
     second.rooms.call("hello", {}, Receivers::All);
@@ -258,35 +269,8 @@ TEST_F(RoomService, AFlooderIsDroppedAndFuzzedRequestsHarmNobody) {
     EXPECT_TRUE(first.rooms.inRoom());
 }
 
-/// A microphone that hears a steady tone, and a speaker that measures how much of that tone it plays.
-struct ToneAudio : VoiceAudio {
-    static constexpr double step = 2 * M_PI * 400 / sampleRate;
-
-    bool openMicrophone() override { return hasMicrophone; }
-    void closeMicrophone() override {}
-    bool record(std::span<std::int16_t> samples) override {
-        if ((gave = !gave) == false)
-            return false;
-        for (std::size_t index = 0; index < samples.size(); ++index)
-            samples[index] = std::int16_t(8000 * std::sin(step * double(index)));
-        return true;
-    }
-    void play(std::span<const std::int16_t> samples) override {
-        double sine = 0, cosine = 0;
-        for (std::size_t index = 0; index < samples.size(); ++index) {
-            sine += samples[index] * std::sin(step * double(index));
-            cosine += samples[index] * std::cos(step * double(index));
-        }
-        loudest = std::max(loudest, 2 * std::hypot(sine, cosine) / double(samples.size()));
-    }
-
-    bool hasMicrophone = true;
-    bool gave = false;
-    double loudest = 0;
-};
-
 TEST_F(RoomService, AToneReachesOnlyTheRoomsOtherPlayerAndNotWhenMuted) {
-    static ToneAudio speakerAudio, listenerAudio, outsiderAudio;
+    static support::ToneAudio speakerAudio, listenerAudio, outsiderAudio;
     listenerAudio.hasMicrophone = outsiderAudio.hasMicrophone = false;
     auto [speaker, listener] = twoInRoom();
     Device& outsider = connected();
@@ -334,7 +318,8 @@ TEST(RoomServerOverUdp, RelaysAfterGarbagePackets) {
     EnetLink firstWire("127.0.0.1", host.port()), secondWire("127.0.0.1", host.port());
     Device first(firstWire, clock), second(secondWire, clock);
     const auto pollUntil = [&](const auto& done) {
-        for (const double start = clock.monotonicSeconds(); !done() && clock.monotonicSeconds() < start + 20; usleep(500)) {
+        for (const double start = clock.monotonicSeconds(); !done() && clock.monotonicSeconds() < start + 20;
+             usleep(500)) {
             first.rooms.poll();
             second.rooms.poll();
             vandal.receive(Channel::Rooms);

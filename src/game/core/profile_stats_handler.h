@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/core/profile_sheet.h"
 
 namespace game {
 
 /// The player's profile at a glance. It only reads, and fills itself whenever it is shown.
-class ProfileStatsHandler : public Component {
+class ProfileStatsHandler : public Component, private ProfileSheet {
 public:
     static inline Instance<ProfileStatsHandler> instance;
 
@@ -18,18 +18,8 @@ private:
     void onEnable() override { SetProfile(); }
 
     void showIdentity();
-    void showXp();
-    void showStriker();
-    void showPucks();
+    void showEquipment();
     void showRecord();
-
-    Ref<Label> userName, userId, xptext, xpLeveltext, strikerName, puckName;
-    Ref<Label> coinsText, bestWinStreak, currenWinStreak, winRate, gamesWon, totalGamesPlayed, totalTrophies;
-    Ref<Slider> xpSlider;
-    Ref<Image> profilePic, strikerImage, puckImage, profileFlag, profileFrame;
-    // Green is the striker's present level, yellow the next.
-    Ref<Image> aimstrikerGreenFill, aimstrikerYellowFill, powerstrikerGreenFill, powerstrikerYellowFill;
-    Ref<Image> weightstrikerGreenFill;
 };
 
 } // namespace game

@@ -1,17 +1,38 @@
 #pragma once
 
-#include "game/core/stand_in.h"
+#include "game/core/profile_sheet.h"
+#include "game/core/singleton.h"
 
 namespace game {
 
-// TODO(match): the popup with a player's profile. It never opens.
-class ProfileUIhandler {
-public:
-    static inline AbsentStandIn<ProfileUIhandler> instance;
+struct PlayerCardRecord;
+struct StrikerData;
 
-    void close() {}
-    /// The backend account of the opponent on show, or -1.
-    int getOpponentUserID() const { return -1; }
+/// The popup with the profile of a player of an online match, as that player's card gave it.
+class ProfileUIhandler : public Singleton<ProfileUIhandler>, private ProfileSheet {
+public:
+    /// `_userID` is a local index: see local_index.h.
+    void openUIForUser(int _userID);
+    void close();
+    /// The backend account of the first opponent, or -1.
+    int getOpponentUserID() const;
+
+    void describe(Fields& fields) override;
+
+private:
+    /// Unlike other singletons it ends with its scene.
+    void onCreate() override {}
+
+    void showPlayer(int seat, const StrikerData& card);
+    void showProfile(const StrikerData& card, const PlayerCardRecord& record);
+    void showUnknownProfile(const StrikerData& card);
+
+    Ref<Node> profileUI;
+    Ref<Node> GoldenName; ///< for an owner of the season pass
+    Ref<Label> GoldText;
+    Ref<Label> totalTrophiesNameText;
+    Ref<Image> totalTrophiesIcon;
+    Picture trophyPicture, shieldPicture;
 };
 
 } // namespace game

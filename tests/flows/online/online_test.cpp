@@ -25,6 +25,8 @@ OnlineTest::Reports OnlineTest::run(int devices, const Script& script, std::uint
     support::inOwnProcesses(devices, [&](int number) {
         SCOPED_TRACE(fmt::format("device {}", number));
         app::LaunchOptions options{.dataFolder = folder() / std::to_string(number), .seed = seed * 16 + number};
+        if (number < std::ssize(windows))
+            options.size = windows[number];
         if (services) {
             options.servicesFile = folder() / "services" / "client.json";
             options.lockstepDevice = number;

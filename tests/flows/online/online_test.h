@@ -28,6 +28,9 @@ protected:
     /// Devices may leave files for each other here.
     const std::filesystem::path& folder() const { return folder_.path(); }
 
+    /// By device; those beyond it have the default.
+    std::vector<host::PixelSize> windows;
+
 private:
     support::TemporaryFolder folder_;
 };

@@ -67,10 +67,10 @@ Task GameManager::OpenGameOverPanel(bool won) {
         EventConstants::IS_EVENT_MULTIPLAYER_MODE_WON = won;
     if (auto chat = ChatUiHandler::Instance())
         chat->gameOverCalled = true;
-    ProfileUIhandler::instance->close();
+    ProfileUIhandler::Instance()->close();
     co_await seconds(bannerSeconds);
 
-    ProfileUIhandler::instance->close();
+    ProfileUIhandler::Instance()->close();
     InGameMessageHandler::insatnce->enableOppLeftObject(false);
     DataHandler::Instance->SetAchivementAtResult(won);
     handleIsShowingAd(false);

@@ -62,7 +62,7 @@ void GameManager::userWonTheGame(bool wonByOppLeft) {
     constexpr float challengePause = 1;
     if (isWinLoseOccured)
         return;
-    ProfileUIhandler::instance->close();
+    ProfileUIhandler::Instance()->close();
     endPlay(true);
     if (match::isTutorial()) {
         congratulateLearner();

@@ -32,7 +32,7 @@ void GameManager::OnBackPressed() {
     if (isPermissionButtonClick)
         Button_ClosePermission();
     else if (std::exchange(profilePopupOpen, false))
-        ProfileUIhandler::instance->close();
+        ProfileUIhandler::Instance()->close();
     else if (isAddFriendOpen)
         setActiveFriendpopUp(false);
     else if (isGamePause)

@@ -52,7 +52,7 @@ void GameManager::setActiveFriendpopUp(bool isActive) {
 }
 
 void GameManager::onClickYesOnAddFriend() {
-    startTask(getPlayerProfile(ProfileUIhandler::instance->getOpponentUserID()));
+    startTask(getPlayerProfile(ProfileUIhandler::Instance()->getOpponentUserID()));
     setActiveFriendpopUp(false);
     addFriendBtn1->setInteractable(false);
     addFriendBtn2->setInteractable(false);

@@ -1,0 +1,145 @@
+#include "game/match/profile_ui_handler.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/events/event_handler.h"
+#include "game/events/event_reward_handler.h"
+#include "game/items/striker_store_data.h"
+#include "game/localisation/string_constants.h"
+#include "game/match/game_manager.h"
+#include "game/match/local_index.h"
+#include "game/match/match_set_up.h"
+#include "game/online/other_players.h"
+#include "game/online/photon_launcher.h"
+#include "game/progression/season_handler.h"
+
+namespace game {
+namespace {
+
+constexpr const char* unknown = "?";
+constexpr const char* unknownFigure = "???";
+
+const StrikerData* cardOf(int seat) {
+    return PhotonLauncher::instance->getStrikerData(GlobalInfo::inst->getActorIndex(seat));
+}
+
+const Strikers& strikerOf(const StrikerData& card) {
+    const Strikers* named = GlobalInfo::getStrikerData(card.name);
+    return named ? *named : StrikerStoreData::instance->striker(0);
+}
+
+/// A season's skins mean something only in that season, and an event's only while one runs.
+ItemLook withSkin(ItemLook plain, int skinId, int seasonIndex, Picture (WonSkins::*iconOf)(int) const,
+                  std::string (WonSkins::*nameOf)(int) const) {
+    if (skinId == noSkin)
+        return plain;
+    const bool sameSeason = seasonIndex == SeasonHandler::seasonIndex;
+    const bool isSeasonSkin = skinId <= ProfileSheet::lastSeasonSkin;
+
+    std::vector<const WonSkins*> sources;
+    if (sameSeason && isSeasonSkin)
+        sources.push_back(&*SeasonHandler::instance);
+    if ((sameSeason || !isSeasonSkin) && EventHandler::Instance->IsAnyEventActive())
+        sources.push_back(EventRewardHandler::getInstance());
+    for (const WonSkins* source : sources) {
+        if (const Picture icon = (source->*iconOf)(skinId))
+            return {icon, (source->*nameOf)(skinId)};
+    }
+    return plain;
+}
+
+} // namespace
+
+SCENE_COMPONENT(ProfileUIhandler);
+
+void ProfileUIhandler::describe(Fields& fields) {
+    describeSheet(fields);
+    SCENE_FIELDS(profileUI, GoldenName, GoldText);
+    SCENE_FIELDS(totalTrophiesNameText, totalTrophiesIcon, trophyPicture, shieldPicture);
+    SCENE_HANDLER(openUIForUser);
+    SCENE_HANDLER(close);
+}
+
+void ProfileUIhandler::openUIForUser(int _userID) {
+    if (!match::isOnline())
+        return;
+    const int seat = match::seatOfLocalIndex(_userID, match::ownSeat(), match::seatCount());
+    const StrikerData* card = cardOf(seat);
+    if (!card)
+        return;
+
+    showPlayer(seat, *card);
+    if (card->record && card->record->hasProfile())
+        showProfile(*card, *card->record);
+    else
+        showUnknownProfile(*card);
+    GameManager::profilePopupOpen = true;
+    GameManager::inst->isBlockEventsForMessages = true;
+    profileUI->setActive(true);
+}
+
+void ProfileUIhandler::close() {
+    GameManager::profilePopupOpen = false;
+    GameManager::inst->isBlockEventsForMessages = false;
+    profileUI->setActive(false);
+}
+
+int ProfileUIhandler::getOpponentUserID() const {
+    return GameManager::inst->getOpponentUserID();
+}
+
+void ProfileUIhandler::showPlayer(int seat, const StrikerData& card) {
+    const PlayerLook look = seat == match::ownSeat() ? ownLook() : lookOf(roleOf(seat, match::ownSeat()));
+    profilePic->picture = look.picture;
+    profileFlag->picture = look.flag;
+    frameImage->picture = look.frame;
+
+    GoldenName->setActive(card.isSeasonPassPurchased);
+    GoldText->setPlainText(card.playerName);
+    userName->setPlainText(card.isSeasonPassPurchased ? "" : card.playerName);
+}
+
+void ProfileUIhandler::showProfile(const StrikerData& card, const PlayerCardRecord& record) {
+    userId->setText(std::to_string(record.userId));
+    showXp(record.xpLevel, record.xp);
+
+    const Strikers& striker = strikerOf(card);
+    showStriker(striker, record.strikerValue,
+                withSkin(ItemLook::of(striker), record.strikerSkin, record.seasonIndex, &WonSkins::getStrikerSkinIcon,
+                         &WonSkins::getStrikerName));
+    showPucks(withSkin(ItemLook::of(StrikerStoreData::instance->puck(card.oppoPiece)), record.puckSkin,
+                       record.seasonIndex, &WonSkins::getPuckSkinIcon, &WonSkins::getSeasonPuckName));
+    showFigures({.coins = record.coins,
+                 .bestStreak = record.bestWinStreak,
+                 .currentStreak = record.currentWinStreak,
+                 .won = record.onlineWins,
+                 .played = record.onlineMatches});
+
+    const bool hasShields = record.shields >= 0;
+    const bool hasTrophies = record.hasTrophies() && record.trophies >= 0;
+    StringConstants::setString(totalTrophiesNameText,
+                               hasShields ? StringConstants::SHIELD : StringConstants::TOTAL_TROPHIES);
+    totalTrophiesIcon->picture = hasShields ? shieldPicture : trophyPicture;
+    if (hasShields || hasTrophies)
+        totalTrophies->setText(std::to_string(hasShields ? record.shields : record.trophies));
+    else
+        totalTrophies->setText(unknown);
+}
+
+/// An old build's card tells only what the player has brought to the board.
+void ProfileUIhandler::showUnknownProfile(const StrikerData& card) {
+    const Strikers& striker = strikerOf(card);
+    showStriker(striker, 0, ItemLook::of(striker));
+    showPucks(ItemLook::of(StrikerStoreData::instance->puck(card.oppoPiece)));
+
+    xpSlider->setValue(0);
+    for (const Ref<Label>& label : {xpLeveltext, xptext, totalTrophies})
+        label->setText(unknown);
+    for (const Ref<Label>& label :
+         {userId, coinsText, bestWinStreak, currenWinStreak, winRate, gamesWon, totalGamesPlayed})
+        label->setText(unknownFigure);
+}
+
+} // namespace game

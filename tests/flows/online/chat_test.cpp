@@ -1,0 +1,266 @@
+// The quick chat and the profile popup. With MATCH_GALLERY set to a folder, a picture of each state goes there.
+#include "flows/online/online_test.h"
+
+#include "engine/inspector.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/player_profile_manager.h"
+#include "game/match/chat/chat_object.h"
+#include "game/match/chat_ui_handler.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_set_up.h"
+#include "game/online/photon_launcher.h"
+#include "platform/preferences.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <limits>
+
+namespace game {
+namespace {
+
+using platform::rooms;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::uint8_t preset = 0;
+constexpr std::uint8_t typed = 2;
+
+class Chat : public OnlineTest {
+protected:
+    Chat() { windows = {{540, 960}, {720, 960}, {450, 1050}}; }
+};
+
+void sitDown(Device& device, int seats) {
+    device.becomeVeteran();
+    device.search(seats);
+    device.enterMatch();
+    device.wait(8);
+}
+
+void look(Device& device, std::string_view view) {
+    device.wait(0.5f);
+    EXPECT_THAT(layoutFaults(), IsEmpty()) << view;
+    if (const char* folder = std::getenv("MATCH_GALLERY"))
+        device.savePicture(fmt::format("{}/{}seats_{}_{}.png", folder, match::seatCount(), view, device.number));
+}
+
+void openTab(Device& device, std::string_view tab) {
+    device.tap("OpenChat");
+    device.wait(0.5f);
+    device.tap(tab);
+}
+
+void say(Device& device, std::string_view tab, std::string_view control) {
+    openTab(device, tab);
+    device.tap(control);
+}
+
+/// What the bubbles show, from left to right: a text, or an emoticon's picture.
+std::vector<std::string> bubbles() {
+    std::vector<std::string> contents;
+    for (const Ref<ChatObject>& bubble : ChatUiHandler::Instance()->node().getAllInChildren<ChatObject>()) {
+        if (const Node& words = *bubble->node().find("Text"); words.isShown())
+            contents.push_back(words.get<Label>()->plainText());
+        else if (bubble->isActive())
+            contents.emplace_back(bubble->node().find("Picture")->get<Image>()->picture.name);
+    }
+    return contents;
+}
+
+void expectBubble(Device& device, const std::string& content) {
+    device.expectSoon(content, [&] { return std::ranges::count(bubbles(), content) > 0; }, 10);
+}
+
+StrikerData& cardOf(int seat) {
+    return const_cast<StrikerData&>(*PhotonLauncher::instance->getStrikerData(GlobalInfo::inst->getActorIndex(seat)));
+}
+
+TEST_F(Chat, PresetsEmoticonsAndCheckedTextsArrive) {
+    run(2, [](Device& device) {
+        const bool begins = device.number == 0;
+        sitDown(device, 2);
+        openTab(device, "PresetTab");
+        look(device, "presets");
+        EXPECT_TRUE(GameManager::inst->isBlockEventsForMessages);
+        device.tap("EmoticonTab");
+        look(device, "emoticons");
+        if (begins)
+            device.tap("PresetTab");
+        device.tap(begins ? "Good luck" : "Cool");
+        EXPECT_FALSE(GameManager::inst->isBlockEventsForMessages);
+        look(device, "bubbles");
+        if (begins)
+            EXPECT_THAT(bubbles(), ElementsAre("Good luck", "emoji:😎"));
+        else
+            EXPECT_THAT(bubbles(), ElementsAre("emoji:😎", "Good luck"));
+
+        const std::string checked = "<b>what</b> a ***** of a shot, my friend";
+        if (begins) {
+            openTab(device, "TypedTab");
+            look(device, "empty_input");
+            device.type("<b>what</b> a bitch of a shot, my friend");
+            look(device, "typing");
+            // The check returns while another tab is open.
+            device.enter();
+            device.tap("EmoticonTab");
+        }
+        expectBubble(device, checked);
+        EXPECT_EQ(findNode("Unread")->isActive(), !begins);
+        look(device, "typed");
+        device.wait(3);
+
+        if (!begins) {
+            device.tap("OpenChat");
+            look(device, "unread");
+            device.tap("TypedTab");
+            device.type("धन्यवाद");
+            device.tap("SendChat");
+        }
+        expectBubble(device, "धन्यवाद");
+        device.wait(3);
+        openTab(device, "TypedTab");
+        look(device, "history");
+        EXPECT_FALSE(findNode("Unread")->isActive());
+        EXPECT_TRUE(device.shows(checked) && device.shows("धन्यवाद"));
+    });
+}
+
+TEST_F(Chat, FourPlayersEachHaveTheirBubbleAndProfile) {
+    run(4, [](Device& device) {
+        const std::array<std::string, 4> remarks{"Good luck", "Thanks!", "Well played!", "What a strike!"};
+        const std::array<std::array<int, 4>, 4> shownSeats{{{0, 2, 1, 3}, {1, 3, 0, 2}, {2, 0, 1, 3}, {3, 1, 0, 2}}};
+        PlayerProfileManager::instance->setPlayerName(fmt::format("Player {}", device.number));
+        sitDown(device, 4);
+        const std::array<int, 4>& seats = shownSeats[match::ownSeat()];
+        const auto expectAllSpeak = [&](std::string_view view) {
+            say(device, "PresetTab", remarks[match::ownSeat()]);
+            look(device, view);
+            EXPECT_THAT(bubbles(),
+                        ElementsAre(remarks[seats[0]], remarks[seats[1]], remarks[seats[2]], remarks[seats[3]]));
+        };
+        expectAllSpeak("bubbles");
+        device.wait(2);
+
+        for (int index = 0; index < 4; ++index) {
+            device.tap(fmt::format("Portrait{}", index));
+            look(device, "profile");
+            EXPECT_EQ(findNode("ProfilePopup/Name")->get<Label>()->text(), cardOf(seats[index]).playerName);
+            device.back();
+            EXPECT_FALSE(GameManager::inst->isGamePause);
+        }
+
+        device.finishMatch();
+        expectAllSpeak("result");
+    });
+}
+
+TEST_F(Chat, ForgedOversizedAndFloodedMessagesAreDropped) {
+    run(2, [](Device& device) {
+        sitDown(device, 2);
+        if (device.number == 1) {
+            const auto sendBothWays = [](int seat, const std::string& text) {
+                rooms().call("chatMessageReceived", {preset, std::uint8_t(seat), text}, Receivers::Others);
+                rooms().raiseEvent(GameManager::SEND_TEXT_CHAT_MESSEGE, {typed, std::uint8_t(seat), text},
+                                   Receivers::Others);
+            };
+            const int own = match::ownSeat();
+            sendBothWays(1 - own, "forged");
+            sendBothWays(200, "no such seat");
+            sendBothWays(own, std::string(5000, 'x'));
+            sendBothWays(own, "many\n\n\nlines");
+            sendBothWays(own, "\xff\xfe");
+            sendBothWays(own, "<size=900>true");
+            for (int count = 0; count < 100; ++count)
+                sendBothWays(own, std::string(ChatUiHandler::longestMessage, 'W'));
+            return device.wait(30);
+        }
+
+        expectBubble(device, "<size=900>true");
+        EXPECT_THAT(bubbles(), ElementsAre("<size=900>true"));
+        std::vector<std::string> shown = bubbles();
+        for (int tick = 0; tick < 280; ++tick) {
+            const bool wasSilent = bubbles().empty();
+            device.wait(0.1f);
+            if (wasSilent)
+                std::ranges::copy(bubbles(), std::back_inserter(shown));
+        }
+        std::vector expected(ChatUiHandler::longestQueue, std::string(ChatUiHandler::longestMessage, 'W'));
+        expected[0] = expected[1] = "<size=900>true";
+        EXPECT_EQ(shown, expected);
+    });
+}
+
+TEST_F(Chat, TheNextMatchKeepsFavouritesAndTheSwitchButNotAnOpenBox) {
+    run(2, [](Device& device) {
+        sitDown(device, 2);
+        say(device, "EmoticonTab", "Angry");
+        device.finishMatch();
+        say(device, "PresetTab", device.number == 0 ? "Thanks!" : "Well played!");
+        look(device, "result");
+        EXPECT_EQ(bubbles().size(), 2);
+
+        device.tap("OpenChat");
+        look(device, "result_box");
+        GameManager::inst->rematchButton->onClick.emit();
+        const Ref<GameManager> finished = GameManager::inst;
+        device.expectSoon("the rematch", [&] { return !finished; });
+        device.enterMatch();
+        device.wait(8);
+        openTab(device, "EmoticonTab");
+        EXPECT_EQ(findNode("Emoticons/Content")->children().back()->name, "Angry");
+        device.tap("OpenChat");
+
+        if (device.number == 0) {
+            say(device, "EmoticonTab", "Cool");
+            return expectBubble(device, "emoji:😎");
+        }
+        device.tap("ChatSwitch");
+        device.tap("OpenChat");
+        device.wait(1);
+        look(device, "switched_off");
+        EXPECT_FALSE(device.canTap("EmoticonTab"));
+        EXPECT_THAT(bubbles(), IsEmpty());
+        EXPECT_EQ(platform::preferences().getInt("chatToggle", 1), 0);
+    });
+}
+
+TEST_F(Chat, AProfileShowsOnlyWhatItsCardHolds) {
+    run(1, [](Device& device) {
+        device.search(2);
+        device.enterMatch();
+        device.wait(8);
+        StrikerData& card = cardOf(1 - match::ownSeat());
+        const auto lookAtOpponent = [&](std::string_view view) {
+            device.tap("Portrait1");
+            look(device, view);
+        };
+
+        card.isSeasonPassPurchased = true;
+        card.record->onlineWins = 7;
+        card.record->onlineMatches = 9;
+        lookAtOpponent("golden_profile");
+        EXPECT_TRUE(device.shows("77%") && device.shows("Shields"));
+        EXPECT_TRUE(findNode("GoldenName")->isShown());
+        device.tap("Close");
+
+        card.name = "no such striker";
+        card.oppoPiece = card.record->xpLevel = -5;
+        card.record->strikerValue = std::numeric_limits<int>::max();
+        card.record->onlineWins = card.record->onlineMatches = std::numeric_limits<std::int64_t>::max();
+        device.tap("Portrait1");
+        device.wait(0.5f);
+        device.tap("Close");
+
+        card.record.reset();
+        card.isSeasonPassPurchased = false;
+        lookAtOpponent("unknown_profile");
+        EXPECT_TRUE(device.shows("???"));
+        EXPECT_FALSE(findNode("GoldenName")->isShown());
+    });
+}
+
+} // namespace
+} // namespace game
