@@ -20,7 +20,7 @@ class TypedMessege;
 class ChatUiHandler : public Singleton<ChatUiHandler> {
 public:
     /// In characters. A longer message is dropped.
-    static constexpr std::size_t longestMessage = 120;
+    static constexpr std::size_t longestMessage = 60;
     /// For each player. What comes beyond it is dropped.
     static constexpr std::size_t longestQueue = 10;
 

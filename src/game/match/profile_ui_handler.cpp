@@ -116,16 +116,16 @@ void ProfileUIhandler::showProfile(const StrikerData& card, const PlayerCardReco
                  .currentStreak = record.currentWinStreak,
                  .won = record.onlineWins,
                  .played = record.onlineMatches});
+    showRating(record.shields, record.hasTrophies() ? record.trophies : -1);
+}
 
-    const bool hasShields = record.shields >= 0;
-    const bool hasTrophies = record.hasTrophies() && record.trophies >= 0;
+void ProfileUIhandler::showRating(std::int64_t shields, std::int64_t trophies) {
+    const bool hasShields = shields >= 0;
+    const std::int64_t rating = hasShields ? shields : trophies;
     StringConstants::setString(totalTrophiesNameText,
                                hasShields ? StringConstants::SHIELD : StringConstants::TOTAL_TROPHIES);
     totalTrophiesIcon->picture = hasShields ? shieldPicture : trophyPicture;
-    if (hasShields || hasTrophies)
-        totalTrophies->setText(std::to_string(hasShields ? record.shields : record.trophies));
-    else
-        totalTrophies->setText(unknown);
+    totalTrophies->setText(rating >= 0 ? std::to_string(rating) : unknown);
 }
 
 /// An old build's card tells only what the player has brought to the board.
@@ -134,8 +134,9 @@ void ProfileUIhandler::showUnknownProfile(const StrikerData& card) {
     showStriker(striker, 0, ItemLook::of(striker));
     showPucks(ItemLook::of(StrikerStoreData::instance->puck(card.oppoPiece)));
 
+    showRating(-1, -1);
     xpSlider->setValue(0);
-    for (const Ref<Label>& label : {xpLeveltext, xptext, totalTrophies})
+    for (const Ref<Label>& label : {xpLeveltext, xptext})
         label->setText(unknown);
     for (const Ref<Label>& label :
          {userId, coinsText, bestWinStreak, currenWinStreak, winRate, gamesWon, totalGamesPlayed})

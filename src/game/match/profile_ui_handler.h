@@ -26,6 +26,8 @@ private:
     void showPlayer(int seat, const StrikerData& card);
     void showProfile(const StrikerData& card, const PlayerCardRecord& record);
     void showUnknownProfile(const StrikerData& card);
+    /// Negative for what the card does not tell.
+    void showRating(std::int64_t shields, std::int64_t trophies);
 
     Ref<Node> profileUI;
     Ref<Node> GoldenName; ///< for an owner of the season pass

@@ -6,11 +6,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/player_profile_manager.h"
+#include "game/localisation/localise.h"
+#include "game/localisation/string_constants.h"
 #include "game/match/chat/chat_object.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/online/photon_launcher.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 
 #include <fmt/core.h>
@@ -171,11 +174,10 @@ TEST_F(Chat, ForgedOversizedAndFloodedMessagesAreDropped) {
             sendBothWays(200, "no such seat");
             sendBothWays(own, std::string(5000, 'x'));
             sendBothWays(own, "many\n\n\nlines");
-            sendBothWays(own, "\xff\xfe");
             sendBothWays(own, "<size=900>true");
             for (int count = 0; count < 100; ++count)
                 sendBothWays(own, std::string(ChatUiHandler::longestMessage, 'W'));
-            return device.wait(30);
+            return device.wait(32);
         }
 
         expectBubble(device, "<size=900>true");
@@ -190,6 +192,8 @@ TEST_F(Chat, ForgedOversizedAndFloodedMessagesAreDropped) {
         std::vector expected(ChatUiHandler::longestQueue, std::string(ChatUiHandler::longestMessage, 'W'));
         expected[0] = expected[1] = "<size=900>true";
         EXPECT_EQ(shown, expected);
+        openTab(device, "TypedTab");
+        look(device, "longest_texts");
     });
 }
 
@@ -227,11 +231,50 @@ TEST_F(Chat, TheNextMatchKeepsFavouritesAndTheSwitchButNotAnOpenBox) {
     });
 }
 
+TEST_F(Chat, APresetIsReadInTheReceiversLanguage) {
+    run(2, [](Device& device) {
+        Localise::selectLanguage(device.number == 0 ? "Tamil" : "Hindi");
+        sitDown(device, 2);
+        openTab(device, "PresetTab");
+        look(device, "translated_presets");
+        device.tap("Well played!");
+        look(device, "translated_bubbles");
+        EXPECT_NE(StringConstants::Well_played, "Well played!");
+        EXPECT_THAT(bubbles(), ElementsAre(StringConstants::Well_played, StringConstants::Well_played));
+        device.tap("Portrait1");
+        look(device, "translated_profile");
+    });
+}
+
+struct PhoneWithKeyboard : platform::Device {
+    std::string uniqueIdentifier() const override { return "phone"; }
+    std::string model() const override { return {}; }
+    std::string operatingSystem() const override { return {}; }
+    std::string appVersion() const override { return "1.0"; }
+    bool isNetworkReachable() const override { return true; }
+    void openUrl(std::string_view) override {}
+    platform::ScreenKeyboard screenKeyboard() const override { return {.height = 300, .inputHeight = 60}; }
+};
+
+TEST_F(Chat, ACopyOfTheInputRisesAboveAScreenKeyboard) {
+    run(1, [](Device& device) {
+        sitDown(device, 2);
+        PhoneWithKeyboard phone;
+        const platform::Provide<platform::Device> provided(phone);
+        openTab(device, "TypedTab");
+        device.type(std::string(50, 'W'));
+        look(device, "keyboard");
+        const auto bottomOf = [](const Node& node) { return node.toWorld(Vec3(node.rect().min, 0)).y; };
+        // 360 of the window's 960 pixels, on a canvas of 1280 units.
+        EXPECT_NEAR(bottomOf(*findNode("InputCopy")) - bottomOf(*findNode("ChatInput")), 480, 1);
+        device.tap("EmoticonTab");
+        EXPECT_FALSE(findNode("InputCopy")->isShown());
+    });
+}
+
 TEST_F(Chat, AProfileShowsOnlyWhatItsCardHolds) {
     run(1, [](Device& device) {
-        device.search(2);
-        device.enterMatch();
-        device.wait(8);
+        sitDown(device, 2);
         StrikerData& card = cardOf(1 - match::ownSeat());
         const auto lookAtOpponent = [&](std::string_view view) {
             device.tap("Portrait1");

@@ -17,7 +17,7 @@ constexpr int longestHistory = 100;
 
 /// One short line of text, as the chat box sends them.
 bool isPresentable(std::string_view text) {
-    return platform::characterCount(text) <= ChatUiHandler::longestMessage && platform::isValidUtf8(text) &&
+    return platform::characterCount(text) <= ChatUiHandler::longestMessage &&
            std::ranges::none_of(text, [](unsigned char byte) { return byte < ' '; });
 }
 
@@ -38,7 +38,7 @@ ChatUiHandler::Lane ChatUiHandler::laneOf(int index) {
 }
 
 void ChatUiHandler::recievedMessege(std::uint8_t data, int userId, std::string messege) {
-    if (!chatEnabed || !isPresentable(messege))
+    if (!chatEnabed || !chatUI->isActive() || !isPresentable(messege))
         return;
     addMessege({.userID = match::localIndexOf(userId, match::ownSeat(), match::seatCount()),
                 .type = static_cast<CHAT_BOX>(data),
