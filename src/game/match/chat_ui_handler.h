@@ -19,8 +19,8 @@ class TypedMessege;
 /// show them. A device sees its own messages only when they come back from the room.
 class ChatUiHandler : public Singleton<ChatUiHandler> {
 public:
-    /// In characters. A longer message is dropped.
-    static constexpr std::size_t longestMessage = 60;
+    /// In characters, a little more than the input takes. A longer message is dropped.
+    static constexpr std::size_t longestMessage = 48;
     /// For each player. What comes beyond it is dropped.
     static constexpr std::size_t longestQueue = 10;
 

@@ -233,7 +233,7 @@ TEST_F(Chat, TheNextMatchKeepsFavouritesAndTheSwitchButNotAnOpenBox) {
 
 TEST_F(Chat, APresetIsReadInTheReceiversLanguage) {
     run(2, [](Device& device) {
-        Localise::selectLanguage(device.number == 0 ? "Tamil" : "Hindi");
+        Localise::selectLanguage(device.number == 0 ? "Bengali" : "Hindi");
         sitDown(device, 2);
         openTab(device, "PresetTab");
         look(device, "translated_presets");
