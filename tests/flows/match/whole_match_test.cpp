@@ -1,8 +1,8 @@
 #include "flows/match/match_test.h"
 
 #include "engine/ui/button.h"
+#include "flows/match/bot_shot.h"
 #include "game/core/economy_manager.h"
-#include "game/online/bots_helper.h"
 
 #include <fmt/core.h>
 
@@ -47,14 +47,6 @@ protected:
         return points;
     }
 
-    /// The people at this device play like a middling online bot, whatever the computer's difficulty.
-    void playOwnShot() {
-        match().getBotsHelper().aiDifficuilityLevel = 2;
-        const PieceColor target = GlobalInfo::inst->getUserInfo(match().whichUserIdHasTurn)->targetPieceId;
-        const auto shot = match().carromAI->completeAIBot(target);
-        app::shoot(*this, shot ? app::flickFor(shot->strikerPosition, shot->fource) : app::Flick{.power = 0.2f});
-    }
-
     void playToTheEnd() {
         const std::vector<int> pieces = account();
         while (!match().isWinLoseOccured) {
@@ -62,7 +54,7 @@ protected:
             ASSERT_LT(turn, mostTurns);
             if (!match().isCurrentTurnIsOfAI()) {
                 ASSERT_TRUE(waitUntil(app::canShoot));
-                playOwnShot();
+                shootLikeABot(*this);
             }
             ASSERT_TRUE(waitUntil([&] { return match().onlyTurnSyncCounter > turn; }, 60)) << "stuck in turn " << turn;
             ASSERT_EQ(account(), pieces) << "after turn " << turn;

@@ -1,7 +1,9 @@
 // From an empty data folder, with the pointer alone.
 
+#include "flows/match/bot_shot.h"
 #include "flows/menus/menu_test.h"
 #include "game/core/scene_names.h"
+#include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
 
 namespace game {
@@ -27,6 +29,32 @@ protected:
         EXPECT_EQ(setUp().gameMode, MatchMode::FTUEMODE);
     }
 
+    void playTheTutorial() {
+        tapThrough({"BeginTutorial"});
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        app::shoot(*this, {.x = 0.1f, .degrees = 66, .power = 0.7f});
+        tapThrough({"FirstMatch"});
+    }
+
+    void playTheFirstMatch() {
+        const auto isOver = [] { return GameManager::inst->isWinLoseOccured; };
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        while (!isOver()) {
+            shootLikeABot(*this);
+            ASSERT_TRUE(waitUntil([&] { return isOver() || app::canShoot(); }, 300));
+        }
+        ASSERT_TRUE(waitUntil([] { return GameManager::inst->bottomHomeButton->isShown(); }));
+        wait(1);
+        if (canTap("Continue"))
+            tap("Continue");
+        EXPECT_FALSE(canTap("Rematch")) << "the first result leads home";
+        tapThrough({"Home"});
+    }
+
+    void takeTheFreePuckAndUpgradeTheStriker() {
+        tapThrough({"Spotlit", "Puck2", "Buy", "Spotlit", "ItemsTab", "Upgrade0", "HomeTab"});
+    }
+
     void changeSettingsAndQuit() {
         tapThrough({"SettingsTab", "Sound", "Language", "Tamil", "Use", "Close"});
         back();
@@ -47,8 +75,9 @@ TEST_P(NewPlayer, GetsThroughTheFirstRunAndFindsItAllAgain) {
     inLaunch(options(), [&] {
         signUp();
         followTheHandToTheTutorial();
-        // TODO(menus): play the tutorial and the first match, take the free puck and upgrade a striker.
-        app::enterMenu(*this);
+        playTheTutorial();
+        playTheFirstMatch();
+        takeTheFreePuckAndUpgradeTheStriker();
         changeSettingsAndQuit();
     });
     launch(options());
@@ -58,6 +87,8 @@ TEST_P(NewPlayer, GetsThroughTheFirstRunAndFindsItAllAgain) {
     EXPECT_EQ(player().isUserPresent(), !GetParam());
     EXPECT_EQ(StringConstants::getLanguageSelected(), "Tamil");
     EXPECT_FALSE(AudioManager::isSoundOn());
+    EXPECT_EQ(SaveLoad::savedGames.selectedPiece, 2);
+    EXPECT_EQ(StrikerStoreData::instance->striker(0).upgradeLevel, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, NewPlayer, testing::Bool(),
