@@ -35,6 +35,7 @@ void addSharedFlags(CLI::App& flags, LaunchOptions& options) {
     flags.add_option("--services", options.servicesFile, "Use the services that this client.json describes")
         ->type_name("FILE")
         ->excludes(offline);
+    flags.add_flag_callback("--no-ads", [&options] { options.ads = false; }, "Leave the test ad networks empty");
     flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the game does");
 }
 

@@ -1,5 +1,6 @@
 #include "app/connections.h"
 
+#include "app/ad_stand_ins.h"
 #include "engine/errors.h"
 #include "host/common/curl_http.h"
 #include "host/common/host.h"
@@ -16,6 +17,7 @@ Connections::Connections(const LaunchOptions& options, host::Host& host) : host_
     connectBackend(config);
     connectRealtime(config, options.lockstepDevice);
     addStandIns();
+    ads_->setFill(options.ads.value_or(true));
     setNetworkOn(true);
 }
 
@@ -51,6 +53,7 @@ services::FaultyLink& Connections::realtimeLink() const {
 //     facilities_.provide<platform::Store, services::LocalStore>(presenter);
 void Connections::addStandIns() {
     facilities_.provide<platform::Notifications, services::RecordedNotifications>();
+    ads_ = &facilities_.own<AdStandIns>(facilities_);
 }
 
 void Connections::setNetworkOn(bool on) {

@@ -17,6 +17,8 @@ struct ClientConfig;
 
 namespace app {
 
+struct AdStandIns;
+
 /// The game's outside world: this is the one place that chooses what stands behind each service.
 class Connections {
 public:
@@ -34,6 +36,7 @@ public:
     services::LocalServices* localServices() const { return localServices_; }
     /// The link to rooms and voice, which a test may delay or cut.
     services::FaultyLink& realtimeLink() const;
+    const AdStandIns& ads() const { return *ads_; }
 
 private:
     services::ClientConfig findServices(const LaunchOptions& options);
@@ -47,6 +50,7 @@ private:
     services::LocalServices* localServices_ = nullptr;
     host::CurlHttp* http_ = nullptr;
     services::RealtimeConnection* realtime_ = nullptr;
+    AdStandIns* ads_ = nullptr;
 };
 
 } // namespace app

@@ -16,6 +16,8 @@ int drive(app::LaunchOptions options) {
     if (options.dataFolder.empty())
         options.dataFolder = scratch.emplace().path();
 
+    options.ads = options.ads.value_or(true);
+
     app::Driver driver;
     driver.launch(options);
     for (std::string line; std::getline(std::cin, line);) {

@@ -22,6 +22,9 @@ struct LaunchOptions {
     /// This device's number, from 0, at services that run in lockstep.
     std::optional<int> lockstepDevice;
 
+    /// Whether the ad networks have ads to give. They do, except in a test that does not ask for them.
+    std::optional<bool> ads;
+
     bool mute = false;
 
     /// For tests: runs when the engine and all facilities exist, before the first scene.

@@ -2,6 +2,7 @@
 
 #include "engine/drawing/frame_drawing.h"
 #include "engine/runtime.h"
+#include "engine/ui/back_key_trap.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_input.h"
@@ -77,7 +78,7 @@ bool applyInput(Runtime& state, const InputEvent& event) {
         state.pointerRouter.release(pointer);
         return true;
     case InputEvent::Kind::Wheel: state.pointerRouter.wheel(pointer, event.wheel); return false;
-    case InputEvent::Kind::Back: input.backPressed = true; return true;
+    case InputEvent::Kind::Back: input.backPressed = !BackKeyTrap::deliver(); return true;
     default: applyKey(state, event); return false;
     }
 }

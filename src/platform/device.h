@@ -36,6 +36,8 @@ public:
     /// All zero while none shows, and on a machine with real keys.
     virtual ScreenKeyboard screenKeyboard() const { return {}; }
 
+    virtual bool isAppInstalled([[maybe_unused]] std::string_view packageId) const { return false; }
+
     virtual bool hasVibrator() const { return false; }
     virtual void vibrate([[maybe_unused]] int milliseconds) {}
 };

@@ -10,15 +10,15 @@ namespace {
 
 using platform::Json;
 
-std::vector<std::string> withDataFolder(const std::filesystem::path& folder, std::vector<std::string> flags) {
-    flags.insert(flags.begin(), {"--data-dir", folder.string()});
+std::vector<std::string> withCommonFlags(const std::filesystem::path& folder, std::vector<std::string> flags) {
+    flags.insert(flags.begin(), {"--data-dir", folder.string(), "--no-ads"});
     return flags;
 }
 
 } // namespace
 
 DriveProcess::DriveProcess(const std::filesystem::path& dataFolder, std::vector<std::string> flags)
-    : child_(builtProgram("carrom-drive"), withDataFolder(dataFolder, std::move(flags)), ChildProcess::Streams::Piped) {
+    : child_(builtProgram("carrom-drive"), withCommonFlags(dataFolder, std::move(flags)), ChildProcess::Streams::Piped) {
 }
 
 DriveProcess::~DriveProcess() {

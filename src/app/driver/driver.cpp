@@ -65,6 +65,7 @@ void Driver::launch(LaunchOptions options) {
     if (std::exchange(launchedBefore, true))
         throw DriverError("the game's state is static: one process can launch it only once");
     options.seed = options.seed.value_or(defaultSeed);
+    options.ads = options.ads.value_or(false);
     running_ = std::make_unique<Running>(options);
     runFrames();
 }

@@ -37,7 +37,7 @@ public:
     Driver();
     ~Driver();
 
-    /// Starts the game and runs its first frame. Once per process.
+    /// Starts the game and runs its first frame. Once per process. No ad fills unless `options.ads` asks for it.
     void launch(LaunchOptions options);
     bool isRunning() const { return running_ != nullptr; }
     /// As closing the window does. False if the save failed.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ads_analytics/ab_test_group.h"
-#include "game/core/stand_in.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -16,7 +15,9 @@ public:
     static inline int shitAdFromAbTesting = 1;
 
     ABTestGroup aBTestGroup;
-    StandIn<ZyndarAnalytics> analytics;
+    Ref<ZyndarAnalytics> analytics;
+
+    void describe(Fields& fields) override;
 
 private:
     void onCreate() override;

@@ -1,57 +1,86 @@
 #pragma once
 
+#include "game/ads_analytics/analytics/analytics_server.h"
+#include "game/core/singleton.h"
 #include "game/events/event_type.h"
 #include "platform/json.h"
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace game {
 
-enum class ANALYTICS_STATE {
-    CREATE_ANALYTICS_PROFILE,
-    UPDATE_OR_GET_ANALYTICS_PROFILE,
-    CLOSE_SESSION,
-    UPDATE_GENERAL_PARAMETERS,
-    FIRE_EVENT,
-    GET_SESSION_EVENT,
-    CLOSE_SESSION_MIDDLE,
-};
-
-// TODO(ads_analytics): the platform analytics events and the session client. Nothing is sent.
-class CustomAnalytics {
+/// The events for the platform's analytics, and what is left of the session client that `ZyndarAnalytics` took over
+/// from.
+class CustomAnalytics : public Singleton<CustomAnalytics> {
 public:
+    using Amount = std::int64_t;
+
     static inline std::string android_notificaion_id = "None";
 
-    static CustomAnalytics* Instance() {
-        static CustomAnalytics analytics;
-        return &analytics;
-    }
+    // Logged at once, without parameters
 
-    void InitZyndarAnalytics(bool /*isEnabled*/) {}
+    static void REMOVE_ADS_OFFER(std::string_view offer);
+    static void REMOVE_ADS_NEW_YEAR(int price);
+    static void OpenSeasonPopup();
+    static void DiwaliOfferCalim();
+    static void SeasonFreeReward(int index, std::string_view seasonName);
+    static void SeasonVideoReward(int index, std::string_view seasonName);
+    static void SeasonUpdate();
+    static void Booster_Purchase(std::string_view name);
+    static void Booster_Selected(bool isGems);
+
+    // Each of these replaces the pending data. Matches and challenges also reach the push handler's milestones.
+
+    static void GameMatchMakingClicked(int lobby, int vsMode, int type, Amount lobyMoney, int Xp, Amount totalCoins,
+                                       Amount gems);
+    static void GameStartedEvent(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty,
+                                 bool withBot);
+    static void GameOverEvent(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty,
+                              bool isWon);
+    /// The milestones alone.
+    static void GameOverEvent(int Xp);
+    static void ChallengeStarted(int levelNumber, int xp, Amount coins, Amount gems);
+    static void ChallengeCompleted(int levelNumber, int xp, Amount coins, Amount gems, bool isWon);
+    static void ChallengeWin(int levelNumber, int xp, Amount coins, Amount gems);
+    static void ChallengeLose(int levelNumber, int xp, Amount coins, Amount gems);
+    static void ChallengeRetry(int levelNumber, int xp, Amount coins, Amount gems);
+    static void PuckUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
+                             std::string_view purchaseValue);
+    static void WatchVideoEvent(std::string_view location);
+    static void AppFlyerEvent(const platform::Json& conversionData);
+
+    /// The only way out for the pending data.
+    static void logEngineEvent(std::string_view title);
+
+    // Moments that the platform is not told of
+
+    static void OpenNewYearRemovePopup() {}
+    static void EventWin(EventType) {}
+    static void EventLevelFailed(EventType, int /*level*/) {}
+
+    // The session client. It gathers what a session would need, but opens none.
+
+    struct SessionFacts {
+        int zeriRudezUserID = -1;
+        std::string Model;
+        std::string deviceUniqueIdentifier;
+        std::string advertisingId = "None";
+        std::string appVersion;
+        std::string resolution;
+        bool gotRequiredInfo = false;
+    };
+
+    void InitZyndarAnalytics(bool isEnabled);
     void addHttpRequest(ANALYTICS_STATE /*state*/, const platform::Json& /*body*/ = {}) {}
-    void CloseSessionMiddle() {}
+    void CloseSessionMiddle();
 
-    static void GameMatchMakingClicked(int /*lobby*/, int /*vsMode*/, int /*type*/, std::int64_t /*lobyMoney*/,
-                                       int /*Xp*/, std::int64_t /*totalCoins*/, std::int64_t /*gems*/) {}
-    void GameStartedEvent(int /*vsMode*/, int /*type*/, std::int64_t /*totalCoins*/, int /*Xp*/, bool /*isOnline*/,
-                          int /*diffyCulty*/, bool /*withBot*/) {}
-    void GameOverEvent(int /*vsMode*/, int /*type*/, std::int64_t /*totalCoins*/, int /*Xp*/, bool /*isOnline*/,
-                       int /*diffyCulty*/, bool /*isWon*/) {}
-    void GameOverEvent(int /*Xp*/) {}
-    void EventWin(EventType /*eventType*/) {}
-    void EventLevelFailed(EventType /*eventType*/, int /*level*/) {}
+    SessionFacts session;
 
-    void PuckUnlocked(int /*xp*/, std::string_view /*name*/, int /*index*/, std::string_view /*purchaseType*/,
-                      std::string_view /*purchaseValue*/) {}
-    void WatchVideoEvent(std::string_view /*location*/) {}
-    void REMOVE_ADS_OFFER(std::string_view /*offer*/) {}
-    void REMOVE_ADS_NEW_YEAR(int /*price*/) {}
-    void OpenNewYearRemovePopup() {}
-    void DiwaliOfferCalim() {}
-    void OpenSeasonPopup() {}
-    void SeasonUpdate() {}
+private:
+    void onStart() override;
+
+    static inline platform::Json dictionaryToSend;
+    bool IsAnalyticsEnabeled = true;
 };
 
 } // namespace game

@@ -1,15 +1,27 @@
 #pragma once
 
-#include "game/core/stand_in.h"
+#include "game/prelude.h"
 
 namespace game {
 
-// TODO(ads_analytics): the cross-promotion panel. It never opens.
-class InHouseAdsManager {
+/// The full-screen promotion of our other game.
+class InHouseAdsManager : public Component {
 public:
-    static inline AbsentStandIn<InHouseAdsManager> instance;
+    static inline Instance<InHouseAdsManager> instance;
 
-    void Show_InHouseAds() {}
+    /// Not for a player who has removed ads, or has the game already.
+    void Show_InHouseAds();
+
+    void describe(Fields& fields) override;
+
+private:
+    void onCreate() override { instance = this; }
+    void Close_InHouseAds();
+    void ClickOnAd() const;
+    static bool IsInstalled();
+
+    Ref<Node> AdObject;
+    std::string adURL;
 };
 
 } // namespace game

@@ -35,6 +35,7 @@ public:
     void SaveData(bool /*saveToServer*/) {}
     void ResetValuesasDefault() {}
     void addTicketToEvent() {}
+    void rewardHeartOnWatchAd() {}
     void HaveToReduceGemsForMultiplayer(bool /*reduce*/) {}
 
     bool IsAnyEventPopupOpen() const { return false; }

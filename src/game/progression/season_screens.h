@@ -18,6 +18,7 @@ public:
     std::vector<Ref<Node>> listGameOBject;
 
     void Button_infoPanel(bool /*open*/) {}
+    void ClaimReward() {}
     void Reset() {}
 };
 

@@ -38,7 +38,17 @@ constexpr std::string_view defaults = R"({
     "booster_limit_Time": 600000,
     "removeAds": {"removeAdsCoinReward": 10000, "removeAdsGemReward": 100, "removeAdsDscountPercent": 20},
 
-    "AdSettings": {"launchDelay": 30, "disableOtherMedGroupFallBack": false},
+    "AdSettings": {
+        "launchDelay": 30,
+        "disableOtherMedGroupFallBack": false,
+        "FormatBasedGap": [
+            {"AD_FORMAT_TYPE": 0, "allGapEntries": [{"AD_FORMAT_TYPE": 0, "delay": 180},
+                                                    {"AD_FORMAT_TYPE": 1, "delay": 60},
+                                                    {"AD_FORMAT_TYPE": 2, "delay": 60}]},
+            {"AD_FORMAT_TYPE": 1, "allGapEntries": [{"AD_FORMAT_TYPE": 0, "delay": 60},
+                                                    {"AD_FORMAT_TYPE": 2, "delay": 60}]}
+        ]
+    },
     "shitAdFromAbTesting": 1,
     "blockResumeAd": true,
     "zyndarAnalyticsOn": true,

@@ -36,7 +36,8 @@ class ManagersTest : public support::GameTest {
 protected:
     static app::LaunchOptions managersOnly(std::function<void()> prepare = {}, bool offline = true) {
         return {.offline = offline, .prepare = std::move(prepare), .start = [] {
-                    engine::loadNode("logo_managers/ab_test_manager");
+                    for (const std::string name : {"ab_test_manager", "custom_analytics", "zyndar_ads"})
+                        engine::loadNode("logo_managers/" + name);
                     for (const std::string name :
                          {"economy_manager", "global_info", "http_request_handler", "http_time_request_handler",
                           "player_profile_manager", "reward_manager", "striker_store_data"})

@@ -1,0 +1,144 @@
+// The installation's profile at the analytics server, and the way there for events.
+
+#include "game/ads_analytics/zyndar_analytics.h"
+
+#include "engine/scene/fields.h"
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/analytics/platform_events.h"
+#include "game/backend/http_request.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/debug.h"
+#include "game/core/save_load.h"
+#include "platform/build_settings.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "platform/text.h"
+
+namespace game {
+
+using platform::Json;
+using platform::preferences;
+
+namespace {
+
+constexpr int APP_ID = 15;
+constexpr int noUser = -1;
+constexpr const char* ZYNDAR_ANALYTICS_USER_ID_KEY = "userId";
+/// The server's switch in the configuration, and also the preference that holds the user id.
+constexpr const char* ZYNDAR_ANALYTICS_CONFIG_ON_KEY = "zyndarAnalyticsOn";
+constexpr const char* androidTokenKey = "android_notificaion_id";
+constexpr const char* iosTokenKey = "ios_notificaion_id";
+
+int getAnalyticsUserId() {
+    return preferences().getInt(ZYNDAR_ANALYTICS_CONFIG_ON_KEY, noUser);
+}
+
+Json profilePayload(int userId) {
+    Json json = Json::object();
+    if (userId != noUser)
+        json.set(ZYNDAR_ANALYTICS_USER_ID_KEY, userId);
+    json.set("appId", APP_ID)
+        .set("secretKey", platform::buildSettings().analyticsSecretKey)
+        .set("deviceId", platform::device().uniqueIdentifier())
+        .set("ZeriRudezUserId", SaveLoad::savedGames.user_Id)
+        .set("deviceModel", platform::device().model())
+        .set("resolution", screenResolutionText())
+        .set("referrer", "Organic")
+        .set("appVersion", platform::device().appVersion())
+        .set(androidTokenKey, preferences().getString(androidTokenKey, "None"))
+        .set(iosTokenKey, preferences().getString(iosTokenKey, "None"))
+        .set("advtId", "none");
+    for (const ABTest& test : ABTestManager::manager->aBTestGroup.allAbTest)
+        json.set(test.name, test.defaultOption);
+    return json;
+}
+
+Json eventPayload(std::string_view name, const Json& parameters) {
+    Json json = Json::object({{ZYNDAR_ANALYTICS_USER_ID_KEY, getAnalyticsUserId()},
+                              {"appId", APP_ID},
+                              {"secretKey", platform::buildSettings().analyticsSecretKey},
+                              {"appVersion", platform::device().appVersion()},
+                              {"eventName", name},
+                              {"snapShotParams", true}});
+    for (const auto& [key, value] : parameters.members())
+        json.set(key, value);
+    return json;
+}
+
+} // namespace
+
+SCENE_COMPONENT(ZyndarAnalytics);
+
+void ZyndarAnalytics::parseConfig(const Json& config) {
+    isAnalyticsOn = config[ZYNDAR_ANALYTICS_CONFIG_ON_KEY].asBool(isAnalyticsOn);
+}
+
+bool ZyndarAnalytics::isAnalyticsOnAB() const {
+    return isAnalyticsOn && ABTestManager::manager->aBTestGroup.isAnalyticsOn();
+}
+
+void ZyndarAnalytics::updateAndroidNotificationId(std::string_view notificationId) {
+    preferences().setString(androidTokenKey, notificationId);
+    init();
+}
+
+void ZyndarAnalytics::updateIosotificationId(std::string_view notificationId) {
+    preferences().setString(iosTokenKey, notificationId);
+    init();
+}
+
+void ZyndarAnalytics::init(std::function<void()> continuation) {
+    if (!isAnalyticsOnAB())
+        return;
+    const int userId = getAnalyticsUserId();
+    if (userId == noUser) {
+        callWebService(ANALYTICS_STATE::CREATE_ANALYTICS_PROFILE, profilePayload(userId),
+                       [this, continuation](const Json& reply) { initSuccess(reply, continuation); });
+    } else {
+        callWebService(ANALYTICS_STATE::UPDATE_OR_GET_ANALYTICS_PROFILE, profilePayload(userId),
+                       [this, continuation](const Json&) { profileAccepted("GameOpenNativeUpdate", continuation); });
+    }
+}
+
+// An id is kept for good, so a doubtful reply stores none, and the next start asks again.
+void ZyndarAnalytics::initSuccess(const Json& reply, const std::function<void()>& continuation) {
+    const std::optional<int> userId = reply[ZYNDAR_ANALYTICS_USER_ID_KEY].toInt();
+    if (!userId || reply["Result"].asString("OK") != "OK") {
+        Debug::LogWarning("The analytics server did not create a profile");
+        return;
+    }
+    preferences().setInt(ZYNDAR_ANALYTICS_CONFIG_ON_KEY, *userId);
+    preferences().save();
+    profileAccepted("GameOpenNativeInit", continuation);
+}
+
+void ZyndarAnalytics::profileAccepted(std::string_view firstEvent, const std::function<void()>& continuation) {
+    if (continuation)
+        continuation();
+    actualFireEvent(firstEvent);
+    actualFireEvent("GameOpenNative");
+}
+
+void ZyndarAnalytics::actualFireEvent(std::string_view key, const Json& data) {
+    if (isAnalyticsOnAB())
+        callWebService(ANALYTICS_STATE::FIRE_EVENT, eventPayload(key, data));
+}
+
+void ZyndarAnalytics::newFireEvent(std::string_view key, const Json& data) {
+    actualFireEvent(key, data);
+    if (isAnalyticsOnAB() && isPlatformAnalyticsReady())
+        platform::analytics().logEvent(platform::replaceAll(key, " ", "_"), asTextParameters(data));
+}
+
+/// Through the backend client's queue, which logs a failure. Before the splash scene there is none.
+void ZyndarAnalytics::callWebService(ANALYTICS_STATE operation, const Json& body, ReplyHandler success) {
+    const HttpRequestHandler* client = HttpRequestHandler::Instance();
+    if (!client || !client->requestList)
+        return;
+    client->requestList->request({.jsonString = body.dump(),
+                                  .url = analyticsUrlOf(operation),
+                                  ._state = HTTP_STATE::ZYNDAR_ANALYTICS,
+                                  .success = std::move(success)});
+}
+
+} // namespace game

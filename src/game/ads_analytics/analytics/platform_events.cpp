@@ -1,0 +1,28 @@
+#include "game/ads_analytics/analytics/platform_events.h"
+
+#include "game/social/fcm_handler.h"
+#include "platform/json.h"
+
+namespace game {
+namespace {
+
+std::string textOf(const platform::Json& value) {
+    if (value.isBool())
+        return value.asBool() ? "True" : "False";
+    return value.isString() ? value.asString() : value.dump();
+}
+
+} // namespace
+
+bool isPlatformAnalyticsReady() {
+    return FCMHandler::instance && FCMHandler::instance->isFirebaseInitiated;
+}
+
+std::vector<platform::AnalyticsParameter> asTextParameters(const platform::Json& parameters) {
+    std::vector<platform::AnalyticsParameter> texts;
+    for (const auto& [key, value] : parameters.members())
+        texts.push_back({key, textOf(value)});
+    return texts;
+}
+
+} // namespace game

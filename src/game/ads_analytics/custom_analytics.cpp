@@ -1,0 +1,211 @@
+#include "game/ads_analytics/custom_analytics.h"
+
+#include "engine/scene/fields.h"
+#include "game/ads_analytics/analytics/platform_events.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/core/match_types.h"
+#include "game/core/save_load.h"
+#include "game/social/fcm_handler.h"
+#include "platform/attribution.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+
+#include <fmt/core.h>
+
+namespace game {
+
+using platform::Json;
+
+namespace {
+
+using Amount = CustomAnalytics::Amount;
+
+void log(std::string name) {
+    platform::analytics().logEvent(std::move(name));
+}
+
+const char* getTypeString(int type) {
+    switch (PlayType(type)) {
+    case PlayType::POOL_TYPE: return "POOL";
+    case PlayType::CARROM_TYPE: return "CARROM";
+    default: return "FREE_STYLE";
+    }
+}
+
+const char* getDificultyString(int difficulty) {
+    switch (Difficulty(difficulty)) {
+    case Difficulty::EAZY_DIFFICULTY_MODE: return "EASY";
+    case Difficulty::MEDIUM_DIFFICULTY_MODE: return "MEDIUM";
+    default: return "HARD";
+    }
+}
+
+Amount getTotalMatchesPlayed(bool isOnline) {
+    return isOnline ? AnalyticsData::totalMatchesOnline : AnalyticsData::totalMatchesOffline;
+}
+
+Json matchData(int vsMode, int type, Amount coins, int xp, bool isOnline) {
+    return Json::object({{"Mode", vsMode != 0 ? "2v2" : "1v1"},
+                         {"Connectivity", isOnline ? "Online" : "Offline"},
+                         {"Type", getTypeString(type)},
+                         {"Coins", coins},
+                         {"Xp", xp}});
+}
+
+Json challengeData(int level, int xp, Amount coins, Amount gems) {
+    return Json::object({{"Level", level}, {"Xp", xp}, {"Coins", coins}, {"Gems", gems}});
+}
+
+} // namespace
+
+SCENE_COMPONENT(CustomAnalytics);
+
+void CustomAnalytics::onStart() {
+    platform::attribution().requestInstallData(platform::device().uniqueIdentifier(), [](const Json& data) {
+        if (!data.exists())
+            return;
+        AppFlyerEvent(data);
+        FCMHandler::isAppFlayerDataRecevice = true;
+    });
+}
+
+void CustomAnalytics::REMOVE_ADS_OFFER(std::string_view offer) {
+    log(fmt::format("REMOVE_ADS_OFFER_{}", offer));
+}
+
+void CustomAnalytics::REMOVE_ADS_NEW_YEAR(int price) {
+    log(fmt::format("REMOVE_ADS_{}", price));
+}
+
+void CustomAnalytics::OpenSeasonPopup() {
+    log("GOLD_Pass_Purchased");
+}
+
+void CustomAnalytics::DiwaliOfferCalim() {
+    log("XMAS_OFFER_Claim");
+}
+
+void CustomAnalytics::SeasonFreeReward(int index, std::string_view /*seasonName*/) {
+    log(fmt::format("Season_Sci_Fi_Free_Reward_{}", index));
+}
+
+void CustomAnalytics::SeasonVideoReward(int index, std::string_view /*seasonName*/) {
+    log(fmt::format("Season_Sci_Fi_Video_Reward_{}", index));
+}
+
+void CustomAnalytics::SeasonUpdate() {
+    log("new_season_update_click");
+}
+
+void CustomAnalytics::Booster_Purchase(std::string_view name) {
+    log(std::string(name));
+}
+
+void CustomAnalytics::Booster_Selected(bool isGems) {
+    if (isGems)
+        log("Booster_Gems_Selected");
+    log("Booster_Selected");
+}
+
+void CustomAnalytics::GameMatchMakingClicked(int lobby, int vsMode, int type, Amount lobyMoney, int Xp,
+                                             Amount totalCoins, Amount gems) {
+    const Amount matches = vsMode != 0 ? AnalyticsData::total2V2MatchesOnline : AnalyticsData::total1V1MatchesOnline;
+    dictionaryToSend = Json::object({{"Lobby", lobby},
+                                     {"Type", getTypeString(type)},
+                                     {"LobbyMoney", lobyMoney},
+                                     {"Coins", totalCoins},
+                                     {"Gems", gems},
+                                     {"Xp", Xp},
+                                     {"TotalMatches", matches}});
+}
+
+void CustomAnalytics::GameStartedEvent(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty,
+                                       bool /*withBot*/) {
+    FCMHandler::instance->matchesPlayedEvent(AnalyticsData::totalMatches, Xp);
+    dictionaryToSend = matchData(vsMode, type, totalCoins, Xp, isOnline);
+    if (!isOnline)
+        dictionaryToSend.set("Difficulty", getDificultyString(diffyCulty));
+    dictionaryToSend.set("TotalMatches", getTotalMatchesPlayed(isOnline));
+}
+
+void CustomAnalytics::GameOverEvent(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty,
+                                    bool isWon) {
+    GameOverEvent(Xp);
+    dictionaryToSend = matchData(vsMode, type, totalCoins, Xp, isOnline).set("Result", isWon ? "Won" : "Lost");
+    if (!isOnline)
+        dictionaryToSend.set("Difficulty", getDificultyString(diffyCulty));
+    dictionaryToSend
+        .set("Victories", isOnline ? AnalyticsData::totalVictoriesOnline : AnalyticsData::totalVictoriesOffline)
+        .set("Losses", isOnline ? AnalyticsData::totalLossesOnline : AnalyticsData::totalLossesOffline)
+        .set("TotalMatches", getTotalMatchesPlayed(isOnline));
+}
+
+void CustomAnalytics::GameOverEvent(int Xp) {
+    FCMHandler::instance->matchesCompeletedRepetedEvent(AnalyticsData::totalMatches, Xp);
+    FCMHandler::instance->matchesCompletedEvent(AnalyticsData::totalMatches, Xp);
+}
+
+void CustomAnalytics::ChallengeStarted(int levelNumber, int xp, Amount coins, Amount gems) {
+    FCMHandler::instance->ChallengeStarted(levelNumber);
+    dictionaryToSend = challengeData(levelNumber, xp, coins, gems);
+}
+
+void CustomAnalytics::ChallengeCompleted(int levelNumber, int xp, Amount coins, Amount gems, bool isWon) {
+    FCMHandler::instance->ChallengeCompleted(levelNumber, isWon);
+    dictionaryToSend = challengeData(levelNumber, xp, coins, gems).set("Result", isWon);
+}
+
+void CustomAnalytics::ChallengeWin(int levelNumber, int xp, Amount coins, Amount gems) {
+    FCMHandler::instance->ChallengeWin(levelNumber);
+    dictionaryToSend = challengeData(levelNumber, xp, coins, gems);
+}
+
+void CustomAnalytics::ChallengeLose(int levelNumber, int xp, Amount coins, Amount gems) {
+    FCMHandler::instance->ChallengeLost(levelNumber);
+    dictionaryToSend = challengeData(levelNumber, xp, coins, gems);
+}
+
+void CustomAnalytics::ChallengeRetry(int levelNumber, int xp, Amount coins, Amount gems) {
+    FCMHandler::instance->ChallengeRetry(levelNumber);
+    dictionaryToSend = challengeData(levelNumber, xp, coins, gems);
+}
+
+void CustomAnalytics::PuckUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
+                                   std::string_view purchaseValue) {
+    dictionaryToSend = Json::object(
+        {{"Xp", xp}, {"Name", name}, {"Index", index}, {"UnlockType", purchaseType}, {"PurchaseValue", purchaseValue}});
+}
+
+void CustomAnalytics::WatchVideoEvent(std::string_view location) {
+    dictionaryToSend = Json::object({{"Location", location}});
+}
+
+void CustomAnalytics::AppFlyerEvent(const Json& conversionData) {
+    dictionaryToSend = conversionData;
+}
+
+void CustomAnalytics::logEngineEvent(std::string_view title) {
+    platform::analytics().logEvent(std::string(title), asTextParameters(dictionaryToSend));
+}
+
+void CustomAnalytics::InitZyndarAnalytics(bool isEnabled) {
+    IsAnalyticsEnabeled = isEnabled;
+    if (!isEnabled || SaveLoad::savedGames.user_Id == -1)
+        return;
+    const platform::Device& device = platform::device();
+    session = {.zeriRudezUserID = platform::preferences().getInt("zeriRudezUserID", -1),
+               .Model = device.model(),
+               .deviceUniqueIdentifier = device.uniqueIdentifier(),
+               .appVersion = device.appVersion(),
+               .resolution = screenResolutionText(),
+               .gotRequiredInfo = true};
+    if (std::string id = device.advertisingIdentifier(); !id.empty())
+        session.advertisingId = std::move(id);
+}
+
+void CustomAnalytics::CloseSessionMiddle() {
+    if (IsAnalyticsEnabeled)
+        addHttpRequest(ANALYTICS_STATE::CLOSE_SESSION_MIDDLE);
+}
+
+} // namespace game
