@@ -7,6 +7,7 @@
 #include "game/core/preference_keys.h"
 #include "game/localisation/localise.h"
 #include "game/physics/custom_physics_manager.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -43,7 +44,7 @@ void AudioManager::describe(Fields& fields) {
 }
 
 void AudioManager::onCreate() {
-    Debug::setEnabled(enableDebug);
+    Debug::setEnabled(enableDebug || platform::isVerbose());
     DontDestroyOnLoadManager::keepFirst(obj, *this);
 }
 

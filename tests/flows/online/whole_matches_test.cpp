@@ -40,7 +40,7 @@ protected:
         }
     }
 
-    /// In the first arena a loss costs 3 shields and a tenth of the trophies, and a win brings 8 and the loser's tenth.
+    /// In the first arena both stake 3 shields and a tenth of their trophies; the winner gets 8 shields and both tenths.
     static void expectAccounts(const Reports& reports, int index, Stakes stakes) {
         std::int64_t trophiesMade = 0;
         for (const Json& report : reports) {
@@ -52,7 +52,7 @@ protected:
             const bool won = match["won"].asBool();
             EXPECT_EQ(gain("paid", "coins"), -stakes.fee);
             EXPECT_EQ(gain("settled", "coins"), (won ? stakes.prize : 0) - stakes.fee);
-            EXPECT_EQ(gain("settled", "shields"), !stakes.ranked ? 0 : won ? 8 : -3);
+            EXPECT_EQ(gain("settled", "shields"), !stakes.ranked ? 0 : won ? 8 - 3 : -3);
             EXPECT_EQ(gain("settled", "trophies") != 0, stakes.ranked);
             trophiesMade += gain("settled", "trophies");
         }
