@@ -159,6 +159,23 @@ TEST_F(Absence, APauseDuringTheHandOverRefundsBothPlayers) {
     });
 }
 
+TEST_F(Absence, TheBotsPlayOnWhileTheDeviceThatPlayedThemIsAway) {
+    const Reports reports = run(2, [](Device& device) {
+        device.link().setDelay(0.05, 0.05);
+        device.firstSeriousTurn = 20;
+        device.becomeVeteran();
+        device.search(4);
+        device.enterMatch();
+        if (GlobalInfo::inst->userId == 0) {
+            device.play([] { return GameManager::inst->whichUserIdHasTurn == 2; });
+            device.link().cut(60);
+        }
+        device.finishMatch();
+    });
+    EXPECT_GT(expectSameBoards(reports), 8);
+    expectOneWinningSide(reports);
+}
+
 TEST_F(Absence, ABotWaitsTenSecondsAndNoLonger) {
     run(1, [](Device& device) {
         device.search(2);

@@ -66,8 +66,7 @@ void Device::start(app::LaunchOptions options) {
     SaveLoad::savedGames.setItemHelpShown(true);
     waitForScene("MainMenu");
     wait(2);
-    for (int popups = 0; popups < 5 && !waitUntil([this] { return canTap("PlayOnline"); }, 1); ++popups)
-        back();
+    closePopups();
     report.set("home", wallet());
 }
 
@@ -84,6 +83,11 @@ void Device::tapSoon(const std::string& control) {
     waitForControl(control);
     wait(0.4f);
     tap(control);
+}
+
+void Device::closePopups() {
+    for (int popups = 0; popups < 5 && !waitUntil([this] { return canTap("PlayOnline"); }, 1); ++popups)
+        back();
 }
 
 void Device::becomeVeteran() {
@@ -108,6 +112,7 @@ void Device::createFriendRoom(PlayType type) {
 void Device::joinFriendRoom(const std::string& code) {
     tapSoon("PlayFriends");
     tapSoon("JoinRoom");
+    tapSoon("ClearCode");
     tapSoon("CodeInput");
     type(code);
     tapSoon("Join");
@@ -191,6 +196,7 @@ void Device::goHome() {
     tapSoon(GameManager::inst->bottomHomeButton->name);
     waitForScene("MainMenu");
     wait(1);
+    closePopups();
 }
 
 } // namespace game

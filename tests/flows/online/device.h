@@ -52,6 +52,7 @@ public:
 
 private:
     void tapSoon(const std::string& control);
+    void closePopups();
     void noteBoard();
     void takeShot();
 

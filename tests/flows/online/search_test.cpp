@@ -1,0 +1,99 @@
+#include "flows/online/online_test.h"
+
+#include "game/core/global_info.h"
+#include "game/core/save_load.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/ui_manager.h"
+#include "game/online/bots_helper.h"
+#include "platform/data_folder.h"
+#include "platform/rooms.h"
+
+#include <fstream>
+
+namespace game {
+namespace {
+
+using Search = OnlineTest;
+
+void expectScreen(Device& device, GameState screen, float seconds = 10) {
+    device.expectSoon("another screen", [&] { return UIManager::instance->currentState == screen; }, seconds);
+}
+
+TEST_F(Search, PlayersFarApartInRankMeetAtTheSecondLook) {
+    run(2, [](Device& device) {
+        SaveLoad::savedGames.setPlayerShields(device.number == 0 ? 100 : 1200);
+        device.becomeVeteran();
+        device.search(2);
+        if (device.number == 1) {
+            device.wait(2);
+            EXPECT_EQ(platform::rooms().activePlayerCount(), 1);
+        }
+        device.enterMatch();
+        EXPECT_FALSE(BotsHelper::isBotPresent());
+    });
+}
+
+TEST_F(Search, WithoutBotsItEndsAfterThirtySecondsAndCostsNothing) {
+    run(1, [](Device& device) {
+        device.becomeVeteran();
+        BotsHelper::useBots = false;
+        device.search(2);
+        device.wait(29);
+        EXPECT_TRUE(device.shows("00:01"));
+        device.wait(2);
+        EXPECT_TRUE(device.shows(StringConstants::Players_not_found_msg));
+        EXPECT_EQ(platform::rooms().state(), platform::LinkState::InLobby);
+        EXPECT_EQ(wallet(), device.report["home"]);
+    });
+}
+
+TEST_F(Search, ItSurvivesBackingOutAndALostNetwork) {
+    run(1, [](Device& device) {
+        device.search(2);
+        device.wait(3.5f);
+        device.back();
+        device.wait(5);
+        expectScreen(device, GameState::lobbySelectionPanel);
+
+        device.tap("PlayArena0");
+        device.setNetwork(false);
+        expectScreen(device, GameState::NetworkErrorPanel);
+        device.setNetwork(true);
+        expectScreen(device, GameState::lobbySelectionPanel);
+        EXPECT_EQ(wallet(), device.report["home"]);
+
+        device.wait(1);
+        device.tap("PlayArena0");
+        device.enterMatch();
+    });
+}
+
+TEST_F(Search, AFriendRoomTurnsAwayItsOwnCodeAndAThirdPlayerAndCanBeOpenedAgain) {
+    run(3, [&](Device& device) {
+        const std::string ownCode = std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode);
+        if (device.number == 0)
+            std::ofstream(folder() / "code") << ownCode;
+        device.wait(5);
+        const std::string code = platform::readFile(folder() / "code").value();
+
+        if (device.number == 2) {
+            device.joinFriendRoom(ownCode);
+            expectScreen(device, GameState::InvalidCodePanel);
+            expectScreen(device, GameState::playWithFriendsPanel);
+            device.back();
+            device.wait(10);
+            device.joinFriendRoom(code);
+            expectScreen(device, GameState::RoomFullPanel);
+            return;
+        }
+        for (int round = 0; round < 2; ++round) {
+            device.number == 0 ? device.createFriendRoom(PlayType::POOL_TYPE) : device.joinFriendRoom(code);
+            device.enterMatch();
+            device.finishMatch();
+            device.goHome();
+        }
+    });
+}
+
+} // namespace
+} // namespace game
