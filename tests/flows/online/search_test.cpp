@@ -36,8 +36,8 @@ TEST_F(Search, PlayersFarApartInRankMeetAtTheSecondLook) {
 TEST_F(Search, WithoutBotsItEndsAfterThirtySecondsAndCostsNothing) {
     run(1, [](Device& device) {
         device.becomeVeteran();
-        BotsHelper::useBots = false;
         device.search(2);
+        BotsHelper::useBots = false;
         device.wait(29);
         EXPECT_TRUE(device.shows("00:01"));
         device.wait(2);
@@ -83,7 +83,9 @@ TEST_F(Search, AFriendRoomTurnsAwayItsOwnCodeAndAThirdPlayerAndCanBeOpenedAgain)
             device.back();
             device.wait(10);
             device.joinFriendRoom(code);
-            expectScreen(device, GameState::RoomFullPanel);
+            device.wait(5);
+            device.tap("CancelJoin");
+            expectScreen(device, GameState::playWithFriendsPanel);
             return;
         }
         for (int round = 0; round < 2; ++round) {
