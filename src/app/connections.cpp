@@ -1,7 +1,9 @@
 #include "app/connections.h"
 
 #include "app/ad_stand_ins.h"
+#include "app/store_sheet.h"
 #include "engine/errors.h"
+#include "game/core/data_table.h"
 #include "host/common/curl_http.h"
 #include "host/common/host.h"
 #include "platform/build_settings.h"
@@ -48,12 +50,11 @@ services::FaultyLink& Connections::realtimeLink() const {
     return realtime_->link();
 }
 
-// The services that live wholly on the device. One that shows something takes its presenter:
-//     auto& presenter = facilities_.own<SheetPresenter>();
-//     facilities_.provide<platform::Store, services::LocalStore>(presenter);
+// The services that live wholly on the device. One that shows something takes its presenter.
 void Connections::addStandIns() {
     facilities_.provide<platform::Notifications, services::RecordedNotifications>();
     ads_ = &facilities_.own<AdStandIns>(facilities_);
+    store_ = &facilities_.provide<platform::Store, services::TestStore>(game::loadDataTable("test_store"), facilities_.own<StoreSheet>());
 }
 
 void Connections::setNetworkOn(bool on) {

@@ -12,6 +12,7 @@ namespace services {
 class FaultyLink;
 class LocalServices;
 class RealtimeConnection;
+class TestStore;
 struct ClientConfig;
 } // namespace services
 
@@ -37,6 +38,7 @@ public:
     /// The link to rooms and voice, which a test may delay or cut.
     services::FaultyLink& realtimeLink() const;
     const AdStandIns& ads() const { return *ads_; }
+    services::TestStore& store() const { return *store_; }
 
 private:
     services::ClientConfig findServices(const LaunchOptions& options);
@@ -51,6 +53,7 @@ private:
     host::CurlHttp* http_ = nullptr;
     services::RealtimeConnection* realtime_ = nullptr;
     AdStandIns* ads_ = nullptr;
+    services::TestStore* store_ = nullptr;
 };
 
 } // namespace app

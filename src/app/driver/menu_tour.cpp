@@ -2,7 +2,11 @@
 
 #include "app/driver/commands.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/scene_names.h"
+#include "game/items/booster_handler.h"
+#include "game/items/free_coin_handler.h"
+#include "game/items/shop_data_manager.h"
 #include "game/items/boards_manager.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_upgrade_popup_handler.h"
@@ -61,6 +65,22 @@ void openAlone(UIManager& menu, GameState screen) {
     menu.ActivePanel(screen, false, false, TOP_BAR_HIDDEN, false);
 }
 
+void openShopAt(UIManager& menu, std::string_view section) {
+    menu.Button_ShopButton();
+    const Node& shop = ShopDataManager::Insatnce->node();
+    menu.callAfter(secondsToSettle / 2, [&shop, section] { shop.getInChildren<ScrollView>()->scrollTo(*shop.find(section)); });
+}
+
+/// With the gift and the first video taken, at a level that has the slots.
+void openVideoSlots(UIManager& menu) {
+    FreeCoinHandler::instance->CollectFreeCoin();
+    FreeCoinHandler::instance->CollectReward();
+    FreeCoinHandler::markCollected(0);
+    const int level = std::exchange(economy().MasterXpLevel, 3);
+    menu.Button_FreeCoinReward();
+    economy().MasterXpLevel = level;
+}
+
 /// A view without a line here is simply shown over the home screen.
 // clang-format off
 const std::map<std::string, Opener> openers{
@@ -104,6 +124,18 @@ const std::map<std::string, Opener> openers{
     {"HelpConfirm", [](UIManager& menu) { openItemHelp(menu); PuckManager::instance->SelectPuckStyle(2); }},
     {"HelpLobbyBoard", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Active_FTUEPanel(FTUE_LOBBY_BOARD); }},
 
+    {"ShopPopup", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Button_ShopButton(); }},
+    {"ShopGems", [](UIManager& menu) { openShopAt(menu, "Gems"); }},
+    {"ShopBoosters", [](UIManager& menu) { openShopAt(menu, "Boosters"); }},
+    {"FreeCoins", [](UIManager& menu) { menu.Button_FreeCoinReward(); }},
+    {"FreeCoinsWithVideos", openVideoSlots},
+    {"FreeBooster", [](UIManager& menu) { GlobalInfo::booster_server_limit_Time = 600'000; openBoards(menu); menu.HandleAimBoosterPopup(true); }},
+    {"RemoveAds", [](UIManager& menu) { menu.openRemoveAdsPopUp(); }},
+    {"RemoveAds60", [](UIManager& menu) { menu.openRemoveAdsPopUp_60Per(); }},
+    {"RemoveAds80", [](UIManager& menu) { menu.openRemoveAdsPopUp_30Per(); }},
+    {"RemoveAdsFestival", [](UIManager& menu) { menu.openRemoveAdsNewYear(); }},
+    {"RemoveAdsLastChance", [](UIManager& menu) { menu.openRemoveAdsNewYear1(); }},
+
     {"Conversion", [](UIManager& menu) { menu.handleConversionAsPopup(true, 12500, 1250, UIManager::ConversionType::none); }},
     {"SurpriseGift", [](UIManager& menu) { menu.openGiftsPopup(); }},
     {"LoginNotice", [](UIManager& menu) { menu.Button_ActiveFacebookMsgPopup(); }},
@@ -138,6 +170,12 @@ const Command languageCommand("language NAME", [](Driver& driver, const Argument
 
 } // namespace
 
+void passOverFreeBooster() {
+    constexpr int localBackendsCampaign = 1;
+    preferences().setInt(booster_keys::offeredCampaign, localBackendsCampaign);
+    BoosterHandler::setIsBoosterEnable(false);
+}
+
 void enterMenu(Driver& driver) {
     if (!UIManager::instance.wasSet())
         driver.waitForScene(scenes::mainMenu);
@@ -146,6 +184,7 @@ void enterMenu(Driver& driver) {
     SaveLoad::savedGames.setIsFtueComplete(true);
     SaveLoad::savedGames.setItemHelpShown(true);
     setUp().isFirstTimeCome = false;
+    passOverFreeBooster();
     loadScene(scenes::mainMenu);
     driver.runFrames(3);
 }

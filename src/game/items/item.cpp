@@ -66,23 +66,11 @@ Record recordOf(Item item) {
 }
 
 std::string productOf(Item item) {
-    struct Product {
-        ItemKind kind;
-        int id;
-        const char* productId;
-    };
-    static constexpr Product products[] = {
-        {ItemKind::Striker, 1, "com.zyndar.carrom.striker.ganesh"},
-        {ItemKind::Striker, 2, "com.zyndar.carrom.striker.moon"},
-        {ItemKind::Striker, 5, "com.zyndar.carrom.striker.peacock"},
-        {ItemKind::Striker, 6, "com.zyndar.carrom.striker.velocity"},
-        {ItemKind::Puck, 4, "com.zyndar.carrom.puck.ganesha"},
-        {ItemKind::Puck, 5, "com.zyndar.carrom.puck.moon"},
-    };
-    for (const Product& product : products)
-        if (product.kind == item.kind && product.id == item.id)
-            return product.productId;
-    return {};
+    switch (item.kind) {
+    case ItemKind::Striker: return std::string(StoreProductIds::strikerProduct(item.id));
+    case ItemKind::Puck: return std::string(StoreProductIds::puckProduct(item.id));
+    default: return {};
+    }
 }
 
 /// Replaces the look with that of the won skin `id`, if there is one.

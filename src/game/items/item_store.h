@@ -17,6 +17,9 @@ public:
     void AssignData(bool startShine);
     void Button_BuyItem();
     void Button_Cancel();
+    bool isBuying(int id) const { return buyClicked && unlockNumber == id; }
+    /// Ends the purchase of the item that was last asked about. One that was not paid leads to the shop.
+    void finishUnlock(bool isUnlocked);
 
     void describe(Fields& fields) override;
 
@@ -28,8 +31,6 @@ protected:
 
     /// A tap on a card: puts the item in use, or asks whether to unlock it.
     void choose(int id);
-    /// Ends the purchase of the item that was last asked about. One that was not paid leads to the shop.
-    void finishUnlock(bool isUnlocked);
     /// Throws for an id that has no card.
     ItemCard& cardOf(int id) const;
     /// The last card that is new or, with `orInUse`, in use; failing that the first.

@@ -19,7 +19,10 @@ public:
     /// Opens the popup, unless there is nothing to offer.
     void AssignItemData();
 
+    bool isBuying(Item item) const { return buyClicked && offer && offer->kind == item.kind && offer->id == item.id; }
+
     // These end a purchase. One that was not paid leads to the shop.
+    void finishUnlock(ItemKind kind, bool isUnlocked);
     void unlockedStrikerNewItem(bool isUnlocked) { finishUnlock(ItemKind::Striker, isUnlocked); }
     void actualPuckUnlock(bool isUnlocked) { finishUnlock(ItemKind::Puck, isUnlocked); }
     void actualBoardUnlock(bool isUnlocked) { finishUnlock(ItemKind::Board, isUnlocked); }
@@ -32,7 +35,6 @@ private:
 
     void AssignTextValue(Item item);
     void Button_Buy();
-    void finishUnlock(ItemKind kind, bool isUnlocked);
     void close(bool isPaid);
 
     Ref<Checkout> checkout;

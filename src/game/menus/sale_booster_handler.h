@@ -4,13 +4,17 @@
 
 namespace game {
 
-// TODO(menus): the switch of the aim-booster sale. The sale stays off.
-class SaleBoosterHandler {
+/// The switch of the aim-booster sale, which is on from the first welcome of a run.
+class SaleBoosterHandler : public Component {
 public:
+    static inline Instance<SaleBoosterHandler> instance;
     static inline bool IsSaleBoosterEnable = false;
     static inline Signal<bool> saleBoosterEnableEvent;
 
-    static void setConfig() {}
+    static void setConfig() { IsSaleBoosterEnable = true; }
+
+private:
+    void onCreate() override;
 };
 
 } // namespace game

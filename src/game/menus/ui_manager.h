@@ -12,6 +12,7 @@ class CoinAdder;
 enum class EventType;
 struct ChallengableFriends;
 struct MenuWidgets;
+struct RemoveAdsOffer;
 struct ScreenStyle;
 
 /// The controller of the scene "MainMenu": which screen and popups show, and what their buttons do.
@@ -85,6 +86,7 @@ public:
     Ref<Node> userBlockedPopup;
     Ref<Node> userExistPopup;
     Ref<Node> closeButtonNewPositionPopUP;
+    Ref<Node> EventTicketPurchasePopupPanel;
     Ref<Toggle> onlineGamecameraMovement;
 
     void describe(Fields& fields) override;
@@ -298,22 +300,45 @@ public:
     void closeInvitePopup();
 
     // remove_ads_offers.cpp
+
+    /// Opens whichever offer the season and the calendar call for.
+    void openMultiRemovePopup();
+    void openRemoveAdsPopUp();
+    void openRemoveAdsPopUp_30Per();
+    void openRemoveAdsPopUp_60Per();
     void openRemoveAdsNewYear();
-    void closeRemoveAdsPopup();
-    void removeAdsSucesss();
-    void removeAdsSucesss_40_Off();
-    void removeAdsSucesss_80_Off();
-    void removeAds_NewYear_Sucesss(bool firstOffer);
+    void openRemoveAdsNewYear1();
+    void closeRemoveAdsNewYear();
+    /// Answers whether any of the five was up.
+    bool closeRemoveAdsPopup();
+    void InterestialAdClosed(int adsShownCounter);
+    // The grants need no menu.
+    static void removeAdsSucesss();
+    static void removeAdsSucesss_40_Off();
+    static void removeAdsSucesss_80_Off();
+    static void removeAds_NewYear_Sucesss(bool firstOffer);
 
     // booster_offers.cpp
+
+    /// The seconds left of the unlimited aim booster. Clears a window that is over.
     static std::int64_t getTimeDifference();
+    static std::string GetTime_StringFormat(double millis);
     void HandleAimBoosterPopup(bool enable);
     void Boosetr_Claim();
+    void Boosetr_Close() { showBoosterPopup(false); }
+    void HandleAimBooster_Introduce_Popup();
+    void Boosetr_Introduce_OK();
+    /// The player has claimed free boosters once, and so may be offered more.
+    static bool knowsBoosters();
     void HandleSaleBooster(bool value);
+    void openSaleBooster();
+    static bool isBundleOnOffer();
     void Open_IndependenceDayOffer_Popup();
     void Close_IndependenceDayOffer_Popup();
     void OpenDiwaliPopupPanel();
-    void Purchase_Event_Ticket(EventType packID);
+    void OpenDiwaliOfffer();
+    static void Purchase_Event_Ticket();
+    static void Purchase_Event_Ticket(EventType packID);
 
 private:
     // ui_manager.cpp
@@ -400,8 +425,17 @@ private:
     // markers.cpp
     void stopButtonShines();
 
+    // remove_ads_offers.cpp
+    void describeRemoveAdsHandlers(Fields& fields);
+    void showRemoveAdsOffer(const RemoveAdsOffer& offer);
+    static void grantWithFlight(const RemoveAdsOffer& offer);
+
     // booster_offers.cpp
+    void describeBoosterHandlers(Fields& fields);
+    void showBoosterPopup(bool show);
     void updateBoosterCountdown();
+
+    static inline bool openSaleBooster_bool = false; ///< The sale has come unasked in this run.
 
     std::unique_ptr<MenuWidgets> widgets;
     bool backKeyPressed = false; ///< While set, entering the main menu shows no ad.

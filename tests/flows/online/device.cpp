@@ -1,5 +1,6 @@
 #include "flows/online/device.h"
 
+#include "app/driver/menu_tour.h"
 #include "app/connections.h"
 #include "app/driver/match_play.h"
 #include "engine/ui/button.h"
@@ -59,6 +60,7 @@ void Device::start(app::LaunchOptions options) {
     options.prepare = [] {
         platform::preferences().setInt(menu_keys::hasLoggedIn, 1);
         platform::preferences().setInt(menu_keys::editorOffered, 1);
+        app::passOverFreeBooster();
     };
     launch(std::move(options));
     expectSoon("the profile", [] { return static_cast<bool>(GlobalInfo::inst); });

@@ -71,11 +71,9 @@ bool UIManager::backFromLeaguePopup() {
 }
 
 bool UIManager::backFromPopup() {
-    if (takeDown(widgets->challengesRulesPanel))
+    if (takeDown(widgets->challengesRulesPanel) || closeRemoveAdsPopup() || takeDown(widgets->boosetr_Sale))
         return true;
-    if (isUp(widgets->removeAds))
-        closeRemoveAdsPopup();
-    else if (networkPanelAsPopup && isUp(widgets->networkError))
+    if (networkPanelAsPopup && isUp(widgets->networkError))
         takeDown(widgets->networkError);
     else if (ConversionAsPopup)
         handleConversionAsPopup(false, 0, 0, ConversionType::none);

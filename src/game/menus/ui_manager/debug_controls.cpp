@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
+#include "game/items/booster_handler.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/progression/league_data_handler.h"
@@ -19,11 +20,8 @@ namespace {
 void AddresetSeason() {
     SeasonHandler::instance->ResetValuesasDefault();
     SeasonHandler::instance->ResetSeasonData();
-    GlobalInfo::AIM_BOOSTER_START_TIME = -1;
-    preferences().setString("AIM_BOOSTER_START_TIME", "0");
-    preferences().setString("BOOSTER_TIME", "0");
-    storeNumber("BOOSTER_INFINITE_POPUP", 0);
-    storeNumber("local_booster_index", -1);
+    BoosterHandler::reset();
+    storeNumber(booster_keys::offeredCampaign, BoosterHandler::noCampaign);
 }
 
 void AddCoinLeaderboard() {

@@ -33,7 +33,7 @@ void UIManager::CheckExclimationMarkOnButton() {
     setShown(widgets->freeCoinExclaimationMark,
              areRewardsUnlocked() && preferences().getInt(menu_keys::freeCoinTimerRuns) == 0);
 
-    const bool ownsBundle = preferences().getInt("Purchase_IndependenceDayOffer") != 0;
+    const bool ownsBundle = preferences().getInt(menu_keys::bundleBought) != 0;
     setShown(widgets->giftObject, !ownsBundle);
     setShown(widgets->removeAdsButton, ownsBundle && !areAdsRemoved());
     setShown(itemsExlamation, StrikerStoreData::isAnyNewItemIsUnlocked());
@@ -48,7 +48,7 @@ void UIManager::CheckExclimationMarkOnButton() {
 void UIManager::ShineParticle(int randomNumber) {
     const MenuWidgets& w = *widgets;
     const std::array covers{
-        giftPopup,       w.removeAds,        w.invitePopup,        w.QuitGamePopup,      w.forceUpdatePopup,
+        giftPopup,       w.removeAds.popup,        w.invitePopup,        w.QuitGamePopup,      w.forceUpdatePopup,
         w.rateUsPopup,   w.profilePopUP,     w.CountrySelectPopup, userBlockedPopup,     userExistPopup,
         w.itemPopUP,     w.newPositionPopUP, w.allLeaguePopUP,     w.thankFeedBackPopup, w.facebookLoginMsgPopup,
         w.feedBackPopup, w.allButtonPanel,   w.frameSelectPopup};

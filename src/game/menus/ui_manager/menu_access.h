@@ -44,6 +44,8 @@ inline bool areAdsRemoved() {
 
 /// Sets a preference and has the store written.
 void storeNumber(std::string_view key, int value);
+/// A time that is stored as decimal text; 0 if it is absent or no number.
+std::int64_t storedTime(std::string_view key);
 void queueRequest(HTTP_STATE operation);
 void openStorePage();
 
@@ -63,6 +65,7 @@ inline constexpr const char* challengesSeen = "NEWCHALLENGESYMBOL";
 inline constexpr const char* rateUsShown = "RateUSPopupShow";
 inline constexpr const char* levelUpGemsOwed = "RewardShowNAdd";
 inline constexpr const char* useLobbyBoard = "useLobbyBoard";
+inline constexpr const char* bundleBought = "Purchase_IndependenceDayOffer";
 inline constexpr const char* freeCoinTimerRuns = "FREECOIN_TIME_START";
 
 } // namespace game::menu_keys

@@ -38,6 +38,13 @@ struct MatchTitle {
     Ref<Label> gameNameText;
 };
 
+struct RemoveAdsPopup {
+    void describe(Fields& fields);
+
+    Ref<Node> popup;
+    Ref<Label> message, coinsReward, gemsReward, price, originalPrice, discount;
+};
+
 /// The objects of the scene "MainMenu" that only `UIManager` touches.
 struct MenuWidgets {
     static constexpr int socialScreen = 26;
@@ -102,7 +109,11 @@ struct MenuWidgets {
     Ref<Node> invitePopUP, invitePopup, ChallengeModeSelectionPanel, challengesRulesPanel;
     Ref<Node> newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel;
     Ref<Node> EventMainMenuPopupPanel, EventLevelPopupPanel;
-    Ref<Node> removeAds, IndependenceDayOffer_Popup;
+
+    // Offers
+    RemoveAdsPopup removeAds, removeAds_30, removeAds_60, removeAds_newYear, removeAds_newYear1;
+    Ref<Node> boosterPopup, boosterIntroduction, boosetr_Sale, IndependenceDayOffer_Popup, diwaliPopupPanel;
+    Ref<Label> boosetr_hold_Time, boosetr_offer_time;
 };
 
 } // namespace game

@@ -49,7 +49,7 @@ ScreenStyle usualStyle(GameState state) {
 
 bool isBoosterOfferDue(GameState state) {
     return (state == lobbySelectionPanel || state == offlineBoardSelectionPanel) && BoosterHandler::IsBoosterEnable &&
-           preferences().getInt("BOOSTER_INFINITE_POPUP") == 0;
+           preferences().getInt(booster_keys::offerShown) == 0;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/preference_keys.h"
 #include "game/events/event_constants.h"
+#include "game/items/booster_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/blocked_ui_popup.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -15,7 +16,6 @@
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/clock.h"
-#include "platform/text.h"
 
 namespace game {
 
@@ -30,15 +30,10 @@ constexpr int freePuck = 2;
 constexpr int matchesThatEndItemHelp = 2;
 constexpr int matchesBeforeRateUs = 5;
 
-std::int64_t storedTime(std::string_view key) {
-    return platform::parseLong(preferences().getString(key)).value_or(0);
-}
-
 void restoreBoosterWindow() {
-    constexpr const char* startKey = "AIM_BOOSTER_START_TIME";
-    GlobalInfo::booster_limit_Time = storedTime("BOOSTER_TIME");
-    GlobalInfo::AIM_BOOSTER_START_TIME = storedTime(startKey);
-    if (preferences().hasKey(startKey))
+    GlobalInfo::booster_limit_Time = storedTime(booster_keys::windowLength);
+    GlobalInfo::AIM_BOOSTER_START_TIME = storedTime(booster_keys::windowStart);
+    if (preferences().hasKey(booster_keys::windowStart))
         UIManager::getTimeDifference();
 }
 

@@ -43,7 +43,9 @@ UIManager::~UIManager() = default;
 
 void UIManager::onCreate() {
     instance = this;
-    ShopDataManager::AsPopup = false; // The last menu may have been left with its shop open.
+    // The last menu may have been left with its shop or an offer open.
+    ShopDataManager::AsPopup = false;
+    isDiwaliPopup = isInfiniteBoosterPopupShown = boooster_introduce_popup = isIndependenceDayOfferShown = false;
 }
 
 void UIManager::onEnable() {
@@ -88,9 +90,11 @@ void UIManager::onFrame() {
 
 void UIManager::describe(Fields& fields) {
     SCENE_FIELDS(ftueObject, itemsExlamation, giftPopup, userBlockedPopup, onlineGamecameraMovement);
-    OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP);
+    OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP, EventTicketPurchasePopupPanel);
     widgets->describe(fields);
     describeHandlers(fields);
+    describeRemoveAdsHandlers(fields);
+    describeBoosterHandlers(fields);
     describeDebugControls(fields);
 }
 

@@ -1,0 +1,64 @@
+#include "engine/animation/particle_system.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "game/ads_analytics/custom_analytics.h"
+#include "game/items/booster_handler.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+
+namespace game {
+
+using namespace menu_access;
+
+namespace {
+
+/// The festival's greeting, with its bonus of coins and unlimited aim-booster time.
+class DiwaliPopupPanel : public Component {
+public:
+    void describe(Fields& fields) override {
+        SCENE_FIELDS(coinAnimation, btn_Claim);
+        SCENE_HANDLER(Button_Collect_Diwali_Bonus);
+    }
+
+private:
+    static constexpr int bonusCoins = 5000;
+
+    void onEnable() override {
+        audio().Play_SeasonOpen();
+        btn_Claim->setActive(true);
+    }
+
+    void Button_Collect_Diwali_Bonus() {
+        coinAnimation->play();
+        UIManager::isDiwaliPopup = false;
+        audio().Play_ClaimCoin();
+        economy().AddCoins(bonusCoins, false, false);
+        CustomAnalytics::Instance()->DiwaliOfferCalim();
+        startTask(PopupZoomInOut());
+        btn_Claim->setActive(false);
+
+        if (preferences().hasKey(booster_keys::windowLength))
+            GlobalInfo::booster_limit_Time = storedTime(booster_keys::windowLength);
+        BoosterHandler::addUnlimitedTime(GlobalInfo::booster_diwali_limit_time);
+    }
+
+    Task PopupZoomInOut() {
+        const Ref<Image> shade = node().get<Image>();
+        co_await seconds(3);
+        shade->setEnabled(false);
+        tween::scale(node(), 0, 0.8f);
+        co_await seconds(2);
+        setActive(false);
+        shade->setEnabled(true);
+        node().setLocalScale(1);
+    }
+
+    Ref<ParticleSystem> coinAnimation;
+    Ref<Node> btn_Claim;
+};
+
+SCENE_COMPONENT(DiwaliPopupPanel);
+
+} // namespace
+} // namespace game

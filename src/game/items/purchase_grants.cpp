@@ -1,0 +1,149 @@
+#include "game/items/iap_manager.h"
+
+#include "game/events/event_handler.h"
+#include "game/events/event_screens.h"
+#include "game/items/income.h"
+#include "game/items/item_upgrade_popup_handler.h"
+#include "game/items/puck_manager.h"
+#include "game/items/shop_data_manager.h"
+#include "game/items/striker_manager.h"
+#include "game/items/striker_store_data.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+
+namespace game {
+
+using namespace menu_access;
+
+namespace {
+
+constexpr int ticketsInPack = 20;
+constexpr int bundleCoins = 35'000;
+constexpr int bundleGems = 350;
+constexpr int bundleBoosters = 85;
+
+bool isItemPopupOpen() {
+    return UIManager::instance && UIManager::instance->ItemAsPopup;
+}
+
+Ref<ItemStore> tabOf(ItemKind kind) {
+    if (kind == ItemKind::Striker)
+        return StrikerManager::instance ? &*StrikerManager::instance : nullptr;
+    return PuckManager::instance ? &*PuckManager::instance : nullptr;
+}
+
+/// A screen finishes the purchase, with its effects, only if it still waits for this very item.
+void grantItem(Item item) {
+    // What was paid for is kept, even if it has since come on offer for one match.
+    if (item.kind == ItemKind::Striker)
+        StrikerStoreData::instance->setOneTimeUseStrikerToFalse(item.id);
+    else
+        StrikerStoreData::instance->setOneTimeUsePuckToFalse(item.id);
+
+    const Ref<ItemStore> tab = tabOf(item.kind);
+    if (isItemPopupOpen() && ItemUpgradePopupHandler::instance->isBuying(item)) {
+        ItemUpgradePopupHandler::instance->finishUnlock(item.kind, true);
+    } else if (tab && tab->isBuying(item.id)) {
+        tab->finishUnlock(true);
+    } else {
+        item.grant();
+        Item::save(item.kind, true);
+        if (tab && tab->isActiveAndEnabled())
+            tab->AssignData(false);
+    }
+}
+
+void grantBoosters(int count) {
+    income::buyBoosters(count);
+    if (ShopDataManager::Insatnce)
+        ShopDataManager::Insatnce->showBoosterCount();
+}
+
+void grantBoosterPack(int pack) {
+    audio().Play_ClaimCoin();
+    grantBoosters(setUp().aimBoosterIAPDatas.at(pack).offerValue);
+}
+
+void grantTicketsForAllEvents() {
+    audio().Play_ClaimCoin();
+    if (!EventHandler::Instance)
+        return;
+    if (UIManager::instance && UIManager::instance->EventTicketPurchasePopupPanel)
+        UIManager::instance->EventTicketPurchasePopupPanel->setActive(false);
+    EventHandler::Instance->eventInfo.isTicketPurchased = true;
+    if (EventMainMenu::Instance)
+        EventMainMenu::Instance->handleTicketPurchaseObj();
+    for (Event& event : EventHandler::Instance->getEvents())
+        event.addPurchased(ticketsInPack);
+    EventHandler::Instance->SaveData(true);
+    storeNumber("IsTicketPurchased", 1);
+}
+
+void grantTickets(EventType type) {
+    if (type == EventType::NORMAL)
+        audio().Play_ClaimCoin();
+    if (!EventHandler::Instance)
+        return;
+    std::vector<Event>& events = EventHandler::Instance->getEvents();
+    if (const auto event = std::ranges::find(events, type, &Event::eventType); event != events.end())
+        event->addPurchased(ticketsInPack);
+    EventHandler::Instance->SaveData(true);
+}
+
+void grantFestivalBundle() {
+    if (UIManager::instance)
+        UIManager::instance->Close_IndependenceDayOffer_Popup();
+    storeNumber(menu_keys::bundleBought, 1);
+    SaveLoad::savedGames.isRemoveAds = true;
+    economy().AddCoins(bundleCoins, false, false);
+    economy().AddDiamonds(bundleGems);
+    grantBoosters(bundleBoosters);
+}
+
+} // namespace
+
+void IAP_Manager::GiveReward(std::string_view PurchaseId) {
+    static constexpr std::pair<Id, void (*)()> singleProducts[] = {
+        {removeAds, UIManager::removeAdsSucesss},
+        {removeAds_40_off, UIManager::removeAdsSucesss_40_Off},
+        {removeAds_80_off, UIManager::removeAdsSucesss_80_Off},
+        {removeAds_newYear, [] { UIManager::removeAds_NewYear_Sucesss(true); }},
+        {removeAds_newYear1, [] { UIManager::removeAds_NewYear_Sucesss(false); }},
+        {event_ticket_Pack, grantTicketsForAllEvents},
+        {event_ticket_Pack1, [] { grantTickets(EventType::CHALLENGE); }},
+        {event_ticket_Pack2, [] { grantTickets(EventType::MULTIPLAYER); }},
+        {event_ticket_Pack3, [] { grantTickets(EventType::NORMAL); }},
+        {IndependenceDayOffer_Pack, grantFestivalBundle},
+    };
+    for (const auto& [id, grant] : singleProducts)
+        if (id == PurchaseId)
+            return grant();
+
+    if (const auto pack = placeIn(boosterPacks, PurchaseId))
+        grantBoosterPack(*pack);
+    else if (const auto striker = placeIn(strikerProducts, PurchaseId))
+        grantItem({ItemKind::Striker, *striker});
+    else if (const auto pucks = placeIn(puckProducts, PurchaseId))
+        grantItem({ItemKind::Puck, *pucks});
+    else
+        ShopDataManager::UpdateValue(PurchaseId);
+}
+
+void IAP_Manager::onPurchaseFailed() {
+    if (!UIManager::instance)
+        return;
+    const bool isOnShopScreen = UIManager::instance->currentState == GameState::ShopPanel;
+    if ((isOnShopScreen || ShopDataManager::AsPopup) && ShopDataManager::Insatnce)
+        ShopDataManager::Insatnce->Active_PurchasefailPopup();
+    if (isOnShopScreen)
+        return;
+
+    for (const ItemKind kind : {ItemKind::Striker, ItemKind::Puck}) {
+        if (isItemPopupOpen())
+            ItemUpgradePopupHandler::instance->finishUnlock(kind, false);
+        else if (const Ref<ItemStore> tab = tabOf(kind))
+            tab->finishUnlock(false);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,183 @@
+#include "game/items/shop_data_manager.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/lookup.h"
+#include "game/items/iap_manager.h"
+#include "game/menus/shine_effector.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "platform/random.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+SCENE_COMPONENT(ShopDataManager);
+
+using namespace menu_access;
+using income::Currency;
+
+namespace {
+
+using Products = std::span<const std::string_view>;
+
+constexpr float popupSeconds = 2;
+constexpr std::string_view videoIsReady = "-1";
+
+void showFamily(const PackageValue& family, const std::vector<GlobalInfo::IAPDATA>& packs, Products products) {
+    for (std::size_t i = 0; i < products.size(); ++i) {
+        const GlobalInfo::IAPDATA& pack = packs.at(i);
+        family.actualPriceText.at(i)->setText(std::to_string(pack.actualValue));
+        family.offerPriceText.at(i)->setText(std::to_string(pack.offerValue));
+        family.percentageText.at(i)->setText(fmt::format("{}%", pack.percentageValue));
+        family.IAPPriceText.at(i)->setText(IAP_Manager::getProductPrice(products[i]));
+    }
+}
+
+ShineEffector& anyOf(const std::vector<Ref<ShineEffector>>& shines) {
+    return *shines.at(platform::random().range(0, int(shines.size())));
+}
+
+void Show_Coin_RewardAds() {
+    ZyndarAds::Instance->ShowRewared(AdPlacement::shopCoinReward, AdUnitPlacement::REWARDED_VIDEO, "shopCoinReward");
+}
+
+void Show_Gems_RewardAds() {
+    ZyndarAds::Instance->ShowRewared(AdPlacement::shopGemsReward, AdUnitPlacement::REWARDED_VIDEO, "shopGemsReward");
+}
+
+} // namespace
+
+void PackageValue::describe(Fields& fields) {
+    SCENE_FIELDS(actualPriceText, offerPriceText, IAPPriceText, percentageText, iapImage);
+}
+
+void ShopDataManager::VideoOffer::describe(Fields& fields) {
+    SCENE_FIELDS(particleRef, waitingCover, note, resetText, extraText);
+}
+
+void ShopDataManager::describe(Fields& fields) {
+    SCENE_FIELDS(buttonObject, boosterCountText, aimBoosterPackageValue, coinPackageValue, diamondPackageValue,
+                 parchaseFailPopup, parchaseSuccessFullPopup, noAdsPopup, coinShines, gemShines, videoCoins, videoGems);
+    SCENE_HANDLER(Active_NoAdsAvailablePopup);
+    fields.handler("BuyProduct", [](int packID) { Do_InAppPurchase(packID); });
+    fields.handler("Show_Coin_RewardAds", [] { Show_Coin_RewardAds(); });
+    fields.handler("Show_Gems_RewardAds", [] { Show_Gems_RewardAds(); });
+    fields.handler("disablePopupFromButton", [] { UIManager::instance->handleShopPopup(false); });
+}
+
+void ShopDataManager::onEnable() {
+    Insatnce = this;
+    buttonObject->setActive(AsPopup);
+    showBoosterCount();
+    showPacks();
+    startTask(shineNowAndThen());
+}
+
+void ShopDataManager::onDisable() {
+    parchaseSuccessFullPopup->getInChildren<Label>()->setText("");
+    for (const Ref<Node>& popup : {parchaseSuccessFullPopup, parchaseFailPopup, noAdsPopup})
+        dismiss(popup);
+}
+
+void ShopDataManager::showBoosterCount() {
+    boosterCountText->setText(std::to_string(SaveLoad::savedGames.getBooster()));
+}
+
+void ShopDataManager::showPacks() {
+    const std::vector<GlobalInfo::IAPDATA>& boosters = setUp().aimBoosterIAPDatas;
+    showFamily(coinPackageValue, setUp().coinIAPDatas, StoreProductIds::coinPacks);
+    showFamily(diamondPackageValue, setUp().gemsIAPDatas, StoreProductIds::gemPacks);
+    showFamily(aimBoosterPackageValue, boosters, StoreProductIds::boosterPacks);
+    for (std::size_t i = 0; i < StoreProductIds::boosterPacks.size(); ++i) {
+        aimBoosterPackageValue.actualPriceText[i]->setActive(i != 0);
+        aimBoosterPackageValue.percentageText[i]->setActive(boosters[i].percentageValue != 0);
+    }
+}
+
+Task ShopDataManager::shineNowAndThen() {
+    while (true) {
+        anyOf(coinShines).startEffect(1);
+        co_await seconds(0.1f);
+        anyOf(gemShines).startEffect(2);
+        co_await seconds(3);
+    }
+}
+
+void ShopDataManager::onLateFrame() {
+    videoCoins.show(ZyndarAds::getTimeStringForCoinsToVideo(), GlobalInfo::lobbyVideoRewards);
+    videoGems.show(ZyndarAds::getTimeStringForGemsToVideo(), GlobalInfo::lobbyVideoGemsRewards);
+}
+
+void ShopDataManager::VideoOffer::show(const std::string& timeLeft, int amount) const {
+    const bool waits = timeLeft != videoIsReady;
+    resetText->setEnabled(waits);
+    waitingCover->setActive(waits);
+    note->setText(waits ? timeLeft : std::to_string(amount));
+
+    const bool hasPerk = preferences().getInt("isExtraRewardCollected") == 1;
+    extraText->node().parent()->setActive(hasPerk);
+    if (hasPerk)
+        extraText->setText(fmt::format("{}% Extra", preferences().getInt("extraRewardInPercentanage")));
+}
+
+void ShopDataManager::Get_VideoReward(bool isCoinReward) {
+    const Currency currency = isCoinReward ? Currency::Coins : Currency::Gems;
+    const int amount = isCoinReward ? GlobalInfo::lobbyVideoRewards : GlobalInfo::lobbyVideoGemsRewards;
+    audio().Play_ClaimCoin();
+    income::earn(currency, amount, "SHOP_VIDEO");
+    income::flyToCounter(currency, amount, *(isCoinReward ? videoCoins : videoGems).particleRef);
+}
+
+void ShopDataManager::Do_InAppPurchase(int packId) {
+    for (const Products family : std::array<Products, 3>{StoreProductIds::coinPacks, StoreProductIds::gemPacks,
+                                                         StoreProductIds::boosterPacks}) {
+        if (hasIndex(family, packId))
+            IAP_Manager::BuyProductID(family[packId]);
+        packId -= int(family.size());
+    }
+}
+
+void ShopDataManager::UpdateValue(std::string_view packId) {
+    if (const auto coins = StoreProductIds::placeIn(StoreProductIds::coinPacks, packId))
+        grantPack(Currency::Coins, *coins);
+    else if (const auto gems = StoreProductIds::placeIn(StoreProductIds::gemPacks, packId))
+        grantPack(Currency::Gems, *gems);
+}
+
+void ShopDataManager::grantPack(Currency currency, int pack) {
+    const bool isCoins = currency == Currency::Coins;
+    const GlobalInfo::IAPDATA& row = (isCoins ? setUp().coinIAPDatas : setUp().gemsIAPDatas).at(pack);
+    const int amount = row.isOffer ? row.offerValue : row.actualValue;
+    audio().Play_ClaimCoin();
+    income::buy(currency, amount);
+
+    if (!Insatnce || !Insatnce->isActiveAndEnabled())
+        return;
+    const PackageValue& family = isCoins ? Insatnce->coinPackageValue : Insatnce->diamondPackageValue;
+    Insatnce->Active_PurchaseSuccessFullPopup(amount, isCoins ? "Coins" : "Diamonds");
+    income::flyToCounter(currency, amount, family.iapImage.at(pack)->node());
+}
+
+void ShopDataManager::Active_PurchaseSuccessFullPopup(int value, std::string_view typeofPurchase) {
+    parchaseSuccessFullPopup->getInChildren<Label>()->setText(
+        fmt::format("Thanks for purchasing {} {}", value, typeofPurchase));
+    flash(parchaseSuccessFullPopup);
+}
+
+// Each popup's timer goes by the name of its node.
+void ShopDataManager::flash(const Ref<Node>& popup) {
+    cancelCalls(popup->name);
+    popup->setActive(true);
+    callAfter(popupSeconds, [popup] { popup->setActive(false); }, popup->name);
+}
+
+void ShopDataManager::dismiss(const Ref<Node>& popup) {
+    cancelCalls(popup->name);
+    popup->setActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,137 @@
+#include "game/menus/scroll_snapping.h"
+
+#include "engine/animation/tween.h"
+#include "engine/frame_time.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/global_info.h"
+#include "game/items/iap_manager.h"
+
+namespace game {
+
+SCENE_COMPONENT(ScrollSnapping);
+
+namespace {
+
+constexpr float narrowAspect = 0.6f;
+constexpr float snapsPerSecond = 11;
+constexpr float scaleSeconds = 0.5f;
+
+} // namespace
+
+void ScrollSnapping::PackLabels::describe(Fields& fields) {
+    SCENE_FIELDS(price, percentage, offer);
+}
+
+void ScrollSnapping::describe(Fields& fields) {
+    SCENE_FIELDS(isSalePackageScroll, HoldingPanel, center, btn, NextBtn, PreviousBtn, minCardScaling, MaxCardScaling,
+                 ScrollSpeed, ScaleDelay, selectedColor, maxscaleOnSelected, minscaleNonSelected);
+    OPTIONAL_SCENE_FIELDS(packs, downToggles);
+    SCENE_HANDLER(NextBtnClick);
+    SCENE_HANDLER(PreviousBtnClick);
+    SCENE_HANDLER(StartDrag);
+    SCENE_HANDLER(EndDrag);
+}
+
+void ScrollSnapping::onEnable() {
+    if (!isSalePackageScroll) {
+        const Vec2 view = node().getInParents<Canvas>()->node().size();
+        const bool isNarrow = view.x < narrowAspect * view.y;
+        minCardScaling = isNarrow ? 1.0f : 0.8f;
+        MaxCardScaling = isNarrow ? 1.5f : 1.6f;
+    }
+    showPacks();
+}
+
+void ScrollSnapping::showPacks() const {
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        const GlobalInfo::IAPDATA& pack = GlobalInfo::inst->aimBoosterIAPDatas.at(i);
+        packs[i].price->setText(IAP_Manager::getProductPrice(IAP_Manager::boosterPacks.at(i)));
+        packs[i].percentage->setText(std::to_string(pack.percentageValue));
+        packs[i].offer->setText("X " + std::to_string(pack.offerValue));
+    }
+}
+
+void ScrollSnapping::onStart() {
+    btnDistance = int(std::abs(btn.at(1)->anchoredPosition().x - btn.at(0)->anchoredPosition().x));
+    findCentredCard();
+    AnimateCenterElement();
+}
+
+void ScrollSnapping::onFrame() {
+    findCentredCard();
+    if (IsDragging || !IsScrollingStarted)
+        return;
+    Vec2 place = HoldingPanel->anchoredPosition();
+    const float share = std::min(1.f, snapsPerSecond * frameTime().delta);
+    place.x = std::lerp(place.x, float(-btnDistance * m_MinDistanceBtnNum), share);
+    HoldingPanel->setAnchoredPosition(place);
+}
+
+void ScrollSnapping::findCentredCard() {
+    const auto distance = [this](int card) { return std::abs(center->position().x - btn[card]->position().x); };
+    m_MinDistanceBtnNum = 0;
+    for (int card = 1; card < std::ssize(btn); ++card)
+        if (distance(card) <= distance(m_MinDistanceBtnNum))
+            m_MinDistanceBtnNum = card;
+}
+
+void ScrollSnapping::StartDrag() {
+    IsDragging = true;
+}
+
+void ScrollSnapping::EndDrag() {
+    IsDragging = false;
+    IsScrollingStarted = true;
+    Scalespeed = scaleSeconds;
+    AnimateCenterElement();
+}
+
+void ScrollSnapping::NextBtnClick() {
+    Scalespeed = scaleSeconds;
+    slideBy(float(-btnDistance));
+}
+
+void ScrollSnapping::PreviousBtnClick() {
+    IsScrollingStarted = true;
+    slideBy(float(btnDistance));
+}
+
+void ScrollSnapping::slideBy(float distance) {
+    IsDragging = true;
+    tween::kill(*HoldingPanel, true);
+    tween::moveAnchored(*HoldingPanel, HoldingPanel->anchoredPosition() + Vec2(distance, 0), ScrollSpeed);
+    callAfter(ScaleDelay, [this] { delay(); });
+}
+
+void ScrollSnapping::delay() {
+    IsDragging = false;
+    AnimateCenterElement();
+    if (!isSalePackageScroll)
+        btnClickEvent.emit();
+}
+
+void ScrollSnapping::AnimateCenterElement() {
+    for (int card = 0; card < std::ssize(btn); ++card) {
+        tween::kill(*btn[card]);
+        tween::scale(*btn[card], card == m_MinDistanceBtnNum ? MaxCardScaling : minCardScaling, Scalespeed);
+    }
+    handleDownSwitches(m_MinDistanceBtnNum);
+    CheckArrows();
+}
+
+void ScrollSnapping::CheckArrows() const {
+    PreviousBtn->setActive(m_MinDistanceBtnNum != 0);
+    NextBtn->setActive(m_MinDistanceBtnNum + 1 != std::ssize(btn));
+}
+
+void ScrollSnapping::handleDownSwitches(int index) const {
+    for (int page = 0; page < std::ssize(downToggles); ++page) {
+        downToggles[page]->node().setLocalScale(page == index ? maxscaleOnSelected : minscaleNonSelected);
+        downToggles[page]->color = page == index ? selectedColor : Color::white;
+    }
+}
+
+} // namespace game
