@@ -70,7 +70,8 @@ protected:
         provided_.emplace(room);
         GlobalInfo& info = *GlobalInfo::inst;
         info.actorMappingList = {{ownSeat, ownActor}, {peerSeat, peerActor}};
-        info.onlineStrikerData = {{.name = "Surya", .userId = ownSeat}, {.name = "No such striker", .userId = peerSeat}};
+        info.onlineStrikerData = {{.name = "Surya", .userId = ownSeat},
+                                  {.name = "No such striker", .userId = peerSeat}};
         info.selectedEntryFees = 100;
         info.rematchTurnCounter = peerSeat;
         info.setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
@@ -109,6 +110,8 @@ TEST_F(PeerMessages, AMissedShotIsAskedForAgainInsteadOfBeingConfirmed) {
     EXPECT_THAT(room.calls, Contains("sendShootAgain"));
     EXPECT_THAT(room.calls, testing::Not(Contains("allStop")));
 
+    // A stop that this device has reported is repeated.
+    room.call("allStop", {ownSeat, 0}, Receivers::All);
     room.calls.clear();
     peerCalls("stopRequestAgain", {0, 0});
     EXPECT_THAT(room.calls, ElementsAre("allStop"));
