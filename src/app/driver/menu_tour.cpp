@@ -4,13 +4,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/scene_names.h"
+#include "game/items/boards_manager.h"
 #include "game/items/booster_handler.h"
 #include "game/items/free_coin_handler.h"
-#include "game/items/shop_data_manager.h"
-#include "game/items/boards_manager.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/puck_manager.h"
+#include "game/items/shop_data_manager.h"
 #include "game/items/slider_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
@@ -68,7 +68,16 @@ void openAlone(UIManager& menu, GameState screen) {
 void openShopAt(UIManager& menu, std::string_view section) {
     menu.Button_ShopButton();
     const Node& shop = ShopDataManager::Insatnce->node();
-    menu.callAfter(secondsToSettle / 2, [&shop, section] { shop.getInChildren<ScrollView>()->scrollTo(*shop.find(section)); });
+    menu.callAfter(secondsToSettle / 2,
+                   [&shop, section] { shop.getInChildren<ScrollView>()->scrollTo(*shop.find(section)); });
+}
+
+void showEveryOfferEntry(UIManager& menu) {
+    Node& offers = *menu.node().find("Home/Offers");
+    for (const auto& component : offers.components())
+        component->setEnabled(false);
+    for (const char* entry : {"Bundle", "OpenBoosterSale"})
+        offers.find(entry)->setActive(true);
 }
 
 /// With the gift and the first video taken, at a level that has the slots.
@@ -124,6 +133,7 @@ const std::map<std::string, Opener> openers{
     {"HelpConfirm", [](UIManager& menu) { openItemHelp(menu); PuckManager::instance->SelectPuckStyle(2); }},
     {"HelpLobbyBoard", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Active_FTUEPanel(FTUE_LOBBY_BOARD); }},
 
+    {"HomeWithOffers", showEveryOfferEntry},
     {"ShopPopup", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Button_ShopButton(); }},
     {"ShopGems", [](UIManager& menu) { openShopAt(menu, "Gems"); }},
     {"ShopBoosters", [](UIManager& menu) { openShopAt(menu, "Boosters"); }},

@@ -126,7 +126,7 @@ void IAP_Manager::GiveReward(std::string_view PurchaseId) {
     else if (const auto pucks = placeIn(puckProducts, PurchaseId))
         grantItem({ItemKind::Puck, *pucks});
     else
-        ShopDataManager::UpdateValue(PurchaseId);
+        ShopDataManager::UpdateValue(parchaseID);
 }
 
 void IAP_Manager::onPurchaseFailed() {

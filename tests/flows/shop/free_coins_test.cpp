@@ -38,7 +38,10 @@ TEST_F(FreeCoins, TheVideoSlotsOpenInTurnAndResetTogether) {
     economy().MasterXpLevel = 3;
     tapThrough({"OpenFreeCoins", "Video0", "CloseAd"});
     EXPECT_TRUE(shows("Resets in"));
+    wait(1);
+    tapThrough({"Close", "OpenFreeCoins"});
     EXPECT_FALSE(canTap("Video1"));
+    EXPECT_EQ(Holdings::now(), newPlayer);
 
     for (const char* slot : {"Video0", "Video1", "Video2", "Video3"})
         tapThrough({slot, "CollectReward"});
@@ -54,7 +57,8 @@ TEST_F(FreeCoins, TheVideoSlotsOpenInTurnAndResetTogether) {
 
 TEST_F(FreeCoins, ABandHoldsItsUpperBound) {
     launchAtHome();
-    const std::pair<std::int64_t, int> cases[] = {{0, 200}, {10'000, 200}, {10'001, 500}, {100'001, 1500}, {5'000'000'000, 1500}};
+    const std::pair<std::int64_t, int> cases[] = {
+        {0, 200}, {10'000, 200}, {10'001, 500}, {100'001, 1500}, {5'000'000'000, 1500}};
     for (const auto& [coins, firstReward] : cases)
         EXPECT_EQ(FreeCoinHandler::instance->bandFor(coins)->rewardsValuesList[0].rewardValue, firstReward) << coins;
 }

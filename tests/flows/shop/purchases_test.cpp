@@ -80,6 +80,9 @@ TEST_P(EveryProduct, IsGrantedOnceWhenPaidAndKept) {
     const Product& product = GetParam();
     inLaunch({}, [&] {
         app::enterMenu(*this);
+        // With an account, the backend's copy of the profile has a say at the next launch.
+        queueRequest(HTTP_STATE::WELCOME_API);
+        ASSERT_TRUE(waitUntil([] { return player().isUserPresent(); }));
         IAP_Manager::BuyProductID(product.id);
         cancel();
         store().declinesPayment = true;
