@@ -38,7 +38,7 @@ void chooseShot(benchmark::State& state, DrawBoard drawBoard) {
     std::vector<double> seconds;
     for (auto _ : state) {
         const BoardView board = shots::viewOf(drawBoard(random));
-        const ShotSearch search(board, Baseline(random.range(0, 4)), {}, shots::kStarterPower, random);
+        const ShotSearch search(board, Baseline(random.range(0, 4)), {}, shots::starterPower, random);
         const auto start = Clock::now();
         benchmark::DoNotOptimize(ShotChoice().choose(search, PieceColor::WHITE_PIECE_ID, {}));
         seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());

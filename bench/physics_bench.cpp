@@ -50,9 +50,9 @@ public:
 
 private:
     /// Box2D is tuned for bodies of about a metre.
-    static constexpr float kScale = 10.0f;
+    static constexpr float nodeScale = 10.0f;
 
-    static b2Vec2 scaled(Vec2 v) { return {v.x * kScale, v.y * kScale}; }
+    static b2Vec2 scaled(Vec2 v) { return {v.x * nodeScale, v.y * nodeScale}; }
 
     b2Body* addFixture(const b2BodyDef& definition, const b2Shape& shape, float density) {
         b2FixtureDef fixture;
@@ -72,19 +72,19 @@ private:
         definition.position = scaled(onPlane(disc.boardPosition));
         definition.linearVelocity = scaled(onPlane(disc.velocity));
         b2CircleShape circle;
-        circle.m_radius = disc.radious * kScale;
+        circle.m_radius = disc.radious * nodeScale;
         bodies.push_back(addFixture(definition, circle, disc.mass / (b2_pi * circle.m_radius * circle.m_radius)));
     }
 
     bool isInPocket(const b2Body& body) const {
         return std::ranges::any_of(shot.board.holes, [&](const Hole& hole) {
-            return b2Distance(body.GetPosition(), scaled(hole.centre)) < (hole.radius - kPieceRadius) * kScale;
+            return b2Distance(body.GetPosition(), scaled(hole.centre)) < (hole.radius - pieceRadius) * nodeScale;
         });
     }
 
     /// False once nothing moves.
     bool applyFriction() {
-        const float loss = shot.discs.front().friction * shot.rules.gravity * shot.rules.deltaTime * kScale;
+        const float loss = shot.discs.front().friction * shot.rules.gravity * shot.rules.deltaTime * nodeScale;
         bool moving = false;
         for (b2Body* body : bodies) {
             const float speed = body->GetLinearVelocity().Length();
@@ -92,7 +92,7 @@ private:
                 continue;
             if (isInPocket(*body))
                 body->SetEnabled(false);
-            const bool stops = speed < kStopSpeed * kScale || !body->IsEnabled();
+            const bool stops = speed < stopSpeed * nodeScale || !body->IsEnabled();
             body->SetLinearVelocity((stops ? 0.0f : 1.0f - loss / speed) * body->GetLinearVelocity());
             moving = moving || !stops;
         }
@@ -103,7 +103,7 @@ private:
     struct CushionLoss : b2ContactListener {
         void BeginContact(b2Contact* contact) override {
             if (contact->GetFixtureA()->GetType() == b2Shape::e_chain)
-                contact->SetRestitution(kBorderRestitution);
+                contact->SetRestitution(velocityRection);
         }
     };
 

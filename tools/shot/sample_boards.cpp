@@ -12,12 +12,12 @@ using namespace game;
 
 namespace {
 
-constexpr std::array kCorners{Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1)};
-constexpr std::array kCircularPockets{Vec2(0, 0.99f), Vec2(0, -0.99f), Vec2(0.99f, 0), Vec2(-0.99f, 0)};
-constexpr std::array kPocketRadii{0.11f, 0.121f, 0.135f};
-constexpr float kAimRadius = 0.044f;
-constexpr float kCircleRadius = 1.12f;
-constexpr float kStrongestForce = 1400.0f;
+constexpr std::array corners{Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1)};
+constexpr std::array circularPockets{Vec2(0, 0.99f), Vec2(0, -0.99f), Vec2(0.99f, 0), Vec2(-0.99f, 0)};
+constexpr std::array pocketRadii{0.11f, 0.121f, 0.135f};
+constexpr float aimRadius = 0.044f;
+constexpr float borderRadius = 1.12f;
+constexpr float strongestForce = 1400.0f;
 
 std::vector<Hole> holesAt(std::span<const Vec2> centres, float radius) {
     std::vector<Hole> holes;
@@ -34,33 +34,33 @@ Pieces scatteredPieces(platform::Random& random, int count, float spread) {
         const Vec2 at{random.range(-spread, spread), random.range(-spread, spread)};
         const auto touches = [&](const PiecePlacement& piece) { return lengthOf(piece.position - at) < 0.122f; };
         const auto swallows = [&](Vec2 corner) { return lengthOf(corner - at) < 0.15f; };
-        if (std::ranges::none_of(pieces, touches) && std::ranges::none_of(kCorners, swallows))
+        if (std::ranges::none_of(pieces, touches) && std::ranges::none_of(corners, swallows))
             pieces.push_back({static_cast<PieceColor>(pieces.size() % 2), at});
     }
     return pieces;
 }
 
 BoardView viewOf(const Pieces& pieces) {
-    BoardView view{.pockets = holesAt(kCorners, kAimRadius)};
+    BoardView view{.pockets = holesAt(corners, aimRadius)};
     for (const PiecePlacement& piece : pieces)
         view.pieces.push_back({static_cast<int>(view.pieces.size()), piece.color, piece.position});
     return view;
 }
 
 Shot shotAt(const Pieces& pieces, Vec2 striker, Vec2 force) {
-    constexpr float kStrikerHeight = 0.075f;
-    Shot shot{.board = {.capture = CaptureMode::Difficult, .holes = holesAt(kCorners, kPocketRadii[0])}};
+    constexpr float strikerHeight = 0.075f;
+    Shot shot{.board = {.capture = CaptureMode::SNNAPING_MODE_DIFFCUIT, .holes = holesAt(corners, pocketRadii[0])}};
     for (const PiecePlacement& piece : pieces)
-        shot.discs.push_back({.boardPosition = atHeight(piece.position, kPieceHeight),
+        shot.discs.push_back({.boardPosition = atHeight(piece.position, pieceHeight),
                               .mass = 0.5f,
-                              .fixYPosition = kPieceHeight,
+                              .fixYPosition = pieceHeight,
                               .idSimulated = static_cast<int>(shot.discs.size())});
-    shot.discs.push_back({.boardPosition = atHeight(striker, kStrikerHeight),
-                          .radious = kStrikerRadius,
+    shot.discs.push_back({.boardPosition = atHeight(striker, strikerHeight),
+                          .radious = strikerRadius,
                           .isStriker = true,
-                          .velocity = atHeight(force, 0.0f) * kNormalStep,
-                          .fixYPosition = kStrikerHeight,
-                          .idSimulated = kStrikerId});
+                          .velocity = atHeight(force, 0.0f) * normalStep,
+                          .fixYPosition = strikerHeight,
+                          .idSimulated = strikerId});
     return shot;
 }
 
@@ -71,15 +71,16 @@ Shot randomShot(platform::Random& random) {
                                   : scatteredPieces(random, random.range(1, 20), circular ? 0.7f : 1.05f);
 
     const Baseline baseline(random.range(0, 4));
-    const Vec2 wanted = baseline.pointAt(random.range(-Baseline::kHalfLength, Baseline::kHalfLength));
+    const Vec2 wanted = baseline.pointAt(random.range(-Baseline::halfLength, Baseline::halfLength));
     const Vec2 direction = directionOf(random.range(0.0f, 360.0f));
     Shot shot = shotAt(pieces, baseline.nearestFreeSpot(viewOf(pieces), wanted).position,
-                       direction * random.range(0.0f, kStrongestForce));
+                       direction * random.range(0.0f, strongestForce));
 
     shot.rules.rounded = random.range(0, 2) == 0;
-    shot.board.capture = random.range(0, 2) == 0 ? CaptureMode::Easy : CaptureMode::Difficult;
-    shot.board.circleRadius = circular ? kCircleRadius : 0.0f;
-    shot.board.holes = holesAt(circular ? kCircularPockets : kCorners, kPocketRadii[random.range(0, 3)]);
+    shot.board.capture =
+        random.range(0, 2) == 0 ? CaptureMode::SNNAPING_MODE_EAZY : CaptureMode::SNNAPING_MODE_DIFFCUIT;
+    shot.board.circleRadius = circular ? borderRadius : 0.0f;
+    shot.board.holes = holesAt(circular ? circularPockets : corners, pocketRadii[random.range(0, 3)]);
     return shot;
 }
 

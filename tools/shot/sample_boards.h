@@ -13,7 +13,7 @@ namespace shots {
 
 using Pieces = std::vector<game::PiecePlacement>;
 
-inline constexpr int kStarterPower = 200;
+inline constexpr int starterPower = 200;
 
 /// Black and white in turn, none touching another or lying in a pocket, within `spread` of the centre lines.
 Pieces scatteredPieces(platform::Random& random, int count, float spread = 1.05f);

@@ -19,12 +19,12 @@ bool readDisc(std::istream& words, Shot& shot) {
         disc.friction >> disc.fixYPosition;
     disc.boardPosition.y = disc.fixYPosition;
     disc.frictionTourque = disc.friction;
-    disc.isStriker = disc.idSimulated == kStrikerId;
+    disc.isStriker = disc.idSimulated == strikerId;
     return disc.radious > 0.0f && disc.mass > 0.0f;
 }
 
 bool readForce(std::istream& words, Shot& shot) {
-    int id = kNoDisc;
+    int id = noDisc;
     Vec3 force(0.0f);
     words >> id >> force.x >> force.z;
     const auto disc = std::ranges::find(shot.discs, id, &Disc::idSimulated);
@@ -37,7 +37,7 @@ bool readForce(std::istream& words, Shot& shot) {
 bool readCapture(std::istream& words, Shot& shot) {
     std::string mode;
     words >> mode;
-    shot.board.capture = mode == "easy" ? CaptureMode::Easy : CaptureMode::Difficult;
+    shot.board.capture = mode == "easy" ? CaptureMode::SNNAPING_MODE_EAZY : CaptureMode::SNNAPING_MODE_DIFFCUIT;
     return mode == "easy" || mode == "difficult";
 }
 

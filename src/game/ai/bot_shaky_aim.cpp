@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr int kStillPercent = 25;
+constexpr int stillPercent = 25;
 /// Extra seconds before the shot, by style.
 constexpr std::array waitingTimeForStaratgy{0.0f, 0.0f, 2.0f, 0.1f, 1.5f, 2.0f, 1.5f, 2.0f, 1.5f, 3.0f};
 
@@ -31,7 +31,7 @@ void Shuffle(std::vector<AimingStrategy>& list) {
 } // namespace
 
 void BotShakyAim::Init(Component& runner, Vec3 finalDirection) {
-    doNothing = platform::random().range(0, 100) < kStillPercent;
+    doNothing = platform::random().range(0, 100) < stillPercent;
     if (doNothing) {
         totalAimDuration = between(0.1f, 1.5f);
     } else {

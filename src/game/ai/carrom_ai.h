@@ -15,8 +15,8 @@ class CarromAI : public Component {
 public:
     using AIShotResult = game::AIShotResult;
 
-    static constexpr float radiousStriker = kStrikerRadius;
-    static constexpr float pieceRadious = kPieceRadius;
+    static constexpr float radiousStriker = strikerRadius;
+    static constexpr float pieceRadious = pieceRadius;
 
     static inline Instance<CarromAI> inst;
     /// The mass of the striker in play.

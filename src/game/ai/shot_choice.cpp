@@ -7,15 +7,15 @@ namespace {
 
 using Shot = ShotSearch::Shot;
 
-constexpr PieceColor kQueen = PieceColor::RED_PIECE_ID;
+constexpr PieceColor queen = PieceColor::RED_PIECE_ID;
 
 // Percentages of full power. The estimates run high, so a shot somewhat above it is still worth playing.
-constexpr float kUsualLimit = 130.0f;
-constexpr float kCombinationLimit = 170.0f;
+constexpr float usualLimit = 130.0f;
+constexpr float combinationLimit = 170.0f;
 
-constexpr int kLevelForRebounds = 2;
-constexpr int kLevelForCushionShots = 3;
-constexpr int kLevelForCombinations = 4;
+constexpr int levelForRebounds = 2;
+constexpr int levelForCushionShots = 3;
+constexpr int levelForCombinations = 4;
 
 float forceLimit(const ShotSearch& search, float percent) {
     return search.fullForce() * percent / 100.0f;
@@ -27,20 +27,20 @@ bool isResultOkToUse(const ShotSearch& search, const Shot& shot, float percent) 
 
 /// The queen must go before the last piece, and otherwise goes when there is a shot at her.
 bool isRedAvailable(const ShotSearch& search, PieceColor color) {
-    const auto usable = [&](const Shot& shot) { return isResultOkToUse(search, shot, kUsualLimit); };
-    if (search.board.count(kQueen) == 0)
+    const auto usable = [&](const Shot& shot) { return isResultOkToUse(search, shot, usualLimit); };
+    if (search.board.count(queen) == 0)
         return false;
-    return search.board.count(color) == 1 || usable(search.takeAIShot(kQueen)) ||
-           usable(search.takeShotRebound(kQueen)) || usable(search.takeShotReboundPositionPieceToEdge(kQueen)) ||
-           usable(search.takePieceToPieceStrike(kQueen, forceLimit(search, kUsualLimit)));
+    return search.board.count(color) == 1 || usable(search.takeAIShot(queen)) ||
+           usable(search.takeShotRebound(queen)) || usable(search.takeShotReboundPositionPieceToEdge(queen)) ||
+           usable(search.takePieceToPieceStrike(queen, forceLimit(search, usualLimit)));
 }
 
 std::optional<PieceColor> colorToPlay(const ShotSearch& search, PieceColor color, PlayType playType) {
     if (search.board.count(color) > 0)
-        return playType != PlayType::POOL_TYPE && isRedAvailable(search, color) ? kQueen : color;
+        return playType != PlayType::POOL_TYPE && isRedAvailable(search, color) ? queen : color;
     // Only free style can leave the queen alone on the board.
-    if (playType == PlayType::FREESTYLE_TYPE && search.board.count(kQueen) > 0)
-        return kQueen;
+    if (playType == PlayType::FREESTYLE_TYPE && search.board.count(queen) > 0)
+        return queen;
     return std::nullopt;
 }
 
@@ -54,22 +54,22 @@ AIShotResult simplestUsableShot(const ShotSearch& search, PieceColor color, cons
     const auto knows = [&](int level) { return !rules.botLevel || *rules.botLevel >= level; };
 
     Shot shot = search.takeAIShot(color);
-    if (isResultOkToUse(search, shot, kUsualLimit))
+    if (isResultOkToUse(search, shot, usualLimit))
         return as(ShotKind::Direct, *shot);
 
-    if (knows(kLevelForRebounds))
+    if (knows(levelForRebounds))
         shot = search.takeShotRebound(color);
-    if (isResultOkToUse(search, shot, kUsualLimit) && !rules.isCircularBoard)
+    if (isResultOkToUse(search, shot, usualLimit) && !rules.isCircularBoard)
         return as(ShotKind::StrikerRebound, *shot);
 
-    if (knows(kLevelForCushionShots))
+    if (knows(levelForCushionShots))
         shot = search.takeShotReboundPositionPieceToEdge(color);
-    if (isResultOkToUse(search, shot, kUsualLimit) && !rules.isCircularBoard)
+    if (isResultOkToUse(search, shot, usualLimit) && !rules.isCircularBoard)
         return as(ShotKind::PieceOffCushion, *shot);
 
-    if (knows(kLevelForCombinations))
-        shot = search.takePieceToPieceStrike(color, forceLimit(search, kCombinationLimit));
-    if (isResultOkToUse(search, shot, kCombinationLimit))
+    if (knows(levelForCombinations))
+        shot = search.takePieceToPieceStrike(color, forceLimit(search, combinationLimit));
+    if (isResultOkToUse(search, shot, combinationLimit))
         return as(ShotKind::Combination, *shot);
 
     AIShotResult lastResort = as(ShotKind::Random, search.takeRandomShot(color, false));
@@ -94,7 +94,7 @@ std::optional<AIShotResult> ShotChoice::choose(const ShotSearch& search, PieceCo
 }
 
 bool ShotChoice::repeatsLastShot(const AIShotResult& shot) const {
-    const auto same = [](Vec3 a, Vec3 b) { return dotOf(a - b, a - b) < kNoDirection * kNoDirection; };
+    const auto same = [](Vec3 a, Vec3 b) { return dotOf(a - b, a - b) < noDirection * noDirection; };
     return shot.aiType == lastResult.aiType && same(shot.fource, lastResult.fource) &&
            same(shot.strikerPosition, lastResult.strikerPosition);
 }

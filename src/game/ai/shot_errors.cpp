@@ -17,13 +17,13 @@ struct ShotErrors::Blunder {
 namespace {
 
 /// The chance of a blunder in percent, over a cycle of easy games.
-constexpr std::array kEasyBlunderChance{100, 90, 80, 75, 70, 50, 75, 50, 50};
-constexpr float kMostMediumDrift = 1.5f;
+constexpr std::array easyBlunderChance{100, 90, 80, 75, 70, 50, 75, 50, 50};
+constexpr float mostMediumDrift = 1.5f;
 
-constexpr int kFlawlessBotLevel = 5;
-constexpr int kTutorialBotBlunderChance = 70;
-constexpr int kWeakestBotBlunderChance = 50;
-constexpr int kBotBlunderChance = 30;
+constexpr int flawlessBotLevel = 5;
+constexpr int tutorialBotBlunderChance = 70;
+constexpr int weakestBotBlunderChance = 50;
+constexpr int botBlunderChance = 30;
 
 } // namespace
 
@@ -32,29 +32,29 @@ Vec3 deflectFource(Vec3 fource, float angleToRotate) {
 }
 
 Vec3 ShotErrors::ofComputer(Vec3 force, Difficulty difficulty) {
-    constexpr Blunder kEasyBlunder{3.0f, 10.0f, -30.0f, 50.0f};
+    constexpr Blunder easyBlunder{3.0f, 10.0f, -30.0f, 50.0f};
     const float sign = drawSign();
     if (difficulty == Difficulty::EAZY_DIFFICULTY_MODE) {
         const int draw = random.range(0, 100);
-        const int chance = kEasyBlunderChance[static_cast<std::size_t>(easyGamesPlayed) % kEasyBlunderChance.size()];
+        const int chance = easyBlunderChance[static_cast<std::size_t>(easyGamesPlayed) % easyBlunderChance.size()];
         if (isPlayEazyShot() && draw < chance)
-            force = commit(kEasyBlunder, force);
+            force = commit(easyBlunder, force);
     }
     force = deflectFource(force, sign * deflection);
     if (difficulty == Difficulty::MEDIUM_DIFFICULTY_MODE)
-        deflection += random.range(0.0f, kMostMediumDrift);
+        deflection += random.range(0.0f, mostMediumDrift);
     return force;
 }
 
 Vec3 ShotErrors::ofBot(Vec3 force, int level, bool isBotTutorialOver) {
-    constexpr Blunder kBotBlunder{1.0f, 3.5f, -15.0f, 30.0f};
+    constexpr Blunder botBlunder{1.0f, 3.5f, -15.0f, 30.0f};
     const float sign = drawSign();
-    if (level != kFlawlessBotLevel) {
+    if (level != flawlessBotLevel) {
         const int draw = random.range(0, 100);
-        const bool blunders = isBotTutorialOver ? draw < (level == 0 ? kWeakestBotBlunderChance : kBotBlunderChance)
-                                                : isPlayEazyShot() && draw < kTutorialBotBlunderChance;
+        const bool blunders = isBotTutorialOver ? draw < (level == 0 ? weakestBotBlunderChance : botBlunderChance)
+                                                : isPlayEazyShot() && draw < tutorialBotBlunderChance;
         if (blunders)
-            force = commit(kBotBlunder, force);
+            force = commit(botBlunder, force);
     }
     return deflectFource(force, sign * deflection);
 }

@@ -222,6 +222,7 @@ public:
     float getActualStarPercentage() const;
     void AfterWatchAds();
     void Button_GiveUp();
+    void RestartLevel();
 
     static inline Vec3 posiotnFound{0}; ///< the pocket of the best shot, where power-ups gather
     int currentStrike = 0;              ///< strikes left
@@ -424,6 +425,8 @@ private:
     Task wobbleBotsAim(Vec3 direction, float pull);
     void showComputersAim(Vec3 offset, bool periodic);
     void releaseComputersShot(Vec3 offset);
+    Task changeStateWithDelay();
+    Task StartSoundStrikerMove();
 
     std::unique_ptr<BotShakyAim> shackyHelper;
     TaskHandle computersShot;
@@ -484,7 +487,7 @@ private:
     void followStrikerPosition();
     void followAim();
 
-    int shotsWaiting = 0; ///< received ahead of their turns
+    int shotsWaiting = 0;        ///< received ahead of their turns
     bool iNeedDataAgain = false; ///< a damaged shot record is to be sent again
     // The striker and the aim of another device's player glide to where they were last reported.
     bool syncStrikerPosition = false;
@@ -616,6 +619,7 @@ private:
     void ShowXPAndCoins(int xps, bool isXPShow, int coins, bool isCoinShow);
     void StopParticle();
     void Button_ContinueLevelUp();
+    void Deactive_LevelUpPanel();
     void Button_BackButton();
     void leaveResultScreen();
     void leaveToMenu();
@@ -701,7 +705,7 @@ private:
     void turnBoardTo(float yaw);
     Task rotateTransformation4OnSameDevice(int oldUser, int newUser);
     Task presentBoardToOneOfTwo(bool secondPlayer);
-    void readCameraChoice();
+    void setCameraMovementImages();
     void offerCameraChoice();
     void pressedCameraButton();
 

@@ -12,21 +12,21 @@ namespace {
 /// The order of the templates in the scene's pool.
 enum class Dot { PullCircle, Hint };
 
-constexpr Vec3 kLyingFlat{90.0f, 0.0f, 0.0f};
+constexpr Vec3 lyingFlat{90.0f, 0.0f, 0.0f};
 
 /// The tail starts just outside the striker.
-constexpr float kTailGap = 0.09f;
+constexpr float tailGap = 0.09f;
 
 // The hints start at this distance for a full pull, and shrink along their line.
-constexpr float kHintStart = 0.58f;
-constexpr float kHintSpacing = 0.052f;
-constexpr float kHintHeight = 0.11f;
-constexpr float kFirstHintScale = 0.39f;
-constexpr float kLastHintScale = 0.17f;
+constexpr float hintStart = 0.58f;
+constexpr float hintSpacing = 0.052f;
+constexpr float hintHeight = 0.11f;
+constexpr float firstHintScale = 0.39f;
+constexpr float lastHintScale = 0.17f;
 
 // At a full pull.
-constexpr float kCircleDots = 100.0f;
-constexpr float kCircleMargin = 0.0035f;
+constexpr float circleDots = 100.0f;
+constexpr float circleMargin = 0.0035f;
 
 void trimDots(std::vector<Ref<Node>>& dots, int count) {
     for (; std::ssize(dots) > count; dots.pop_back())
@@ -39,7 +39,7 @@ void resizeDots(std::vector<Ref<Node>>& dots, int count, Dot kind, Node* board) 
     while (std::ssize(dots) < count) {
         dots.push_back(ObjectPooling::inst->getPooledObject(static_cast<int>(kind)));
         dots.back()->setParent(board, false);
-        dots.back()->setLocalEuler(kLyingFlat);
+        dots.back()->setLocalEuler(lyingFlat);
     }
 }
 
@@ -58,11 +58,11 @@ float AimDisplay::arrowAngle(const Pull& pull) {
 
 void AimDisplay::point(const Pull& pull) {
     // Both are children of the striker, which is scaled.
-    const float distance = pull.distance / CustomRigidbody::kScale;
+    const float distance = pull.distance / CustomRigidbody::nodeScale;
     Node& arrow = *roatingArrowParentObject;
     arrow.setLocalEuler({0.0f, arrowAngle(pull), 0.0f});
     arrow.setLocalPosition(atHeight(pull.shotDirection * distance, arrow.localPosition().y));
-    roatingArrowTailObject->size.x = std::max(pull.distance - kTailGap, 0.0f);
+    roatingArrowTailObject->size.x = std::max(pull.distance - tailGap, 0.0f);
     alphaBlackToScale->setLocalScale({distance, distance, 1.0f});
 }
 
@@ -86,18 +86,18 @@ void AimDisplay::DrawdottedHints(const Pull& pull, int count) {
     resizeDots(dottedHints, count, Dot::Hint, node().parent());
     const Vec2 striker = onPlane(node().localPosition());
     for (int index = 0; index < count; ++index) {
-        const float distance = pull.share * kHintStart + static_cast<float>(index) * kHintSpacing;
+        const float distance = pull.share * hintStart + static_cast<float>(index) * hintSpacing;
         Node& dot = *dottedHints[index];
-        dot.setLocalPosition(atHeight(striker + pull.shotDirection * distance, kHintHeight));
-        dot.setLocalScale(lerp(kFirstHintScale, kLastHintScale, static_cast<float>(index) / static_cast<float>(count)));
+        dot.setLocalPosition(atHeight(striker + pull.shotDirection * distance, hintHeight));
+        dot.setLocalScale(lerp(firstHintScale, lastHintScale, static_cast<float>(index) / static_cast<float>(count)));
     }
 }
 
 void AimDisplay::DrawMiniCircle(const Pull& pull, Color color) {
-    const float vertexCount = pull.share * kCircleDots;
+    const float vertexCount = pull.share * circleDots;
     resizeDots(cricleObjects, static_cast<int>(std::ceil(vertexCount)), Dot::PullCircle, node().parent());
     const Vec2 striker = onPlane(node().localPosition());
-    const float radius = pull.distance + pull.share * kCircleMargin;
+    const float radius = pull.distance + pull.share * circleMargin;
     for (int index = 0; index < std::ssize(cricleObjects); ++index) {
         const Vec2 direction = directionOf(360.0f / vertexCount * static_cast<float>(index));
         Node& dot = *cricleObjects[index];

@@ -31,7 +31,7 @@ public:
             return;
         const float distance = (offset - radius - dotOf(origin, outward)) / approach;
         if (isNearer(distance))
-            accept(distance, outward, kSideWalls);
+            accept(distance, outward, LAYER_SIDEWALLS);
     }
 
     std::optional<SweepHit> hit;
@@ -48,24 +48,24 @@ private:
     Vec2 origin;
     float radius;
     Vec2 direction;
-    float nearest = BoardView::kReach;
+    float nearest = BoardView::maxDistance;
 };
 
 } // namespace
 
 std::optional<SweepHit> BoardView::sweep(Vec2 origin, float radius, Vec2 direction, unsigned layers) const {
     Sweep sweep(origin, radius, unitOf(direction));
-    if (layers & kPieces) {
+    if (layers & LAYER_PIECES) {
         for (const ViewedPiece& piece : pieces)
-            if (sweep.meetsCircle(piece.centre, piece.radius, kPieces))
+            if (sweep.meetsCircle(piece.centre, piece.radius, LAYER_PIECES))
                 sweep.hit->piece = &piece;
     }
-    if (layers & kPockets) {
+    if (layers & LAYER_POCKETS) {
         for (const Hole& pocket : pockets)
-            if (sweep.meetsCircle(pocket.centre, pocket.radius, kPockets))
+            if (sweep.meetsCircle(pocket.centre, pocket.radius, LAYER_POCKETS))
                 sweep.hit->pocket = &pocket;
     }
-    if (layers & kSideWalls) {
+    if (layers & LAYER_SIDEWALLS) {
         sweep.meetWall({-1.0f, 0.0f}, -cushions.left);
         sweep.meetWall({0.0f, 1.0f}, cushions.top);
         sweep.meetWall({1.0f, 0.0f}, cushions.right);

@@ -8,14 +8,14 @@
 namespace game {
 
 /// What a sweep can touch. Combine them with |.
-enum BoardLayers : unsigned { kPieces = 1, kPockets = 2, kSideWalls = 4 };
+enum BoardLayers : unsigned { LAYER_PIECES = 1, LAYER_POCKETS = 2, LAYER_SIDEWALLS = 4 };
 
 struct ViewedPiece {
     int id = 0;
     /// The colour that counts for scoring.
     PieceColor color = PieceColor::BLACK_PIECE_ID;
     Vec2 centre{0.0f};
-    float radius = kPieceRadius;
+    float radius = pieceRadius;
     float mass = 0.5f;
     float friction = 0.12f;
 };
@@ -32,7 +32,7 @@ struct SweepHit {
 /// The board at rest, as the aim booster and the computer opponent see it: flat, in board coordinates, without the
 /// striker.
 struct BoardView {
-    static constexpr float kReach = 5.0f;
+    static constexpr float maxDistance = 5.0f;
 
     std::vector<ViewedPiece> pieces;
     /// With the radius of the spot to aim for, which is well inside the rim.

@@ -7,18 +7,18 @@ namespace {
 using Stroke = BoosterDrawing::Stroke;
 using Owner = BoosterDrawing::Owner;
 
-constexpr float kStubLength = 0.5f;
+constexpr float stubLength = 0.5f;
 
 /// The ends at which a line keeps clear of the disc or ring that stands there.
-enum Trim : unsigned { kStart = 1, kEnd = 2, kBoth = kStart | kEnd };
+enum Trim : unsigned { AtStart = 1, AtEnd = 2, AtBoth = AtStart | AtEnd };
 
 Stroke path(Owner owner, Vec2 from, Vec2 to, Trim trim) {
-    const Vec2 inset = unitOf(to - from) * (owner == Owner::Striker ? kStrikerRadius : kPieceRadius);
-    return {trim & kStart ? from + inset : from, trim & kEnd ? to - inset : to, owner};
+    const Vec2 inset = unitOf(to - from) * (owner == Owner::Striker ? strikerRadius : pieceRadius);
+    return {trim & AtStart ? from + inset : from, trim & AtEnd ? to - inset : to, owner};
 }
 
 Vec2 stubEnd(Vec2 from, Vec2 direction) {
-    return from + unitOf(direction) * kStubLength;
+    return from + unitOf(direction) * stubLength;
 }
 
 Stroke stub(Owner owner, Vec2 from, Vec2 direction, Trim trim) {
@@ -28,7 +28,7 @@ Stroke stub(Owner owner, Vec2 from, Vec2 direction, Trim trim) {
 }
 
 std::optional<Vec2> getEndPointCollision(const BoardView& board, Vec2 from, Vec2 velocity, float radius) {
-    const auto hit = board.sweep(from, radius, velocity, kPockets | kSideWalls);
+    const auto hit = board.sweep(from, radius, velocity, LAYER_POCKETS | LAYER_SIDEWALLS);
     return hit ? std::optional(hit->centre) : std::nullopt;
 }
 
@@ -39,23 +39,23 @@ BoosterDrawing drawDirectHit(const BoardView& board, Vec2 start, const BoosterRe
     const bool banks = result.status == BoosterResult::COLLISION_WITH_BANK;
 
     BoosterDrawing drawing;
-    drawing.lines[2] = path(Owner::Striker, start, impact.projectedPosition, banks ? kBoth : kEnd);
-    drawing.lines[3] = stub(Owner::Striker, impact.projectedPosition, impact.strikerDeflection, kStart);
+    drawing.lines[2] = path(Owner::Striker, start, impact.projectedPosition, banks ? AtBoth : AtEnd);
+    drawing.lines[3] = stub(Owner::Striker, impact.projectedPosition, impact.strikerDeflection, AtStart);
     drawing.strikerRings[0] = impact.projectedPosition;
 
     if (banks) {
         const BoosterResult::Rebound& bank = result.rebound;
-        drawing.lines[0] = path(Owner::Piece, piece, bank.projectedPosition, kBoth);
-        drawing.lines[1] = stub(Owner::Piece, bank.projectedPosition, bank.reboundVeocity, kStart);
+        drawing.lines[0] = path(Owner::Piece, piece, bank.projectedPosition, AtBoth);
+        drawing.lines[1] = stub(Owner::Piece, bank.projectedPosition, bank.reboundVeocity, AtStart);
         drawing.pieceRings[0] = bank.projectedPosition;
     } else if (result.status == BoosterResult::COLLISION_GOTI_TO_GOTI) {
         const BoosterResult::Impact& second = result.secondImpact;
-        drawing.lines[0] = path(Owner::Piece, piece, second.projectedPosition, kEnd);
-        drawing.lines[1] = stub(Owner::Piece, second.resultPiece->centre, second.velocityPiece, kBoth);
+        drawing.lines[0] = path(Owner::Piece, piece, second.projectedPosition, AtEnd);
+        drawing.lines[1] = stub(Owner::Piece, second.resultPiece->centre, second.velocityPiece, AtBoth);
         drawing.pieceRings[1] = second.projectedPosition;
     } else {
         const auto end = getEndPointCollision(board, piece, impact.velocityPiece, impact.resultPiece->radius);
-        drawing.lines[0] = path(Owner::Piece, piece, end.value_or(stubEnd(piece, impact.velocityPiece)), kEnd);
+        drawing.lines[0] = path(Owner::Piece, piece, end.value_or(stubEnd(piece, impact.velocityPiece)), AtEnd);
         drawing.pieceRings[0] = end;
     }
     return drawing;
@@ -67,26 +67,26 @@ BoosterDrawing drawRebound(const BoardView& board, Vec2 start, const BoosterResu
 
     BoosterDrawing drawing;
     if (result.status == BoosterResult::COLLISION_WITH_EDGE) {
-        const auto end = getEndPointCollision(board, bounce, onward, kStrikerRadius);
-        drawing.lines[0] = path(Owner::Striker, start, bounce, kEnd);
-        drawing.lines[1] = path(Owner::Striker, bounce, end.value_or(stubEnd(bounce, onward)), kBoth);
+        const auto end = getEndPointCollision(board, bounce, onward, strikerRadius);
+        drawing.lines[0] = path(Owner::Striker, start, bounce, AtEnd);
+        drawing.lines[1] = path(Owner::Striker, bounce, end.value_or(stubEnd(bounce, onward)), AtBoth);
         drawing.strikerRings = {bounce, end};
         return drawing;
     }
 
     const BoosterResult::Impact& impact = result.impact;
-    drawing.lines = {path(Owner::Striker, start, bounce, kBoth),
-                     stub(Owner::Piece, impact.resultPiece->centre, impact.velocityPiece, kStart),
-                     path(Owner::Striker, bounce, impact.projectedPosition, kBoth),
-                     stub(Owner::Striker, impact.projectedPosition, impact.strikerDeflection, kStart)};
+    drawing.lines = {path(Owner::Striker, start, bounce, AtBoth),
+                     stub(Owner::Piece, impact.resultPiece->centre, impact.velocityPiece, AtStart),
+                     path(Owner::Striker, bounce, impact.projectedPosition, AtBoth),
+                     stub(Owner::Striker, impact.projectedPosition, impact.strikerDeflection, AtStart)};
     drawing.strikerRings = {bounce, impact.projectedPosition};
     return drawing;
 }
 
 BoosterDrawing drawFreeRun(const BoardView& board, const Launch& striker) {
     BoosterDrawing drawing;
-    if (const auto end = getEndPointCollision(board, striker.position, striker.velocity, kStrikerRadius)) {
-        drawing.lines[0] = path(Owner::Striker, striker.position, *end, kBoth);
+    if (const auto end = getEndPointCollision(board, striker.position, striker.velocity, strikerRadius)) {
+        drawing.lines[0] = path(Owner::Striker, striker.position, *end, AtBoth);
         drawing.strikerRings[0] = end;
     }
     return drawing;

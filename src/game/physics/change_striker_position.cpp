@@ -32,10 +32,10 @@ constexpr float REFRENCE_STRIKER_Z = -0.06f;
 
 constexpr float pressedScaleYellowShiftMarker = 0.043f;
 constexpr float origionalScaleYellowShiftMarker = 0.048f;
-constexpr Color kRoomColor{1, 1, 1, 1};
-constexpr Color kNoRoomColor{1, 0, 0, 1};
+constexpr Color roomColor{1, 1, 1, 1};
+constexpr Color noRoomColor{1, 0, 0, 1};
 
-constexpr float kDragHintDelay = 1.0f;
+constexpr float dragHintDelay = 1.0f;
 
 /// The value in `range` that goes with the pointer's x.
 float followPointer(float pointerX, const Range& range) {
@@ -126,7 +126,7 @@ void ChangeStrikerPosition::releasedYellowShift() {
 
 void ChangeStrikerPosition::tintMarker() {
     const bool blocked = CarromAI::inst->isNeedNewAvailablePosition(mainStriker->localPosition());
-    yellowShiftMarker->color = blocked ? kNoRoomColor : kRoomColor;
+    yellowShiftMarker->color = blocked ? noRoomColor : roomColor;
 }
 
 bool ChangeStrikerPosition::acceptsPointer() {
@@ -174,7 +174,7 @@ Vec3 ChangeStrikerPosition::setDown() {
     const Vec3 spot = CarromAI::inst->getAvailablePositionNew(mainStriker->localPosition());
     GameManager::inst->setStrikerPosition(spot);
     isDragging = false;
-    yellowShiftMarker->color = kRoomColor;
+    yellowShiftMarker->color = roomColor;
     releasedYellowShift();
     mainStriker->get<Striker>()->syncStrikerPosition(false);
     hasShowHelpForDrag = hasShowHelpForDrag || inTutorial();
@@ -200,7 +200,7 @@ void ChangeStrikerPosition::markDraggedOnce() {
 }
 
 void ChangeStrikerPosition::restartDragAnimLogic() {
-    if (inTutorial() && hasShowHelpForDrag && hasDraggedOnce && frameTime().now - draggedTime >= kDragHintDelay)
+    if (inTutorial() && hasShowHelpForDrag && hasDraggedOnce && frameTime().now - draggedTime >= dragHintDelay)
         enableShift(true);
 }
 

@@ -10,11 +10,11 @@ namespace game {
 /// the position, so anything may move it.
 class CustomRigidbody : public Component, public Disc {
 public:
-    static constexpr float FIXED_DELTA_TIME = kNormalStep;
+    static constexpr float FIXED_DELTA_TIME = normalStep;
     /// The scale of every disc's node.
-    static constexpr float kScale = 3.8f;
+    static constexpr float nodeScale = 3.8f;
     /// Seconds of disc time in a step. The win camera lowers it for slow motion.
-    static inline float deltaTime = kNormalStep;
+    static inline float deltaTime = normalStep;
 
     /// Relative to the board.
     Vec3 position() const { return node().localPosition(); }

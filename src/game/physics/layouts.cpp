@@ -5,12 +5,12 @@
 namespace game {
 namespace {
 
-constexpr PieceColor kBlack = PieceColor::BLACK_PIECE_ID;
-constexpr PieceColor kWhite = PieceColor::WHITE_PIECE_ID;
+constexpr PieceColor black = PieceColor::BLACK_PIECE_ID;
+constexpr PieceColor white = PieceColor::WHITE_PIECE_ID;
 
-constexpr float kInnerRing = 0.125f;
-constexpr float kHalfPoolOuterRing = 0.109f;
-constexpr int kHighestShortArena = 1;
+constexpr float innerRing = 0.125f;
+constexpr float halfPoolOuterRing = 0.109f;
+constexpr int highestShortArena = 1;
 
 using Placements = std::vector<PiecePlacement>;
 
@@ -27,7 +27,7 @@ void addStar(Placements& pieces, int rotation, Arm firstArms, Arm secondArms) {
     const auto addArms = [&](int firstAngle, Arm arm) {
         std::array<Vec2, 3> inner{};
         for (int k = 0; k < 3; ++k) {
-            inner[k] = ringPoint(120 * k + firstAngle - rotation, kInnerRing);
+            inner[k] = ringPoint(120 * k + firstAngle - rotation, innerRing);
             float ring = 1.0f;
             for (const PieceColor color : arm)
                 pieces.push_back({color, inner[k] * ring++});
@@ -37,27 +37,45 @@ void addStar(Placements& pieces, int rotation, Arm firstArms, Arm secondArms) {
     const auto first = addArms(-90, firstArms);
     const auto second = addArms(-30, secondArms);
     for (int k = 0; k < 3; ++k) {
-        pieces.push_back({kBlack, second[k] + first[k]});
-        pieces.push_back({kBlack, second[k] + first[(k + 1) % 3]});
+        pieces.push_back({black, second[k] + first[k]});
+        pieces.push_back({black, second[k] + first[(k + 1) % 3]});
     }
 }
 
 void addPoolRings(Placements& pieces, int rotation) {
     for (int m = 0; m < 6; ++m)
-        pieces.push_back({m % 2 == 0 ? kWhite : kBlack, ringPoint(60 * m - rotation, kInnerRing)});
+        pieces.push_back({m % 2 == 0 ? white : black, ringPoint(60 * m - rotation, innerRing)});
     for (int m = 0; m < 6; ++m)
-        pieces.push_back({m % 2 == 0 ? kBlack : kWhite, ringPoint(60 * m - 30 - rotation, kHalfPoolOuterRing) * 2.0f});
+        pieces.push_back({m % 2 == 0 ? black : white, ringPoint(60 * m - 30 - rotation, halfPoolOuterRing) * 2.0f});
 }
 
 void capEachColor(Placements& pieces, int most) {
     int countWhite = 0;
     int countblack = 0;
     std::erase_if(pieces, [&](const PiecePlacement& piece) {
-        return (piece.color == kWhite && countWhite++ >= most) || (piece.color == kBlack && countblack++ >= most);
+        return (piece.color == white && countWhite++ >= most) || (piece.color == black && countblack++ >= most);
     });
 }
 
-void turnClockwise(Placements& pieces, float degrees) {
+void arrangeIntialSetup(Placements& pieces, const LayoutOptions& options) {
+    addStar(pieces, options.ringRotation, {white, white}, {black, white});
+    capEachColor(pieces, options.maxGotisAllowed);
+}
+
+void arrangeIntialSetupFreeStyleType(Placements& pieces, const LayoutOptions& options) {
+    addStar(pieces, options.ringRotation, {white, white}, {white, black});
+}
+
+void arrangeIntialSetupFreeStyleTypeOnline(Placements& pieces, const LayoutOptions& options) {
+    addStar(pieces, options.ringRotation, {white}, {white});
+}
+
+void arrangeCarromPoolSetup(Placements& pieces, const LayoutOptions& options) {
+    addPoolRings(pieces, options.ringRotation);
+    capEachColor(pieces, options.maxGotisAllowed);
+}
+
+void rotateWithNewRotation(Placements& pieces, float degrees) {
     const Vec2 turn = directionOf(degrees);
     for (PiecePlacement& piece : pieces)
         piece.position = {dotOf(piece.position, turn), dotOf(piece.position, Vec2(-turn.y, turn.x))};
@@ -82,7 +100,7 @@ std::optional<Layout> chooseLayout(const LayoutSituation& situation) {
     }
 
     const bool fullBoard = mode == FOUR_PLAYER_WITH_ONLINE || mode == MODE_EVENT_CIRCULAR_MULTIPLAYER ||
-                           situation.isFriendGame || situation.arena > kHighestShortArena;
+                           situation.isFriendGame || situation.arena > highestShortArena;
     if (fullBoard)
         return freeStyle ? Layout::FreeStyle : Layout::Classic;
     return freeStyle ? Layout::FreeStyleOnline : Layout::CarromPool;
@@ -94,16 +112,13 @@ std::vector<PiecePlacement> arrangePieces(Layout layout, const LayoutOptions& op
         pieces.push_back({PieceColor::RED_PIECE_ID, Vec2(0.0f)});
 
     switch (layout) {
-    case Layout::Classic: addStar(pieces, options.ringRotation, {kWhite, kWhite}, {kBlack, kWhite}); break;
-    case Layout::FreeStyle: addStar(pieces, options.ringRotation, {kWhite, kWhite}, {kWhite, kBlack}); break;
-    case Layout::FreeStyleOnline: addStar(pieces, options.ringRotation, {kWhite}, {kWhite}); break;
-    case Layout::CarromPool: addPoolRings(pieces, options.ringRotation); break;
+    case Layout::Classic: arrangeIntialSetup(pieces, options); break;
+    case Layout::FreeStyle: arrangeIntialSetupFreeStyleType(pieces, options); break;
+    case Layout::FreeStyleOnline: arrangeIntialSetupFreeStyleTypeOnline(pieces, options); break;
+    case Layout::CarromPool: arrangeCarromPoolSetup(pieces, options); break;
     }
-
-    if (layout == Layout::Classic || layout == Layout::CarromPool)
-        capEachColor(pieces, options.maxGotisAllowed);
     if (options.wholeRotation != 0.0f)
-        turnClockwise(pieces, options.wholeRotation);
+        rotateWithNewRotation(pieces, options.wholeRotation);
     return pieces;
 }
 

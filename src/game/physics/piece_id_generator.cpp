@@ -10,16 +10,16 @@ namespace game {
 SCENE_COMPONENT(PieceIdGenerator);
 
 void PieceIdGenerator::describe(Fields& fields) {
-    constexpr std::string_view kColors = "black white queen";
-    fields.choice("pieceColorIdIntial", pieceColorIdIntial, kColors);
-    fields.choice("actualColorId", actualColorId, kColors);
+    constexpr std::string_view colorNames = "black white queen";
+    fields.choice("pieceColorIdIntial", pieceColorIdIntial, colorNames);
+    fields.choice("actualColorId", actualColorId, colorNames);
     SCENE_FIELDS(movingImage);
 }
 
 void PieceIdGenerator::customStartNew() {
     GameManager& match = *GameManager::inst;
     setId(match.pieceIdGenerator++);
-    if (actualColorId == UsersInfo::RED_PIECE_ID && match.redPieceId == kNoDisc)
+    if (actualColorId == UsersInfo::RED_PIECE_ID && match.redPieceId == noDisc)
         match.redPieceId = id;
 }
 

@@ -17,19 +17,19 @@ namespace game {
 namespace {
 
 // By difficulty.
-constexpr std::array kPocketScales{1.35f, 1.21f, 1.1f};
+constexpr std::array pocketScales{1.35f, 1.21f, 1.1f};
 constexpr std::array positionShift{0.008f, 0.005f, 0.0f};
 
-constexpr float kSecondArenaScale = 1.26f;
-constexpr float kChallengeScale = 1.35f;
+constexpr float secondArenaScale = 1.26f;
+constexpr float challengeScale = 1.35f;
 
 // By id.
-constexpr std::array kOutOfCorner{Vec2(1, -1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)};
-constexpr std::array kCircularPlaces{Vec2(0, 0.99f), Vec2(0, -0.99f), Vec2(0.99f, 0), Vec2(-0.99f, 0)};
+constexpr std::array outOfCorner{Vec2(1, -1), Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1)};
+constexpr std::array circularPlaces{Vec2(0, 0.99f), Vec2(0, -0.99f), Vec2(0.99f, 0), Vec2(-0.99f, 0)};
 
 /// What fell last in a shot of a challenge level.
-constexpr int kPieceFell = 1;
-constexpr int kStrikerFell = 2;
+constexpr int pieceFell = 1;
+constexpr int strikerFell = 2;
 
 MatchMode mode() {
     return GlobalInfo::inst->gameMode;
@@ -41,10 +41,10 @@ bool levelPlacesPockets() {
 
 float scalePocket(Difficulty difficulty) {
     if (GlobalInfo::inst->getPlayType() == PlayType::CHALLANGES_TYPE)
-        return kChallengeScale;
+        return challengeScale;
     if (GlobalInfo::isOnlineGame && PhotonLauncher::gameArena == 1)
-        return kSecondArenaScale;
-    return entryOrLast(kPocketScales, static_cast<int>(difficulty));
+        return secondArenaScale;
+    return entryOrLast(pocketScales, static_cast<int>(difficulty));
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void Pocket::describe(Fields& fields) {
 void Pocket::onStart() {
     if (!levelPlacesPockets()) {
         if (CustomPhysicsManager::isCircularBoard())
-            node().setLocalPosition(atHeight(entryOrLast(kCircularPlaces, id), node().localPosition().y));
+            node().setLocalPosition(atHeight(entryOrLast(circularPlaces, id), node().localPosition().y));
         scalePockets(GlobalInfo::inst->getDifficultyMode());
     }
     CustomPhysicsManager::inst->addPocket(this);
@@ -67,9 +67,9 @@ void Pocket::onStart() {
 }
 
 void Pocket::scalePockets(Difficulty diffMode) {
-    if (!levelPlacesPockets() && hasIndex(kOutOfCorner, id)) {
+    if (!levelPlacesPockets() && hasIndex(outOfCorner, id)) {
         const float shift = entryOrLast(positionShift, static_cast<int>(GlobalInfo::inst->getDifficultyMode()));
-        node().setLocalPosition(node().localPosition() + atHeight(kOutOfCorner[id] * shift, 0.0f));
+        node().setLocalPosition(node().localPosition() + atHeight(outOfCorner[id] * shift, 0.0f));
     }
     const float scale = scalePocket(diffMode);
     radious *= scale;
@@ -108,7 +108,7 @@ void Pocket::takeStriker() {
     else
         match.isFaul = true;
 
-    GlobalInfo::isGotiInPocketForChallenge = kStrikerFell;
+    GlobalInfo::isGotiInPocketForChallenge = strikerFell;
     GlobalInfo::CoinsReduced = 0;
     match.ComboCount = 0;
     match.setFaul(true);
@@ -122,7 +122,7 @@ void Pocket::takePiece(CustomRigidbody& body) {
     GameManager::inst->picesPicketed.push_back(body.node());
     GameManager::inst->piecePockteted1(piece);
 
-    GlobalInfo::isGotiInPocketForChallenge = kPieceFell;
+    GlobalInfo::isGotiInPocketForChallenge = pieceFell;
     GlobalInfo::ConsderIsGotiInPocketForChallenge = true;
     ++GlobalInfo::CoinsReduced;
     reportToEvents(body.node(), piece.actualColorId);

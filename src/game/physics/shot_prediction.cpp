@@ -8,10 +8,10 @@ namespace {
 using Impact = BoosterResult::Impact;
 using Rebound = BoosterResult::Rebound;
 
-constexpr unsigned kEverything = kPieces | kPockets | kSideWalls;
-constexpr int kMostProbes = 100;
+constexpr unsigned allLayers = LAYER_PIECES | LAYER_POCKETS | LAYER_SIDEWALLS;
+constexpr int mostProbes = 100;
 /// A cushion that friction would keep the disc from is forecast all the same, at this multiple of the speed.
-constexpr float kReachAnyway = 100.0f;
+constexpr float reachAnyway = 100.0f;
 
 struct Probe {
     Vec2 position;
@@ -30,8 +30,8 @@ class Forecast {
 public:
     Forecast(const BoardView& board, const MotionRules& rules) : board(board), rules(rules) {}
 
-    std::optional<Impact> meetPiece(const Launch& disc) const {
-        const auto hit = board.sweep(disc.position, disc.radius, disc.velocity, kPieces);
+    std::optional<Impact> getPieceVelociyForPieceCollision(const Launch& disc) const {
+        const auto hit = board.sweep(disc.position, disc.radius, disc.velocity, LAYER_PIECES);
         if (!hit)
             return std::nullopt;
         const ViewedPiece& piece = *hit->piece;
@@ -49,12 +49,12 @@ public:
                                            tangent * dotOf(arrival, tangent)};
     }
 
-    std::optional<Rebound> meetCushion(Launch disc) const {
-        const auto hit = board.sweepTo(kSideWalls, disc.position, disc.radius, disc.velocity, kEverything);
+    std::optional<Rebound> getPieceVelociyForEdgeCollision(Launch disc) const {
+        const auto hit = board.sweepTo(LAYER_SIDEWALLS, disc.position, disc.radius, disc.velocity, allLayers);
         if (!hit)
             return std::nullopt;
         if (!timeTo(disc, hit->centre))
-            disc.velocity *= kReachAnyway;
+            disc.velocity *= reachAnyway;
 
         const auto touch = search(disc, hit->centre, [&](Vec2 at) { return cushionAt(at, disc.radius).has_value(); });
         if (!touch)
@@ -83,7 +83,7 @@ private:
         const float speed = lengthOf(disc.velocity);
         const float deceleration = decelerationOf(disc);
         float time = dt * std::trunc(*arrival / dt) - dt;
-        for (int probe = 0; probe < kMostProbes; ++probe, time += dt) {
+        for (int probe = 0; probe < mostProbes; ++probe, time += dt) {
             const Vec2 at = disc.position + unitOf(disc.velocity) * (speed * time - deceleration * time * time / 2.0f);
             if (touches(at))
                 return Probe{at, speed - deceleration * time};
@@ -92,7 +92,7 @@ private:
     }
 
     std::optional<Cushion> cushionAt(Vec2 position, float radius) const {
-        for (const Cushion cushion : kCushionOrder)
+        for (const Cushion cushion : cushionOrder)
             if (isBeyond(cushion, board.cushions, atHeight(position, 0.0f), radius))
                 return cushion;
         return std::nullopt;
@@ -105,7 +105,7 @@ private:
 BoosterResult afterCushion(const Forecast& forecast, Launch striker, const Rebound& rebound) {
     striker.position = rebound.projectedPositionActual;
     striker.velocity = rebound.reboundVeocity;
-    if (const auto impact = forecast.meetPiece(striker))
+    if (const auto impact = forecast.getPieceVelociyForPieceCollision(striker))
         return {BoosterResult::COLLISION_WITH_EDGE_AND_PIECE, rebound, *impact};
     return {BoosterResult::COLLISION_WITH_EDGE, rebound};
 }
@@ -113,10 +113,10 @@ BoosterResult afterCushion(const Forecast& forecast, Launch striker, const Rebou
 BoosterResult afterImpact(const Forecast& forecast, const BoardView& board, const Impact& impact) {
     const ViewedPiece& struck = *impact.resultPiece;
     const Launch piece{struck.centre, impact.velocityPiece, struck.radius, struck.mass, struck.friction};
-    if (const auto rebound = forecast.meetCushion(piece))
+    if (const auto rebound = forecast.getPieceVelociyForEdgeCollision(piece))
         return {BoosterResult::COLLISION_WITH_BANK, *rebound, impact};
-    if (board.sweepTo(kPieces, piece.position, piece.radius, piece.velocity, kEverything))
-        return {BoosterResult::COLLISION_GOTI_TO_GOTI, {}, impact, *forecast.meetPiece(piece)};
+    if (board.sweepTo(LAYER_PIECES, piece.position, piece.radius, piece.velocity, allLayers))
+        return {BoosterResult::COLLISION_GOTI_TO_GOTI, {}, impact, *forecast.getPieceVelociyForPieceCollision(piece)};
     return {BoosterResult::COLLISION_WITH_PIECE, {}, impact};
 }
 
@@ -124,9 +124,9 @@ BoosterResult afterImpact(const Forecast& forecast, const BoardView& board, cons
 
 BoosterResult calculateBoosters(const BoardView& board, const Launch& striker, const MotionRules& rules) {
     const Forecast forecast(board, rules);
-    if (board.sweepTo(kPieces, striker.position, striker.radius, striker.velocity, kEverything))
-        return afterImpact(forecast, board, *forecast.meetPiece(striker));
-    if (const auto rebound = forecast.meetCushion(striker))
+    if (board.sweepTo(LAYER_PIECES, striker.position, striker.radius, striker.velocity, allLayers))
+        return afterImpact(forecast, board, *forecast.getPieceVelociyForPieceCollision(striker));
+    if (const auto rebound = forecast.getPieceVelociyForEdgeCollision(striker))
         return afterCushion(forecast, striker, *rebound);
     return {};
 }

@@ -20,9 +20,9 @@
 namespace game {
 namespace {
 
-constexpr float kPressTolerance = 0.0324f;
+constexpr float pressTolerance = 0.0324f;
 constexpr float timeToSyncPosition = 0.1f;
-constexpr float kSlidingSoundDelay = 0.1f;
+constexpr float slidingSoundDelay = 0.1f;
 
 /// A shot that was pre-simulated is shown by replaying its record, so that it ends as foretold.
 PlayState playStateOfShot() {
@@ -55,7 +55,7 @@ Vec3 Striker::rotatePoint(Vec3 point, float angleToRotate) {
 
 void Striker::onCreate() {
     inst = this;
-    rigidBody->idSimulated = kStrikerId;
+    rigidBody->idSimulated = strikerId;
 }
 
 void Striker::onStart() {
@@ -91,7 +91,7 @@ void Striker::onFrame() {
     }
     slider.restartDragAnimLogic();
     if (pointer.pointerHeld && !pointer.pointerOnUi && !slider.isDragging &&
-        isPointerOn(*GameManager::inst->mainCamera, node(), kPressTolerance))
+        isPointerOn(*GameManager::inst->mainCamera, node(), pressTolerance))
         press();
 }
 
@@ -187,7 +187,7 @@ void Striker::shootStriker() {
 }
 
 Task Striker::StartSoundStrikerMove() {
-    co_await seconds(kSlidingSoundDelay);
+    co_await seconds(slidingSoundDelay);
     GameManager::inst->isStrikerMoving = true;
     // The loop is ended by the striker's coming to rest, which the gentlest shots have done by now.
     if (rigidBody->isInMotion())
@@ -200,12 +200,12 @@ float Striker::calculateFourceFromDistance(float pull) const {
 }
 
 float Striker::calculateDistanceFromFource(float force) const {
-    return minDistance + (maxDistance - minDistance) * (force / kForcePerPower - static_cast<float>(MIN_FOURCE)) /
+    return minDistance + (maxDistance - minDistance) * (force / forcePerPower - static_cast<float>(MIN_FOURCE)) /
                              static_cast<float>(MAX_FOURCE);
 }
 
 Vec3 Striker::shotForce() const {
-    return atHeight(-kForcePerPower * calculateFourceFromDistance(distance) * unitOf(directionToShoot), 0.0f);
+    return atHeight(-forcePerPower * calculateFourceFromDistance(distance) * unitOf(directionToShoot), 0.0f);
 }
 
 Vec3 Striker::getVelocity() const {
@@ -213,11 +213,11 @@ Vec3 Striker::getVelocity() const {
 }
 
 void Striker::syncStrikerStretchDetails(Vec3 pressedPos, Vec3 currentPressedPos, bool considerTime, bool released) {
-    constexpr float kFourDecimals = 10000.0f;
+    constexpr float fourDecimals = 10000.0f;
     if (!maySend(lastTimeStrikerStretchDetails, considerTime))
         return;
     const Vec2 pull = onPlane(pressedPos - currentPressedPos);
-    const float angle = roundHalfToEven(headingOf(unitOf(pull)) * kFourDecimals) / kFourDecimals;
+    const float angle = roundHalfToEven(headingOf(unitOf(pull)) * fourDecimals) / fourDecimals;
     GameManager::inst->setStrikerStretchDetailsOnClient(angle, lengthOf(pull), considerTime, released);
 }
 

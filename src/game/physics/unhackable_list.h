@@ -12,7 +12,7 @@ namespace game {
 template <class T>
 class UnhackableList {
 public:
-    static constexpr int kCapacity = 199;
+    static constexpr int capacity = 199;
 
     /// Compares with the list's size at every step of a loop.
     struct End {
@@ -20,12 +20,12 @@ public:
         friend bool operator==(const T* position, End end) { return position >= end.items->data() + end.items->size(); }
     };
 
-    UnhackableList() { items.reserve(kCapacity); }
+    UnhackableList() { items.reserve(capacity); }
     UnhackableList(const UnhackableList&) = delete;
     UnhackableList& operator=(const UnhackableList&) = delete;
 
     void Add(T item) {
-        if (Count() == kCapacity)
+        if (Count() == capacity)
             throw std::length_error("The board's list is full");
         items.push_back(std::move(item));
     }

@@ -12,21 +12,21 @@
 namespace game {
 namespace {
 
-constexpr PieceColor kBlack = PieceColor::BLACK_PIECE_ID;
-constexpr PieceColor kWhite = PieceColor::WHITE_PIECE_ID;
-constexpr PieceColor kQueen = PieceColor::RED_PIECE_ID;
-constexpr PieceColor kBoth = PieceColor::BOTH_PIECE_ID;
+constexpr PieceColor black = PieceColor::BLACK_PIECE_ID;
+constexpr PieceColor white = PieceColor::WHITE_PIECE_ID;
+constexpr PieceColor queen = PieceColor::RED_PIECE_ID;
+constexpr PieceColor both = PieceColor::BOTH_PIECE_ID;
 
 class Opponent : public testing::Test {
 protected:
     ShotSearch searchOn(const shots::Pieces& pieces, int side = 0) {
         board = shots::viewOf(pieces);
-        return {board, Baseline(side), {}, shots::kStarterPower, random};
+        return {board, Baseline(side), {}, shots::starterPower, random};
     }
 
     /// Plays the shot as the match does, at no more than full power.
     static shots::Outcome play(const shots::Pieces& pieces, const AIShotResult& shot) {
-        const float force = std::min(lengthOf(shot.fource), shots::kStarterPower * kForcePerPower);
+        const float force = std::min(lengthOf(shot.fource), shots::starterPower * forcePerPower);
         return shots::playLive(
             shots::shotAt(pieces, onPlane(shot.strikerPosition), unitOf(onPlane(shot.fource)) * force));
     }
@@ -42,13 +42,13 @@ TEST_F(Opponent, PotsItsDirectShotsFromEverySeatAndPlaysEveryKind) {
         const auto [playedBefore, pottedBefore] = std::pair(played[ShotKind::Direct], potted[ShotKind::Direct]);
         for (int round = 0; round < 2500; ++round) {
             const shots::Pieces pieces = shots::scatteredPieces(random, random.range(1, 7));
-            const AIShotResult shot = *ShotChoice().choose(searchOn(pieces, side), kBlack, {});
+            const AIShotResult shot = *ShotChoice().choose(searchOn(pieces, side), black, {});
             const Vec2 spot = onPlane(shot.strikerPosition);
             ASSERT_TRUE(Baseline(side).distanceTo(spot) == 0 && Baseline::holds(Baseline(side).along(spot)));
-            ASSERT_FALSE(board.overlap(spot, kStrikerRadius));
+            ASSERT_FALSE(board.overlap(spot, strikerRadius));
 
             const auto falls = play(pieces, shot).falls;
-            const auto isBlack = [](const auto& fall) { return fall.first != kStrikerId && fall.first % 2 == 0; };
+            const auto isBlack = [](const auto& fall) { return fall.first != strikerId && fall.first % 2 == 0; };
             ++played[shot.aiType];
             potted[shot.aiType] +=
                 shot.aiType == ShotKind::Direct ? falls.contains(shot.targetId) : std::ranges::any_of(falls, isBlack);
@@ -65,7 +65,7 @@ TEST_F(Opponent, LowBotsAndTheCircularBoardKnowFewerKinds) {
     const auto kindsUnder = [this](const ShotChoiceRules& rules) {
         std::set<ShotKind> kinds;
         for (int round = 0; round < 400; ++round)
-            kinds.insert(ShotChoice().choose(searchOn(shots::scatteredPieces(random, 3)), kWhite, rules)->aiType);
+            kinds.insert(ShotChoice().choose(searchOn(shots::scatteredPieces(random, 3)), white, rules)->aiType);
         return kinds;
     };
     const auto firstLevel = kindsUnder({.botLevel = 1});
@@ -79,23 +79,23 @@ TEST_F(Opponent, LowBotsAndTheCircularBoardKnowFewerKinds) {
 TEST_F(Opponent, GoesForTheQueenWhenItCanOrMust) {
     const auto target = [this](const shots::Pieces& pieces, PieceColor color, PlayType type) {
         const auto shot = ShotChoice().choose(searchOn(pieces), color, {type});
-        return shot ? shot->targetId : kNoDisc;
+        return shot ? shot->targetId : noDisc;
     };
-    const shots::Pieces open{{kQueen, {0.5f, 0.5f}}, {kWhite, {-0.5f, 0.5f}}, {kWhite, {-0.3f, 0.6f}}};
-    EXPECT_EQ(target(open, kWhite, PlayType::CARROM_TYPE), 0);
-    EXPECT_GT(target(open, kWhite, PlayType::POOL_TYPE), 0);
-    EXPECT_EQ(target(open, kBlack, PlayType::CARROM_TYPE), kNoDisc);
-    EXPECT_EQ(target({{kQueen, {0, -1.05f}}, {kWhite, {-0.5f, 0.5f}}}, kWhite, PlayType::CARROM_TYPE), 0);
-    EXPECT_EQ(target({{kQueen, {0.5f, 0.5f}}}, kBoth, PlayType::FREESTYLE_TYPE), 0);
+    const shots::Pieces open{{queen, {0.5f, 0.5f}}, {white, {-0.5f, 0.5f}}, {white, {-0.3f, 0.6f}}};
+    EXPECT_EQ(target(open, white, PlayType::CARROM_TYPE), 0);
+    EXPECT_GT(target(open, white, PlayType::POOL_TYPE), 0);
+    EXPECT_EQ(target(open, black, PlayType::CARROM_TYPE), noDisc);
+    EXPECT_EQ(target({{queen, {0, -1.05f}}, {white, {-0.5f, 0.5f}}}, white, PlayType::CARROM_TYPE), 0);
+    EXPECT_EQ(target({{queen, {0.5f, 0.5f}}}, both, PlayType::FREESTYLE_TYPE), 0);
 }
 
 TEST_F(Opponent, KnocksThePieceAwayInsteadOfRepeatingAShot) {
     const Vec2 piece{0, -1.05f};
-    const ShotSearch search = searchOn({{kWhite, piece}});
+    const ShotSearch search = searchOn({{white, piece}});
     ShotChoice choice;
     int straightHits = 0;
     for (int turn = 0; turn < 20; ++turn) {
-        const AIShotResult shot = *choice.choose(search, kWhite, {});
+        const AIShotResult shot = *choice.choose(search, white, {});
         const Vec2 towardsPiece = unitOf(piece - onPlane(shot.strikerPosition)) * search.fullForce();
         straightHits += lengthOf(onPlane(shot.fource) - towardsPiece) < 0.01f;
         EXPECT_TRUE(turn > 0 || straightHits == 0);
@@ -106,24 +106,24 @@ TEST_F(Opponent, KnocksThePieceAwayInsteadOfRepeatingAShot) {
 TEST_F(Opponent, KeepsTheStrikerOnABaselineThatIsBlockedFromEndToEnd) {
     shots::Pieces wall;
     for (float x = -0.65f; x < 0.7f; x += 0.13f)
-        wall.push_back({kWhite, {x, -0.766f}});
-    const AIShotResult shot = searchOn(wall).takeRandomShot(kWhite, false);
+        wall.push_back({white, {x, -0.766f}});
+    const AIShotResult shot = searchOn(wall).takeRandomShot(white, false);
     EXPECT_EQ(shot.strikerPosition.z, -0.766f);
     EXPECT_TRUE(Baseline::holds(shot.strikerPosition.x));
     EXPECT_FALSE(Baseline(0).nearestFreeSpot(board, {0, -0.766f}).isFree);
 }
 
 TEST_F(Opponent, FindsRoomAwayFromThePieceFirstAndThenPastIt) {
-    board = shots::viewOf({{kWhite, {0.775f, 0.1f}}, {kWhite, {0.775f, 0.55f}}});
+    board = shots::viewOf({{white, {0.775f, 0.1f}}, {white, {0.775f, 0.55f}}});
     EXPECT_NEAR(Baseline(3).nearestFreeSpot(board, {0.775f, 0.09f}).position.y, -0.057f, 0.005f);
     EXPECT_NEAR(Baseline(3).nearestFreeSpot(board, {0.775f, 0.56f}).position.y, 0.393f, 0.005f);
 }
 
 TEST_F(Opponent, ACombinationNeedsAPieceThatCanReachTheTarget) {
     const auto combinationWith = [this](Vec2 pusher) {
-        const ShotSearch search = searchOn({{kWhite, {0.3f, 0.5f}}, {kBlack, pusher}});
+        const ShotSearch search = searchOn({{white, {0.3f, 0.5f}}, {black, pusher}});
         board.pockets = {board.pockets[1]};
-        return search.takePieceToPieceStrike(kWhite);
+        return search.takePieceToPieceStrike(white);
     };
     EXPECT_EQ(combinationWith({0, 0.1f}).value().targetId, 1);
     // The striker could hit each of these, but they lie on the pocket's side of the target.
@@ -135,11 +135,11 @@ TEST_F(Opponent, TheForceLimitNeverChangesAUsableCombination) {
     int usable = 0;
     for (int round = 0; round < 200; ++round) {
         const ShotSearch search = searchOn(shots::scatteredPieces(random, 14, 0.7f), round % 4);
-        const auto unlimited = search.takePieceToPieceStrike(kWhite);
+        const auto unlimited = search.takePieceToPieceStrike(white);
         if (!unlimited)
             continue;
         ++usable;
-        const auto limited = search.takePieceToPieceStrike(kWhite, lengthOf(unlimited->fource));
+        const auto limited = search.takePieceToPieceStrike(white, lengthOf(unlimited->fource));
         ASSERT_TRUE(limited);
         EXPECT_EQ(limited->fource, unlimited->fource);
     }
@@ -149,7 +149,7 @@ TEST_F(Opponent, TheForceLimitNeverChangesAUsableCombination) {
 TEST_F(Opponent, ErrsByDifficultyAndLevel) {
     const Vec3 force{0, 0, 600};
     const auto degreesOff = [](Vec3 erred) { return std::fabs(headingOf(onPlane(erred)) - 90); };
-    board = shots::viewOf({{kBlack, {}}, {kWhite, {}}});
+    board = shots::viewOf({{black, {}}, {white, {}}});
     float deflection = 0;
     ShotErrors errors(board, 0, deflection, random);
 
@@ -172,7 +172,7 @@ TEST_F(Opponent, ErrsByDifficultyAndLevel) {
     EXPECT_NEAR(botBlunders, 500, 60);
 
     // The easy computer plays its best once the player is ahead.
-    board = shots::viewOf({{kWhite, {}}});
+    board = shots::viewOf({{white, {}}});
     deflection = 0;
     EXPECT_LT(degreesOff(errors.ofComputer(force, Difficulty::EAZY_DIFFICULTY_MODE)), 0.001f);
 }

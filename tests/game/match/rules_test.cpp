@@ -53,7 +53,7 @@ TEST(ShotVerdict, CallsEachKindOfShotByBlack) {
 
 TEST(Penalty, FreeStyleTakesWhiteThenBlackThenTheQueenFromTheFoulersTeamOnly) {
     std::vector<ScoreHelperNew> scored{{1, white}, {0, queen}, {0, black}, {2, white}};
-    const auto take = [&] { return takePenaltyPiece(scored, PlayType::FREESTYLE_TYPE, 0, PieceColor::BOTH_PIECE_ID); };
+    const auto take = [&] { return getFaulPiece(scored, PlayType::FREESTYLE_TYPE, 0, PieceColor::BOTH_PIECE_ID); };
     EXPECT_EQ(take(), white);
     EXPECT_EQ(take(), black);
     EXPECT_EQ(take(), queen);
@@ -63,8 +63,8 @@ TEST(Penalty, FreeStyleTakesWhiteThenBlackThenTheQueenFromTheFoulersTeamOnly) {
 
 TEST(Penalty, CarromTakesTheFoulersColourWhoeverPocketedIt) {
     std::vector<ScoreHelperNew> scored{{0, white}, {1, black}};
-    EXPECT_EQ(takePenaltyPiece(scored, PlayType::CARROM_TYPE, 0, black), black);
-    EXPECT_EQ(takePenaltyPiece(scored, PlayType::CARROM_TYPE, 0, black), std::nullopt);
+    EXPECT_EQ(getFaulPiece(scored, PlayType::CARROM_TYPE, 0, black), black);
+    EXPECT_EQ(getFaulPiece(scored, PlayType::CARROM_TYPE, 0, black), std::nullopt);
 }
 
 TEST(Stars, ThresholdsAreReachedExactlyInSinglePrecision) {

@@ -47,7 +47,7 @@ TEST(Simulation, NoStepOfTheBreakAllocates) {
     while (!BoardSimulation::isAtRest(discs))
         simulation.step(discs);
     std::ranges::copy(shot.discs, state.begin());
-    for (float time = kNormalStep; !BoardSimulation::isAtRest(discs); time += kNormalStep)
+    for (float time = normalStep; !BoardSimulation::isAtRest(discs); time += normalStep)
         simulation.replayStep(discs, record, time);
     EXPECT_EQ(allocations, 0);
 }

@@ -102,7 +102,7 @@ TEST_F(BoardScene, TheSliderAndTheAimFollowTheScreenFromEverySeat) {
 
 TEST_F(BoardScene, AStrikerSetDownOnAPieceTurnsRedAndMovesAside) {
     startOnOneDevice();
-    physics().findPiece(1)->setPosition({0.3f, kPieceHeight, strikerSpot().y});
+    physics().findPiece(1)->setPosition({0.3f, pieceHeight, strikerSpot().y});
     const auto marker = match().strikerObject->find("shift_yellow")->get<Sprite>();
     press(barPixel(0));
     move(barPixel(0.38f));
@@ -120,7 +120,7 @@ TEST_F(BoardScene, APieceThatStoppedOnARimIsFreeAgainInTheNextTurn) {
     EXPECT_EQ(hole.centre, Vec2(0.995f, 0.995f));
 
     const auto piece = physics().findPiece(1);
-    piece->setPosition(atHeight(hole.centre - Vec2(0.12f, 0), kPieceHeight));
+    piece->setPosition(atHeight(hole.centre - Vec2(0.12f, 0), pieceHeight));
     piece->velocity = {0.011f, 0, 0};
     wait(0.1f);
     ASSERT_TRUE(piece->fallInCenter && piece->isStopped());

@@ -36,19 +36,19 @@ TEST(Layouts, TheClassicOneIsThatOfTheOpeningBreakAndBothRotationsTurnItClockwis
 
 TEST(Layouts, AreChosenByModeTypeAndArena) {
     using enum MatchMode;
-    constexpr PlayType kFree = PlayType::FREESTYLE_TYPE;
+    constexpr PlayType freeStyle = PlayType::FREESTYLE_TYPE;
     const std::pair<LayoutSituation, std::optional<Layout>> cases[] = {
         {{}, Layout::Classic},
         {{.mode = FTUEMODE}, std::nullopt},
         {{.playType = PlayType::CHALLANGES_TYPE}, std::nullopt},
         {{.followsTutorial = true}, Layout::CarromPool},
-        {{.playType = kFree, .followsTutorial = true}, Layout::FreeStyle},
-        {{.mode = MODE_EVENT_ROTATING_BOARD, .playType = kFree}, Layout::FreeStyleOnline},
+        {{.playType = freeStyle, .followsTutorial = true}, Layout::FreeStyle},
+        {{.mode = MODE_EVENT_ROTATING_BOARD, .playType = freeStyle}, Layout::FreeStyleOnline},
         {{.mode = TWO_PLAYER_WITH_ONLINE, .isOnline = true, .arena = 1}, Layout::CarromPool},
-        {{.mode = TWO_PLAYER_WITH_ONLINE, .playType = kFree, .isOnline = true}, Layout::FreeStyleOnline},
+        {{.mode = TWO_PLAYER_WITH_ONLINE, .playType = freeStyle, .isOnline = true}, Layout::FreeStyleOnline},
         {{.mode = TWO_PLAYER_WITH_ONLINE, .isOnline = true, .arena = 2}, Layout::Classic},
         {{.mode = TWO_PLAYER_WITH_ONLINE, .isOnline = true, .isFriendGame = true}, Layout::Classic},
-        {{.mode = FOUR_PLAYER_WITH_ONLINE, .playType = kFree, .isOnline = true}, Layout::FreeStyle},
+        {{.mode = FOUR_PLAYER_WITH_ONLINE, .playType = freeStyle, .isOnline = true}, Layout::FreeStyle},
     };
     for (const auto& each : cases)
         EXPECT_EQ(chooseLayout(each.first), each.second) << &each - cases;

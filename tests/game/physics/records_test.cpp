@@ -10,7 +10,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const BoardModel kBoard{.holes = {{.id = 0}, {.id = 3}}};
+const BoardModel twoHoles{.holes = {{.id = 0}, {.id = 3}}};
 
 ShotRecord sampleShot() {
     return {.cameraFollow = {{7, {1, 0, 2}, {7, 99}}},
@@ -45,8 +45,8 @@ TEST(ShotRecord, HasTheAgreedLayoutAndComesBackWhole) {
     ASSERT_EQ(bytes.size(), 17u + 4 + 22 + 23 + 47 + 24);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 3), (Bytes{1, 7, 2}));
     EXPECT_EQ(Bytes(bytes.begin() + 15, bytes.begin() + 22), (Bytes{7, 99, 3, 0, 0, 0, 0}));
-    EXPECT_EQ(ShotRecord::read(bytes, kBoard), sampleShot());
-    expectOnlyTheExactLengthIsRead(bytes, [](const Bytes& cut) { return ShotRecord::read(cut, kBoard); });
+    EXPECT_EQ(ShotRecord::read(bytes, twoHoles), sampleShot());
+    expectOnlyTheExactLengthIsRead(bytes, [](const Bytes& cut) { return ShotRecord::read(cut, twoHoles); });
 }
 
 TEST(ShotRecord, RefusesWhatNoHonestShotHolds) {
@@ -64,16 +64,16 @@ TEST(ShotRecord, RefusesWhatNoHonestShotHolds) {
     for (std::size_t index = 0; index < damages.size(); ++index) {
         ShotRecord record = sampleShot();
         damages[index](record);
-        EXPECT_FALSE(ShotRecord::read(record.write(), kBoard)) << index;
+        EXPECT_FALSE(ShotRecord::read(record.write(), twoHoles)) << index;
     }
 
     Bytes negativeCount = ShotRecord{}.write();
     negativeCount[4] = 0x80;
-    EXPECT_FALSE(ShotRecord::read(negativeCount, kBoard));
+    EXPECT_FALSE(ShotRecord::read(negativeCount, twoHoles));
 
     ShotRecord missesTheCircle = sampleShot();
     missesTheCircle.events[0].position1 = {NAN, NAN};
-    EXPECT_TRUE(ShotRecord::read(missesTheCircle.write(), kBoard));
+    EXPECT_TRUE(ShotRecord::read(missesTheCircle.write(), twoHoles));
 }
 
 TEST(BoardStateSnapshot, HasTheAgreedLayoutAndComesBackWhole) {

@@ -8,10 +8,10 @@
 namespace game {
 namespace {
 
-constexpr PieceColor kWhite = PieceColor::WHITE_PIECE_ID;
+constexpr PieceColor white = PieceColor::WHITE_PIECE_ID;
 
 Launch strikerAt(Vec2 position, Vec2 velocity) {
-    return {position, velocity, kStrikerRadius, 1.0f, 0.12f};
+    return {position, velocity, strikerRadius, 1.0f, 0.12f};
 }
 
 TEST(AimBooster, TellsEachKindOfShotAndDrawsIt) {
@@ -25,10 +25,10 @@ TEST(AimBooster, TellsEachKindOfShotAndDrawsIt) {
         {{}, {2, 2}, BoosterResult::NO_COLLISION, 1},
         {{}, {1, 3}, BoosterResult::COLLISION_WITH_EDGE, 2},
         {{}, {0.1f, 0.3f}, BoosterResult::COLLISION_WITH_EDGE, 2},
-        {{{kWhite, {0.5f, 0.5f}}}, {2, 2}, BoosterResult::COLLISION_WITH_PIECE, 3},
-        {{{kWhite, {0.05f, 0.5f}}}, {0, 3}, BoosterResult::COLLISION_WITH_BANK, 4},
-        {{{kWhite, {0, 0.4f}}, {kWhite, {0.03f, 0.8f}}}, {0, 3}, BoosterResult::COLLISION_GOTI_TO_GOTI, 4},
-        {{{kWhite, {0.7f, 0}}}, {1, 3}, BoosterResult::COLLISION_WITH_EDGE_AND_PIECE, 4},
+        {{{white, {0.5f, 0.5f}}}, {2, 2}, BoosterResult::COLLISION_WITH_PIECE, 3},
+        {{{white, {0.05f, 0.5f}}}, {0, 3}, BoosterResult::COLLISION_WITH_BANK, 4},
+        {{{white, {0, 0.4f}}, {white, {0.03f, 0.8f}}}, {0, 3}, BoosterResult::COLLISION_GOTI_TO_GOTI, 4},
+        {{{white, {0.7f, 0}}}, {1, 3}, BoosterResult::COLLISION_WITH_EDGE_AND_PIECE, 4},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
@@ -43,7 +43,7 @@ TEST(AimBooster, TellsEachKindOfShotAndDrawsIt) {
 
 TEST(AimBooster, ForetellsTheVelocitiesThatTheSimulationGives) {
     for (const float offset : {-0.12f, -0.05f, 0.0f, 0.09f}) {
-        const shots::Pieces pieces{{kWhite, {offset, 0.1f}}};
+        const shots::Pieces pieces{{white, {offset, 0.1f}}};
         const shots::Shot shot = shots::shotAt(pieces, {0, -0.766f}, {0, 800});
         const BoardView board = shots::viewOf(pieces);
         const auto foretold = calculateBoosters(board, strikerAt({0, -0.766f}, {0, 3.2f}), {}).impact;

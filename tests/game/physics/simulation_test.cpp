@@ -11,11 +11,11 @@
 namespace game {
 namespace {
 
-constexpr PieceColor kWhite = PieceColor::WHITE_PIECE_ID;
-constexpr int kStepsOfLongestShot = 5001;
+constexpr PieceColor white = PieceColor::WHITE_PIECE_ID;
+constexpr int stepsOfLongestShot = 5001;
 
 Vec2 forceFor(Vec2 velocity) {
-    return velocity / kNormalStep;
+    return velocity / normalStep;
 }
 
 /// Steps a shot by hand.
@@ -44,7 +44,7 @@ TEST(Simulation, TheRecordsOfASweepOfBreaksKeepTheirPinnedHash) {
     for (int variant = 0; variant < 64; ++variant) {
         shots::Shot shot = shots::readShot(TARNWICK_SHOTS_DIR "/break.txt");
         shot.rules.rounded = variant & 1;
-        shot.board.capture = variant & 2 ? CaptureMode::Easy : CaptureMode::Difficult;
+        shot.board.capture = variant & 2 ? CaptureMode::SNNAPING_MODE_EAZY : CaptureMode::SNNAPING_MODE_DIFFCUIT;
         shot.board.circleRadius = variant & 4 ? 1.12f : 0.0f;
         shot.discs.back().velocity.x += static_cast<float>(variant / 8) * 0.125f;
 
@@ -93,16 +93,16 @@ TEST(Simulation, OnlyTheDifficultModeLetsAFastDiscSkimTheRim) {
         table.step();
         return table.striker().isPieceSnapping;
     };
-    EXPECT_TRUE(isCaptured(CaptureMode::Easy, 3));
-    EXPECT_TRUE(isCaptured(CaptureMode::Difficult, 1.4f));
-    EXPECT_FALSE(isCaptured(CaptureMode::Difficult, 1.6f));
+    EXPECT_TRUE(isCaptured(CaptureMode::SNNAPING_MODE_EAZY, 3));
+    EXPECT_TRUE(isCaptured(CaptureMode::SNNAPING_MODE_DIFFCUIT, 1.4f));
+    EXPECT_FALSE(isCaptured(CaptureMode::SNNAPING_MODE_DIFFCUIT, 1.6f));
 }
 
 TEST(Simulation, TwoDiscsCapturedByOnePocketBothFall) {
     const shots::Outcome outcome = shots::playLive(shots::readShot(TARNWICK_SHOTS_DIR "/two-in-one-pocket.txt"));
     EXPECT_LT(outcome.steps, 2000);
     EXPECT_EQ(outcome.falls.at(1).pocketId, 3);
-    EXPECT_EQ(outcome.falls.at(kStrikerId).pocketId, 3);
+    EXPECT_EQ(outcome.falls.at(strikerId).pocketId, 3);
 }
 
 TEST(Simulation, EachShotIsStoppedAfterTwentySecondsOfItsOwn) {
@@ -112,14 +112,14 @@ TEST(Simulation, EachShotIsStoppedAfterTwentySecondsOfItsOwn) {
     for (int round = 0; round < 2; ++round) {
         table.striker().velocity = {0.02f, 0, 0};
         int steps = 0;
-        for (; table.striker().isMoving() && steps < 2 * kStepsOfLongestShot; ++steps)
+        for (; table.striker().isMoving() && steps < 2 * stepsOfLongestShot; ++steps)
             table.step();
-        EXPECT_NEAR(steps, kStepsOfLongestShot, 2);
+        EXPECT_NEAR(steps, stepsOfLongestShot, 2);
     }
 }
 
 TEST(Simulation, ABombThrowsTheDiscsInItsReach) {
-    Table table(shots::shotAt({{kWhite, {0, 0}}, {kWhite, {0.2f, 0}}, {kWhite, {-0.5f, 0}}}, {0, -0.142f}, {0, 250}));
+    Table table(shots::shotAt({{white, {0, 0}}, {white, {0.2f, 0}}, {white, {-0.5f, 0}}}, {0, -0.142f}, {0, 250}));
     Disc& bomb = table.shot.discs[0];
     bomb.isBombType = true;
     bomb.blastRadious = 0.3f;
@@ -133,7 +133,7 @@ TEST(Simulation, ABombThrowsTheDiscsInItsReach) {
 }
 
 TEST(Simulation, DiscsInAPocketAreStackedInTheOrderTheyFell) {
-    Table table(shots::shotAt({{kWhite, {1, 1}}, {kWhite, {1, 1}}, {kWhite, {1, 1}}, {kWhite, {-1, 1}}}, {}, {}));
+    Table table(shots::shotAt({{white, {1, 1}}, {white, {1, 1}}, {white, {1, 1}}, {white, {-1, 1}}}, {}, {}));
     table.shot.discs[0].collisionTime = 3;
     table.shot.discs[3].collisionTime = 4;
     layerPicesPocketed(table.discs, table.shot.board);
@@ -156,7 +156,7 @@ TEST(Replay, DeliversDueEventsToTheirFirstDiscInOrder) {
 TEST(Replay, WithoutEventsADiscIsNeitherCapturedNorLost) {
     const shots::Outcome outcome = shots::replay(shots::shotAt({}, {0.8f, 0.8f}, forceFor({1, 1})), {});
     EXPECT_TRUE(outcome.falls.empty());
-    EXPECT_LE(outcome.discs[0].boardPosition.x, 1.12f - 0.7f * kStrikerRadius);
+    EXPECT_LE(outcome.discs[0].boardPosition.x, 1.12f - 0.7f * strikerRadius);
 }
 
 bool isOnBoard(const Disc& disc, const BoardModel& board) {
@@ -167,10 +167,10 @@ bool isOnBoard(const Disc& disc, const BoardModel& board) {
 }
 
 TEST(Replay, ThousandsOfShotsEndAlikeOnTheShootersBoardAndTheReceivers) {
-    constexpr int kShots = 3000;
+    constexpr int shotCount = 3000;
     platform::Random random(4);
     int asSimulated = 0;
-    for (int number = 0; number < kShots; ++number) {
+    for (int number = 0; number < shotCount; ++number) {
         SCOPED_TRACE(number);
         const shots::Shot shot = shots::randomShot(random);
         const auto events = shots::record(shot);
@@ -181,7 +181,7 @@ TEST(Replay, ThousandsOfShotsEndAlikeOnTheShootersBoardAndTheReceivers) {
         const shots::Outcome shooters = shots::replay(shot, events);
         ASSERT_EQ(shots::replay(shot, received->events).text(), shooters.text());
         for (const shots::Outcome* outcome : {&live, &shooters}) {
-            EXPECT_LT(outcome->steps, kStepsOfLongestShot - 2) << "cut short";
+            EXPECT_LT(outcome->steps, stepsOfLongestShot - 2) << "cut short";
             for (const Disc& disc : outcome->discs)
                 EXPECT_TRUE(isOnBoard(disc, shot.board)) << "disc " << disc.idSimulated;
         }
@@ -190,7 +190,7 @@ TEST(Replay, ThousandsOfShotsEndAlikeOnTheShootersBoardAndTheReceivers) {
             return a.isEnable == b.isEnable && (!a.isEnable || a.boardPosition == b.boardPosition);
         });
     }
-    EXPECT_EQ(asSimulated, kShots);
+    EXPECT_EQ(asSimulated, shotCount);
 }
 
 } // namespace

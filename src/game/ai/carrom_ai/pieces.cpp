@@ -15,11 +15,11 @@
 namespace game {
 namespace {
 
-constexpr int kFullTurn = 360;
-constexpr int kRematchTurn = 30;
-constexpr float kHighlightRetryDelay = 0.3f;
+constexpr int fullTurn = 360;
+constexpr int rematchTurn = 30;
+constexpr float highlightRetryDelay = 0.3f;
 /// In a challenge level the queen is pointed out once no more pieces than this are left.
-constexpr int kPiecesLeftForQueenHighlight = 2;
+constexpr int piecesLeftForQueenHighlight = 2;
 
 LayoutSituation currentSituation() {
     const GlobalInfo& info = *GlobalInfo::inst;
@@ -38,7 +38,7 @@ bool isHighlighted(PieceColor color, bool ofOpponent) {
     if (ofOpponent)
         return !isQueen && !isOwn;
     if (GlobalInfo::inst->getPlayType() == PlayType::CHALLANGES_TYPE)
-        return isQueen && CustomPhysicsManager::inst->getPucksCount() <= kPiecesLeftForQueenHighlight;
+        return isQueen && CustomPhysicsManager::inst->getPucksCount() <= piecesLeftForQueenHighlight;
     return !isQueen && isOwn;
 }
 
@@ -51,14 +51,14 @@ void CarromAI::describe(Fields& fields) {
 }
 
 void CarromAI::ranomizeRotation() {
-    pieceRandomRotation = platform::random().range(0, kFullTurn);
-    newPieceRandomRotation = platform::random().range(0.0f, static_cast<float>(kFullTurn));
+    pieceRandomRotation = platform::random().range(0, fullTurn);
+    newPieceRandomRotation = platform::random().range(0.0f, static_cast<float>(fullTurn));
     useNewRotation = false;
 }
 
 void CarromAI::incrRanomizeRotation() {
-    pieceRandomRotation += kRematchTurn;
-    newPieceRandomRotation += kRematchTurn;
+    pieceRandomRotation += rematchTurn;
+    newPieceRandomRotation += rematchTurn;
 }
 
 void CarromAI::onStart() {
@@ -82,7 +82,7 @@ void CarromAI::layOutPieces() {
                                     .wholeRotation = useNewRotation ? newPieceRandomRotation : 0.0f,
                                     .maxGotisAllowed = maxGotisAllowed};
         for (const PiecePlacement& piece : arrangePieces(*layout, options))
-            InstantiatePiece(piece.color, atHeight(piece.position, kPieceHeight));
+            InstantiatePiece(piece.color, atHeight(piece.position, pieceHeight));
     }
     for (const Ref<Node>& piece : tmpAllPieces)
         piece->get<PieceIdGenerator>()->dress();
@@ -122,7 +122,7 @@ void CarromAI::Active_DeActive_ShineEffect(bool isActive, bool isOpponent) {
 }
 
 Task CarromAI::callAgainShineEffect() {
-    co_await seconds(kHighlightRetryDelay);
+    co_await seconds(highlightRetryDelay);
     Active_DeActive_ShineEffect(true, false);
 }
 

@@ -6,14 +6,14 @@ namespace game {
 namespace {
 
 /// By side. The bottom and top lines are not mirror images.
-constexpr std::array kFixedCoordinates{-0.766f, -0.775f, 0.783f, 0.775f};
+constexpr std::array fixedCoordinates{-0.766f, -0.775f, 0.783f, 0.775f};
 
-constexpr float kPlacementMargin = 0.011f;
-constexpr float kProbeStep = 0.009f;
+constexpr float placementMargin = 0.011f;
+constexpr float probeStep = 0.009f;
 
 } // namespace
 
-Baseline::Baseline(int side) : alongX(side % 2 == 0), fixed(kFixedCoordinates.at(static_cast<std::size_t>(side))) {}
+Baseline::Baseline(int side) : alongX(side % 2 == 0), fixed(fixedCoordinates.at(static_cast<std::size_t>(side))) {}
 
 float Baseline::crossing(Vec2 point, Vec2 direction) const {
     if (direction.x == 0.0f)
@@ -22,7 +22,7 @@ float Baseline::crossing(Vec2 point, Vec2 direction) const {
 }
 
 const ViewedPiece* Baseline::blockerAt(const BoardView& board, Vec2 position) {
-    return board.overlap(position, kStrikerRadius + kPlacementMargin);
+    return board.overlap(position, strikerRadius + placementMargin);
 }
 
 Baseline::Spot Baseline::nearestFreeSpot(const BoardView& board, Vec2 from) const {
@@ -34,7 +34,7 @@ Baseline::Spot Baseline::nearestFreeSpot(const BoardView& board, Vec2 from) cons
     float& coordinate = alongX ? probe.x : probe.y;
     const float away = coordinate > along(blocker->centre) ? 1.0f : -1.0f;
     for (const float sense : {away, -away}) {
-        for (float next = coordinate; next * sense <= kHalfLength; next += kProbeStep * sense) {
+        for (float next = coordinate; next * sense <= halfLength; next += probeStep * sense) {
             coordinate = next;
             if (!blockerAt(board, probe))
                 return {probe, true};

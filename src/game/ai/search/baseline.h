@@ -8,7 +8,7 @@ namespace game {
 class Baseline {
 public:
     /// The striker's centre stays this close to the middle.
-    static constexpr float kHalfLength = 0.6105525f;
+    static constexpr float halfLength = 0.6105525f;
 
     /// 0 bottom, 1 left, 2 top, 3 right.
     explicit Baseline(int side);
@@ -17,7 +17,7 @@ public:
     float along(Vec2 point) const { return alongX ? point.x : point.y; }
     float across(Vec2 point) const { return alongX ? point.y : point.x; }
     Vec2 pointAt(float coordinate) const { return alongX ? Vec2(coordinate, fixed) : Vec2(fixed, coordinate); }
-    static bool holds(float coordinate) { return coordinate >= -kHalfLength && coordinate <= kHalfLength; }
+    static bool holds(float coordinate) { return coordinate >= -halfLength && coordinate <= halfLength; }
 
     float distanceTo(Vec2 point) const { return std::fabs(across(point) - fixed); }
 

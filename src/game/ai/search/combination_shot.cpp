@@ -49,9 +49,9 @@ private:
     std::optional<Vec2> doesHasDirectAccessofPiece(const ViewedPiece& piece, Vec2 velocity,
                                                    const ViewedPiece& pusher) const {
         const Vec2 direction = unitOf(velocity);
-        const Vec2 ghost = piece.centre - direction * (2.0f * kPieceRadius);
-        const auto hit = search.board.sweep(pusher.centre, kPieceRadius, ghost - pusher.centre, kPieces);
-        if (!hit || hit->piece != &piece || !(lengthOf(hit->point - contactBehind(piece, direction)) < kPieceRadius))
+        const Vec2 ghost = piece.centre - direction * (2.0f * pieceRadius);
+        const auto hit = search.board.sweep(pusher.centre, pieceRadius, ghost - pusher.centre, LAYER_PIECES);
+        if (!hit || hit->piece != &piece || !(lengthOf(hit->point - contactBehind(piece, direction)) < pieceRadius))
             return std::nullopt;
         return search.estimates.pusherVelocity(pusher.centre, ghost, velocity);
     }
@@ -61,7 +61,7 @@ private:
         const Vec2 ghost = ghostBehind(piece, direction);
         const auto spot = search.getPlayingPosition(piece, -direction, ghost, Spread::None);
         const auto touch = spot ? search.touchingPoint(*spot, ghost) : std::nullopt;
-        if (!touch || !(lengthOf(*touch - contactBehind(piece, direction)) < kPieceRadius))
+        if (!touch || !(lengthOf(*touch - contactBehind(piece, direction)) < pieceRadius))
             return std::nullopt;
         return makeShot(search.estimates.calculateStrikerFourceToReachPieceVelocity(piece.centre, velocity, *spot),
                         *spot, piece, nullptr);

@@ -7,15 +7,15 @@ namespace game {
 namespace {
 
 /// By side: bottom, left, top, right.
-constexpr std::array kInwards{Vec2(0.0f, 1.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, -1.0f), Vec2(-1.0f, 0.0f)};
-constexpr int kSides = kInwards.size();
-constexpr float kCushionLine = 1.12f;
+constexpr std::array inwards{Vec2(0.0f, 1.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, -1.0f), Vec2(-1.0f, 0.0f)};
+constexpr int sideCount = inwards.size();
+constexpr float fixedReboundValue = 1.12f;
 /// Aim points keep clear of the pockets.
-constexpr float kReboundLimit = 0.88f;
-constexpr float kContactTolerance = 0.0005f;
+constexpr float maxReboundValue = 0.88f;
+constexpr float contactTolerance = 0.0005f;
 
 Vec2 aimPoint(int side, float along) {
-    return (side % 2 == 0 ? Vec2(along, 0.0f) : Vec2(0.0f, along)) - kInwards[side] * kCushionLine;
+    return (side % 2 == 0 ? Vec2(along, 0.0f) : Vec2(0.0f, along)) - inwards[side] * fixedReboundValue;
 }
 
 Vec2 mirrored(Vec2 direction, int side) {
@@ -30,7 +30,7 @@ ShotSearch::Shot ShotSearch::takeShotRebound(PieceColor color) const {
         for (const Hole& pocket : board.pockets) {
             if (piece.color != color || !pocketEntry(piece, pocket))
                 continue;
-            for (int side = 0; side < kSides; ++side)
+            for (int side = 0; side < sideCount; ++side)
                 keepGentler(best, scanCushion(piece, pocket, side, &ShotSearch::findReboundPosition));
         }
     }
@@ -43,7 +43,7 @@ ShotSearch::Shot ShotSearch::takeShotReboundPositionPieceToEdge(PieceColor color
         if (piece.color != color)
             continue;
         for (const Hole& pocket : board.pockets)
-            for (int side = 0; side < kSides; ++side)
+            for (int side = 0; side < sideCount; ++side)
                 keepGentler(best, scanCushion(piece, pocket, side, &ShotSearch::findReboundPositionPieceToEdge));
     }
     return best;
@@ -51,7 +51,7 @@ ShotSearch::Shot ShotSearch::takeShotReboundPositionPieceToEdge(PieceColor color
 
 ShotSearch::Shot ShotSearch::scanCushion(const ViewedPiece& piece, const Hole& pocket, int side,
                                          CushionTry attempt) const {
-    for (float along = -kReboundLimit; along <= kReboundLimit; along += kPieceRadius / 2.0f)
+    for (float along = -maxReboundValue; along <= maxReboundValue; along += pieceRadius / 2.0f)
         if (Shot shot = (this->*attempt)(piece, pocket, side, aimPoint(side, along)))
             return shot;
     return std::nullopt;
@@ -63,20 +63,20 @@ ShotSearch::Shot ShotSearch::findReboundPosition(const ViewedPiece& piece, const
     const Vec2 direction = unitOf(pocket.centre - piece.centre);
     const Vec2 ghost = ghostBehind(piece, direction);
     const Vec2 toCushion = unitOf(aim - ghost);
-    const auto wall = board.sweepTo(kSideWalls, ghost, kStrikerRadius, toCushion, kPieces);
+    const auto wall = board.sweepTo(LAYER_SIDEWALLS, ghost, strikerRadius, toCushion, LAYER_PIECES);
     if (!wall)
         return std::nullopt;
-    const Vec2 bounce = wall->point + kInwards[side] * kStrikerRadius;
+    const Vec2 bounce = wall->point + inwards[side] * strikerRadius;
     const Vec2 toSpot = mirrored(toCushion, side);
 
     const float crossing = baseline.crossing(bounce, toSpot);
     const Vec2 spot = baseline.pointAt(crossing);
-    if (!Baseline::holds(crossing) || board.overlap(spot, kStrikerRadius) ||
-        !board.sweepTo(kSideWalls, spot, kStrikerRadius, -toSpot, kPieces))
+    if (!Baseline::holds(crossing) || board.overlap(spot, strikerRadius) ||
+        !board.sweepTo(LAYER_SIDEWALLS, spot, strikerRadius, -toSpot, LAYER_PIECES))
         return std::nullopt;
 
-    const auto hit = board.sweepTo(kPieces, bounce, kStrikerRadius, ghost - bounce, kPockets);
-    if (!hit || hit->piece != &piece || lengthOf(hit->point - contactBehind(piece, direction)) > kContactTolerance)
+    const auto hit = board.sweepTo(LAYER_PIECES, bounce, strikerRadius, ghost - bounce, LAYER_POCKETS);
+    if (!hit || hit->piece != &piece || lengthOf(hit->point - contactBehind(piece, direction)) > contactTolerance)
         return std::nullopt;
 
     const Vec2 velocity = direction * estimates.pieceSpeedFor(lengthOf(pocket.centre - piece.centre));
@@ -86,22 +86,23 @@ ShotSearch::Shot ShotSearch::findReboundPosition(const ViewedPiece& piece, const
 
 ShotSearch::Shot ShotSearch::findReboundPositionPieceToEdge(const ViewedPiece& piece, const Hole& pocket, int side,
                                                             Vec2 aim) const {
-    const auto wall = board.sweep(piece.centre, kPieceRadius, aim - piece.centre, kSideWalls);
+    const auto wall = board.sweep(piece.centre, pieceRadius, aim - piece.centre, LAYER_SIDEWALLS);
     if (!wall)
         return std::nullopt;
-    const Vec2 bounce = wall->point + kInwards[side] * kPieceRadius;
+    const Vec2 bounce = wall->point + inwards[side] * pieceRadius;
     const Vec2 direction = unitOf(bounce - piece.centre);
     const Vec2 onward = mirrored(direction, side);
 
-    const auto aimedAt = board.sweep(bounce, 0.0f, onward, kPockets);
-    if (!aimedAt || aimedAt->pocket != &pocket || !board.sweepTo(kPockets, bounce, kPieceRadius, onward, kPieces) ||
-        !board.sweepTo(kSideWalls, piece.centre, kPieceRadius, direction, kPieces))
+    const auto aimedAt = board.sweep(bounce, 0.0f, onward, LAYER_POCKETS);
+    if (!aimedAt || aimedAt->pocket != &pocket ||
+        !board.sweepTo(LAYER_POCKETS, bounce, pieceRadius, onward, LAYER_PIECES) ||
+        !board.sweepTo(LAYER_SIDEWALLS, piece.centre, pieceRadius, direction, LAYER_PIECES))
         return std::nullopt;
 
     const Vec2 ghost = ghostBehind(piece, direction);
     const auto spot = getPlayingPosition(piece, direction, ghost, Spread::None);
     const auto touch = spot ? touchingPoint(*spot, ghost) : std::nullopt;
-    if (!touch || !(lengthOf(*touch - (ghost + unitOf(piece.centre - *spot) * kStrikerRadius)) < kPieceRadius))
+    if (!touch || !(lengthOf(*touch - (ghost + unitOf(piece.centre - *spot) * strikerRadius)) < pieceRadius))
         return std::nullopt;
 
     const float run = lengthOf(piece.centre - bounce) + lengthOf(bounce - pocket.centre);

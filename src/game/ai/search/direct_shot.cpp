@@ -4,8 +4,8 @@ namespace game {
 namespace {
 
 /// The cosine of 75 degrees, the thinnest cut that the computer plays.
-constexpr float kThinnestCut = 0.25881904f;
-constexpr int kSpotDraws = 2;
+constexpr float thinnestCut = 0.25881904f;
+constexpr int spotDraws = 2;
 
 } // namespace
 
@@ -31,14 +31,14 @@ ShotSearch::Shot ShotSearch::cutInto(const ViewedPiece& piece, const Hole& pocke
     const Vec2 direction = unitOf(*entry - piece.centre);
     const Vec2 ghost = ghostBehind(piece, direction);
 
-    for (int draw = 0; draw < kSpotDraws; ++draw) {
+    for (int draw = 0; draw < spotDraws; ++draw) {
         const auto spot = getPlayingPosition(piece, -direction, ghost, Spread::Random);
         const auto touch = spot ? touchingPoint(*spot, ghost) : std::nullopt;
         if (!touch)
             return std::nullopt;
 
-        const bool thickEnough = dotOf(direction, unitOf(ghost - *spot)) >= kThinnestCut;
-        const bool meetsAtGhost = lengthOf(ghost - (*touch - direction * kStrikerRadius)) < kPieceRadius;
+        const bool thickEnough = dotOf(direction, unitOf(ghost - *spot)) >= thinnestCut;
+        const bool meetsAtGhost = lengthOf(ghost - (*touch - direction * strikerRadius)) < pieceRadius;
         if (thickEnough && meetsAtGhost) {
             const Vec2 velocity = direction * estimates.pieceSpeedFor(lengthOf(*entry - piece.centre));
             return makeShot(estimates.calculateStrikerFourceToReachPieceVelocity(piece.centre, velocity, *spot), *spot,

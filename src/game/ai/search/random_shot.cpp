@@ -31,7 +31,7 @@ AIShotResult ShotSearch::takeRandomShot(PieceColor color, bool directHit) const 
         const ViewedPiece& piece = *target.piece;
         const auto spot = getPlayingPosition(piece, Vec2(0.0f), piece.centre, Spread::Random);
         const auto touch = spot ? touchingPoint(*spot, piece.centre) : std::nullopt;
-        return touch && lengthOf(*touch - contactBehind(piece, unitOf(target.run()))) <= kPieceRadius;
+        return touch && lengthOf(*touch - contactBehind(piece, unitOf(target.run()))) <= pieceRadius;
     };
     const std::vector<Target> targets = allTargets(board, color);
     std::vector<Target> promising;

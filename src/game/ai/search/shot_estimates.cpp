@@ -9,8 +9,8 @@ namespace game {
 namespace {
 
 /// The step finds a contact a little deeper than touching, so the striker is aimed that much closer.
-constexpr float kContactAllowance = 0.0058f;
-constexpr float kCushionLoss = 1.0f - kBorderRestitution;
+constexpr float contactAllowance = 0.0058f;
+constexpr float cushionLoss = 1.0f - velocityRection;
 
 /// The speed along `heading` that stands in for the velocity `wanted`: the thinner the cut, the more is added.
 float speedForCut(Vec2 wanted, Vec2 heading) {
@@ -31,11 +31,11 @@ float ShotEstimates::calculateVelocityBeforeCollision(float pieceVelocity) const
 
 float ShotEstimates::pieceSpeedOverCushion(float distance) const {
     const float speed = pieceSpeedFor(distance);
-    return speed + speed * kCushionLoss;
+    return speed + speed * cushionLoss;
 }
 
 Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocity(Vec2 piece, Vec2 velocity, Vec2 striker) const {
-    const Vec2 run = piece - unitOf(velocity) * (kPieceRadius - kContactAllowance + kStrikerRadius) - striker;
+    const Vec2 run = piece - unitOf(velocity) * (pieceRadius - contactAllowance + strikerRadius) - striker;
     const Vec2 heading = unitOf(run);
     const float atContact = speedForCut(velocity * calculateVelocityBeforeCollision(1.0f), heading);
     return heading * (atContact + calculateVelocityFromDistance(lengthOf(run), frictionOfStriker)) / fixedStep;
@@ -43,11 +43,11 @@ Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocity(Vec2 piece, Vec2 
 
 Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocityRebound(Vec2 piece, Vec2 velocity, Vec2 rebound,
                                                                       Vec2 striker) const {
-    const Vec2 ghost = piece - unitOf(velocity) * (kPieceRadius + kStrikerRadius);
+    const Vec2 ghost = piece - unitOf(velocity) * (pieceRadius + strikerRadius);
     const float atContact = speedForCut(velocity * calculateVelocityBeforeCollision(1.0f), unitOf(ghost - rebound));
     const float run = lengthOf(rebound - striker) + lengthOf(rebound - piece);
     const float forRun = calculateVelocityFromDistance(run, frictionOfStriker);
-    return unitOf(rebound - striker) * (atContact + forRun + forRun * kCushionLoss) / fixedStep;
+    return unitOf(rebound - striker) * (atContact + forRun + forRun * cushionLoss) / fixedStep;
 }
 
 Vec2 ShotEstimates::pusherVelocity(Vec2 pusher, Vec2 ghost, Vec2 velocity) const {

@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr float kPocketHeight = 0.051f;
+constexpr float pocketHeight = 0.051f;
 
 } // namespace
 
@@ -22,8 +22,8 @@ std::optional<Vec2> ShotSearch::getPlayingPosition(const ViewedPiece& piece, Vec
 
     // Scan from the end that is nearer to the wanted spot.
     const float sense = wanted < 0.0f ? 1.0f : -1.0f;
-    const float step = baseline.runsAlongX() ? kPieceRadius * 0.5f : kStrikerRadius;
-    for (float at = -sense * Baseline::kHalfLength; Baseline::holds(at); at += sense * step)
+    const float step = baseline.runsAlongX() ? pieceRadius * 0.5f : strikerRadius;
+    for (float at = -sense * Baseline::halfLength; Baseline::holds(at); at += sense * step)
         if (canTakePosition(baseline.pointAt(at), ghost, piece, sight))
             return baseline.pointAt(at);
     return std::nullopt;
@@ -31,20 +31,21 @@ std::optional<Vec2> ShotSearch::getPlayingPosition(const ViewedPiece& piece, Vec
 
 bool ShotSearch::canTakePosition(Vec2 spot, Vec2 ghost, const ViewedPiece& piece, Sight sight) const {
     if (sight == Sight::MustMeetPiece) {
-        const auto hit = board.sweep(spot, kStrikerRadius, ghost - spot, kPieces);
+        const auto hit = board.sweep(spot, strikerRadius, ghost - spot, LAYER_PIECES);
         if (!hit || hit->piece != &piece)
             return false;
     }
-    return !board.overlap(spot, kStrikerRadius);
+    return !board.overlap(spot, strikerRadius);
 }
 
 std::optional<Vec2> ShotSearch::touchingPoint(Vec2 spot, Vec2 ghost) const {
-    const auto hit = board.sweep(spot, kStrikerRadius, ghost - spot, kPieces);
+    const auto hit = board.sweep(spot, strikerRadius, ghost - spot, LAYER_PIECES);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
 std::optional<Vec2> ShotSearch::pocketEntry(const ViewedPiece& piece, const Hole& pocket) const {
-    const auto hit = board.sweepTo(kPockets, piece.centre, kPieceRadius, pocket.centre - piece.centre, kPieces);
+    const auto hit =
+        board.sweepTo(LAYER_POCKETS, piece.centre, pieceRadius, pocket.centre - piece.centre, LAYER_PIECES);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
@@ -52,7 +53,7 @@ AIShotResult ShotSearch::makeShot(Vec2 force, Vec2 spot, const ViewedPiece& piec
     return {.fource = atHeight(force, 0.0f),
             .strikerPosition = atHeight(spot, FIX_Z_FOR_STRIKER),
             .targetId = piece.id,
-            .pocketPosition = pocket ? atHeight(pocket->centre, kPocketHeight) : Vec3(0.0f)};
+            .pocketPosition = pocket ? atHeight(pocket->centre, pocketHeight) : Vec3(0.0f)};
 }
 
 void ShotSearch::keepGentler(Shot& best, Shot candidate) {

@@ -36,7 +36,7 @@ public:
     /// Full power at the piece's centre (`directHit`) or behind it. The board must hold a piece of the colour.
     AIShotResult takeRandomShot(PieceColor color, bool directHit) const;
 
-    float fullForce() const { return static_cast<float>(maxPower) * kForcePerPower; }
+    float fullForce() const { return static_cast<float>(maxPower) * forcePerPower; }
 
     const BoardView& board;
 
@@ -76,12 +76,12 @@ private:
 
 /// The ghost of a striker that is to send a piece along the unit vector `direction`.
 inline Vec2 ghostBehind(const ViewedPiece& piece, Vec2 direction) {
-    return piece.centre - direction * (kStrikerRadius + kPieceRadius);
+    return piece.centre - direction * (strikerRadius + pieceRadius);
 }
 
 /// The point of its rim at which a piece must be touched to leave along the unit vector `direction`.
 inline Vec2 contactBehind(const ViewedPiece& piece, Vec2 direction) {
-    return piece.centre - direction * kPieceRadius;
+    return piece.centre - direction * pieceRadius;
 }
 
 } // namespace game

@@ -146,6 +146,11 @@ void GameManager::Button_GiveUp() {
 // --- Leaving the result ---
 
 void GameManager::Button_Replay() {
+    AudioManager::obj->Play_ButtonClick();
+    RestartLevel();
+}
+
+void GameManager::RestartLevel() {
     StopParticle();
     AudioManager::obj->Play_ButtonClick();
     PhotonLauncher::resetGameVars();

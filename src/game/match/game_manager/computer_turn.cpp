@@ -16,10 +16,7 @@
 namespace game {
 namespace {
 
-constexpr float forcePerPower = 5; // a force vector is this much longer than the striker's power
 constexpr float computersPauseBeforeShot = 1.5f;
-constexpr float stateChangeDelay = 1;
-constexpr float rollingSoundDelay = 0.1f;
 
 Vec3 directionAt(float degrees) {
     return {std::cos(degrees * degreesToRadians), 0, std::sin(degrees * degreesToRadians)};
@@ -210,8 +207,22 @@ void GameManager::releaseComputersShot(Vec3 offset) {
         striker->syncStrikerStretchDetails(result->strikerPosition + offset, result->strikerPosition, false, true);
         shootCalled(result->fource, result->strikerPosition);
     }
-    callAfter(stateChangeDelay, [this] { setState(WAITING_FOR_STRIKE_TO_OVER); });
-    callAfter(rollingSoundDelay, [] { AudioManager::obj->Play_Striker_Move(); });
+    startTask(changeStateWithDelay());
+    startTask(StartSoundStrikerMove());
+}
+
+Task GameManager::changeStateWithDelay() {
+    constexpr float delay = 1;
+    co_await seconds(delay);
+    setState(WAITING_FOR_STRIKE_TO_OVER);
+}
+
+Task GameManager::StartSoundStrikerMove() {
+    constexpr float delay = 0.1f;
+    co_await seconds(delay);
+    // The loop is ended by the striker's coming to rest, which the gentlest shots have done by now.
+    if (strikerRigidBody->isInMotion())
+        AudioManager::obj->Play_Striker_Move();
 }
 
 } // namespace game

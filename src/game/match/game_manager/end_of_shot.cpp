@@ -132,8 +132,7 @@ void GameManager::putPieceBack(Node& piece) {
 void GameManager::returnPenaltyPiece() {
     const bool firstTeam = isFirstTeamUserId(whichUserIdHasTurn);
     int& score = scoreOfTeam(firstTeam);
-    const auto color =
-        rules::takePenaltyPiece(scoreHelperNewList, match::playType(), whichUserIdHasTurn, shooterColor());
+    const auto color = rules::getFaulPiece(scoreHelperNewList, match::playType(), whichUserIdHasTurn, shooterColor());
     if (color && score >= 1) {
         score -= rules::penaltyValue(match::playType(), *color);
         const Vec3 spot = reserve(getVacatePosition());

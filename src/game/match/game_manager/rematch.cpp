@@ -22,7 +22,7 @@ namespace {
 
 enum class Answer { WantsRematch, CannotPlay };
 
-void showAnswer(Node& popup, Answer answer) {
+void ActiveRemtchOpponentPopup(Node& popup, Answer answer) {
     popup.child(1).setActive(answer == Answer::WantsRematch);
     popup.child(2).setActive(answer == Answer::CannotPlay);
     popup.setActive(true);
@@ -82,8 +82,9 @@ void GameManager::rematchRPC(Sender sender, std::uint8_t userId) {
     if (!speaksFor(sender, userId))
         return;
     if (userId != match::ownSeat()) {
-        showAnswer(is4x4Mode() ? *rematchPopupOpponent2vs2.at(popupIndex(userId)) : *rematchPopupOpponent1vs1,
-                   Answer::WantsRematch);
+        ActiveRemtchOpponentPopup(is4x4Mode() ? *rematchPopupOpponent2vs2.at(popupIndex(userId))
+                                              : *rematchPopupOpponent1vs1,
+                                  Answer::WantsRematch);
     }
 
     rematchRequest.insert(userId);
@@ -163,11 +164,11 @@ void GameManager::cantPlayNow() {
     VivoxVoiceManager::isRematchOver = true;
     greyRematchButton();
     if (!is4x4Mode()) {
-        showAnswer(*rematchPopupOpponent1vs1, Answer::CannotPlay);
+        ActiveRemtchOpponentPopup(*rematchPopupOpponent1vs1, Answer::CannotPlay);
         return;
     }
     for (const Ref<Node>& popup : rematchPopupOpponent2vs2)
-        showAnswer(*popup, Answer::CannotPlay);
+        ActiveRemtchOpponentPopup(*popup, Answer::CannotPlay);
 }
 
 void GameManager::disableRematchButton() {

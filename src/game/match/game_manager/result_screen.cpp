@@ -60,7 +60,11 @@ void GameManager::Button_ContinueLevelUp() {
 
     levelUPParticle->stop();
     levelUpPanel->setActive(false);
-    callAfter(gemsDelay, [this] { gemsParticleSystem->play(); });
+    callAfter(gemsDelay, [this] { Deactive_LevelUpPanel(); });
+}
+
+void GameManager::Deactive_LevelUpPanel() {
+    gemsParticleSystem->play();
 }
 
 // --- Leaving ---

@@ -56,7 +56,7 @@ void GameManager::setUpView() {
     const bool twoShareTheDevice = match::mode() == MatchMode::TWO_PLAYER_WITH_SAME_DEVICE;
     cameraButtonImage->node().parent()->setActive(twoShareTheDevice);
     if (twoShareTheDevice)
-        readCameraChoice();
+        setCameraMovementImages();
 }
 
 void GameManager::restoreView() {
@@ -131,7 +131,7 @@ Task GameManager::presentBoardToOneOfTwo(bool secondPlayer) {
 
 // --- The button that chooses between the two ---
 
-void GameManager::readCameraChoice() {
+void GameManager::setCameraMovementImages() {
     cameraRotate = platform::preferences().getInt(cameraRotateKey, 1) == 1;
     cameraButtonImage->picture = cameraRotate ? enabledCameraIcon : disabledCameraIcon;
 }
@@ -140,7 +140,7 @@ void GameManager::readCameraChoice() {
 void GameManager::offerCameraChoice() {
     if (++bubbleRotateActive >= 2 && !isWinLoseOccured && platform::preferences().getInt(cameraButtonUsedKey) == 0)
         cameraMessageObject->setActive(true);
-    readCameraChoice();
+    setCameraMovementImages();
 }
 
 void GameManager::pressedCameraButton() {
@@ -148,7 +148,7 @@ void GameManager::pressedCameraButton() {
     preferences.setInt(cameraRotateKey, !cameraRotate);
     preferences.setInt(cameraButtonUsedKey, 1);
     preferences.save();
-    readCameraChoice();
+    setCameraMovementImages();
     cameraMessageObject->setActive(false);
 }
 

@@ -44,8 +44,8 @@ int penaltyValue(PlayType type, PieceColor actualColor) {
     return pieceValue(type, actualColor);
 }
 
-std::optional<PieceColor> takePenaltyPiece(std::vector<ScoreHelperNew>& scoreList, PlayType type, int fouler,
-                                           PieceColor foulerColor) {
+std::optional<PieceColor> getFaulPiece(std::vector<ScoreHelperNew>& scoreList, PlayType type, int fouler,
+                                       PieceColor foulerColor) {
     if (type != PlayType::FREESTYLE_TYPE) {
         if (takeFirst(scoreList, [&](const ScoreHelperNew& entry) { return entry.color == foulerColor; }))
             return foulerColor;

@@ -32,8 +32,8 @@ int pieceValue(PlayType type, PieceColor actualColor);
 int penaltyValue(PlayType type, PieceColor actualColor);
 
 /// Takes the piece that a foul costs off the score list, if the fouler's side has one to give.
-std::optional<PieceColor> takePenaltyPiece(std::vector<ScoreHelperNew>& scoreList, PlayType type, int fouler,
-                                           PieceColor foulerColor);
+std::optional<PieceColor> getFaulPiece(std::vector<ScoreHelperNew>& scoreList, PlayType type, int fouler,
+                                       PieceColor foulerColor);
 
 struct BoardCensus {
     int pieces = 0;

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 /// A piece that creeps into its pocket is no sight for the win camera.
-constexpr float kSlowestFollowedFall = 0.1f;
+constexpr float slowestFollowedFall = 0.1f;
 
 struct Falls {
     bool striker = false;
@@ -58,7 +58,7 @@ Ref<CustomRigidbody> CustomPhysicsManager::checkWinLoseOccured() {
 
     // The win camera follows the chain of which piece hit which.
     for (const Disc& copy : copies)
-        if (!copy.isStriker && copy.lastTouchedId != kNoDisc && copy.lastTouchedId != kStrikerId)
+        if (!copy.isStriker && copy.lastTouchedId != noDisc && copy.lastTouchedId != strikerId)
             findPiece(copy.idSimulated)->sourceCollider = findPiece(copy.lastTouchedId);
     return decidingPiece(copies);
 }
@@ -71,7 +71,7 @@ Ref<CustomRigidbody> CustomPhysicsManager::decidingPiece(std::span<const Disc> c
 
     if (falls.decideMatch)
         GameManager::inst->isLastWinAndLostShot = true;
-    if (lengthOf(falls.lastPiece->lastVelocity) <= kSlowestFollowedFall)
+    if (lengthOf(falls.lastPiece->lastVelocity) <= slowestFollowedFall)
         return nullptr;
     return findPiece(falls.lastPiece->idSimulated);
 }

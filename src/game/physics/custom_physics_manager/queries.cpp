@@ -55,7 +55,7 @@ Ref<CustomRigidbody> CustomPhysicsManager::findPiece(int id) const {
         if (!striker && body->isStriker && body->isEnable)
             striker = body;
     }
-    return id == kStrikerId ? striker : nullptr;
+    return id == strikerId ? striker : nullptr;
 }
 
 Ref<Pocket> CustomPhysicsManager::findPocket(int pocketId) const {
@@ -101,8 +101,9 @@ bool CustomPhysicsManager::isAvailable(Vec3 position, float radius) const {
     for (const Ref<CustomRigidbody>& body : allBodies)
         if (lengthOf(body->position() - position) < body->radious + radius)
             return false;
-    const auto isInTheWay = [&](Vec3 promised) { return lengthOf(promised - position) < kPieceRadius + radius; };
-    return lastList.lastSyncCnt != GameManager::inst->turnSyncCounter || std::ranges::none_of(lastList.list, isInTheWay);
+    const auto isInTheWay = [&](Vec3 promised) { return lengthOf(promised - position) < pieceRadius + radius; };
+    return lastList.lastSyncCnt != GameManager::inst->turnSyncCounter ||
+           std::ranges::none_of(lastList.list, isInTheWay);
 }
 
 } // namespace game

@@ -49,7 +49,7 @@ void CustomPhysicsManager::removeRedIfExist() {
 
 void CustomPhysicsManager::setMaxVelocities(CustomRigidbody& striker) {
     const Striker& controller = *striker.node().get<Striker>();
-    const float fullSpeed = CustomRigidbody::deltaTime * static_cast<float>(controller.MAX_FOURCE) * kForcePerPower;
+    const float fullSpeed = CustomRigidbody::deltaTime * static_cast<float>(controller.MAX_FOURCE) * forcePerPower;
     for (const Ref<CustomRigidbody>& body : allBodies)
         body->maxPower = calculateV1AfterCollision(controller.weightOfStriker, fullSpeed, body->mass, 0.0f);
     striker.maxPower = fullSpeed;

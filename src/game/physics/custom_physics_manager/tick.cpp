@@ -23,7 +23,7 @@ CaptureMode pocketSnappingMode() {
     const bool easy = info.getDifficultyMode() == Difficulty::EAZY_DIFFICULTY_MODE ||
                       info.gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD ||
                       info.gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER;
-    return easy ? CaptureMode::Easy : CaptureMode::Difficult;
+    return easy ? CaptureMode::SNNAPING_MODE_EAZY : CaptureMode::SNNAPING_MODE_DIFFCUIT;
 }
 
 /// Every disc of a live or replayed step is a body.
@@ -42,7 +42,7 @@ void CustomPhysicsManager::describe(Fields& fields) {
 
 void CustomPhysicsManager::onCreate() {
     inst = this;
-    discs.reserve(decltype(allBodies)::kCapacity);
+    discs.reserve(decltype(allBodies)::capacity);
 }
 
 bool CustomPhysicsManager::isCircularBoard() {

@@ -11,9 +11,9 @@ namespace game {
 namespace {
 
 // What is left of a disc at the bottom of a pocket.
-constexpr float kFallenAlpha = 0.5f;
-constexpr float kFallenScale = 0.9f;
-constexpr float kSecondsUntilScaledBack = 1.0f;
+constexpr float fallenAlpha = 0.5f;
+constexpr float fallenScale = 0.9f;
+constexpr float secondsUntilScaledBack = 1.0f;
 
 } // namespace
 
@@ -67,7 +67,7 @@ void CustomRigidbody::startFallingEffect() {
 }
 
 void CustomRigidbody::CustomFixedUpdateAlways(const MotionRules& rules) {
-    if (rules.letsCapturedSink && startGoingDownEffect != kNoPocket)
+    if (rules.letsCapturedSink && startGoingDownEffect != noPocket)
         boardPosition.y -= frameTime().delta;
     if (!isUnderFallingEffect)
         return;
@@ -81,8 +81,8 @@ void CustomRigidbody::advanceFall(const MotionRules& rules) {
     stopSlidingSound();
     fallingEffectTime = std::min(fallingEffectTime + frameTime().delta, totalTime);
     const float depth = fallingEffectTime / totalTime;
-    fade(lerp(1.0f, kFallenAlpha, depth));
-    node().setLocalScale(lerp(1.0f, kFallenScale, depth) * kScale);
+    fade(lerp(1.0f, fallenAlpha, depth));
+    node().setLocalScale(lerp(1.0f, fallenScale, depth) * nodeScale);
 
     turn(*this, rules);
     if (rattleInPocket(*this, rules))
@@ -93,10 +93,10 @@ void CustomRigidbody::finishFall() {
     halt();
     releaseFromPocket();
     isUnderFallingEffect = false;
-    startGoingDownEffect = kNoPocket;
+    startGoingDownEffect = noPocket;
     face->shadow = restingShadow;
     // A timed call, as a striker is often hidden by then.
-    callAfter(kSecondsUntilScaledBack, [this] { node().setLocalScale(kScale); });
+    callAfter(secondsUntilScaledBack, [this] { node().setLocalScale(nodeScale); });
 }
 
 const Picture& CustomRigidbody::picture() const {

@@ -7,9 +7,9 @@ namespace game {
 namespace {
 
 /// Leaves room in the board's lists for the strikers and for penalty pieces.
-constexpr std::size_t kMostPieces = 90;
+constexpr std::size_t mostPieces = 90;
 /// The match goes on counting from a snapshot's counters, so they must be far from overflow.
-constexpr int kLargestCounter = 1'000'000;
+constexpr int largestCounter = 1'000'000;
 
 template <class Value>
 void writeByte(ZyndarNetworkWriter& writer, Value value) {
@@ -18,7 +18,7 @@ void writeByte(ZyndarNetworkWriter& writer, Value value) {
 
 int readCounter(RecordReader& reader) {
     const int counter = reader.integer();
-    reader.require(counter >= -1 && counter <= kLargestCounter);
+    reader.require(counter >= -1 && counter <= largestCounter);
     return counter;
 }
 
@@ -74,7 +74,7 @@ std::optional<BoardStateSnapshot> BoardStateSnapshot::read(std::span<const std::
                                 .rightQueenImage = reader.flag()};
 
     snapshot.pieces.resize(reader.byte());
-    reader.require(snapshot.pieces.size() <= kMostPieces);
+    reader.require(snapshot.pieces.size() <= mostPieces);
     for (Piece& piece : snapshot.pieces)
         piece = {readColor(reader), reader.byte(), readColor(reader), reader.vector3()};
 

@@ -11,7 +11,7 @@ namespace game {
 /// the record, which its reader asks about once, at the end.
 class RecordReader {
 public:
-    static constexpr float kAnyFinite = std::numeric_limits<float>::max();
+    static constexpr float anyFinite = std::numeric_limits<float>::max();
 
     explicit RecordReader(std::span<const std::uint8_t> bytes) : reader(bytes), left(bytes.size()) {}
 
@@ -21,13 +21,13 @@ public:
     /// Any bits, those that are not a number included.
     float anyFloat() { return take(4) ? reader.ReadSingle() : 0.0f; }
 
-    float number(float limit = kAnyFinite) {
+    float number(float limit = anyFinite) {
         const float value = anyFloat();
         require(std::fabs(value) <= limit);
         return value;
     }
     Vec2 vector2(float limit) { return Vec2{number(limit), number(limit)}; }
-    Vec3 vector3(float limit = kAnyFinite) { return Vec3{number(limit), number(limit), number(limit)}; }
+    Vec3 vector3(float limit = anyFinite) { return Vec3{number(limit), number(limit), number(limit)}; }
 
     void require(bool condition) { sound = sound && condition; }
     bool isSound() const { return sound; }

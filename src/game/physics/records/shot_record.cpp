@@ -7,11 +7,11 @@ namespace game {
 namespace {
 
 // Far beyond any honest shot, and small enough that no step can overflow.
-constexpr int kMostEvents = 20000;
-constexpr float kLargestCoordinate = 16.0f;
-constexpr float kLargestSpeed = 400.0f;
-constexpr float kLargestForce = kLargestSpeed / kNormalStep;
-constexpr float kLargestSpin = 10000.0f;
+constexpr int mostEvents = 20000;
+constexpr float largestCoordinate = 16.0f;
+constexpr float largestSpeed = 400.0f;
+constexpr float largestForce = largestSpeed / normalStep;
+constexpr float largestSpin = 10000.0f;
 
 void writeVector(ZyndarNetworkWriter& writer, Vec2 vector) {
     writer.Write(vector.x);
@@ -39,7 +39,7 @@ void writeEvent(ZyndarNetworkWriter& writer, const PieceEvent& event) {
 Vec2 readEdgePosition(RecordReader& reader) {
     const Vec2 position{reader.anyFloat(), reader.anyFloat()};
     const bool absent = std::isnan(position.x) && std::isnan(position.y);
-    const bool near = std::fabs(position.x) <= kLargestCoordinate && std::fabs(position.y) <= kLargestCoordinate;
+    const bool near = std::fabs(position.x) <= largestCoordinate && std::fabs(position.y) <= largestCoordinate;
     reader.require(absent || near);
     return position;
 }
@@ -49,19 +49,19 @@ PieceEvent readEvent(RecordReader& reader, const BoardModel& board) {
     event.eventType = static_cast<PieceEvent::Type>(reader.byte());
     event.time = reader.number();
     event.pieceId1 = reader.byte();
-    event.velocity1 = reader.vector2(kLargestSpeed);
+    event.velocity1 = reader.vector2(largestSpeed);
     event.position1 = event.eventType == PieceEvent::EVENT_COLLISION_WITH_EDGE ? readEdgePosition(reader)
-                                                                               : reader.vector2(kLargestCoordinate);
+                                                                               : reader.vector2(largestCoordinate);
     if (event.eventType == PieceEvent::EVENT_COLLISION_GOING_TO_POCKET) {
         event.pocketId = reader.byte();
         reader.require(board.findHole(event.pocketId) != nullptr);
     }
     if (event.eventType == PieceEvent::EVENT_COLLISION_WITH_PIECE) {
         event.pieceId2 = reader.byte();
-        event.velocity2 = reader.vector2(kLargestSpeed);
-        event.position2 = reader.vector2(kLargestCoordinate);
-        event.tourque1 = reader.number(kLargestSpin);
-        event.tourque2 = reader.number(kLargestSpin);
+        event.velocity2 = reader.vector2(largestSpeed);
+        event.position2 = reader.vector2(largestCoordinate);
+        event.tourque1 = reader.number(largestSpin);
+        event.tourque2 = reader.number(largestSpin);
     }
     return event;
 }
@@ -70,7 +70,7 @@ ShotRecord::CameraFollow readCameraFollow(RecordReader& reader) {
     ShotRecord::CameraFollow follow;
     follow.targetId = reader.byte();
     follow.chain.resize(reader.byte());
-    follow.velocity = reader.vector3(kLargestSpeed);
+    follow.velocity = reader.vector3(largestSpeed);
     for (std::uint8_t& id : follow.chain)
         id = reader.byte();
     return follow;
@@ -102,12 +102,12 @@ std::optional<ShotRecord> ShotRecord::read(std::span<const std::uint8_t> bytes, 
         record.cameraFollow = readCameraFollow(reader);
 
     const int count = reader.integer();
-    reader.require(count >= 0 && count <= kMostEvents);
+    reader.require(count >= 0 && count <= mostEvents);
     for (int index = 0; index < count && reader.isSound(); ++index)
         record.events.push_back(readEvent(reader, board));
 
-    record.force = reader.vector3(kLargestForce);
-    record.strikerPosition = reader.vector3(kLargestCoordinate);
+    record.force = reader.vector3(largestForce);
+    record.strikerPosition = reader.vector3(largestCoordinate);
     if (!reader.isComplete())
         return std::nullopt;
     return record;

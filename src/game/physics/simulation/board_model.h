@@ -9,14 +9,14 @@
 namespace game {
 
 /// One unit in the last place below 0.004f. Peers depend on these very bits.
-inline constexpr float kNormalStep = std::bit_cast<float>(0x3B83126Eu);
+inline constexpr float normalStep = std::bit_cast<float>(0x3B83126Eu);
 
 /// The share of speed and spin that a border gives back.
-inline constexpr float kBorderRestitution = 0.85f;
+inline constexpr float velocityRection = 0.85f;
 
 struct MotionRules {
     /// Seconds of disc time in one step.
-    float deltaTime = kNormalStep;
+    float deltaTime = normalStep;
     /// The length of the gravity vector.
     float gravity = 5.4f;
     /// Online games keep five decimals.
@@ -25,8 +25,8 @@ struct MotionRules {
     bool letsCapturedSink = false;
 
     float round(float value) const {
-        constexpr float kScale = 100000.0f;
-        return rounded ? roundHalfToEven(value * kScale) / kScale : value;
+        constexpr float fiveDecimals = 100000.0f;
+        return rounded ? roundHalfToEven(value * fiveDecimals) / fiveDecimals : value;
     }
     Vec3 round(Vec3 v) const { return rounded ? Vec3(round(v.x), round(v.y), round(v.z)) : v; }
 };
@@ -46,16 +46,16 @@ struct Hole {
 
 enum class CaptureMode {
     /// Any disc whose centre crosses the rim is captured.
-    Easy,
+    SNNAPING_MODE_EAZY,
     /// A fast disc must reach the inner circle.
-    Difficult,
+    SNNAPING_MODE_DIFFCUIT,
 };
 
 struct BoardModel {
     Cushions cushions;
     /// The radius of the circular border; 0 on the square board.
     float circleRadius = 0.0f;
-    CaptureMode capture = CaptureMode::Easy;
+    CaptureMode capture = CaptureMode::SNNAPING_MODE_EAZY;
     std::vector<Hole> holes;
 
     const Hole* findHole(int id) const {

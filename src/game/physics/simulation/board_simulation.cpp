@@ -8,13 +8,13 @@ namespace game {
 namespace {
 
 /// More than twenty discs can bring about in one step.
-constexpr std::size_t kMostInOneStep = 256;
+constexpr std::size_t mostInOneStep = 256;
 
 } // namespace
 
 BoardSimulation::BoardSimulation() {
-    allCollisionEntries.reserve(kMostInOneStep);
-    reported.reserve(kMostInOneStep);
+    allCollisionEntries.reserve(mostInOneStep);
+    reported.reserve(mostInOneStep);
 }
 
 void BoardSimulation::step(Discs discs) {
@@ -63,31 +63,31 @@ void BoardSimulation::moveDisc(std::size_t index, Discs discs) {
         meetCushions(disc, motion);
     if (proximity.mayTouchAnother(index, motion.position))
         meetOtherDiscs(disc, motion, discs);
-    applyMotion(disc, motion, rules, StopRule::Applies);
+    applyProperties(disc, motion, rules, StopRule::Applies);
     proximity.move(index, disc.boardPosition);
 }
 
 void BoardSimulation::meetCushions(Disc& disc, Motion& motion) {
-    for (const Cushion cushion : kCushionOrder) {
+    for (const Cushion cushion : cushionOrder) {
         if (!isBeyond(cushion, board.cushions, motion.position, disc.radious))
             continue;
         motion = {restingAgainst(cushion, board.cushions, motion.position, disc.radious),
                   reboundFrom(cushion, motion.velocity)};
-        hitEdge(disc, motion);
+        onCollisionWithEdge(disc, motion);
     }
 }
 
 void BoardSimulation::meetCircle(Disc& disc, Motion& motion) {
-    if (!(get2DDistance(kCircularBoardCentre, motion.position) > board.circleRadius - disc.radious))
+    if (!(get2DDistance(circularBoardCentre, motion.position) > board.circleRadius - disc.radious))
         return;
     motion = reboundFromCircle(disc, board.circleRadius);
-    hitEdge(disc, motion);
+    onCollisionWithEdge(disc, motion);
     if (std::isnan(motion.position.x) || std::isnan(motion.position.z))
         applyVelocity(disc, motion.velocity, StopRule::Applies);
 }
 
-void BoardSimulation::hitEdge(Disc& disc, const Motion& motion) {
-    disc.angularVelocity *= kBorderRestitution;
+void BoardSimulation::onCollisionWithEdge(Disc& disc, const Motion& motion) {
+    disc.angularVelocity *= velocityRection;
     if (recording)
         recording->addEgeCollisionEvent(recordingTime, disc, motion.velocity, motion.position);
     report({Happening::Kind::EdgeHit, &disc});
@@ -131,7 +131,7 @@ bool BoardSimulation::isCollisionEntryPresent(const Disc& disc, const Disc& othe
 
 void BoardSimulation::endOverlongShot(Discs discs) {
     shotTime += rules.deltaTime;
-    if (shotTime >= kLongestShot) {
+    if (shotTime >= longestShot) {
         for (Disc* disc : discs)
             disc->halt();
     }

@@ -11,7 +11,7 @@
 namespace game {
 
 /// A shot that has run for this many seconds of disc time is stopped where it is.
-inline constexpr float kLongestShot = 20.0f;
+inline constexpr float longestShot = 20.0f;
 
 /// Something in a step that a player should hear or see, or that the rules must learn.
 struct Happening {
@@ -21,7 +21,7 @@ struct Happening {
     Disc* disc = nullptr;
     /// The second disc of a contact.
     Disc* other = nullptr;
-    int pocketId = kNoPocket;
+    int pocketId = noPocket;
 };
 
 /// Moves discs over a board, a step at a time. The order of the discs is part of the result; see docs/physics.md.
@@ -59,7 +59,7 @@ private:
     void meetCircle(Disc& disc, Motion& motion);
     void meetOtherDiscs(Disc& disc, Motion& motion, Discs discs);
     bool isCollisionEntryPresent(const Disc& disc, const Disc& other) const;
-    void hitEdge(Disc& disc, const Motion& motion);
+    void onCollisionWithEdge(Disc& disc, const Motion& motion);
 
     void replayDisc(Disc& disc, Discs discs, ShotEvents& record, float time);
     void replayEvent(const PieceEvent& event, Disc& disc, Motion& motion, Discs discs);

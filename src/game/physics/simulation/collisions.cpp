@@ -46,7 +46,7 @@ Vec3 restingAgainst(Cushion cushion, const Cushions& cushions, Vec3 position, fl
 }
 
 Vec3 reboundFrom(Cushion cushion, Vec3 velocity) {
-    Vec3 rebound = velocity * kBorderRestitution;
+    Vec3 rebound = velocity * velocityRection;
     float& across = cushion == Cushion::Left || cushion == Cushion::Right ? rebound.x : rebound.z;
     across = -across;
     return rebound;
@@ -55,9 +55,9 @@ Vec3 reboundFrom(Cushion cushion, Vec3 velocity) {
 Motion reboundFromCircle(const Disc& disc, float circleRadius) {
     const Vec3 velocity = atHeight(onPlane(disc.velocity), 0.0f);
     const Vec3 contact =
-        getContactPoint(kCircularBoardCentre, disc.boardPosition, velocity, circleRadius - disc.radious);
-    const Vec3 mirrored = getCircleCollisionelocityTransfer(kCircularBoardCentre, disc.boardPosition, -velocity);
-    return {contact, -(mirrored * kBorderRestitution)};
+        getContactPoint(circularBoardCentre, disc.boardPosition, velocity, circleRadius - disc.radious);
+    const Vec3 mirrored = getCircleCollisionelocityTransfer(circularBoardCentre, disc.boardPosition, -velocity);
+    return {contact, -(mirrored * velocityRection)};
 }
 
 float calculateV1AfterCollision(float m1, float u1, float m2, float u2) {

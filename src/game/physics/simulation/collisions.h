@@ -10,7 +10,7 @@ namespace game {
 enum class Cushion { Left, Top, Right, Bottom };
 
 /// The order of the tests. A corner hit takes two of them in one step.
-inline constexpr Cushion kCushionOrder[] = {Cushion::Left, Cushion::Top, Cushion::Right, Cushion::Bottom};
+inline constexpr Cushion cushionOrder[] = {Cushion::Left, Cushion::Top, Cushion::Right, Cushion::Bottom};
 
 /// Whether a disc at `position` reaches more than `margin` into the cushion.
 inline bool isBeyond(Cushion cushion, const Cushions& cushions, Vec3 position, float radius, float margin = 0.0f) {
@@ -33,7 +33,7 @@ Vec3 restingAgainst(Cushion cushion, const Cushions& cushions, Vec3 position, fl
 
 Vec3 reboundFrom(Cushion cushion, Vec3 velocity);
 
-inline constexpr Vec3 kCircularBoardCentre{0.0f, 0.06f, 0.0f};
+inline constexpr Vec3 circularBoardCentre{0.0f, 0.06f, 0.0f};
 
 /// The rebound from the circular border, worked out from the disc's state before the step. The position is not a
 /// number when the disc's path misses the circle.

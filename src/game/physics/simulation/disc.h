@@ -6,26 +6,26 @@
 namespace game {
 
 /// Every striker goes by this id in shot records.
-inline constexpr int kStrikerId = 100;
-inline constexpr int kNoDisc = -1;
-inline constexpr int kNoPocket = -1;
+inline constexpr int strikerId = 100;
+inline constexpr int noDisc = -1;
+inline constexpr int noPocket = -1;
 
-inline constexpr float kStrikerRadius = 0.081f;
-inline constexpr float kPieceRadius = 0.0605f;
+inline constexpr float strikerRadius = 0.081f;
+inline constexpr float pieceRadius = 0.0605f;
 /// The height of a piece that lies on the board.
-inline constexpr float kPieceHeight = 0.0763f;
+inline constexpr float pieceHeight = 0.0763f;
 
 /// The force of a shot is this many times the power behind it.
-inline constexpr float kForcePerPower = 5.0f;
+inline constexpr float forcePerPower = 5.0f;
 
 /// The physical state of a striker or a piece. Lengths are board units, times seconds, spins degrees a second.
 struct Disc {
     /// The value of `fixYPosition` that leaves the height alone.
-    static constexpr float kFreeHeight = -1.0f;
+    static constexpr float freeHeight = -1.0f;
 
     /// Relative to the board. A CustomRigidbody copies it from and to its node around each step.
     Vec3 boardPosition{0.0f};
-    float radious = kPieceRadius;
+    float radious = pieceRadius;
     /// Takes part in the simulation.
     bool isEnable = true;
     bool isStriker = false;
@@ -41,19 +41,19 @@ struct Disc {
     float frictionTourque = 0.12f;
     float fixYPosition = 0.06f;
 
-    /// kStrikerId, or the piece's id.
+    /// strikerId, or the piece's id.
     int idSimulated = 0;
     /// The last velocity other than zero.
     Vec3 lastVelocity{0.0f};
     /// Degrees turned since the picture last caught up. Spin never bends a path.
     float pendingTurn = 0.0f;
-    int lastTouchedId = kNoDisc;
+    int lastTouchedId = noDisc;
 
     Vec3 pocketCenterPos{0.0f};
     float pocketRadious = 0.0f;
     int pocketIndex = 0;
     /// The pocket whose inner circle holds the disc.
-    int startGoingDownEffect = kNoPocket;
+    int startGoingDownEffect = noPocket;
     /// When it was pocketed: on the shot's clock for a copy, on the engine's otherwise.
     float collisionTime = 0.0f;
 

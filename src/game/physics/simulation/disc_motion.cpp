@@ -5,12 +5,12 @@
 namespace game {
 namespace {
 
-constexpr float kMaxSpin = 500.0f;
-constexpr float kSpinPerTorque = 500.0f;
+constexpr float maxSpin = 500.0f;
+constexpr float spinPerTorque = 500.0f;
 /// Given to a captured disc that is too slow to reach the centre by itself.
-constexpr float kSteeringSpeed = 0.5f;
-constexpr float kPocketWallShare = 0.91f;
-constexpr float kPocketWallRestitution = 0.4f;
+constexpr float steeringSpeed = 0.5f;
+constexpr float pocketWallShare = 0.91f;
+constexpr float pocketWallRestitution = 0.4f;
 
 bool isNumber(Vec3 position) {
     return !std::isnan(position.x) && !std::isnan(position.y);
@@ -18,7 +18,7 @@ bool isNumber(Vec3 position) {
 
 /// Looks at the speed before the step, so a disc stops one step after it has become too slow.
 bool stopsNow(const Disc& disc, StopRule stopRule) {
-    return stopRule == StopRule::Applies && disc.getVelocityMagnitude() < kStopSpeed;
+    return stopRule == StopRule::Applies && disc.getVelocityMagnitude() < stopSpeed;
 }
 
 } // namespace
@@ -27,7 +27,7 @@ Motion slide(const Disc& disc, const MotionRules& rules) {
     const float dt = rules.deltaTime;
     const float acceleration = rules.round(-std::fabs(disc.friction * rules.gravity));
     const float speed = disc.getVelocityMagnitude();
-    const Vec2 direction = speed > kNoDirection ? onPlane(disc.velocity) / speed : Vec2(0.0f);
+    const Vec2 direction = speed > noDirection ? onPlane(disc.velocity) / speed : Vec2(0.0f);
     const float distance = rules.round(speed * dt + (dt * (acceleration * dt)) * 0.5f);
 
     const Vec2 position = onPlane(disc.boardPosition) + direction * distance;
@@ -45,12 +45,12 @@ void turn(Disc& disc, const MotionRules& rules) {
 }
 
 void addSpin(Disc& disc, float torque) {
-    disc.angularVelocity = std::clamp(torque * kSpinPerTorque + disc.angularVelocity, -kMaxSpin, kMaxSpin);
+    disc.angularVelocity = std::clamp(torque * spinPerTorque + disc.angularVelocity, -maxSpin, maxSpin);
 }
 
-void applyMotion(Disc& disc, const Motion& motion, const MotionRules& rules, StopRule stopRule) {
+void applyProperties(Disc& disc, const Motion& motion, const MotionRules& rules, StopRule stopRule) {
     const bool sinks = rules.letsCapturedSink && disc.fallInCenter;
-    const bool held = disc.fixYPosition != Disc::kFreeHeight && !sinks;
+    const bool held = disc.fixYPosition != Disc::freeHeight && !sinks;
     const Vec3 position = atHeight(onPlane(motion.position), held ? disc.fixYPosition : motion.position.y);
     if (!isNumber(position))
         return;
@@ -78,22 +78,22 @@ void startFallingInCenter(Disc& disc, const Hole& hole) {
 
 Vec3 divertToCenter(const Disc& disc) {
     const float speed = disc.getVelocityMagnitude();
-    return get2DDirection(disc.boardPosition, disc.pocketCenterPos) * (speed < kStopSpeed ? kSteeringSpeed : speed);
+    return get2DDirection(disc.boardPosition, disc.pocketCenterPos) * (speed < stopSpeed ? steeringSpeed : speed);
 }
 
 bool rattleInPocket(Disc& disc, const MotionRules& rules) {
-    if (disc.getVelocityMagnitude() < kStopSpeed)
+    if (disc.getVelocityMagnitude() < stopSpeed)
         disc.velocity = Vec3(0.0f);
 
     Motion motion = slide(disc, rules);
     if (!isNumber(motion.position))
         motion = {disc.boardPosition, Vec3(0.0f)};
 
-    const float wall = (disc.pocketRadious - disc.radious) * kPocketWallShare;
+    const float wall = (disc.pocketRadious - disc.radious) * pocketWallShare;
     const bool knocks = get2DDistance(motion.position, disc.pocketCenterPos) > wall;
     if (knocks) {
         disc.velocity = divertToCenter(disc);
-        motion = {slide(disc, rules).position, disc.velocity * kPocketWallRestitution};
+        motion = {slide(disc, rules).position, disc.velocity * pocketWallRestitution};
     }
     disc.velocity = motion.velocity;
     if (isNumber(motion.position))

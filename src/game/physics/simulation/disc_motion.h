@@ -7,7 +7,7 @@
 namespace game {
 
 /// A disc slower than this comes to rest in its next step.
-inline constexpr float kStopSpeed = 0.01f;
+inline constexpr float stopSpeed = 0.01f;
 
 /// Where a step would take a disc. Borders and contacts amend it before it is applied.
 struct Motion {
@@ -27,7 +27,7 @@ void turn(Disc& disc, const MotionRules& rules);
 void addSpin(Disc& disc, float torque);
 
 /// Makes `motion` the disc's state. A position that is not a number changes nothing.
-void applyMotion(Disc& disc, const Motion& motion, const MotionRules& rules, StopRule stopRule);
+void applyProperties(Disc& disc, const Motion& motion, const MotionRules& rules, StopRule stopRule);
 
 /// Takes the velocity alone, for a contact with the circular border that has no position.
 void applyVelocity(Disc& disc, Vec3 velocity, StopRule stopRule);

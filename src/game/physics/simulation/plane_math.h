@@ -8,7 +8,7 @@
 namespace game {
 
 /// A vector no longer than this has no direction.
-inline constexpr float kNoDirection = 1e-5f;
+inline constexpr float noDirection = 1e-5f;
 
 /// The board plane is x-z; a planar vector keeps z in its second component.
 inline Vec2 onPlane(Vec3 v) {
@@ -36,7 +36,7 @@ float lengthOf(Vector v) {
 template <class Vector>
 Vector unitOf(Vector v) {
     const float length = lengthOf(v);
-    return length > kNoDirection ? v / length : Vector(0.0f);
+    return length > noDirection ? v / length : Vector(0.0f);
 }
 
 inline float get2DDistance(Vec3 a, Vec3 b) {
@@ -59,9 +59,9 @@ inline Vec2 directionOf(float headingDegrees) {
 
 /// The nearest whole number; exact halves go to the even neighbour.
 inline float roundHalfToEven(float value) {
-    constexpr float kNoFractionAbove = 8388608.0f;
+    constexpr float noFractionAbove = 8388608.0f;
     const float size = std::fabs(value);
-    if (!(size < kNoFractionAbove))
+    if (!(size < noFractionAbove))
         return value;
     const int whole = static_cast<int>(size);
     const bool isHalf = size - static_cast<float>(whole) == 0.5f;

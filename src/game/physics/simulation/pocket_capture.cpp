@@ -8,8 +8,8 @@ namespace game {
 namespace {
 
 /// In the difficult mode a disc this fast skims over a pocket's rim.
-constexpr float kSkimmingSpeed = 1.5f;
-constexpr float kPileStep = 0.014f;
+constexpr float skimmingSpeed = 1.5f;
+constexpr float pileStep = 0.014f;
 
 float largerCoordinate(Vec2 point) {
     return std::max(std::fabs(point.x), std::fabs(point.y));
@@ -17,10 +17,10 @@ float largerCoordinate(Vec2 point) {
 
 /// Half the side of a square about the board's centre that no pocket comes near. Most discs need no test at all.
 float openMiddle(const BoardModel& board) {
-    constexpr float kMargin = 0.001f;
+    constexpr float margin = 0.001f;
     float halfSide = std::numeric_limits<float>::max();
     for (const Hole& hole : board.holes)
-        halfSide = std::min(halfSide, largerCoordinate(hole.centre) - hole.radius - kMargin);
+        halfSide = std::min(halfSide, largerCoordinate(hole.centre) - hole.radius - margin);
     return halfSide;
 }
 
@@ -41,7 +41,7 @@ void BoardSimulation::testPockets(Discs discs, Source captures) {
     const float middle = openMiddle(board);
     for (Disc* disc : discs) {
         const bool inTheOpen = largerCoordinate(onPlane(disc->boardPosition)) < middle;
-        if ((inTheOpen && disc->startGoingDownEffect == kNoPocket) || !disc->isInMotion())
+        if ((inTheOpen && disc->startGoingDownEffect == noPocket) || !disc->isInMotion())
             continue;
         for (const Hole& hole : board.holes)
             testPocket(*disc, hole, captures);
@@ -52,7 +52,7 @@ void BoardSimulation::testPocket(Disc& disc, const Hole& hole, Source captures) 
     const float distance = rules.round(lengthOf(onPlane(disc.boardPosition) - hole.centre));
     const bool inside = distance < innerRadius(hole, disc);
     const bool taken = inside && disc.isPieceSnapping;
-    const bool easy = board.capture == CaptureMode::Easy;
+    const bool easy = board.capture == CaptureMode::SNNAPING_MODE_EAZY;
 
     if (taken)
         pocket(disc, hole);
@@ -65,15 +65,15 @@ void BoardSimulation::testPocket(Disc& disc, const Hole& hole, Source captures) 
     if (inside)
         disc.startGoingDownEffect = hole.id;
     else if (disc.startGoingDownEffect == hole.id)
-        disc.startGoingDownEffect = kNoPocket;
+        disc.startGoingDownEffect = noPocket;
 }
 
 bool BoardSimulation::shouldCapture(const Disc& disc, const Hole& hole, float distance) const {
     if (!(distance < hole.radius))
         return false;
-    if (board.capture == CaptureMode::Easy)
+    if (board.capture == CaptureMode::SNNAPING_MODE_EAZY)
         return !disc.fallInCenter;
-    return distance < innerRadius(hole, disc) || (!disc.isPieceSnapping && lengthOf(disc.velocity) < kSkimmingSpeed);
+    return distance < innerRadius(hole, disc) || (!disc.isPieceSnapping && lengthOf(disc.velocity) < skimmingSpeed);
 }
 
 void BoardSimulation::capture(Disc& disc, const Hole& hole) {
@@ -110,7 +110,7 @@ void layerPicesPocketed(BoardSimulation::Discs discs, const BoardModel& board) {
             if (fellEarlier && holeHolding(other, board) == hole)
                 ++below;
         }
-        disc.boardPosition.y = static_cast<float>(below) * kPileStep + kPieceHeight;
+        disc.boardPosition.y = static_cast<float>(below) * pileStep + pieceHeight;
     }
 }
 

@@ -12,8 +12,8 @@ namespace game {
 class ProximityFilter {
 public:
     void track(std::span<Disc* const> discs) {
-        isUsable = discs.size() <= kCapacity;
-        x.fill(kFarAway);
+        isUsable = discs.size() <= capacity;
+        x.fill(farAway);
         for (std::size_t index = 0; isUsable && index < discs.size(); ++index) {
             move(index, discs[index]->boardPosition);
             radius[index] = discs[index]->radious;
@@ -31,7 +31,7 @@ public:
     bool mayTouchAnother(std::size_t index, Vec3 position) const {
         if (!isUsable)
             return true;
-        const float ownReach = radius[index] + kMargin;
+        const float ownReach = radius[index] + margin;
         const auto isNear = [&](std::size_t other) {
             const float dx = x[other] - position.x;
             const float dz = z[other] - position.z;
@@ -39,21 +39,21 @@ public:
             return dx * dx + dz * dz < reach * reach ? 1 : 0;
         };
         int near = 0;
-        for (std::size_t other = 0; other < kCapacity; ++other)
+        for (std::size_t other = 0; other < capacity; ++other)
             near += isNear(other);
         return near > isNear(index);
     }
 
 private:
     /// A full board with four strikers.
-    static constexpr std::size_t kCapacity = 24;
+    static constexpr std::size_t capacity = 24;
     /// Far wider than a rounding of the position.
-    static constexpr float kMargin = 0.0001f;
-    static constexpr float kFarAway = 1000.0f;
+    static constexpr float margin = 0.0001f;
+    static constexpr float farAway = 1000.0f;
 
-    std::array<float, kCapacity> x{};
-    std::array<float, kCapacity> z{};
-    std::array<float, kCapacity> radius{};
+    std::array<float, capacity> x{};
+    std::array<float, capacity> z{};
+    std::array<float, capacity> radius{};
     bool isUsable = false;
 };
 

@@ -8,11 +8,11 @@ namespace game {
 namespace {
 
 /// How far, in radii, a replayed disc may reach into a cushion before it is put back.
-constexpr float kClampMargin = 0.3f;
+constexpr float clampMargin = 0.3f;
 
 Vec3 externalBorderCollisionTest(const Cushions& cushions, Vec3 position, float radius) {
-    for (const Cushion cushion : kCushionOrder)
-        if (isBeyond(cushion, cushions, position, radius, kClampMargin * radius))
+    for (const Cushion cushion : cushionOrder)
+        if (isBeyond(cushion, cushions, position, radius, clampMargin * radius))
             position = restingAgainst(cushion, cushions, position, radius);
     return position;
 }
@@ -58,7 +58,7 @@ void BoardSimulation::replayDisc(Disc& disc, Discs discs, ShotEvents& record, fl
     if (std::isnan(motion.position.x))
         applyVelocity(disc, motion.velocity, stopRule);
     else
-        applyMotion(disc, motion, rules, stopRule);
+        applyProperties(disc, motion, rules, stopRule);
 }
 
 void BoardSimulation::replayEvent(const PieceEvent& event, Disc& disc, Motion& motion, Discs discs) {
@@ -66,7 +66,7 @@ void BoardSimulation::replayEvent(const PieceEvent& event, Disc& disc, Motion& m
     switch (event.eventType) {
     case PieceEvent::EVENT_COLLISION_WITH_EDGE:
         motion = recorded;
-        hitEdge(disc, motion);
+        onCollisionWithEdge(disc, motion);
         break;
     case PieceEvent::EVENT_COLLISION_GOING_TO_POCKET:
         motion = recorded;

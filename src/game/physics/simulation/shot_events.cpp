@@ -6,14 +6,14 @@ namespace game {
 namespace {
 
 // Room for several breaks' worth of contacts, so that no step has to allocate.
-constexpr std::size_t kUsualEvents = 512;
-constexpr std::size_t kUsualDueEvents = 16;
+constexpr std::size_t usualEvents = 512;
+constexpr std::size_t usualDueEvents = 16;
 
 } // namespace
 
 ShotEvents::ShotEvents() {
-    allEvents.reserve(kUsualEvents);
-    due.reserve(kUsualDueEvents);
+    allEvents.reserve(usualEvents);
+    due.reserve(usualDueEvents);
 }
 
 PieceEvent& ShotEvents::add(PieceEvent::Type type, float time, const Disc& disc, Vec3 velocity, Vec3 position) {

@@ -15,7 +15,7 @@ struct PieceEvent {
         EVENT_COLLISION_WITH_PIECE = 1,
         EVENT_COLLISION_GOING_TO_POCKET = 2,
     };
-    static constexpr std::uint8_t STRIKER_PIECE_ID = kStrikerId;
+    static constexpr std::uint8_t STRIKER_PIECE_ID = strikerId;
 
     Type eventType = EVENT_COLLISION_WITH_EDGE;
     /// On the shot's clock.

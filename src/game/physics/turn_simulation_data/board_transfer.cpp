@@ -13,10 +13,10 @@
 namespace game {
 namespace {
 
-constexpr PieceColor kQueen = PieceColor::RED_PIECE_ID;
+constexpr PieceColor queen = PieceColor::RED_PIECE_ID;
 
 Ref<Node> recreate(const BoardStateSnapshot::Piece& saved) {
-    const PieceColor look = saved.actualColorId < kQueen ? saved.actualColorId : kQueen;
+    const PieceColor look = saved.actualColorId < queen ? saved.actualColorId : queen;
     const Ref<Node> node = CarromAI::inst->InstantiatePiece(look, saved.position);
     PieceIdGenerator& piece = *node->get<PieceIdGenerator>();
     piece.setId(saved.id);
@@ -50,7 +50,7 @@ void adoptCover(const BoardStateSnapshot& snapshot) {
     if (!snapshot.cover)
         return;
     match.stepsToTryForRed = snapshot.cover->stepsToTryForRed;
-    match.redPiece = recreate({kQueen, match.redPieceId, kQueen, snapshot.cover->queenPosition});
+    match.redPiece = recreate({queen, match.redPieceId, queen, snapshot.cover->queenPosition});
     CustomPhysicsManager::inst->removeCustomBodyPiece(match.redPiece->get<CustomRigidbody>(), false);
     match.redPiece->setActive(false);
     match.redPiece->setPosition(match.getRedPieceHudPosition(snapshot.turnSeat));
