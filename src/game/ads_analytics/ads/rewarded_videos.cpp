@@ -48,7 +48,7 @@ void tellItemView(PopupMethod inPopup, const Holder& screen, ScreenMethod inScre
         tell(screen, inScreen, args...);
 }
 
-/// The purposes whose receiver wants to know either way.
+/// An item's purchase stays open until its receiver has heard, either way.
 void settleItem(AdPlacement purpose, bool paid, int strikerNo) {
     using Popup = ItemUpgradePopupHandler;
     switch (purpose) {
@@ -60,9 +60,17 @@ void settleItem(AdPlacement purpose, bool paid, int strikerNo) {
                             paid);
     case BuyPiece:
         return tellItemView(&Popup::actualPuckUnlock, PuckManager::instance, &PuckManager::actualUnlock, paid);
+    case BuyBoard:
+        return tellItemView(&Popup::actualBoardUnlock, BoardsManager::instance, &BoardsManager::actualUnlock, paid);
     case BuyBoard_Offline_Mode: return tell(SliderManager::instance, &SliderManager::unlock, paid);
     default: return;
     }
+}
+
+/// Redraws the free-coin screen's video slots.
+void LoadAfterAds() {
+    if (UIManager::instance && UIManager::instance->currentState == GameState::FreeCoinPanel)
+        tell(FreeCoinScreen::instance, &FreeCoinScreen::Assign_VideoRewardValue);
 }
 
 void Complete_Ads(AdPlacement purpose, int strikerNo) {
@@ -71,9 +79,6 @@ void Complete_Ads(AdPlacement purpose, int strikerNo) {
     case Reward2:
     case Reward3:
     case Reward4: return tell(FreeCoinScreen::instance, &FreeCoinScreen::CompletedVideoAd, int(purpose));
-    case BuyBoard:
-        return tellItemView(&ItemUpgradePopupHandler::actualBoardUnlock, BoardsManager::instance,
-                            &BoardsManager::actualUnlock, true);
     case shopCoinReward:
     case shopGemsReward:
         return tell(ShopDataManager::Insatnce, &ShopDataManager::Get_VideoReward, purpose == shopCoinReward);
@@ -90,15 +95,14 @@ void Complete_Ads(AdPlacement purpose, int strikerNo) {
 
 void Close_Ads(AdPlacement purpose, int strikerNo) {
     switch (purpose) {
+    case Reward1:
+    case Reward2:
+    case Reward3:
+    case Reward4: return LoadAfterAds();
     case ReviveAds: return tell(GameManager::inst, &GameManager::Button_GiveUp);
     case SurpriseReward: return tell(UIManager::instance, &UIManager::closeGiftsPopup);
     default: return settleItem(purpose, false, strikerNo);
     }
-}
-
-void LoadAfterAds() {
-    if (UIManager::instance && UIManager::instance->currentState == GameState::FreeCoinPanel)
-        tell(FreeCoinScreen::instance, &FreeCoinScreen::Assign_VideoRewardValue);
 }
 
 std::string timeToWait(ShopVideoCap& videos) {

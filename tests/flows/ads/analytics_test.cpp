@@ -1,0 +1,150 @@
+#include "app/driver/match_play.h"
+#include "flows/ads/ads_test.h"
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/custom_analytics.h"
+#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/match/game_manager.h"
+#include "game/menus/ftue_manager.h"
+#include "game/social/fcm_handler.h"
+#include "platform/http.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Replaces the body of every reply to a request for a profile.
+class SpoiltCreation final : public platform::Http {
+public:
+    void send(platform::WebRequest request, Completion completion) override {
+        if (request.url.ends_with("CreateProfileAnalytics.php"))
+            completion = [=, this](platform::WebResponse) { completion({.status = 200, .body = reply}); };
+        real_.send(std::move(request), std::move(completion));
+    }
+
+    std::string reply;
+
+private:
+    Http& real_ = platform::http();
+    platform::Provide<Http> inPlace_{*this};
+};
+
+class Analytics : public AdsTest {
+protected:
+    static ZyndarAnalytics& client() { return *ABTestManager::manager->analytics; }
+    static int storedId() { return preferences().getInt("zyndarAnalyticsOn", -1); }
+
+    /// Each stored event as its name and its own parameters.
+    std::vector<std::string> storedEvents() {
+        wait(1);
+        std::vector<std::string> lines;
+        for (Json event : backend().analyticsEvents()) {
+            const std::string name = event["eventName"].asString();
+            EXPECT_TRUE(event["snapShotParams"].asBool() && event.has("appVersion"));
+            EXPECT_EQ(event["userId"].asInt(), lines.empty() ? -1 : storedId()) << name;
+            for (const char* common : {"userId", "appVersion", "eventName", "snapShotParams"})
+                event.erase(common);
+            lines.push_back(name + " " + event.dump());
+        }
+        return lines;
+    }
+
+    std::vector<std::string> platformEventNames() {
+        std::vector<std::string> names;
+        for (const auto& event : standIns().analytics.events())
+            names.push_back(event.name);
+        return names;
+    }
+};
+
+TEST_F(Analytics, TheBackendHoldsAFirstRunAndOneMatch) {
+    launch({.ads = true});
+    tapThrough({"Use", "Guest", "ConfirmProfile", "LetsGo", "Spotlit", "Spotlit", "Spotlit", "BeginTutorial", "Skip",
+                "ConfirmSkip"});
+    ASSERT_TRUE(waitUntil([] { return !FTUEManager::instance && app::canShoot(); }));
+    GameManager::inst->userWonTheGame(false);
+    waitForControl("Home");
+
+    for (auto& l : storedEvents()) std::puts(l.c_str());
+
+    const std::vector<Json> profiles = backend().analyticsProfiles();
+    ASSERT_EQ(profiles.size(), 1u);
+    std::puts(profiles[0].dump().c_str());
+    EXPECT_EQ(profiles[0]["ZeriRudezUserId"].asInt(), SaveLoad::savedGames.user_Id);
+    EXPECT_EQ(profiles[0]["resolution"].asString(), "540x960");
+    EXPECT_EQ(profiles[0]["AdsAB"].asString(), "admob_ironsource");
+}
+
+TEST_F(Analytics, ALaterRunUpdatesTheSameProfile) {
+    inLaunch({}, [&] {
+        waitForScene("MainMenu");
+        client().init();
+        wait(1);
+    });
+    launch();
+    waitForScene("MainMenu");
+    client().updateAndroidNotificationId("token");
+    EXPECT_EQ(eventsNamed("GameOpenNativeUpdate").size(), 1u);
+    EXPECT_EQ(eventsNamed("GameOpenNativeInit").size(), 1u);
+    ASSERT_EQ(backend().analyticsProfiles().size(), 1u);
+    EXPECT_EQ(backend().analyticsProfiles()[0]["android_notificaion_id"].asString(), "token");
+}
+
+TEST_F(Analytics, ACreationThatFailedStoresNoId) {
+    launch();
+    waitForScene("MainMenu");
+    {
+        SpoiltCreation server;
+        for (const char* reply : {R"({"Result": "OK"})", R"({"Result": "Error", "userId": 0})", R"({"userId": "x"})"}) {
+            server.reply = reply;
+            client().init([] { ADD_FAILURE() << "the continuation ran"; });
+            EXPECT_THAT(eventsNamed("GameOpenNative"), IsEmpty());
+            EXPECT_EQ(storedId(), -1) << reply;
+        }
+    }
+    client().init();
+    EXPECT_EQ(eventsNamed("GameOpenNative").size(), 1u);
+    EXPECT_GT(storedId(), 0);
+}
+
+TEST_F(Analytics, TheServerOrTheTestGroupSwitchesItOff) {
+    launch();
+    backend().configure(Json::parse(R"({"ABTestGroups": {"analtyics": "on"}})"));
+    waitForScene("MainMenu");
+    FCMHandler::instance->isFirebaseInitiated = true;
+    client().init();
+    client().FTUE_EVENT(0);
+
+    ABTestManager::manager->aBTestGroup.getAbTestObject("analtyics")->defaultOption = "On";
+    client().parseConfig(Json::object({{"zyndarAnalyticsOn", false}}));
+    client().init();
+    client().FTUE_EVENT(0);
+
+    EXPECT_THAT(storedEvents(), IsEmpty());
+    EXPECT_THAT(backend().analyticsProfiles(), IsEmpty());
+    EXPECT_THAT(platformEventNames(), IsEmpty());
+}
+
+TEST_F(Analytics, ThePlatformGetsItsShareOnceItIsReady) {
+    launchWithAds(R"({"ABTestGroups": {"AdsAB": "ironsource_only"}})");
+    client().FTUE_EVENT(0);
+    FCMHandler::instance->isFirebaseInitiated = true;
+    client().PlayWithFriendEnd(2, 7, 5, 9'000'000'000, 3, 1, true);
+    client().fireGameStartEvent();
+    for (const int silentStep : {-1, 1, 7, 11})
+        client().FTUE_EVENT(silentStep);
+    CustomAnalytics::REMOVE_ADS_NEW_YEAR(60);
+    menu().collectGiftWithAd();
+    closeAd();
+
+    ASSERT_THAT(platformEventNames(),
+                ElementsAre("PlayWithFriendEnd", "REMOVE_ADS_60", "AdShownEvent", "ad_impression"));
+    const std::vector<platform::AnalyticsParameter> asTexts{
+        {"physicalDay", "2"}, {"TotalGameCount", "7"}, {"Gems", "5"},       {"Coins", "9000000000"},
+        {"XP", "3"},          {"game_mode", "1"},      {"isWinner", "True"}};
+    EXPECT_EQ(standIns().analytics.events().front().parameters, asTexts);
+}
+
+} // namespace
+} // namespace game

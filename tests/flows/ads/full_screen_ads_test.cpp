@@ -1,0 +1,228 @@
+#include "app/driver/match_play.h"
+#include "engine/scene/scenes.h"
+#include "flows/ads/ads_test.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/match/game_manager.h"
+#include "host/headless/headless_host.h"
+
+namespace game {
+namespace {
+
+using enum AdUnitPlacement;
+
+constexpr const char* noLaunchDelay = R"({"AdSettings": {"launchDelay": 0}})";
+
+class FullScreenAds : public AdsTest {
+protected:
+    /// Asks for an ad and closes it. The answer is the network that showed it, or "-".
+    std::string request(AdUnitPlacement placement, bool mindGaps = true) {
+        std::optional<bool> succeeded;
+        ads().Show(placement, [&] { succeeded = true; }, [&] { succeeded = false; }, "", mindGaps);
+        runFrames(2);
+        const std::string network = shows("A · ") ? "A" : shows("B · ") ? "B" : "-";
+        if (network != "-")
+            closeAd();
+        EXPECT_EQ(succeeded, network != "-");
+        return network;
+    }
+
+    void minimiseAndRestore() {
+        pause();
+        EXPECT_TRUE(standIns().placementNetwork.isPaused());
+        resume();
+        runFrames(2);
+    }
+};
+
+TEST_F(FullScreenAds, TheServedLaunchDelayAndGapsHold) {
+    launchWithAds();
+    wait(24);
+    tap("ShowAd");
+    EXPECT_TRUE(shows("No ad can be shown"));
+    EXPECT_TRUE(ads().isAdAvailable(REWARDED_VIDEO));
+    wait(3);
+    EXPECT_EQ(request(HOME_SCREEN), "A");
+
+    wait(179);
+    EXPECT_EQ(request(RESULT_SCREEN), "-");
+    wait(1);
+    EXPECT_EQ(request(RESULT_SCREEN), "A");
+    EXPECT_EQ(request(TRIGGERED_AD_UNIT, false), "A");
+
+    wait(180);
+    ads().ShowRewared(AdPlacement::Reward1, REWARDED_VIDEO, "");
+    watchVideo();
+    wait(59);
+    EXPECT_EQ(request(HOME_SCREEN), "-");
+    wait(1);
+    EXPECT_EQ(request(HOME_SCREEN), "A");
+    EXPECT_EQ(eventsNamed("AdShownEvent").size(), 5u);
+}
+
+TEST_F(FullScreenAds, StrategiesAndUnitGapsChooseTheUnit) {
+    launchWithAds(R"({"AdSettings": {"launchDelay": 0, "placements": [
+        {"placement": 0, "allAdUnit": [{"adunit": 0, "stratagy": 0},
+                                       {"adunit": 8, "stratagy": 3, "allGaps": [{"adunit": 8, "time": 20, "scope": 1}]}]},
+        {"placement": 77, "allAdUnit": []},
+        {"placement": 1, "allAdUnit": [{"adunit": 8, "stratagy": 2},
+                                       {"adunit": 0, "stratagy": 0, "allGaps": [{"adunit": 8, "time": 20, "scope": 0}]}]}
+    ]}})");
+    EXPECT_EQ(request(RESULT_SCREEN), "A");
+    EXPECT_EQ(request(HOME_SCREEN), "B") << "priority";
+    EXPECT_EQ(request(HOME_SCREEN), "A") << "its gap in this slot";
+    wait(10);
+    EXPECT_FALSE(ads().isAdAvailable(RESULT_SCREEN));
+    EXPECT_EQ(request(RESULT_SCREEN), "B") << "the fall-back, while the other keeps its distance";
+    wait(10);
+    EXPECT_EQ(request(HOME_SCREEN), "B") << "an ad in another slot does not count";
+}
+
+TEST_F(FullScreenAds, TheTestGroupOrdersTheNetworks) {
+    launchWithAds(R"({"AdSettings": {"launchDelay": 0}, "ABTestGroups": {"AdsAB": "ironsource_admob"}})");
+    standIns().placementNetwork.fills = false;
+    EXPECT_EQ(request(HOME_SCREEN), "B");
+    EXPECT_EQ(request(HOME_SCREEN), "A");
+}
+
+TEST_F(FullScreenAds, ATestGroupOverridesTheConfigurationsSwitch) {
+    launchWithAds(R"({"AdSettings": {"launchDelay": 0, "mediationGroup": [{"name": "AdMob", "enable": true}]},
+                      "ABTestGroups": {"AdsAB": "ironsource_only"}})");
+    EXPECT_EQ(request(HOME_SCREEN), "B");
+    EXPECT_FALSE(standIns().unitNetwork.isInitialised());
+}
+
+TEST_F(FullScreenAds, AStartWithoutANetworkUsesTheStoredConfiguration) {
+    inLaunch({}, [&] {
+        backend().configure(Json::parse(R"({"AdSettings": {"launchDelay": 45, "mediationGroup": [
+            {"name": "IronSource", "allAdUnits": [{"adUnit": 3, "adUnitType": 1}, {"adUnit": 4, "adUnitType": 0}]}]}})"));
+        wait(4);
+    });
+    launchAtHome();
+    const Json setUp = ads().convertToJson();
+    EXPECT_EQ(setUp["launchDelay"].asInt(), 45);
+    ASSERT_EQ(setUp["mediationGroup"][1]["allAdUnits"].size(), 1u) << "that network has no launch ads";
+    EXPECT_EQ(setUp["mediationGroup"][1]["allAdUnits"][0]["adUnit"].asInt(), 4);
+}
+
+TEST_F(FullScreenAds, AFailedConsentIsTriedAgainOnRequestAtMostEveryTenSeconds) {
+    launchWithAds(R"({"AdSettings": {"launchDelay": 5}})", [&] { standIns().consent.formFails = true; });
+    standIns().consent.formFails = false;
+    EXPECT_EQ(request(HOME_SCREEN), "-");
+    EXPECT_EQ(standIns().consent.updates().size(), 1u);
+    wait(10);
+    EXPECT_FALSE(standIns().unitNetwork.isInitialised() || standIns().placementNetwork.isInitialised());
+
+    EXPECT_EQ(request(HOME_SCREEN), "-");
+    wait(4);
+    EXPECT_TRUE(standIns().placementNetwork.hasConsent());
+    EXPECT_EQ(request(HOME_SCREEN), "-") << "the launch block begins now";
+    wait(2);
+    EXPECT_EQ(request(HOME_SCREEN), "A");
+}
+
+TEST_F(FullScreenAds, WithoutFillAUnitGivesUpAfterTenAttemptsUntilItIsWanted) {
+    launchWithAds(noLaunchDelay, [&] { standIns().setFill(false); });
+    wait(10);
+    EXPECT_EQ(standIns().unitNetwork.loadCount(), 3 * 10);
+    EXPECT_EQ(standIns().placementNetwork.loadCount(), 10);
+    EXPECT_FALSE(canTap("ShowAd"));
+
+    standIns().setFill(true);
+    standIns().unitNetwork.delaySeconds = 5;
+    EXPECT_EQ(request(HOME_SCREEN), "-");
+    EXPECT_EQ(eventsNamed("AdShownFailed").at(0)["AdType"].asString(), "Interstitial");
+    EXPECT_EQ(request(HOME_SCREEN), "B") << "the first network is late";
+}
+
+TEST_F(FullScreenAds, TheCardTakesAllInputUntilItIsClosed) {
+    launchWithAds(noLaunchDelay);
+    tapThrough({"ShowAd"});
+    EXPECT_THAT(layoutFaults(), testing::IsEmpty());
+    EXPECT_FALSE(canTap("PlayOnline"));
+    app::enterMenu(*this);
+    EXPECT_TRUE(shows("Test Ad")) << "it outlasts a scene";
+    back();
+    EXPECT_FALSE(ads().isShowingAd());
+    EXPECT_TRUE(canTap("PlayOnline")) << "the back key went no further";
+}
+
+TEST_F(FullScreenAds, AResumeAdSparesTheFirstReturnAndTheLobby) {
+    launchWithAds(R"({"AdSettings": {"launchDelay": 0}})");
+    wait(5);
+    ZyndarAds::blockResumeAd = false;
+    minimiseAndRestore();
+    EXPECT_FALSE(ads().isShowingAd());
+    tapThrough({"PlayOnline", "Pool"});
+    minimiseAndRestore();
+    EXPECT_FALSE(ads().isShowingAd());
+
+    app::enterMenu(*this);
+    ZyndarAds::blockResumeAd = true;
+    minimiseAndRestore();
+    EXPECT_FALSE(ads().isShowingAd());
+    ZyndarAds::blockResumeAd = false;
+    minimiseAndRestore();
+    EXPECT_TRUE(shows("A · launch"));
+}
+
+TEST_F(FullScreenAds, ThePromotionLeadsToItsPage) {
+    launchWithAds();
+    tapThrough({"OtherGame", "GetGame", "Close"});
+    EXPECT_THAT(host().openedUrls(), testing::ElementsAre(testing::HasSubstr("drovenmark")));
+    EXPECT_TRUE(canTap("PlayOnline"));
+}
+
+TEST_F(FullScreenAds, RemovingAdsLeavesOnlyTheRewardedVideos) {
+    launchWithAds(noLaunchDelay);
+    wait(5);
+    ZyndarAds::blockResumeAd = false;
+    for (bool Game::* const flag : {&Game::isRemoveAds, &Game::isRemoveAdsSeason}) {
+        SaveLoad::savedGames.*flag = true;
+        for (const AdUnitPlacement slot : {HOME_SCREEN, RESULT_SCREEN, TRIGGERED_AD_UNIT, RESUME_AD})
+            EXPECT_EQ(request(slot, false), "-");
+        menu().ShowInHouseAds();
+        wait(1);
+        EXPECT_FALSE(canTap("GetGame") || canTap("ShowAd") || canTap("OtherGame"));
+
+        const auto coins = economy().masterCoins();
+        menu().collectGiftWithAd();
+        watchVideo();
+        EXPECT_GT(economy().masterCoins(), coins);
+        SaveLoad::savedGames.*flag = false;
+    }
+}
+
+TEST_F(FullScreenAds, TheResultScreenPaysWhetherItsAdShowsFailsOrIsMissing) {
+    launchWithAds(noLaunchDelay);
+    const auto winAMatch = [&](bool expectAd) {
+        app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::POOL_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        const auto coins = economy().masterCoins();
+        GameManager::inst->userWonTheGame(false);
+        wait(8);
+        ASSERT_EQ(shows("Test Ad"), expectAd);
+        if (expectAd)
+            closeAd();
+        EXPECT_EQ(economy().masterCoins(), coins + setUp().computerModeWinRewards.at(0).coinReward);
+    };
+    winAMatch(false); // The first match is spared.
+    winAMatch(true);
+
+    standIns().unitNetwork.failsToShow = standIns().placementNetwork.failsToShow = true;
+    standIns().setFill(false);
+    for (int network = 0; network < 2; ++network)
+        winAMatch(false);
+    ASSERT_FALSE(ads().isAdAvailable(AdUnitType::Interstitial));
+    winAMatch(false);
+}
+
+TEST_F(FullScreenAds, TheTestersScreenShowsAndReloads) {
+    launchWithAds();
+    loadNode("ads/network_test", findNode("Menu")).setActive(true);
+    tapThrough({"ShowTestAd", "CloseAd"});
+    wait(1.5f);
+    EXPECT_TRUE(shows("ads showing.\n ads Closing and loading new ads.\n Admob Loading success"));
+}
+
+} // namespace
+} // namespace game
