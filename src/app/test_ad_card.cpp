@@ -51,7 +51,7 @@ void TestAdCard::close() {
 }
 
 void TestAdCardPresenter::present(services::TestAd ad) {
-    engine::Node& root = engine::loadNode("ads/test_card");
+    engine::Node& root = engine::loadNode("stand_ins/test_ad");
     root.keepAcrossScenes();
     card_ = root.get<TestAdCard>();
     card_->play(std::move(ad));

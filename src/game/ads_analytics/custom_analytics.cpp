@@ -56,6 +56,14 @@ Json challengeData(int level, int xp, Amount coins, Amount gems) {
     return Json::object({{"Level", level}, {"Xp", xp}, {"Coins", coins}, {"Gems", gems}});
 }
 
+Json standingData(int xp, Amount coins, Amount gems) {
+    return Json::object({{"Xp", xp}, {"Coins", coins}, {"Gems", gems}});
+}
+
+Json withItem(Json data, std::string_view name, int index, std::string_view purchaseType, std::string_view price) {
+    return data.set("Name", name).set("Index", index).set("UnlockType", purchaseType).set("PurchaseValue", price);
+}
+
 } // namespace
 
 SCENE_COMPONENT(CustomAnalytics);
@@ -95,6 +103,18 @@ void CustomAnalytics::SeasonVideoReward(int index, std::string_view /*seasonName
 
 void CustomAnalytics::SeasonUpdate() {
     log("new_season_update_click");
+}
+
+void CustomAnalytics::Rewarded_Ad_NOT_Shown() {
+    log("Rewarded_Ad_NOT_Shown");
+}
+
+void CustomAnalytics::Rewarded_Ad_Shown_Failed() {
+    log("Rewarded_Ad_Shown_Failed");
+}
+
+void CustomAnalytics::Fullscreen_Ad_NOT_Shown() {
+    log("Fullscreen_Ad_NOT_Shown");
 }
 
 void CustomAnalytics::Booster_Purchase(std::string_view name) {
@@ -170,10 +190,56 @@ void CustomAnalytics::ChallengeRetry(int levelNumber, int xp, Amount coins, Amou
     dictionaryToSend = challengeData(levelNumber, xp, coins, gems);
 }
 
-void CustomAnalytics::PuckUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
-                                   std::string_view purchaseValue) {
-    dictionaryToSend = Json::object(
-        {{"Xp", xp}, {"Name", name}, {"Index", index}, {"UnlockType", purchaseType}, {"PurchaseValue", purchaseValue}});
+void CustomAnalytics::PuckUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType, std::string_view purchaseValue) {
+    dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchaseValue);
+}
+
+void CustomAnalytics::StrikerUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType, std::string_view purchaseValue) {
+    dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchaseValue);
+}
+
+void CustomAnalytics::BoardUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType, std::string_view purchaseValue) {
+    dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchaseValue);
+}
+
+void CustomAnalytics::StrikerUpgraded(int xp, int upgradeIndex, std::string_view name, int index, std::string_view purchaseType, std::string_view purchaseValue) {
+    dictionaryToSend = withItem(Json::object({{"Xp", xp}, {"UpgradeIndex", upgradeIndex}}), name, index, purchaseType, purchaseValue);
+}
+
+void CustomAnalytics::XpLevelUp(int xp, Amount coins, Amount gems) {
+    dictionaryToSend = standingData(xp, coins, gems);
+}
+
+void CustomAnalytics::GameShared(int xp, Amount coins, Amount gems) {
+    dictionaryToSend = standingData(xp, coins, gems);
+}
+
+void CustomAnalytics::GameLaunched() {
+    dictionaryToSend = Json::object({{"Launched", "Launched"}});
+}
+
+void CustomAnalytics::AppInvite() {
+    dictionaryToSend = Json::object({{"userId", SaveLoad::savedGames.user_Id}});
+}
+
+void CustomAnalytics::AppJoined(std::int64_t userId) {
+    dictionaryToSend = Json::object({{"InvitedFrom", userId}});
+}
+
+void CustomAnalytics::MatchMakingEvent(int number) {
+    dictionaryToSend = Json::object({{"MatchMakingNumber", number}, {"userId", SaveLoad::savedGames.user_Id}});
+}
+
+void CustomAnalytics::FPS_Data(float min, float max) {
+    dictionaryToSend = Json::object({{"min", min}, {"max", max}, {"avg", (min + max) / 2}});
+}
+
+void CustomAnalytics::WantToShowAd() {
+    dictionaryToSend = Json::object({{"wanttoshow", true}});
+}
+
+void CustomAnalytics::NoAdsAvailable(std::string_view type) {
+    dictionaryToSend = Json::object({{"AdType", type}});
 }
 
 void CustomAnalytics::WatchVideoEvent(std::string_view location) {

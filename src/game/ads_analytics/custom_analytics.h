@@ -26,6 +26,9 @@ public:
     static void SeasonFreeReward(int index, std::string_view seasonName);
     static void SeasonVideoReward(int index, std::string_view seasonName);
     static void SeasonUpdate();
+    static void Rewarded_Ad_NOT_Shown();
+    static void Rewarded_Ad_Shown_Failed();
+    static void Fullscreen_Ad_NOT_Shown();
     static void Booster_Purchase(std::string_view name);
     static void Booster_Selected(bool isGems);
 
@@ -46,6 +49,21 @@ public:
     static void ChallengeRetry(int levelNumber, int xp, Amount coins, Amount gems);
     static void PuckUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
                              std::string_view purchaseValue);
+    static void StrikerUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
+                                std::string_view purchaseValue);
+    static void BoardUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
+                              std::string_view purchaseValue);
+    static void StrikerUpgraded(int xp, int upgradeIndex, std::string_view name, int index,
+                                std::string_view purchaseType, std::string_view purchaseValue);
+    static void XpLevelUp(int xp, Amount coins, Amount gems);
+    static void GameShared(int xp, Amount coins, Amount gems);
+    static void GameLaunched();
+    static void AppInvite();
+    static void AppJoined(std::int64_t userId);
+    static void MatchMakingEvent(int number);
+    static void FPS_Data(float min, float max);
+    static void WantToShowAd();
+    static void NoAdsAvailable(std::string_view type);
     static void WatchVideoEvent(std::string_view location);
     static void AppFlyerEvent(const platform::Json& conversionData);
 

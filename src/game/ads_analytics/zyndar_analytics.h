@@ -24,6 +24,9 @@ public:
     void updateAndroidNotificationId(std::string_view notificationId);
     void updateIosotificationId(std::string_view notificationId);
 
+    /// To our server only, once the installation's profile has been accepted in this run.
+    void fireEvent(std::string key, platform::Json data = {});
+
     void GameOpened(int physicalDay, Amount TotalGameCount, Amount Gems, Amount Coins, int XP);
     void FTUE_EVENT(int ftueIndex);
     void AdShownEvent(AdUnitType unitType);
@@ -99,6 +102,7 @@ private:
     void callWebService(ANALYTICS_STATE operation, const platform::Json& body, ReplyHandler success = {});
 
     bool isAnalyticsOn = true;
+    bool initDone = false;
 };
 
 } // namespace game

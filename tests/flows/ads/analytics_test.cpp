@@ -66,11 +66,27 @@ TEST_F(Analytics, TheBackendHoldsAFirstRunAndOneMatch) {
     GameManager::inst->userWonTheGame(false);
     waitForControl("Home");
 
-    for (auto& l : storedEvents()) std::puts(l.c_str());
+    const std::vector<std::string> expected{
+        R"(GameOpen {"physicalDay":1,"TotalGameCount":0,"Gems":5,"Coins":2000,"XP":0})",
+        R"(GameOpenNativeInit {})",
+        R"(GameOpenNative {})",
+        R"(FTUEStart {})",
+        R"(InGameStarted {"Mode":"FTUE","TotalMatches":0,"TotalMatchesSpecific":0})",
+        R"(FTUESkipTutorial {})",
+        R"(FTUECongratulation {})",
+        R"(InGameStarted {"Mode":"AI_2","TotalMatches":1,"TotalMatchesSpecific":0})",
+        R"(FTUEMatchStart {})",
+        R"(PlayWithComputerStart {"physicalDay":1,"TotalGameCount":1,"Gems":5,"Coins":2000,"XP":1,)"
+        R"("player_mode":0,"game_mode":0,"difficultyLevel":0})",
+        R"(GameOver {"Mode":"AI_2","TotalMatches":2,"TotalMatchesSpecific":1,"Victory":"win"})",
+        R"(CoinsSource {"physicalDay":1,"TotalGameCount":1,"Gems":5,"Coins":2050,"value":50,)"
+        R"("source":"GAME_WIN_COMPUTER"})",
+        R"(PlayWithComputerEnd {"physicalDay":1,"TotalGameCount":1,"Gems":5,"Coins":2050,"XP":1,)"
+        R"("player_mode":0,"game_mode":0,"difficultyLevel":0,"isWinner":true})"};
+    EXPECT_THAT(storedEvents(), testing::ElementsAreArray(expected));
 
     const std::vector<Json> profiles = backend().analyticsProfiles();
     ASSERT_EQ(profiles.size(), 1u);
-    std::puts(profiles[0].dump().c_str());
     EXPECT_EQ(profiles[0]["ZeriRudezUserId"].asInt(), SaveLoad::savedGames.user_Id);
     EXPECT_EQ(profiles[0]["resolution"].asString(), "540x960");
     EXPECT_EQ(profiles[0]["AdsAB"].asString(), "admob_ironsource");

@@ -218,7 +218,7 @@ TEST_F(FullScreenAds, TheResultScreenPaysWhetherItsAdShowsFailsOrIsMissing) {
 
 TEST_F(FullScreenAds, TheTestersScreenShowsAndReloads) {
     launchWithAds();
-    loadNode("ads/network_test", findNode("Menu")).setActive(true);
+    loadNode("menu/ad_network_test", findNode("Menu")).setActive(true);
     tapThrough({"ShowTestAd", "CloseAd"});
     wait(1.5f);
     EXPECT_TRUE(shows("ads showing.\n ads Closing and loading new ads.\n Admob Loading success"));

@@ -88,7 +88,7 @@ private:
 };
 
 TEST_F(Monkey, BreaksNothingAndIsNeverTrapped) {
-    launchAtHome({.seed = seed});
+    launchAtHome({.seed = seed, .ads = true});
     const int steps = fromEnvironment("TARNWICK_MONKEY_STEPS", shortRun);
     for (int done = 1; done <= steps; ++done) {
         step();

@@ -113,10 +113,18 @@ void ZyndarAnalytics::initSuccess(const Json& reply, const std::function<void()>
 }
 
 void ZyndarAnalytics::profileAccepted(std::string_view firstEvent, const std::function<void()>& continuation) {
+    initDone = true;
     if (continuation)
         continuation();
-    actualFireEvent(firstEvent);
-    actualFireEvent("GameOpenNative");
+    fireEvent(std::string(firstEvent));
+    fireEvent("GameOpenNative");
+}
+
+void ZyndarAnalytics::fireEvent(std::string key, Json data) {
+    if (initDone)
+        actualFireEvent(key, data);
+    else
+        init([this, key = std::move(key), data = std::move(data)] { actualFireEvent(key, data); });
 }
 
 void ZyndarAnalytics::actualFireEvent(std::string_view key, const Json& data) {
