@@ -1,16 +1,22 @@
 #pragma once
 
-#include "game/core/stand_in.h"
+#include "game/prelude.h"
 
 namespace game {
 
-// TODO(social): the account screen. It never opens.
-class AboutUs {
+/// The account screen, on which a deleted account ends: all that is left to do there is to quit.
+// TODO(social): the steps by which the player deletes the account. Only the backend can, for now.
+class AboutUs : public Component {
 public:
-    static inline AbsentStandIn<AboutUs> Instance;
+    static inline Instance<AboutUs> Instance;
 
-    /// The server has lost or deleted the account.
-    void OnDeleteSucessFull() {}
+    /// Erases the player from this device, so that the next start is a first run, and says so if the screen is open.
+    static void OnDeleteSucessFull();
+
+    void describe(Fields& fields) override;
+
+private:
+    void onEnable() override { Instance = this; }
 };
 
 } // namespace game

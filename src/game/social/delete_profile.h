@@ -1,15 +1,17 @@
 #pragma once
 
-#include "game/core/stand_in.h"
+#include "game/backend/http_request.h"
+#include "game/social/about_us.h"
 
 namespace game {
 
-// TODO(social): deleting the account. Nothing asks for it.
+// TODO(social): the short confirmation of an account's deletion. Nothing asks for it.
 class DeleteProfile {
 public:
-    static inline AbsentStandIn<DeleteProfile> Instance;
-
-    void deleteProfileSuccess() {}
+    static void deleteProfileSuccess() {
+        AboutUs::OnDeleteSucessFull();
+        HttpRequest::IsUserDeletedData = true;
+    }
 };
 
 } // namespace game

@@ -121,7 +121,7 @@ void onProfileUnknown() {
     HttpRequest::IsDataDeletedFromServer = true;
     if (UIManager::instance)
         UIManager::instance->Delete_profile_Button();
-    AboutUs::Instance->OnDeleteSucessFull();
+    AboutUs::OnDeleteSucessFull();
 }
 
 void onSocialIdRefused(const SocialAccount& account, const Json& reply) {

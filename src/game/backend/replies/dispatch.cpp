@@ -70,7 +70,7 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     case GET_FOUND_PROFILE_GID: return onProfileFound(googleAccount, reply);
     case DELETE_PROFILE: return onFoundProfileDeleted(facebookAccount);
     case DELETE_PROFILE_GID: return onFoundProfileDeleted(googleAccount);
-    case DELETE_PROFILE_ACCOUNT: return AboutUs::Instance->OnDeleteSucessFull();
+    case DELETE_PROFILE_ACCOUNT: return AboutUs::OnDeleteSucessFull();
 
     case UPDATE_WORLD_LEADERBOARD:
     case UPDATE_TODAY_LEADERBOARD:

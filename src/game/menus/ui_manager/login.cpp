@@ -86,6 +86,7 @@ void UIManager::Button_GoogleLoginEditProfile() {
 }
 
 void UIManager::Delete_profile_Button() {
+    interstitialWait.stop(); // Its end would open the main menu, and an ad over this screen.
     isDeleteInGameProfile = true;
     setShown(widgets->delete_profile, true);
 }
@@ -99,7 +100,7 @@ void UIManager::onProfileDelete() {
     if (!HttpRequest::IsDataDeletedFromServer)
         return;
     Delete_profile_Button();
-    DeleteProfile::Instance->deleteProfileSuccess();
+    DeleteProfile::deleteProfileSuccess();
 }
 
 } // namespace game

@@ -63,7 +63,9 @@ void UIManager::onStart() {
     addDebugControls();
 
     SocialManager::open_MatchMakingPanel = false;
-    if (GlobalInfo::isPushMatchMaking)
+    if (HttpRequest::IsDataDeletedFromServer) // The news came during a match.
+        onProfileDelete();
+    else if (GlobalInfo::isPushMatchMaking)
         openGamePlayThroughPush();
     else
         CustomStart(true);
