@@ -5,19 +5,14 @@
 
 namespace game {
 
-/// Colours the widget on its node with a gradient.
+/// Tints the widget on its node with a gradient. Give the widget itself white.
 class CustomGradient : public Component {
 public:
     enum class Type { Vertical, Horizontal };
 
-    void SetStartColorAlpha(float alpha) { StartColor.a = alpha; }
-    void SetEndColorAlpha(float alpha) { EndColor.a = alpha; }
-
     void describe(Fields& fields) override {
         fields.choice("GradientType", GradientType, "Vertical Horizontal");
         SCENE_FIELDS(Offset, StartColor, EndColor);
-        SCENE_HANDLER(SetStartColorAlpha);
-        SCENE_HANDLER(SetEndColorAlpha);
     }
 
 private:
@@ -44,7 +39,7 @@ private:
             const float t = (vertex.position[axis] - low) / (high - low) - Offset;
             const Color shade =
                 isVertical ? engine::lerp(EndColor, StartColor, t) : engine::lerp(StartColor, EndColor, t);
-            vertex.color = shade.withAlpha(shade.a * vertex.color.a); // A shape's soft edge lies in its alpha.
+            vertex.color = vertex.color * shade; // Keeps a text's shadow dark, and a shape's edge soft.
         }
     }
 
