@@ -54,7 +54,9 @@ void HttpRequest::request(APIRequestQueueElement element) {
 Task HttpRequest::apiRequest(APIRequestQueueElement element) {
     request(std::move(element));
     const std::uint64_t ticket = requestsEnded_ + newApiRequestQueue.size();
-    while (isAlive() && requestsEnded_ < ticket)
+    // The waiting task is the caller's, and may outlive this worker.
+    const Ref<HttpRequest> worker = *this;
+    while (worker && requestsEnded_ < ticket)
         co_await nextFrame();
 }
 

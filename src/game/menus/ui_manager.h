@@ -32,7 +32,6 @@ public:
     static inline bool showingHelpForItems = false;
     static inline bool isDeleteInGameProfile = false;
     static inline bool isProfileUpdate = false;
-    static inline bool Call_from_UiManager = false;
 
     // A won reward of this kind waits to be chosen.
     static inline bool is_Claim_Striker = false;

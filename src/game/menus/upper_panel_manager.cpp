@@ -35,15 +35,13 @@ void UpperPanelManager::onCreate() {
 
 void UpperPanelManager::onEnable() {
     EconomyManager::updateUI.connect(*this, &UpperPanelManager::updateUI);
-    EconomyManager::changeEvent.connect(*this, [this](std::int64_t coins) { showNumber(coinValueText, coins); });
-    EconomyManager::diamondsChangeEvent.connect(*this,
-                                                [this](std::int64_t gems) { showNumber(diamondsValueText, gems); });
-    EconomyManager::xpLevelChangeEvent.connect(*this, [this](int level) { showNumber(xpLevelText, level); });
+    EconomyManager::changeEvent.connect(*this, &UpperPanelManager::ApplesChanged);
+    EconomyManager::diamondsChangeEvent.connect(*this, &UpperPanelManager::ApplesDiamondsChanged);
+    EconomyManager::xpLevelChangeEvent.connect(*this, &UpperPanelManager::ApplesXpLevelChanged);
     EconomyManager::xpBarStatusEvent.connect(*this, &UpperPanelManager::ApplesXpBarValueChanged);
     EconomyManager::xpsChangeEvent.connect(*this, &UpperPanelManager::ApplesXpsChanged);
     PlayerProfileManager::changePlayerImage.connect(*this, &UpperPanelManager::AppliesPlayerImageChanged);
-    PlayerProfileManager::changePlayerFrameImage.connect(
-        *this, [this](Picture frame) { playerProfileBoarder->picture = std::move(frame); });
+    PlayerProfileManager::changePlayerFrameImage.connect(*this, &UpperPanelManager::AppliesPlayerFrameImageChanged);
     updateUI();
 }
 
@@ -60,13 +58,25 @@ void UpperPanelManager::onDisable() {
 
 void UpperPanelManager::updateUI() {
     const EconomyManager& economy = *EconomyManager::instance;
-    showNumber(coinValueText, economy.masterCoins());
-    showNumber(diamondsValueText, economy.masterDiamonds());
-    showNumber(xpLevelText, economy.MasterXpLevel);
+    ApplesChanged(economy.masterCoins());
+    ApplesDiamondsChanged(economy.masterDiamonds());
+    ApplesXpLevelChanged(economy.MasterXpLevel);
     ApplesXpBarValueChanged(economy.completeXPBarValue);
     ApplesXpsChanged(economy.MasterXp);
     AppliesPlayerImageChanged(PlayerProfileManager::instance->playerImage);
-    playerProfileBoarder->picture = PlayerProfileManager::instance->playerFrameImage;
+    AppliesPlayerFrameImageChanged(PlayerProfileManager::instance->playerFrameImage);
+}
+
+void UpperPanelManager::ApplesChanged(std::int64_t coins) {
+    showNumber(coinValueText, coins);
+}
+
+void UpperPanelManager::ApplesDiamondsChanged(std::int64_t gems) {
+    showNumber(diamondsValueText, gems);
+}
+
+void UpperPanelManager::ApplesXpLevelChanged(int level) {
+    showNumber(xpLevelText, level);
 }
 
 void UpperPanelManager::ApplesXpBarValueChanged(float share) {
@@ -83,6 +93,10 @@ void UpperPanelManager::ApplesXpsChanged(int xp) {
 void UpperPanelManager::AppliesPlayerImageChanged(Picture picture) {
     if (playerImage)
         playerImage->picture = std::move(picture);
+}
+
+void UpperPanelManager::AppliesPlayerFrameImageChanged(Picture frame) {
+    playerProfileBoarder->picture = std::move(frame);
 }
 
 void UpperPanelManager::ActiveUpperPanel(int panel) {

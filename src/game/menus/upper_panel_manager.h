@@ -22,9 +22,13 @@ private:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
+    void ApplesChanged(std::int64_t coins);
+    void ApplesDiamondsChanged(std::int64_t gems);
+    void ApplesXpLevelChanged(int level);
     void ApplesXpBarValueChanged(float share);
     void ApplesXpsChanged(int xp);
     void AppliesPlayerImageChanged(Picture picture);
+    void AppliesPlayerFrameImageChanged(Picture frame);
 
     Ref<Node> playerProfile;
     Ref<Image> playerProfileBoarder;

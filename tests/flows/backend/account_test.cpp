@@ -17,9 +17,14 @@ class Account : public BackendFlow {
 protected:
     /// Another device has played on, and unlocked the last striker and the last puck.
     void progressElsewhere() {
-        askBackend(
-            UPDATE_PROFILE,
-            {{"userId", userId()}, {"coins", fortune}, {"diamonds", 77}, {"masterXpLevel", 4}, {"selectStrikers", 1}});
+        askBackend(UPDATE_PROFILE, {{"userId", userId()},
+                                    {"coins", fortune},
+                                    {"diamonds", 77},
+                                    {"masterXpLevel", 4},
+                                    {"selectStrikers", 1},
+                                    {"selectBoards", 2},
+                                    {"difficultyLevel", 2},
+                                    {"playerimagevalue", 7}});
         StrikerStoreData& store = *StrikerStoreData::instance;
         store.strikers.back().isLockStriker = store.pucks.back().isLockPuck = false;
         const Json documents = Json::array(
@@ -122,6 +127,9 @@ TEST_F(Account, ANewerServerProfileIsRestoredWithItsDocuments) {
     EXPECT_EQ(economy().masterDiamonds(), 77);
     EXPECT_EQ(economy().MasterXpLevel, 4);
     EXPECT_EQ(GlobalInfo::inst->defaultStriker(), 1);
+    EXPECT_EQ(GlobalInfo::inst->selectedBoards(), 2);
+    EXPECT_EQ(GlobalInfo::inst->DifficultyMode, Difficulty::HARD_DIFFICULTY_MODE);
+    EXPECT_EQ(PlayerProfileManager::instance->playerImage, PlayerProfileManager::instance->getAvatar(7));
     EXPECT_FALSE(StrikerStoreData::instance->strikers.back().isLockStriker);
     EXPECT_FALSE(StrikerStoreData::instance->pucks.back().isLockPuck);
     EXPECT_EQ(SaveLoad::savedGames.localVersion, serverVersion);
@@ -180,14 +188,32 @@ TEST_F(Account, AFoundProfileWithUnreadableProgressIsNeverDeleted) {
     EXPECT_TRUE(wire->sent(DELETE_PROFILE).empty());
 }
 
-TEST_F(Account, ADeletedProfileIsGivenUpAndNothingElseOfTheReplyIsUsed) {
-    startRegistered();
-    askBackend(DELETE_PROFILE, {{"userId", userId()}});
-    backend().configure(Json::object({{"facebook_MSG", "changed"}}));
+TEST_F(Account, ADeletedProfileIsErasedFromTheDeviceAndItsPlayerStartsAnew) {
+    inLaunch({}, [&] {
+        waitForControl("Use");
+        tap("Use");
+        waitForControl("Guest");
+        tap("Guest");
+        drainQueue();
+        economy().AddCoins(500, false, false);
+        drainQueue();
+        askBackend(DELETE_PROFILE, {{"userId", userId()}});
+    });
+    inLaunch({}, [&] {
+        backend().configure(Json::object({{"facebook_MSG", "changed"}}));
+        waitForControl("ExitGame");
+        back();
+        wait(8);
+        EXPECT_EQ(controls().size(), 1) << "quitting is all that is left";
+        EXPECT_NE(GlobalInfo::facebook_MSG, "changed") << "nothing else of the reply is used";
+        tap("ExitGame");
+    });
+
+    start();
+    EXPECT_EQ(UIManager::instance->currentState, GameState::FirstLanguagePanel);
+    EXPECT_EQ(economy().masterCoins(), Game::defaultCoins);
     perform(WELCOME_API);
-    EXPECT_TRUE(HttpRequest::IsDataDeletedFromServer);
-    EXPECT_NE(GlobalInfo::facebook_MSG, "changed");
-    EXPECT_TRUE(wire->sent(GET_TIME_COUNTRY).empty());
+    EXPECT_EQ(userId(), 102);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
+#include "engine/scene/scenes.h"
 #include "flows/menus/menu_test.h"
+#include "game/ads_analytics/analytics_data.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/core/scene_names.h"
 #include "game/items/shop_data_manager.h"
 #include "game/menus/scroll_sanp.h"
-#include "game/ads_analytics/analytics_data.h"
-#include "engine/scene/scenes.h"
 #include "platform/json.h"
 
 namespace game {
@@ -131,6 +131,24 @@ TEST_F(Navigation, TheCarouselOpensOnAnAffordableArenaAndSnaps) {
     EXPECT_EQ(ScrollSanp::currentstate, 7);
     EXPECT_NEAR(positionOf("PlayArena7").x, defaultSize.x / 2, 1);
     EXPECT_FALSE(canTap("NextArena"));
+}
+
+TEST_F(Navigation, AVersionThatIsOutdatedInTheLobbyCanStillLeaveIt) {
+    launchAtHome();
+    menu().Button_PlayOnline();
+    menu().Button_1vs1_GameSelect(0);
+    CavantorConstants::setVersionOnServer(platform::Json::object({{"VersionOnServer", 99}}));
+    back();
+    back();
+    EXPECT_TRUE(canTap("PlayOnline"));
+}
+
+TEST_F(Navigation, AWelcomeThatFailsLateLeavesThePlayerWhereHeIs) {
+    launchAtHome();
+    tapThrough({"SettingsTab"});
+    queueRequest(HTTP_STATE::WELCOME_API);
+    wait(7);
+    EXPECT_EQ(screen(), SettingPanel);
 }
 
 TEST_F(Navigation, ARoomCodeNeedsSixCharactersAndIsRemembered) {

@@ -91,6 +91,16 @@ TEST_P(NewPlayer, GetsThroughTheFirstRunAndFindsItAllAgain) {
     EXPECT_EQ(StrikerStoreData::instance->striker(0).upgradeLevel, 1);
 }
 
+TEST_P(NewPlayer, GetsTheItemHelpAfterQuittingBeforeIt) {
+    inLaunch(options(), [&] {
+        signUp();
+        followTheHandToTheTutorial();
+        playTheTutorial();
+    });
+    launch(options());
+    takeTheFreePuckAndUpgradeTheStriker();
+}
+
 INSTANTIATE_TEST_SUITE_P(Menu, NewPlayer, testing::Bool(),
                          [](const auto& test) { return test.param ? "Offline" : "Online"; });
 

@@ -65,6 +65,7 @@ void restoreLooks(const Json& profile) {
         const int chosen = defaultPicture();
         player.setPlayerImageValue(chosen < firstWon ? chosen : platform::random().range(0, builtInAvatars));
     }
+    player.SetPlayerImage();
     player.SetPlayerFrameImage();
 }
 
@@ -75,14 +76,12 @@ Difficulty difficultyOf(const Json& profile) {
 
 void restoreChoices(const Json& profile) {
     GlobalInfo& info = *GlobalInfo::inst;
-    saved.selectedBoard = readStrictInt(profile, Key::ATTRIBUTE_BOARDS);
-    saved.selectedStriker = readStrictInt(profile, Key::ATTRIBUTE_STRIKERS);
-    saved.selectedPiece = readStrictInt(profile, Key::ATTRIBUTE_PIECES);
-    info.setDefaultStriker(saved.selectedStriker);
-    info.setMyDefalutPiece(saved.selectedPiece);
+    info.setSelectedBoards(readStrictInt(profile, Key::ATTRIBUTE_BOARDS));
+    info.setDefaultStriker(readStrictInt(profile, Key::ATTRIBUTE_STRIKERS));
+    info.setMyDefalutPiece(readStrictInt(profile, Key::ATTRIBUTE_PIECES));
     info.setIsCameraMovement(readStrictFlag(profile, Key::ATTRIBUTE_CAMERA_MOVEMENT));
     info.setIsFirstTurnForAI(readStrictFlag(profile, Key::ATTRIBUTE_FIRST_TURN));
-    saved.setDiffcultyLevel(difficultyOf(profile));
+    info.setDifficultyMode(difficultyOf(profile));
 }
 
 void restoreStanding(const Json& profile) {
@@ -127,7 +126,7 @@ bool restoreDocument(const StoredDocument& document, const std::string& zipped) 
 }
 
 void finishAdoption() {
-    saved.selectedBoard = 0;
+    GlobalInfo::inst->setSelectedBoards(0);
     HttpRequest::resetGameData();
     SeasonHandler::instance->ResetSeasonData();
     SeasonHandler::instance->ResetValuesasDefault();

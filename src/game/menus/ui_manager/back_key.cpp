@@ -184,6 +184,8 @@ bool UIManager::backFromScreen() {
 void UIManager::backFromMatchSetUp() {
     if (currentState == lobbySelectionPanel) {
         Button_PlayOnline();
+        if (currentState == lobbySelectionPanel) // An outdated version is refused there, and must still get out.
+            goTo(mainMenuPanel);
         PhotonLauncher::instance->DisconnectPhotonNew();
         return;
     }

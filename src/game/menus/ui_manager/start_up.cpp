@@ -2,6 +2,7 @@
 
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/loading_manager.h"
 #include "game/core/preference_keys.h"
 #include "game/events/event_constants.h"
 #include "game/items/booster_handler.h"
@@ -45,7 +46,8 @@ void payOwedLevelUpGems() {
 }
 
 bool isItemHelpDue() {
-    return !SaveLoad::savedGames.itemHelpShown && StrikerStoreData::instance->puck(freePuck).isLockPuck &&
+    return isTutorialDone() && !SaveLoad::savedGames.itemHelpShown &&
+           StrikerStoreData::instance->puck(freePuck).isLockPuck &&
            AnalyticsData::totalMatches < matchesThatEndItemHelp;
 }
 
@@ -176,7 +178,8 @@ void UIManager::DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) {
 
     const bool isHome =
         currentState == mainMenuPanel || currentState == DailyRewardPanel || currentState == FreeCoinPanel;
-    if (isHome || !handlemainMenu)
+    // A reply that comes long after the loading is over must not pull the player out of what he is doing.
+    if (isHome || !handlemainMenu || !LoadingManager::instance->isShowing())
         hideLoadingOverlay();
     else if (!interstitialWait.isRunning())
         startTask(interstitialWait, startAdsLocadingTimer());
@@ -186,7 +189,7 @@ void UIManager::DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) {
     if (preferences().getInt(menu_keys::editorOffered) == 1 && !isTutorialDone()) {
         audio().Play_PopupClose();
         Active_FTUEPanel(FTUE_WELCOME);
-    } else if (isTutorialDone() && isItemHelpDue() && currentState == mainMenuPanel) {
+    } else if (isItemHelpDue() && currentState == mainMenuPanel) {
         startItemHelp();
     }
 }
@@ -203,6 +206,8 @@ Task UIManager::startAdsLocadingTimer() {
     EnumsAndVariables::isMenuLoaded = true;
     SocialNetworkHandler::Instance->openPlayerOnlinePopUps();
     goTo(mainMenuPanel);
+    if (isItemHelpDue())
+        startItemHelp();
 }
 
 void UIManager::DirectMoveOnBackKey() {
