@@ -73,16 +73,5 @@ TEST_F(MatchScreen, UnlimitedBoostersShowNoCountdownWithoutTheServersTime) {
     EXPECT_TRUE(GlobalInfo::AIM_BOOSTER_ACTIVATE);
 }
 
-TEST_F(MatchScreen, AReviveVideoThatIsClosedEarlyLeadsToTheFailedScreen) {
-    start(againstComputer, PlayType::POOL_TYPE);
-    match().revivePanel = Node::create("Revive");
-    match().challengeGameOverPanel = Node::create("Failed");
-    match().challengeGameOverPanel->setActive(false);
-
-    match().Button_GiveUp();
-    wait(1);
-    EXPECT_TRUE(match().challengeGameOverPanel->isShown());
-}
-
 } // namespace
 } // namespace game

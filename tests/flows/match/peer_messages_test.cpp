@@ -141,6 +141,38 @@ TEST_F(PeerMessages, APeerCannotSpeakForThisSeat) {
     EXPECT_TRUE(match().isWinLoseOccured);
 }
 
+TEST_F(PeerMessages, TwoReportsFromOnePeerAreNoAgreement) {
+    const int turn = match().turnSyncCounter;
+    peerCalls("callStopTimer", {turn, int{ownSeat}});
+    peerCalls("callStopTimer", {turn, 2});
+    wait(match().time + 3);
+    EXPECT_EQ(match().turnSyncCounter, turn);
+    peerCalls("callStopTimer", {turn, int{peerSeat}});
+    ASSERT_TRUE(waitUntil(app::canShoot));
+
+    app::shoot(*this, {.power = 0.05f});
+    const int shot = match().shootSyncCounter;
+    peerCalls("allStop", {ownSeat, shot});
+    peerCalls("allStop", {std::uint8_t{2}, shot});
+    wait(5);
+    EXPECT_FALSE(match().isReadyToShootStriker);
+    peerCalls("allStop", {peerSeat, shot});
+    EXPECT_TRUE(waitUntil([] { return match().isReadyToShootStriker; }, 2));
+}
+
+TEST_F(PeerMessages, APeerCannotChatInThisSeatsName) {
+    const auto says = [this](std::uint8_t seat, const std::string& text) {
+        constexpr std::uint8_t typed = 2;
+        roomSignals().eventReceived.emit({GameManager::SEND_TEXT_CHAT_MESSEGE, {typed, seat, text}, peerActor});
+        peerCalls("chatMessageReceived", {typed, seat, text});
+        wait(0.5f);
+        return shows(text);
+    };
+    wait(5);
+    EXPECT_FALSE(says(ownSeat, "I give up"));
+    EXPECT_TRUE(says(peerSeat, "Good luck"));
+}
+
 TEST_F(PeerMessages, ARematchChargesTheFeeAndGoesOnFromTheAgreedLayout) {
     reachResultScreen();
     const std::int64_t coins = EconomyManager::instance->masterCoins();

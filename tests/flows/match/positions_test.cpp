@@ -94,7 +94,6 @@ protected:
         return text + fmt::format(", seat {}", match().whichUserIdHasTurn);
     }
 
-private:
     static CustomRigidbody& place(char letter, Vec2 spot) {
         return *match().carromAI->InstantiatePiece(colorFor(letter), {spot.x, 0.0763f, spot.y})->get<CustomRigidbody>();
     }
@@ -131,6 +130,30 @@ TEST_F(Positions, ATimeOutPassesTheTurnAndForfeitsTheCover) {
     EXPECT_EQ(state(), "0:0 bw, queen shown, seat 0");
     wait(2.5f);
     EXPECT_EQ(state(), "0:0 bwq, seat 1");
+}
+
+/// Several steps run in one frame, and how many differs between the devices of a match.
+TEST_F(Positions, APieceThatFallsOneStepBeforeTheQueenIsNoCover) {
+    start(MatchMode::TWO_PLAYER_WITH_AI, CARROM_TYPE);
+    for (const float lead : {0.0f, 0.004f}) {
+        setUp("bw", "");
+        place('b', {-0.8f - lead, 0.8f + lead}).velocity = {-1, 0, 1};
+        place('q', {0.796f + lead, 0.796f + lead}).velocity = {1, 0, 1};
+        play("");
+        EXPECT_TRUE(std::exchange(match().isTryingForCover, false)) << lead;
+    }
+}
+
+TEST_F(Positions, ARematchOnOneDeviceBeginsWithTheBoardFacingTheFirstSeat) {
+    start(MatchMode::FOUR_PLAYER_WITH_SAME_DEVICE, POOL_TYPE);
+    setUp("bw", "");
+    play("");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    match().userLostTheGame(true);
+    waitForControl("Rematch");
+    tap("Rematch");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    EXPECT_LT(match().strikerObject->position().z, -0.7f);
 }
 
 TEST_F(Positions, TheOtherSideWinsFreeStyleByReachingTheTargetFirst) {

@@ -22,6 +22,7 @@ struct Setting {
     MatchMode mode = offlineModes[seed % 4];
     PlayType type = static_cast<PlayType>(seed / 4 % 3);
     Difficulty difficulty = static_cast<Difficulty>((seed + seed / 12) % 3);
+    bool asksForRematch = seed % 7 < 3; ///< independent of the other three
 };
 
 class WholeMatch : public MatchTest, public testing::WithParamInterface<int> {
@@ -87,7 +88,7 @@ TEST_P(WholeMatch, EndsPaysAndLeadsOn) {
         wait(1);
     }
 
-    if (setting.seed / 2 % 2 == 0) {
+    if (setting.asksForRematch) {
         tap(match().rematchButton->node().name);
         EXPECT_TRUE(waitUntil(app::canShoot));
         EXPECT_EQ(match().firstTeamScore + match().secondTeamScore, 0);
