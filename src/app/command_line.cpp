@@ -54,7 +54,8 @@ void addDriverFlags(CLI::App& flags, LaunchOptions& options) {
         ->type_name("N");
     flags
         .add_option_function<int>(
-            "--lockstep", [&options](int device) { options.lockstepDevice = device; }, "Be device N, from 0, of services that run in lockstep")
+            "--lockstep", [&options](int device) { options.lockstepDevice = device; },
+            "Be device N, from 0, of services that run in lockstep")
         ->type_name("N")
         ->needs("--services");
 }

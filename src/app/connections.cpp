@@ -54,7 +54,8 @@ services::FaultyLink& Connections::realtimeLink() const {
 void Connections::addStandIns() {
     facilities_.provide<platform::Notifications, services::RecordedNotifications>();
     ads_ = &facilities_.own<AdStandIns>(facilities_);
-    store_ = &facilities_.provide<platform::Store, services::TestStore>(game::loadDataTable("test_store"), facilities_.own<StoreSheet>());
+    store_ = &facilities_.provide<platform::Store, services::TestStore>(game::loadDataTable("test_store"),
+                                                                        facilities_.own<StoreSheet>());
 }
 
 void Connections::setNetworkOn(bool on) {

@@ -27,7 +27,8 @@ int serveUntilStopped(const std::filesystem::path& folder, services::ServiceOpti
     const platform::SystemClock realClock;
     platform::SimulatedClock lockstepClock;
     options.lockstepClock = &lockstepClock;
-    const platform::Clock& clock = options.lockstepDevices > 0 ? static_cast<const platform::Clock&>(lockstepClock) : realClock;
+    const platform::Clock& clock =
+        options.lockstepDevices > 0 ? static_cast<const platform::Clock&>(lockstepClock) : realClock;
     const services::LocalServices running(folder, clock, options);
     fmt::print("Ready. Start each device with: carrom --services {}\n", running.clientConfigFile().string());
     std::fflush(stdout);

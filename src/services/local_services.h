@@ -39,7 +39,8 @@ struct ServiceOptions {
 class LocalServices {
 public:
     /// Throws std::runtime_error, with one clear line, if they cannot start. The clock must outlive them.
-    LocalServices(const std::filesystem::path& folder, const platform::Clock& clock, const ServiceOptions& options = {});
+    LocalServices(const std::filesystem::path& folder, const platform::Clock& clock,
+                  const ServiceOptions& options = {});
     ~LocalServices();
 
     const ClientConfig& clientConfig() const { return clientConfig_; }

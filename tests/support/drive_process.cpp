@@ -18,8 +18,8 @@ std::vector<std::string> withCommonFlags(const std::filesystem::path& folder, st
 } // namespace
 
 DriveProcess::DriveProcess(const std::filesystem::path& dataFolder, std::vector<std::string> flags)
-    : child_(builtProgram("carrom-drive"), withCommonFlags(dataFolder, std::move(flags)), ChildProcess::Streams::Piped) {
-}
+    : child_(builtProgram("carrom-drive"), withCommonFlags(dataFolder, std::move(flags)),
+             ChildProcess::Streams::Piped) {}
 
 DriveProcess::~DriveProcess() {
     // After a failure it may be stuck in a command, waiting for the other devices.

@@ -190,20 +190,25 @@ void CustomAnalytics::ChallengeRetry(int levelNumber, int xp, Amount coins, Amou
     dictionaryToSend = challengeData(levelNumber, xp, coins, gems);
 }
 
-void CustomAnalytics::PuckUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType, std::string_view purchaseValue) {
+void CustomAnalytics::PuckUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
+                                   std::string_view purchaseValue) {
     dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchaseValue);
 }
 
-void CustomAnalytics::StrikerUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType, std::string_view purchaseValue) {
+void CustomAnalytics::StrikerUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
+                                      std::string_view purchaseValue) {
     dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchaseValue);
 }
 
-void CustomAnalytics::BoardUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType, std::string_view purchaseValue) {
+void CustomAnalytics::BoardUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
+                                    std::string_view purchaseValue) {
     dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchaseValue);
 }
 
-void CustomAnalytics::StrikerUpgraded(int xp, int upgradeIndex, std::string_view name, int index, std::string_view purchaseType, std::string_view purchaseValue) {
-    dictionaryToSend = withItem(Json::object({{"Xp", xp}, {"UpgradeIndex", upgradeIndex}}), name, index, purchaseType, purchaseValue);
+void CustomAnalytics::StrikerUpgraded(int xp, int upgradeIndex, std::string_view name, int index,
+                                      std::string_view purchaseType, std::string_view purchaseValue) {
+    dictionaryToSend =
+        withItem(Json::object({{"Xp", xp}, {"UpgradeIndex", upgradeIndex}}), name, index, purchaseType, purchaseValue);
 }
 
 void CustomAnalytics::XpLevelUp(int xp, Amount coins, Amount gems) {

@@ -82,7 +82,8 @@ public:
 
     void AchivementRewardCollected(int physicalDay, Amount TotalGameCount, Amount Gems, Amount Coins, int XP,
                                    int target);
-    void DailyTaskRewardCollected(int physicalDay, Amount TotalGameCount, Amount Gems, Amount Coins, int XP, int target);
+    void DailyTaskRewardCollected(int physicalDay, Amount TotalGameCount, Amount Gems, Amount Coins, int XP,
+                                  int target);
     /// `rewardCollectIndex` counts from 1.
     void SeasonFreeRewardCollect(int physicalDay, int seasonIndex, int rewardCollectIndex);
     void SeasonVideoRewardCollect(int physicalDay, int seasonIndex, int rewardCollectIndex);

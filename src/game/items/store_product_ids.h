@@ -59,11 +59,13 @@ struct StoreProductIds {
     static constexpr std::array boosterPacks{aim_booster_pack_1, aim_booster_pack_2, aim_booster_pack_3};
 
     // By item id; empty for an item that the store does not sell.
-    static constexpr std::array<Id, 7> strikerProducts{
-        "", striker_Ganesha_Buy, striker_Moon_Buy, "", "", striker_Peacock_Buy, striker_Velocity_Buy};
+    static constexpr std::array<Id, 7> strikerProducts{"", striker_Ganesha_Buy, striker_Moon_Buy,    "",
+                                                       "", striker_Peacock_Buy, striker_Velocity_Buy};
     static constexpr std::array<Id, 6> puckProducts{"", "", "", "", puck_Ganesha_Buy, puck_Moon_Buy};
 
-    static constexpr Id strikerProduct(int id) { return std::size_t(id) < strikerProducts.size() ? strikerProducts[id] : ""; }
+    static constexpr Id strikerProduct(int id) {
+        return std::size_t(id) < strikerProducts.size() ? strikerProducts[id] : "";
+    }
     static constexpr Id puckProduct(int id) { return std::size_t(id) < puckProducts.size() ? puckProducts[id] : ""; }
 
     /// The pack number or item id that a product has in one of the lists above.

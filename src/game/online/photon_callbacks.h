@@ -113,7 +113,7 @@ private:
 
     TaskHandle gameLostTime;
     TaskHandle catchingUp;
-    bool shotSinceRequest = false; ///< somebody has shot since this device asked for the state
+    bool shotSinceRequest = false;   ///< somebody has shot since this device asked for the state
     int reconnectCounter = 0;        ///< this device's rejoins
     bool isProperlyConnected = true; ///< in the room and in step
 };

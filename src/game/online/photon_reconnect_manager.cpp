@@ -62,7 +62,8 @@ void PhotonReconnectManager::AttemptReconnect() {
 
 /// A refused rejoin leaves the connection open, and the next attempt uses it.
 Task PhotonReconnectManager::rejoinWhenDisconnected() {
-    co_await until([] { return rooms().state() == LinkState::Disconnected || rooms().state() == LinkState::Connected; });
+    co_await until(
+        [] { return rooms().state() == LinkState::Disconnected || rooms().state() == LinkState::Connected; });
     rooms().reconnectAndRejoin();
 }
 

@@ -144,7 +144,8 @@ void VivoxVoiceManager::SetupRosterItem(Participant_Model& member) {
         member.setIsMuted(false);
     else
         restartTask(localMute_Ienumerator, localMuteVeriry());
-    (isMatchDecided() ? OnGameOverChangeVoiceImage : OnChangeMyVoice_Image).emit(member.isMuted, member.isSelf(), false);
+    (isMatchDecided() ? OnGameOverChangeVoiceImage : OnChangeMyVoice_Image)
+        .emit(member.isMuted, member.isSelf(), false);
 }
 
 /// A member can only be muted or unmuted once its sound is connected.
@@ -152,7 +153,8 @@ Task VivoxVoiceManager::localMuteVeriry() {
     const auto isAudibleOpponent = [](const Participant_Model& each) { return !each.isSelf() && each.isInAudio(); };
     while (std::ranges::none_of(_participant_Info_List, isAudibleOpponent))
         co_await seconds(1);
-    std::ranges::find_if(_participant_Info_List, isAudibleOpponent)->setIsMuted(isMatchDecided() && isLocalOpponentMute);
+    std::ranges::find_if(_participant_Info_List, isAudibleOpponent)
+        ->setIsMuted(isMatchDecided() && isLocalOpponentMute);
 }
 
 void VivoxVoiceManager::onParticipantRemoved(const VoiceParticipant& participant) {

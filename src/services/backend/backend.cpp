@@ -77,12 +77,11 @@ void Backend::addSocialScripts() {
 
 void Backend::addUtilityScripts() {
     scripts_["/util/GetCountry.php"] = {Access::Anyone, [this](const Json&) { return timeAndCountry(); }};
-    scripts_["/util/RemoveAbusiveWords.php"] = {Access::Game, [](const Json& request) {
-        return okReply().set("clean", maskAbusiveWords(requireText(request, "text")));
-    }};
-    scripts_["/util/FeedBackAPI.php"] = {Access::Game, [this](const Json& request) {
-        return reports_.addFeedback(request, clock_.utcMilliseconds());
-    }};
+    scripts_["/util/RemoveAbusiveWords.php"] = {
+        Access::Game,
+        [](const Json& request) { return okReply().set("clean", maskAbusiveWords(requireText(request, "text"))); }};
+    scripts_["/util/FeedBackAPI.php"] = {
+        Access::Game, [this](const Json& request) { return reports_.addFeedback(request, clock_.utcMilliseconds()); }};
 }
 
 void Backend::addAnalyticsScripts() {
@@ -130,14 +129,16 @@ void Backend::checkAccess(Access access, const Json& request) const {
         return;
     const bool game = access == Access::Game;
     if (request["appId"].asInt() != (game ? gameAppId : analyticsAppId) ||
-        !platform::secretsEqual(request["secretKey"].asString(), game ? keys_.backendSecretKey : keys_.analyticsSecretKey))
+        !platform::secretsEqual(request["secretKey"].asString(),
+                                game ? keys_.backendSecretKey : keys_.analyticsSecretKey))
         throw Refusal(ErrorCode::WrongKey, "wrong application id or key");
 }
 
 /// Empty if any of the four layers is damaged.
 std::string Backend::decipher(std::string_view body) const {
     const std::string packed = platform::base64Decode(body).value_or("");
-    const std::string inner = platform::decompress(packed, platform::Compression::Gzip, maxInflatedRequest).value_or("");
+    const std::string inner =
+        platform::decompress(packed, platform::Compression::Gzip, maxInflatedRequest).value_or("");
     const std::string ciphered = platform::base64Decode(inner).value_or("");
     return platform::aesDecrypt(ciphered, keys_.requestCipherKey, keys_.requestCipherIv).value_or("");
 }

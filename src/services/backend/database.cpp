@@ -82,7 +82,8 @@ Database::Row Database::readRow(sqlite3_stmt* statement) {
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
         if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            row.cells_.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
+            row.cells_.emplace_back(
+                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
         } else {
             row.cells_.emplace_back(std::int64_t{sqlite3_column_int64(statement, column)});
         }

@@ -52,13 +52,12 @@ Json Leaderboards::updateAndGet(UserId user, const Json& request, std::int64_t n
         fmt::format("{}/{}/{}", board, periodOf(board, nowMilliseconds), request["filter"].asString());
     record(table, user, request);
 
-    const std::int64_t rank =
-        database_
-            .first("SELECT 1 + count(*) FROM scores AS mine JOIN scores AS other USING (board)"
-                   " WHERE board = ? AND mine.user = ? AND other.value >= mine.value"
-                   " AND (other.value > mine.value OR other.user < mine.user)",
-                   {table, user})
-            ->integer(0);
+    const std::int64_t rank = database_
+                                  .first("SELECT 1 + count(*) FROM scores AS mine JOIN scores AS other USING (board)"
+                                         " WHERE board = ? AND mine.user = ? AND other.value >= mine.value"
+                                         " AND (other.value > mine.value OR other.user < mine.user)",
+                                         {table, user})
+                                  ->integer(0);
     const std::int64_t top = std::clamp(request["top"].asInt(), 0, maxRows);
     const std::int64_t higher = std::min<std::int64_t>(std::clamp(request["higher"].asInt(), 0, maxRows), rank - 1);
 
@@ -85,9 +84,9 @@ void Leaderboards::record(const std::string& table, UserId user, const Json& req
 Json Leaderboards::rows(const std::string& table, std::int64_t firstRank, std::int64_t count) {
     Json list = Json::array();
     std::int64_t rank = firstRank;
-    for (const auto& row :
-         database_.run("SELECT card, user, value FROM scores WHERE board = ? ORDER BY value DESC, user LIMIT ? OFFSET ?",
-                       {table, count, firstRank - 1})) {
+    for (const auto& row : database_.run(
+             "SELECT card, user, value FROM scores WHERE board = ? ORDER BY value DESC, user LIMIT ? OFFSET ?",
+             {table, count, firstRank - 1})) {
         Json entry = Json::parse(row.text(0));
         entry.set("userId", row.integer(1)).set("value", row.integer(2)).set("rank", rank++);
         list.push(std::move(entry));

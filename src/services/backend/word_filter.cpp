@@ -8,9 +8,9 @@ namespace services {
 
 namespace {
 
-constexpr std::string_view abusiveWords[] = {"arsehole", "asshole", "bastard", "bitch",  "chutiya", "cunt",
-                                             "dick",     "fuck",    "fucker",  "fucking", "harami", "idiot",
-                                             "kamina",   "moron",   "shit",    "slut",   "wanker",  "whore"};
+constexpr std::string_view abusiveWords[] = {"arsehole", "asshole", "bastard", "bitch",   "chutiya", "cunt",
+                                             "dick",     "fuck",    "fucker",  "fucking", "harami",  "idiot",
+                                             "kamina",   "moron",   "shit",    "slut",    "wanker",  "whore"};
 
 bool isAbusive(std::string_view word) {
     return std::any_of(std::begin(abusiveWords), std::end(abusiveWords), [&](std::string_view abusive) {

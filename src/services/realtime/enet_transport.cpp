@@ -121,7 +121,8 @@ std::optional<std::string> EnetLink::await(Channel channel, std::chrono::millise
     return packet;
 }
 
-EnetListener::EnetListener(const std::string& address, std::uint16_t preferredPort) : host_(nullptr, enet_host_destroy) {
+EnetListener::EnetListener(const std::string& address, std::uint16_t preferredPort)
+    : host_(nullptr, enet_host_destroy) {
     ENetAddress bound{};
     const bool resolved = enet_address_set_host(&bound, address == "::" ? "0.0.0.0" : address.c_str()) == 0;
     for (const std::uint16_t candidate : {preferredPort, std::uint16_t{0}}) {

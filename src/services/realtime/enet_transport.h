@@ -45,7 +45,8 @@ private:
 
 class EnetListener final : public Outlet {
 public:
-    /// Takes any free port if the preferred one is 0 or taken. Throws std::runtime_error if the address cannot be bound.
+    /// Takes any free port if the preferred one is 0 or taken. Throws std::runtime_error if the address cannot be
+    /// bound.
     EnetListener(const std::string& address, std::uint16_t preferredPort);
 
     std::uint16_t port() const;

@@ -22,7 +22,8 @@ RealtimeConnection::RealtimeConnection(const ClientConfig& config, const platfor
     : ownServer_(config.roomPort == 0 ? std::make_unique<LocalNetwork>(clock, config.roomKey()) : nullptr),
       remoteLink_(linkTo(config, lockstepDevice)),
       link_(ownServer_ ? ownServer_->addLink() : *remoteLink_, clock, lockstepDevice.value_or(0)),
-      rooms_(link_, clock, config.roomKey()), voice_(link_, clock, config.roomKey()) {}
+      rooms_(link_, clock, config.roomKey()),
+      voice_(link_, clock, config.roomKey()) {}
 
 void RealtimeConnection::poll() {
     if (ownServer_)

@@ -17,7 +17,8 @@ std::optional<LockstepGate> gateFor(Lockstep lockstep, Outlet& listener) {
 
 RealtimeHost::RealtimeHost(const std::string& address, std::uint16_t preferredPort, const platform::Clock& clock,
                            const std::string& key, Lockstep lockstep)
-    : listener_(address, preferredPort), gate_(gateFor(lockstep, listener_)),
+    : listener_(address, preferredPort),
+      gate_(gateFor(lockstep, listener_)),
       server_(gate_ ? static_cast<Outlet&>(*gate_) : listener_, clock, key) {
     if (gate_)
         gate_->setServer(server_);

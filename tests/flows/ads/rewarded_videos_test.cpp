@@ -119,9 +119,11 @@ std::string caseName(const testing::TestParamInfo<RewardedVideos::ParamType>& te
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstNetwork, RewardedVideos,
-                         testing::Combine(testing::ValuesIn(placements), testing::Values("admob_ironsource")), caseName);
+                         testing::Combine(testing::ValuesIn(placements), testing::Values("admob_ironsource")),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(SecondNetwork, RewardedVideos,
-                         testing::Combine(testing::Values(placements[0]), testing::Values("ironsource_only")), caseName);
+                         testing::Combine(testing::Values(placements[0]), testing::Values("ironsource_only")),
+                         caseName);
 
 using Videos = AdsTest;
 

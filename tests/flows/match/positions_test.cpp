@@ -49,7 +49,7 @@ const Position positions[] = {
 };
 
 PieceColor colorFor(char letter) {
-    return letter == 'b' ? PieceColor::BLACK_PIECE_ID
+    return letter == 'b'   ? PieceColor::BLACK_PIECE_ID
            : letter == 'w' ? PieceColor::WHITE_PIECE_ID
                            : PieceColor::RED_PIECE_ID;
 }

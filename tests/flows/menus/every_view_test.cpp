@@ -29,7 +29,8 @@ TEST_P(EveryView, FitsTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, EveryView, testing::Combine(testing::ValuesIn(allLanguages()), testing::ValuesIn(shapes)),
+INSTANTIATE_TEST_SUITE_P(Menu, EveryView,
+                         testing::Combine(testing::ValuesIn(allLanguages()), testing::ValuesIn(shapes)),
                          [](const auto& test) {
                              return fmt::format("{}_{}", std::get<0>(test.param).name, std::get<1>(test.param).name);
                          });

@@ -1,8 +1,8 @@
 #include "flows/online/device.h"
 
-#include "app/driver/menu_tour.h"
 #include "app/connections.h"
 #include "app/driver/match_play.h"
+#include "app/driver/menu_tour.h"
 #include "engine/ui/button.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
@@ -150,7 +150,9 @@ void Device::takeShot() {
     match.getBotsHelper().aiDifficuilityLevel = botsLevel;
 
     const int turn = match.onlyTurnSyncCounter;
-    app::shoot(*this, shot && (turn >= firstSeriousTurn || turn % 3 == 0) ? app::flickFor(shot->strikerPosition, shot->fource) : app::Flick{.power = 0.2f});
+    app::shoot(*this, shot && (turn >= firstSeriousTurn || turn % 3 == 0)
+                          ? app::flickFor(shot->strikerPosition, shot->fource)
+                          : app::Flick{.power = 0.2f});
     if (!match.isReadyToShootStriker && match.onlyTurnSyncCounter == turn)
         match_.edit("shots").push(match.whichUserIdHasTurn);
 }

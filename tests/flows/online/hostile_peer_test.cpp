@@ -11,9 +11,9 @@
 #include "platform/compression.h"
 #include "platform/random.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <cmath>
 #include <limits>
 
 namespace game {
@@ -53,13 +53,20 @@ private:
     using Shaped = std::pair<const char*, const char*>;
     // A shape's letters: byte, int, float, double, flag (?), text, vector, payload, and the payload's checksum.
     static constexpr Shaped calls[] = {
-        {"gameStartReceived", "i"},    {"strikerPosRPC", "v?"},
-        {"dataReceivedAgain", "pc"},   {"sendShootAgainReceived", "pc"},
-        {"allStop", "bi"},             {"stopRequestAgain", "ii"},
-        {"callStopTimer", "ii"},       {"resendAddTurnRequestRPC", "i"},
-        {"requestData", "bi?"},        {"syncTimerNewImpTwoPlayers", "fdf"},
-        {"rematchRPC", "b"},           {"chatMessageReceived", "bbt"},
-        {"twoPlayersGameSyncRPC", "p"}, {"twoPlayersGameSync", ""},
+        {"gameStartReceived", "i"},
+        {"strikerPosRPC", "v?"},
+        {"dataReceivedAgain", "pc"},
+        {"sendShootAgainReceived", "pc"},
+        {"allStop", "bi"},
+        {"stopRequestAgain", "ii"},
+        {"callStopTimer", "ii"},
+        {"resendAddTurnRequestRPC", "i"},
+        {"requestData", "bi?"},
+        {"syncTimerNewImpTwoPlayers", "fdf"},
+        {"rematchRPC", "b"},
+        {"chatMessageReceived", "bbt"},
+        {"twoPlayersGameSyncRPC", "p"},
+        {"twoPlayersGameSync", ""},
         {"sendShootAgain", ""},
     };
     static constexpr Shaped namedEvents[] = {
@@ -110,7 +117,9 @@ private:
             case 'f': made.emplace_back(number()); break;
             case 'd': made.emplace_back(double{number()}); break;
             case '?': made.emplace_back(random_.range(0, 2) == 0); break;
-            case 't': made.emplace_back(pick(std::array<std::string, 3>{"Sad", "<size=900>", std::string(9000, 'W')})); break;
+            case 't':
+                made.emplace_back(pick(std::array<std::string, 3>{"Sad", "<size=900>", std::string(9000, 'W')}));
+                break;
             case 'v': made.emplace_back(Vec3(number(), number(), number())); break;
             case 'p': made.emplace_back(last = payload()); break;
             default: made.emplace_back(GameManager::ComputeChecksum(last));
@@ -249,7 +258,8 @@ TEST_P(FuzzingPeer, CrashesNothingAndCostsOneFeeAtMost) {
     run(seed % 3 == 2 ? 4 : 2, script, seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeded, FuzzingPeer, testing::Range(0, std::getenv("FUZZ_SEEDS") ? std::atoi(std::getenv("FUZZ_SEEDS")) : 3),
+INSTANTIATE_TEST_SUITE_P(Seeded, FuzzingPeer,
+                         testing::Range(0, std::getenv("FUZZ_SEEDS") ? std::atoi(std::getenv("FUZZ_SEEDS")) : 3),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -40,7 +40,8 @@ protected:
         }
     }
 
-    /// In the first arena both stake 3 shields and a tenth of their trophies; the winner gets 8 shields and both tenths.
+    /// In the first arena both stake 3 shields and a tenth of their trophies; the winner gets 8 shields and both
+    /// tenths.
     static void expectAccounts(const Reports& reports, int index, Stakes stakes) {
         std::int64_t trophiesMade = 0;
         for (const Json& report : reports) {

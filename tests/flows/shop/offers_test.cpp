@@ -31,7 +31,8 @@ TEST_F(Offers, OnlyANewCampaignSwitchesTheFreeBoosterOn) {
         bool isOn;
     };
     launchAtHome();
-    for (const Case& each : {Case{-1, 0, false}, {-1, -1, false}, {-1, 3, true}, {3, 3, false}, {3, 4, true}, {3, 0, true}}) {
+    for (const Case& each :
+         {Case{-1, 0, false}, {-1, -1, false}, {-1, 3, true}, {3, 3, false}, {3, 4, true}, {3, 0, true}}) {
         SCOPED_TRACE(testing::Message() << each.offered << " then " << each.announced);
         preferences().setInt("local_booster_index", each.offered);
         preferences().setString("BOOSTER_TIME", "5");

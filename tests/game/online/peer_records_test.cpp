@@ -25,16 +25,30 @@ protected:
 
     platform::Random random;
     platform::Provide<platform::Random> provided{random};
-    PlayerCardRecord record{.picture = 3, .trophies = 0x55, .shields = 0x66, .frame = 101, .strikerSkin = 2,
-                            .imageValue = 102, .localFrame = 1, .newerLayer = true};
+    PlayerCardRecord record{.picture = 3,
+                            .trophies = 0x55,
+                            .shields = 0x66,
+                            .frame = 101,
+                            .strikerSkin = 2,
+                            .imageValue = 102,
+                            .localFrame = 1,
+                            .newerLayer = true};
     StrikerData card;
 };
 
 TEST_F(PlayerCard, TheRecordKeepsItsLayout) {
     const Bytes bytes = record.write();
     ASSERT_EQ(bytes.size(), 144u);
-    for (auto [offset, value] : {std::pair{0, 4}, {63, 3}, {67, 9}, {68, 0x55}, {76, 0x66}, {93, 101}, {105, 102},
-                                 {111, 1}, {116, 1}, {117, 0}})
+    for (auto [offset, value] : {std::pair{0, 4},
+                                 {63, 3},
+                                 {67, 9},
+                                 {68, 0x55},
+                                 {76, 0x66},
+                                 {93, 101},
+                                 {105, 102},
+                                 {111, 1},
+                                 {116, 1},
+                                 {117, 0}})
         EXPECT_EQ(bytes[offset], value) << offset;
 }
 
@@ -109,7 +123,9 @@ void expectRobust(const Payload& payload) {
 
 TEST(PeerRecords, SurviveTruncationDamageAndBombs) {
     const RoomValues content{std::uint8_t{1}, "a", 2, 3.0f, Bytes{4}, std::int64_t{5}, 6.0, true, glm::vec3(7)};
-    expectRobust(ReconnectSnapshot{.writerConnected = true, .timeLeft = 12, .serverTime = 5,
+    expectRobust(ReconnectSnapshot{.writerConnected = true,
+                                   .timeLeft = 12,
+                                   .serverTime = 5,
                                    .sent = {{12, "shot", content, false, 7, "shot_#_1_7"}}});
     expectRobust(StateReplyPayload{.requestingUserId = 3, .connectionStates = {0, 1, 2, 3}, .timer = 4});
     expectRobust(TwoPlayerSyncPayload{.lastShot = {1, 2, 3}, .shootSyncCounter = 4, .whichUserHasTurn = 1});

@@ -26,7 +26,7 @@ TEST(RoomChoice, TakesTheNearestRoomWithinTheAllowedGap) {
         std::vector<int> rooms;
         int chosen;
     } cases[] = {
-        {450, {700, 1200, 350}, 2}, {450, {1200, 700}, 1}, {450, {1200}, none},    {2000, {1200}, none},
+        {450, {700, 1200, 350}, 2}, {450, {1200, 700}, 1}, {450, {1200}, none},     {2000, {1200}, none},
         {400, {450, 350}, 0},       {2000, {5000}, 0},     {2000, {5000, 1600}, 1},
     };
     for (const auto& each : cases) {

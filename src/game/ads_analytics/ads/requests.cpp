@@ -35,8 +35,8 @@ bool ZyndarAds::isAdsRemoved() {
 
 bool ZyndarAds::isAdAvailable(AdUnitType type) const {
     return std::ranges::any_of(allMediationGroupList, [type](const auto& group) {
-        return std::ranges::any_of(group->allAdUnits,
-                                   [type](const auto& unit) { return unit->adUnitType == type && unit->IsAvailable(); });
+        return std::ranges::any_of(
+            group->allAdUnits, [type](const auto& unit) { return unit->adUnitType == type && unit->IsAvailable(); });
     });
 }
 
@@ -115,7 +115,8 @@ ZyndarAds::Selection ZyndarAds::getAvailableAdUnit(AdUnitPlacement placement, bo
     }
 
     const auto& preferred = prefersSecondGroup() ? allMediationGroupList.back() : allMediationGroupList.front();
-    std::ranges::stable_partition(regulars, [&](const GroupedUnit& each) { return each.parentGroup == preferred.get(); });
+    std::ranges::stable_partition(regulars,
+                                  [&](const GroupedUnit& each) { return each.parentGroup == preferred.get(); });
     for (const auto [group, unit] : regulars) {
         if (unit->IsAvailable()) {
             selection.regular = unit;

@@ -53,8 +53,8 @@ void settleItem(AdPlacement purpose, bool paid, int strikerNo) {
     using Popup = ItemUpgradePopupHandler;
     switch (purpose) {
     case UpgradeStriker:
-        return tellItemView(&Popup::actualStrikerUpgrade, StrikerManager::instance, &StrikerManager::actualUpgrade, paid,
-                            strikerNo);
+        return tellItemView(&Popup::actualStrikerUpgrade, StrikerManager::instance, &StrikerManager::actualUpgrade,
+                            paid, strikerNo);
     case BuyStriker:
         return tellItemView(&Popup::unlockedStrikerNewItem, StrikerManager::instance, &StrikerManager::unlockedNewItem,
                             paid);

@@ -20,8 +20,9 @@ constexpr const char* KEY_TOTAL_MATCHES = "TotalMatchesAppAnalytics";
 
 // By MatchMode.
 constexpr std::array<std::string_view, 11> modeNames{
-    "AI_2", "AI_4",       "Online_2",      "Online_4",            "SameDevice_2", "SameDevice_4",
-    "FTUE", "challanges", "rotatingBoard", "circularMultiplayer", "MiniGame"};
+    "AI_2",         "AI_4", "Online_2",   "Online_4",      "SameDevice_2",
+    "SameDevice_4", "FTUE", "challanges", "rotatingBoard", "circularMultiplayer",
+    "MiniGame"};
 
 // By step. Two steps have no event.
 constexpr std::array<std::string_view, 11> tutorialEvents{

@@ -43,7 +43,7 @@ void takeAndStore(const Json& value, bool& setting, std::string_view preference)
     platform::preferences().save();
 }
 
-void takeBoosterPacks(const Json& values, int GlobalInfo::IAPDATA::*column) {
+void takeBoosterPacks(const Json& values, int GlobalInfo::IAPDATA::* column) {
     auto& packs = GlobalInfo::inst->aimBoosterIAPDatas;
     for (std::size_t i = 0; i < std::min(values.items().size(), packs.size()); ++i)
         packs[i].*column = values[i].asInt();

@@ -26,15 +26,15 @@ constexpr int firstLeague = 1;
 constexpr float refillDelaySeconds = 0.2f;
 
 LeaderBoardPlayerData rowOf(const Json& entry) {
-    LeaderBoardPlayerData row{
-        .rank = readInt(entry, "rank"),
-        .name = readText(entry, Key::ATTRIBUTE_PLAYERNAME),
-        .coinsValue = readLong(entry, Key::ATTRIBUTE_CHALLENGE_SCORE),
-        .xpLevel = readInt(entry, Key::ATTRIBUTE_XP_LEVEL),
-        .countryFlag = readInt(entry, Key::ATTRIBUTE_COUNTRY_FLAG),
-        .playerImageValue = readInt(entry, Key::ATTRIBUTE_PLAYER_IMAGE_VALUE),
-        .playerFBID = entry[Key::ATTRIBUTE_FB_ID].asString(),
-        .isMine = readInt(entry, Key::ATTRIBUTE_USERID) == PlayerProfileManager::instance->playerUser_Id};
+    LeaderBoardPlayerData row{.rank = readInt(entry, "rank"),
+                              .name = readText(entry, Key::ATTRIBUTE_PLAYERNAME),
+                              .coinsValue = readLong(entry, Key::ATTRIBUTE_CHALLENGE_SCORE),
+                              .xpLevel = readInt(entry, Key::ATTRIBUTE_XP_LEVEL),
+                              .countryFlag = readInt(entry, Key::ATTRIBUTE_COUNTRY_FLAG),
+                              .playerImageValue = readInt(entry, Key::ATTRIBUTE_PLAYER_IMAGE_VALUE),
+                              .playerFBID = entry[Key::ATTRIBUTE_FB_ID].asString(),
+                              .isMine = readInt(entry, Key::ATTRIBUTE_USERID) ==
+                                        PlayerProfileManager::instance->playerUser_Id};
     if (row.playerImageValue == PlayerProfileManager::socialPictureValue) {
         if (entry.has(Key::ATTRIBUTE_picUrl))
             row.playerUrl = entry[Key::ATTRIBUTE_picUrl].asString();

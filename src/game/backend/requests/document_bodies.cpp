@@ -37,7 +37,8 @@ Json itemsToUpload(HTTP_STATE operation) {
     if (all || operation == SEASON_STORE_DATA_API)
         items.push(storedDataItem(Key::SEASON_SAVE_STORAGE_KEY, SeasonHandler::instance->GetSeasonDataString()));
     if (operation == STORE_CHALLENGES_DATA)
-        items.push(storedDataItem(Key::ChallengeData_STORAGE_KEY, ChallengesHandler::instance->GetChallengesDataString()));
+        items.push(
+            storedDataItem(Key::ChallengeData_STORAGE_KEY, ChallengesHandler::instance->GetChallengesDataString()));
     if (operation == STORE_ACHIEVEMENT_DATA) {
         const Json achievements = AchievementData::getJsonObject(DataHandler::Instance->achievementdata);
         items.push(storedDataItem(Key::ACHIEVEMENT_SAVE_STORAGE_KEY, achievements.dump()));
@@ -50,8 +51,9 @@ Json itemsToUpload(HTTP_STATE operation) {
 Json documentsBody(HTTP_STATE operation) {
     if (operation != FETCH_DATA_API)
         return bodyWith({{Key::ATTRIBUTE_USERID, ownId()}, {Key::data_ATTRIBUTE, itemsToUpload(operation)}});
-    const Json keys = Json::array({Key::STRIKER_SAVE_STORAGE_KEY, Key::PUCK_SAVE_STORAGE_KEY, Key::Boards_SAVE_STORAGE_KEY,
-                                   Key::ChallengeData_STORAGE_KEY, Key::SEASON_SAVE_STORAGE_KEY});
+    const Json keys =
+        Json::array({Key::STRIKER_SAVE_STORAGE_KEY, Key::PUCK_SAVE_STORAGE_KEY, Key::Boards_SAVE_STORAGE_KEY,
+                     Key::ChallengeData_STORAGE_KEY, Key::SEASON_SAVE_STORAGE_KEY});
     return bodyWith({{Key::ATTRIBUTE_USERID, SaveLoad::savedGames.user_Id}, {"keys", keys}});
 }
 

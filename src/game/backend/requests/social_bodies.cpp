@@ -94,7 +94,8 @@ Json friendBody(HTTP_STATE operation, const Json& objectToAdd) {
     if (objectToAdd.exists())
         return objectToAdd;
     const SocialManager& screen = *SocialManager::Instance;
-    const Json friends = operation == UNFRIEND_CUSTOM_FRIENDS ? Json::arrayOf(screen.removableIDs) : screen.addableFriendID;
+    const Json friends =
+        operation == UNFRIEND_CUSTOM_FRIENDS ? Json::arrayOf(screen.removableIDs) : screen.addableFriendID;
     return bodyWith({ownUser(), {Key::ATTRIBUTE_friendID, friends}});
 }
 

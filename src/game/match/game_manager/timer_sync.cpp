@@ -64,7 +64,8 @@ void GameManager::addTurnRequestRPC(const Bytes& data, std::int64_t checksum) {
         return;
     }
     const std::optional<SyncTimerRequest> request = readTurnRequest(data);
-    if (!request || !match::isSeat(request->whichUserIdHasTurn) || !isPlausibleCounter(request->onlyTurnSyncCounter) || getTurnRequestPresent(request->onlyTurnSyncCounter))
+    if (!request || !match::isSeat(request->whichUserIdHasTurn) || !isPlausibleCounter(request->onlyTurnSyncCounter) ||
+        getTurnRequestPresent(request->onlyTurnSyncCounter))
         return;
     syncTimerList.push_back(*request);
     if (!isReadyToShootStriker || request->onlyTurnSyncCounter != onlyTurnSyncCounter)

@@ -48,7 +48,7 @@ void UIManager::CheckExclimationMarkOnButton() {
 void UIManager::ShineParticle(int randomNumber) {
     const MenuWidgets& w = *widgets;
     const std::array covers{
-        giftPopup,       w.removeAds.popup,        w.invitePopup,        w.QuitGamePopup,      w.forceUpdatePopup,
+        giftPopup,       w.removeAds.popup,  w.invitePopup,        w.QuitGamePopup,      w.forceUpdatePopup,
         w.rateUsPopup,   w.profilePopUP,     w.CountrySelectPopup, userBlockedPopup,     userExistPopup,
         w.itemPopUP,     w.newPositionPopUP, w.allLeaguePopUP,     w.thankFeedBackPopup, w.facebookLoginMsgPopup,
         w.feedBackPopup, w.allButtonPanel,   w.frameSelectPopup};

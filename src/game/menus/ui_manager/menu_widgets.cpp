@@ -30,7 +30,9 @@ void MenuWidgets::describe(Fields& fields) {
                  sendButton, facebookLoginMsgPopup, facebookLoginMsgText, networkError, infoPanel, usersNotExist,
                  Insufficient_Coins_Obj, conversionPopUP, coinValueTextConversion, diamondValueTextConversion,
                  rewardgiftPopup, rewardMessege, watchVideoButtongiftPopup, ClaimButtongiftPopup);
-    SCENE_FIELDS(removeAds, removeAds_30, removeAds_60, removeAds_newYear, removeAds_newYear1, boosterPopup, boosterIntroduction, boosetr_Sale, IndependenceDayOffer_Popup, diwaliPopupPanel, boosetr_hold_Time, boosetr_offer_time);
+    SCENE_FIELDS(removeAds, removeAds_30, removeAds_60, removeAds_newYear, removeAds_newYear1, boosterPopup,
+                 boosterIntroduction, boosetr_Sale, IndependenceDayOffer_Popup, diwaliPopupPanel, boosetr_hold_Time,
+                 boosetr_offer_time);
     fields.add("modeImageforLobbySelection", lobbyTitle.modeImage, true);
     fields.add("modeNameTextforLobbySelection", lobbyTitle.playTypeText, true);
     fields.add("gameNameTextforLobbySelection", lobbyTitle.gameNameText, true);

@@ -174,7 +174,8 @@ void UIManager::closeRemoveAdsNewYear() {
 bool UIManager::closeRemoveAdsPopup() {
     const MenuWidgets& w = *widgets;
     bool wasUp = false;
-    for (const auto* offer : {&w.removeAds, &w.removeAds_30, &w.removeAds_60, &w.removeAds_newYear, &w.removeAds_newYear1})
+    for (const auto* offer :
+         {&w.removeAds, &w.removeAds_30, &w.removeAds_60, &w.removeAds_newYear, &w.removeAds_newYear1})
         wasUp |= takeDown(offer->popup);
     return wasUp;
 }

@@ -61,7 +61,8 @@ void UIManager::FirstTimeRewardShow() {
     if (isBusy || std::exchange(setUp().isOnlyOneTimeRewardShow, true))
         return;
 
-    if (RewardManager::hasDailyRewards && platform::toLower(preferences().getString(RewardEngine::IS_REWARD_COLLECT)) != "true")
+    if (RewardManager::hasDailyRewards &&
+        platform::toLower(preferences().getString(RewardEngine::IS_REWARD_COLLECT)) != "true")
         Button_DailyRewards();
     else if (preferences().getInt(menu_keys::freeCoinTimerRuns) == 0)
         Button_FreeCoinReward();

@@ -92,7 +92,8 @@ void UIManager::onFrame() {
 
 void UIManager::describe(Fields& fields) {
     SCENE_FIELDS(ftueObject, itemsExlamation, giftPopup, userBlockedPopup, onlineGamecameraMovement);
-    OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP, EventTicketPurchasePopupPanel);
+    OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP,
+                          EventTicketPurchasePopupPanel);
     widgets->describe(fields);
     describeHandlers(fields);
     describeRemoveAdsHandlers(fields);

@@ -93,7 +93,8 @@ void BotsHelper::sendChatMessageIfOpponentsLastPiceIsRemainingOnTurnChange(int s
     if (!amITakingBotsTurn())
         return;
     const PieceColor own = GlobalInfo::inst->getUserInfo(seat)->targetPieceId;
-    const PieceColor other = own == PieceColor::BLACK_PIECE_ID ? PieceColor::WHITE_PIECE_ID : PieceColor::BLACK_PIECE_ID;
+    const PieceColor other =
+        own == PieceColor::BLACK_PIECE_ID ? PieceColor::WHITE_PIECE_ID : PieceColor::BLACK_PIECE_ID;
     if (piecesOnBoard(other) == 1 && piecesOnBoard(own) >= 1)
         perhapsSay(seat, 40, {crying, angry});
 }

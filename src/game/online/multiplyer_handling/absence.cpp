@@ -71,7 +71,8 @@ void MultiplyerHandling::catchUp(const ReconnectSnapshot& snapshot, bool against
 
     const int author = againstBot ? ownSeat : 1 - ownSeat;
     for (const MsgData& message : snapshot.sent) {
-        const bool isAuthors = message.origionalString == convertEventNameToString(message.key, author, message.syncCode);
+        const bool isAuthors =
+            message.origionalString == convertEventNameToString(message.key, author, message.syncCode);
         if (isAuthors && remember(message) && !againstBot)
             deliver(message);
     }

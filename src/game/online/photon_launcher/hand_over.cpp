@@ -57,7 +57,8 @@ void recordWhoOpens(bool opens) {
 /// Only a build whose card is not muted starts voice chat without an invitation.
 void startVoiceIfWanted() {
     if (!GlobalInfo::isVoiceOpen || !isOnlineOneOnOne(PhotonLauncher::gameModeNew) || BotsHelper::isBotPresent() ||
-        !VivoxVoiceManager::CheckSameVersion() || (VivoxVoiceManager::isPlayerMute && VivoxVoiceManager::isOpponentMute))
+        !VivoxVoiceManager::CheckSameVersion() ||
+        (VivoxVoiceManager::isPlayerMute && VivoxVoiceManager::isOpponentMute))
         return;
     VivoxVoiceManager& voice = *VivoxVoiceManager::Instance();
     if (voice.isLoggingIn) {
@@ -233,7 +234,8 @@ void PhotonLauncher::gameStartEnumaratorStopped() {
     onGameStart.stopAndClear();
     if (const int refund = std::exchange(moneyDeducted, 0); refund > 0) {
         EconomyManager::instance->AddCoins(refund, false, false);
-        UIManager::instance->coinAdder->addCoin(MatchMakingDataAssign::instance->node().position(), refund, EffectType::TYPE_COIN_OBJE_TO_HUD);
+        UIManager::instance->coinAdder->addCoin(MatchMakingDataAssign::instance->node().position(), refund,
+                                                EffectType::TYPE_COIN_OBJE_TO_HUD);
     }
 }
 
