@@ -95,7 +95,9 @@ platform::TextRequest Label::request(float size, float wrapWidth) const {
 std::shared_ptr<const platform::ShapedText> Label::shapeToFit(Vec2 box) const {
     const auto shapeAt = [&](float size) { return platform::textShaper().shape(request(size, std::max(box.x, 1.f))); };
     auto shaped = shapeAt(fontSize_);
-    if (!bestFit_ || text_.empty() || fits(*shaped, box))
+    if (text_.empty() || fits(*shaped, box))
+        return align == platform::TextAlign::Center ? evenedOut(std::move(shaped)) : shaped;
+    if (!bestFit_)
         return shaped;
 
     int fitting = int(minFontSize_ > 0 ? minFontSize_ : std::max(fontSize_ * smallestShareOfSize, 1.f));
@@ -111,6 +113,24 @@ std::shared_ptr<const platform::ShapedText> Label::shapeToFit(Vec2 box) const {
         }
     }
     return shaped ? shaped : shapeAt(float(fitting));
+}
+
+/// Wraps a short text as narrowly as its number of lines allows, so that its last line is no lone word.
+std::shared_ptr<const platform::ShapedText> Label::evenedOut(std::shared_ptr<const platform::ShapedText> text) const {
+    constexpr int mostLines = 3;
+    constexpr int halvings = 3;
+    if (text->lines < 2 || text->lines > mostLines)
+        return text;
+    float tooNarrow = text->size.x / 2;
+    for (int step = 0; step < halvings; ++step) {
+        const float width = (tooNarrow + text->size.x) / 2;
+        auto candidate = platform::textShaper().shape(request(fontSize_, width));
+        if (candidate->lines == text->lines && candidate->size.x <= width)
+            text = std::move(candidate);
+        else
+            tooNarrow = width;
+    }
+    return text;
 }
 
 const platform::ShapedText& Label::shaped() {

@@ -55,6 +55,7 @@ public:
 private:
     platform::TextRequest request(float size, float wrapWidth) const;
     std::shared_ptr<const platform::ShapedText> shapeToFit(Vec2 box) const;
+    std::shared_ptr<const platform::ShapedText> evenedOut(std::shared_ptr<const platform::ShapedText> text) const;
     template <class T>
     void change(T& member, T value);
 

@@ -22,6 +22,7 @@ constexpr float REFRENCE_STRIKER_Y = 0.11f;
 constexpr float REFRENCE_STRIKER_Z = -0.767f;
 
 constexpr float sliderEnd = 2;
+constexpr float placeHereDelay = 5;
 constexpr float handScale = 0.06f;
 constexpr float handHeight = 0.04f;
 
@@ -49,11 +50,12 @@ SCENE_COMPONENT(FTUEManager);
 void FTUEManager::describe(Fields& fields) {
     SCENE_FIELDS(FTUETutorial, FTUECongratulation, skipUi, FTUE_MessageObj, pleaseWaitObject, tryYourSelfObject);
     SCENE_FIELDS(strikerUI, strikerHandPosition, transitionTime, handInStrikerObject, pieceStartPosition,
-                 coffetiParticleFTUE);
+                 coffetiParticleFTUE, placeHereObject);
     SCENE_HANDLER(Button_FTUE_Continue);
     SCENE_HANDLER(Button_FTUE_Congratulation);
     SCENE_HANDLER(ButtonSkipYes);
     SCENE_HANDLER(ButtonSkipNo);
+    SCENE_HANDLER(ShowObjectPlaceHere);
 }
 
 void FTUEManager::onStart() {
@@ -119,9 +121,24 @@ void FTUEManager::StopMovehandPos() {
     strikerUI->setAnchoredPosition({0, strikerUI->anchoredPosition().y});
 }
 
+void FTUEManager::ShowObjectPlaceHere() {
+    restartTask(placeHereWait, ActivePlaceHereObject());
+}
+
+Task FTUEManager::ActivePlaceHereObject() {
+    co_await seconds(placeHereDelay);
+    placeHereObject->setActive(true);
+}
+
+void FTUEManager::StopCorutinuePlaceHere() {
+    placeHereWait.stop();
+    placeHereObject->setActive(false);
+}
+
 // --- Aiming ---
 
 void FTUEManager::LeftStrikerMove() {
+    StopCorutinuePlaceHere();
     Active_MessageText(Message::Aim);
     handPos->setActive(true);
     for (const Ref<Node>& piece : GameManager::inst->carromAI->tmpAllPieces)
@@ -155,6 +172,12 @@ void FTUEManager::StopMoveArrow(bool openMenu) {
     if (handPos)
         handPos->setActive(false);
     aimDemonstration.stop();
+}
+
+void FTUEManager::ResetPiecePos() const {
+    for (const Ref<Node>& piece : GameManager::inst->carromAI->tmpAllPieces)
+        if (piece)
+            piece->setLocalPosition(pieceStartPosition);
 }
 
 // --- The end ---

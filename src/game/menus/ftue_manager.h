@@ -17,6 +17,8 @@ public:
     /// While the slide demonstration drives the striker, it ignores the pointer.
     bool isUIStrikerMove = false;
     Ref<ParticleSystem> coffetiParticleFTUE;
+    /// The mark at the middle of the baseline. While it shows, a slide ends as it gets there.
+    Ref<Node> placeHereObject;
 
     /// The player has taken the slider.
     void StopMovehandPos();
@@ -26,6 +28,8 @@ public:
     void StopMoveArrow(bool openMenu);
     /// Puts the hand opposite the aim arrow, which has this offset from the striker and this angle.
     void MoveHand(Vec3 arrowOffset, float angle);
+    /// A turn begins: a piece that was knocked astray returns to its easy spot.
+    void ResetPiecePos() const;
     void Open_CongratulationPanel();
     void openSkipUi();
 
@@ -42,10 +46,13 @@ private:
     void Button_FTUE_Congratulation();
     void ButtonSkipYes();
     void ButtonSkipNo();
+    void ShowObjectPlaceHere();
+    void StopCorutinuePlaceHere();
 
     void Active_MessageText(Message message);
     Task MovehandAndStriker();
     Task slideTo(float x, float duration, float pause);
+    Task ActivePlaceHereObject();
     Task MoveArrow();
 
     Ref<Node> FTUETutorial;
@@ -67,6 +74,7 @@ private:
 
     TaskHandle slideDemonstration;
     TaskHandle aimDemonstration;
+    TaskHandle placeHereWait;
 };
 
 } // namespace game

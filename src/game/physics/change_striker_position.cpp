@@ -36,6 +36,7 @@ constexpr Color roomColor{1, 1, 1, 1};
 constexpr Color noRoomColor{1, 0, 0, 1};
 
 constexpr float dragHintDelay = 1.0f;
+constexpr float placeHereReach = 0.2f;
 
 /// The value in `range` that goes with the pointer's x.
 float followPointer(float pointerX, const Range& range) {
@@ -90,6 +91,8 @@ void ChangeStrikerPosition::setStriker(Node& striker) {
 }
 
 void ChangeStrikerPosition::setDefaultPosition() {
+    if (tutorial())
+        tutorial()->ResetPiecePos();
     strikerRefrence->setLocalPosition({0.0f, REFRENCE_STRIKER_Y, REFRENCE_STRIKER_Z});
     GameManager::inst->setStrikerPosition(CarromAI::inst->getAvailablePositionNew(mainStriker->localPosition()));
     updateStiker_selection();
@@ -167,7 +170,14 @@ void ChangeStrikerPosition::drag() {
     match.setStrikerPosition(after);
     tintMarker();
 
+    if (tutorial() && tutorial()->placeHereObject->isActive() && std::abs(after.x) < placeHereReach)
+        StopStrikerWhenPlaceHereCalled();
     mainStriker->get<Striker>()->syncStrikerPosition(true);
+}
+
+void ChangeStrikerPosition::StopStrikerWhenPlaceHereCalled() {
+    setDown();
+    tutorial()->LeftStrikerMove();
 }
 
 Vec3 ChangeStrikerPosition::setDown() {

@@ -52,6 +52,7 @@ private:
     void press();
     void drag();
     void release();
+    void StopStrikerWhenPlaceHereCalled();
     /// Ends a drag on the nearest free spot, and answers it.
     Vec3 setDown();
     void tintMarker();

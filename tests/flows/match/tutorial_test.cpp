@@ -2,6 +2,7 @@
 #include "flows/match/match_test.h"
 #include "game/core/scene_names.h"
 #include "game/menus/ftue_manager.h"
+#include "game/physics/striker.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(Tutorial, ForgivesAMissAndAFoulAndEndsInTheFirstMatch) {
     wait(5);
     EXPECT_TRUE(shows("Try Yourself"));
 
-    const app::Flick miss{-0.3f, 100, 0.2f}, foul{-0.6f, 210.3f, 0.3f}, pot{0.1f, 66, 0.7f};
+    const app::Flick miss{0, 66, 0.7f}, foul{-0.6f, 210.3f, 0.3f}, pot{0.1f, 66, 0.7f};
     for (const app::Flick& flick : {miss, foul, pot}) {
         ASSERT_TRUE(waitUntil(app::canShoot));
         app::shoot(*this, flick);
@@ -38,6 +39,19 @@ TEST_F(Tutorial, ForgivesAMissAndAFoulAndEndsInTheFirstMatch) {
     waitForControl("FirstMatch");
     tap("FirstMatch");
     expectFirstMatch();
+}
+
+TEST_F(Tutorial, ASlideEndsAtTheMarkOnceItShows) {
+    begin();
+    wait(4.5f);
+    EXPECT_FALSE(shows("Place the striker here"));
+    wait(1);
+    ASSERT_TRUE(shows("Place the striker here"));
+
+    drag({120, 800}, {420, 800}, 1);
+    EXPECT_NEAR(Striker::inst->node().position().x, -0.19f, 0.02f);
+    EXPECT_FALSE(shows("Place the striker here"));
+    EXPECT_TRUE(shows("Touch the striker and pull back to aim."));
 }
 
 TEST_F(Tutorial, CanBeSkippedOnSecondThoughts) {

@@ -21,8 +21,8 @@ bool takeDown(const Ref<Node>& object) {
 
 void MenuWidgets::describe(Fields& fields) {
     SCENE_FIELDS(bottomPanel, upperPanel, mainButton, welcome_FTUE_SURE_BUTTON, shineImageOnButton);
-    SCENE_FIELDS(modeSpirtes, modeImage, modeNameText, roomCode, roomCodeUI, panelObj, modeButton, easyButton,
-                 mediumButton, hardButton, cameraMovement, firstTurn);
+    SCENE_FIELDS(modeSpirtes, modeImage, modeNameText, roomCode, roomCodeUI, panelObj, modeButton, symbolImage,
+                 tringleImage, textMode, easyButton, mediumButton, hardButton, cameraMovement, firstTurn);
     SCENE_FIELDS(roomcodePLayWithFriend, joinRoomPanel, joinRoomcancelPanel, joinRoomInputField, joinRoomButton);
     SCENE_FIELDS(EditprofilePopUP, CountrySelectPopup, frameSelectPopup, playerName, editedPicture, editedFrame,
                  countryImage, pictureList, countryList, frameList);
@@ -72,7 +72,7 @@ void MenuWidgets::fillTitle(const MatchTitle& title, GameMode mode, int gamePlay
         title.playTypeText->setFont(Text::getFont());
     }
     const std::string& sides = gamePlayerMode == 0 ? Text::_1_vs_1 : Text::_2_vs_2;
-    title.gameNameText->setText(sides + " " + *modes.at(std::size_t(mode)));
+    title.gameNameText->setText("<b><color=#ffd869>" + sides + "</color></b> " + *modes.at(std::size_t(mode)));
     title.gameNameText->setFont(Text::getFont());
 }
 

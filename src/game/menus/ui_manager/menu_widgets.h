@@ -77,6 +77,8 @@ struct MenuWidgets {
     Ref<Node> roomCodeUI;
     std::array<Ref<Node>, 2> panelObj, modeViewObject;
     std::array<Ref<Button>, 2> modeButton;
+    std::array<Ref<Image>, 2> symbolImage, tringleImage;
+    std::array<Ref<Label>, 2> textMode;
     MatchTitle lobbyTitle, boardTitle, matchMakingTitle;
     Ref<Button> easyButton, mediumButton, hardButton;
     Ref<Toggle> cameraMovement, firstTurn;

@@ -15,6 +15,13 @@ namespace game {
 
 using namespace menu_access;
 
+namespace {
+
+constexpr float idleTabScale = 0.8f;
+constexpr Color idleTabColor{140 / 255.0f, 140 / 255.0f, 140 / 255.0f, 1};
+
+} // namespace
+
 bool UIManager::isOnlineEvent() {
     return EventConstants::IS_EVENT_MODE_ON && EventConstants::IS_EVENT_MULTIPLAYER_MODE;
 }
@@ -84,8 +91,12 @@ void UIManager::Button_SelectMode(int panelNo) {
     audio().Play_TabButtonClick();
     setUp().setVsMode(panelNo);
     for (int tab = 0; tab < std::ssize(widgets->modeButton); ++tab) {
-        widgets->panelObj[tab]->setActive(tab == panelNo);
-        widgets->modeButton[tab]->setInteractable(tab != panelNo);
+        const bool isChosen = tab == panelNo;
+        widgets->panelObj[tab]->setActive(isChosen);
+        widgets->modeButton[tab]->setInteractable(!isChosen);
+        widgets->modeButton[tab]->node().setLocalScale(isChosen ? 1 : idleTabScale);
+        widgets->symbolImage[tab]->color = widgets->tringleImage[tab]->color = widgets->textMode[tab]->color =
+            isChosen ? Color::white : idleTabColor;
     }
 }
 

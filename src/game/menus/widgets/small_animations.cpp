@@ -1,8 +1,22 @@
+#include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "game/prelude.h"
+#include "platform/random.h"
 
 namespace game {
+
+/// Turns its target by fixed angles each frame, however long the frame.
+class LocalRotate : public Component {
+public:
+    void describe(Fields& fields) override { SCENE_FIELDS(target, xAngle, yAngle, zAngle); }
+
+private:
+    void onFrame() override { target->rotate({xAngle, yAngle, zAngle}); }
+
+    Ref<Node> target;
+    float xAngle = 0, yAngle = 0, zAngle = 0;
+};
 
 /// Spins its node about the upright axis.
 class Rotate : public Component {
@@ -41,7 +55,20 @@ private:
     float secondChangeTime = 0.2f;
 };
 
+/// Plays one of its animator's clips "State0" and "State1" each time it is shown.
+class SponsorAdsHandler : public Component {
+public:
+    void describe(Fields& fields) override { SCENE_FIELDS(animator); }
+
+private:
+    void onEnable() override { animator->play("State" + std::to_string(platform::random().range(0, 2))); }
+
+    Ref<Animator> animator;
+};
+
+SCENE_COMPONENT(LocalRotate);
 SCENE_COMPONENT(Rotate);
 SCENE_COMPONENT(ChangeSpriteAnimation);
+SCENE_COMPONENT(SponsorAdsHandler);
 
 } // namespace game
