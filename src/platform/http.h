@@ -3,6 +3,7 @@
 #include "platform/facility.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct WebResponse {
     /// Empty on success. A failed connection, a time-out, an untrusted certificate, a truncated or oversized reply
     /// and an HTTP error status are all failures.
     std::string error;
+    /// By their names in lower case.
+    std::map<std::string, std::string> headers;
 
     bool ok() const { return error.empty(); }
 };

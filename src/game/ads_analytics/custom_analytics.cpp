@@ -1,6 +1,7 @@
 #include "game/ads_analytics/custom_analytics.h"
 
 #include "engine/scene/fields.h"
+#include "game/ads_analytics/analytics/analytics_request.h"
 #include "game/ads_analytics/analytics/platform_events.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/core/match_types.h"
@@ -8,7 +9,6 @@
 #include "game/social/fcm_handler.h"
 #include "platform/attribution.h"
 #include "platform/device.h"
-#include "platform/preferences.h"
 
 #include <fmt/core.h>
 
@@ -22,6 +22,10 @@ using Amount = CustomAnalytics::Amount;
 
 void log(std::string name) {
     platform::analytics().logEvent(std::move(name));
+}
+
+const char* getModeString(int vsMode) {
+    return vsMode != 0 ? "2v2" : "1v1";
 }
 
 const char* getTypeString(int type) {
@@ -45,7 +49,7 @@ Amount getTotalMatchesPlayed(bool isOnline) {
 }
 
 Json matchData(int vsMode, int type, Amount coins, int xp, bool isOnline) {
-    return Json::object({{"Mode", vsMode != 0 ? "2v2" : "1v1"},
+    return Json::object({{"Mode", getModeString(vsMode)},
                          {"Connectivity", isOnline ? "Online" : "Offline"},
                          {"Type", getTypeString(type)},
                          {"Coins", coins},
@@ -68,7 +72,12 @@ Json withItem(Json data, std::string_view name, int index, std::string_view purc
 
 SCENE_COMPONENT(CustomAnalytics);
 
+void CustomAnalytics::describe(Fields& fields) {
+    SCENE_FIELDS(httpreQuest);
+}
+
 void CustomAnalytics::onStart() {
+    fillPool();
     platform::attribution().requestInstallData(platform::device().uniqueIdentifier(), [](const Json& data) {
         if (!data.exists())
             return;
@@ -142,6 +151,18 @@ void CustomAnalytics::GameMatchMakingClicked(int lobby, int vsMode, int type, Am
 void CustomAnalytics::GameStartedEvent(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty,
                                        bool /*withBot*/) {
     FCMHandler::instance->matchesPlayedEvent(AnalyticsData::totalMatches, Xp);
+    GameStartedEventGeneric(vsMode, type, totalCoins, Xp, isOnline, diffyCulty);
+}
+
+void CustomAnalytics::GameStartedEventWithBot(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline,
+                                              int /*diffyCulty*/) {
+    dictionaryToSend =
+        matchData(vsMode, type, totalCoins, Xp, isOnline).set("TotalMatches", getTotalMatchesPlayed(isOnline));
+    dictionaryToSend.erase("Connectivity");
+}
+
+void CustomAnalytics::GameStartedEventGeneric(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline,
+                                              int diffyCulty) {
     dictionaryToSend = matchData(vsMode, type, totalCoins, Xp, isOnline);
     if (!isOnline)
         dictionaryToSend.set("Difficulty", getDificultyString(diffyCulty));
@@ -151,6 +172,11 @@ void CustomAnalytics::GameStartedEvent(int vsMode, int type, Amount totalCoins, 
 void CustomAnalytics::GameOverEvent(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty,
                                     bool isWon) {
     GameOverEvent(Xp);
+    GameOverEventGeneric(vsMode, type, totalCoins, Xp, isOnline, diffyCulty, isWon);
+}
+
+void CustomAnalytics::GameOverEventGeneric(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline,
+                                           int diffyCulty, bool isWon) {
     dictionaryToSend = matchData(vsMode, type, totalCoins, Xp, isOnline).set("Result", isWon ? "Won" : "Lost");
     if (!isOnline)
         dictionaryToSend.set("Difficulty", getDificultyString(diffyCulty));
@@ -257,26 +283,6 @@ void CustomAnalytics::AppFlyerEvent(const Json& conversionData) {
 
 void CustomAnalytics::logEngineEvent(std::string_view title) {
     platform::analytics().logEvent(std::string(title), asTextParameters(dictionaryToSend));
-}
-
-void CustomAnalytics::InitZyndarAnalytics(bool isEnabled) {
-    IsAnalyticsEnabeled = isEnabled;
-    if (!isEnabled || SaveLoad::savedGames.user_Id == -1)
-        return;
-    const platform::Device& device = platform::device();
-    session = {.zeriRudezUserID = platform::preferences().getInt("zeriRudezUserID", -1),
-               .Model = device.model(),
-               .deviceUniqueIdentifier = device.uniqueIdentifier(),
-               .appVersion = device.appVersion(),
-               .resolution = screenResolutionText(),
-               .gotRequiredInfo = true};
-    if (std::string id = device.advertisingIdentifier(); !id.empty())
-        session.advertisingId = std::move(id);
-}
-
-void CustomAnalytics::CloseSessionMiddle() {
-    if (IsAnalyticsEnabeled)
-        addHttpRequest(ANALYTICS_STATE::CLOSE_SESSION_MIDDLE);
 }
 
 } // namespace game

@@ -5,12 +5,15 @@
 #include "game/events/event_type.h"
 #include "platform/json.h"
 
+#include <deque>
+#include <optional>
 #include <string_view>
 
 namespace game {
 
-/// The events for the platform's analytics, and what is left of the session client that `ZyndarAnalytics` took over
-/// from.
+class AnalyticsRequest;
+
+/// The events for the platform's analytics, and a session client for our own analytics server.
 class CustomAnalytics : public Singleton<CustomAnalytics> {
 public:
     using Amount = std::int64_t;
@@ -40,6 +43,10 @@ public:
                                  bool withBot);
     static void GameOverEvent(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty,
                               bool isWon);
+    static void GameStartedEventWithBot(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty);
+    static void GameStartedEventGeneric(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty);
+    static void GameOverEventGeneric(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty,
+                                     bool isWon);
     /// The milestones alone.
     static void GameOverEvent(int Xp);
     static void ChallengeStarted(int levelNumber, int xp, Amount coins, Amount gems);
@@ -76,7 +83,7 @@ public:
     static void EventWin(EventType) {}
     static void EventLevelFailed(EventType, int /*level*/) {}
 
-    // The session client. It gathers what a session would need, but opens none.
+    // The session client. The game opens no session: its events go through `ZyndarAnalytics`.
 
     struct SessionFacts {
         int zeriRudezUserID = -1;
@@ -86,19 +93,33 @@ public:
         std::string appVersion;
         std::string resolution;
         bool gotRequiredInfo = false;
+        bool IsAnalyticsStarted = false;
     };
 
     void InitZyndarAnalytics(bool isEnabled);
+    /// Sends nothing.
     void addHttpRequest(ANALYTICS_STATE /*state*/, const platform::Json& /*body*/ = {}) {}
+    void CloseSession();
     void CloseSessionMiddle();
+
+    AnalyticsRequest& getHttpReuestFromPool();
+    void addHttpRequestbackToPool(AnalyticsRequest& request);
+    /// Without an id, the server made no profile.
+    void onProfileCreated(std::optional<int> userId);
+
+    void describe(Fields& fields) override;
 
     SessionFacts session;
 
 private:
     void onStart() override;
+    void fillPool();
+    AnalyticsRequest& newRequest();
 
     static inline platform::Json dictionaryToSend;
     bool IsAnalyticsEnabeled = true;
+    Ref<AnalyticsRequest> httpreQuest;
+    std::deque<Ref<AnalyticsRequest>> requestList;
 };
 
 } // namespace game

@@ -21,7 +21,7 @@ void SplashLoader::onStart() {
     AnalyticsData::loadEventValues();
     const Game& profile = SaveLoad::savedGames;
     ABTestManager::manager->analytics->GameOpened(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches,
-                                                  profile.diamonds, profile.coins, profile.xps);
+                                                  profile.diamonds, profile.coins, profile.xpsLevel);
     LoadingManager::instance->ActiveLoadingScreeen(true, nextScene, false, false);
     aspectRatio = Util::GetAspectRatio(screenSize().x, screenSize().y);
 }

@@ -1,10 +1,8 @@
 #include "game/items/checkout.h"
 
 #include "engine/scene/fields.h"
-#include "game/ads_analytics/ab_test_manager.h"
-#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
-#include "game/ads_analytics/zyndar_analytics.h"
 #include "game/items/iap_manager.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -16,17 +14,6 @@ namespace game {
 SCENE_COMPONENT(Checkout);
 
 using namespace menu_access;
-
-namespace {
-
-template <typename Sink>
-void reportSpending(Sink sink, int amount, const Purpose& purpose) {
-    (*ABTestManager::manager->analytics.*sink)(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches,
-                                               economy().MasterXpLevel, economy().masterDiamonds(),
-                                               economy().masterCoins(), amount, purpose.sinkSource);
-}
-
-} // namespace
 
 const Purpose Purpose::unlockingOnCarousel{AdPlacement::BuyBoard_Offline_Mode, "BuyBoard_Offline_Mode", "BUY_boards"};
 const Purpose Purpose::upgrading{AdPlacement::UpgradeStriker, "UpgradeStriker", "STRIKER_UPGRADE"};
@@ -88,7 +75,7 @@ Checkout::Payment Checkout::pay(const Price& price, const Purpose& purpose) {
 Checkout::Payment Checkout::payCoins(int amount, const Purpose& purpose) {
     if (economy().CheckReduceCoins(amount)) {
         economy().ReduceCoins(amount);
-        reportSpending(&ZyndarAnalytics::CoinsSink, amount, purpose);
+        reportCoinsSink(amount, purpose.sinkSource);
         return Payment::Paid;
     }
     const std::int64_t missing = economy().MissingCoins(amount);
@@ -103,7 +90,7 @@ Checkout::Payment Checkout::payGems(int amount, const Purpose& purpose) {
     if (!economy().CheckReduceDiamonds(amount))
         return Payment::Refused;
     economy().ReduceDiamonds(amount);
-    reportSpending(&ZyndarAnalytics::GemsSink, amount, purpose);
+    reportGemsSink(amount, purpose.sinkSource);
     return Payment::Paid;
 }
 

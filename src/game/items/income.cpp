@@ -2,6 +2,7 @@
 
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/menus/coin_adder.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -24,9 +25,7 @@ void credit(Currency currency, int amount) {
 }
 
 void reportSource(Currency currency, int amount, std::string_view source) {
-    const auto event = currency == Currency::Coins ? &ZyndarAnalytics::CoinsSource : &ZyndarAnalytics::GemsSource;
-    (analytics().*event)(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches, economy().MasterXpLevel,
-                         economy().masterDiamonds(), economy().masterCoins(), amount, source);
+    (currency == Currency::Coins ? reportCoinsSource : reportGemsSource)(amount, source);
 }
 
 } // namespace

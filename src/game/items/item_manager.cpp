@@ -2,8 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
-#include "game/ads_analytics/ab_test_manager.h"
-#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/ads_analytics/reports.h"
 #include "game/items/item_store.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/ui_manager.h"
@@ -36,11 +35,10 @@ void ItemManager::onDisable() {
 }
 
 void ItemManager::firstOpeneAssign() {
-    constexpr int itemsOpenedEvent = 9;
     UIManager::instance->itemsExlamation->setActive(false);
     showTab(UIManager::showingHelpForItems ? ItemKind::Puck : ItemKind::Striker);
     if (UIManager::showingHelpForItems) {
-        ABTestManager::manager->analytics->FTUE_EVENT(itemsOpenedEvent);
+        reportTutorialEvent(TutorialEvent::ItemsOpened);
         UIManager::instance->Active_FTUEPanel(FTUE_CHOOSE_PUCK);
     }
 }

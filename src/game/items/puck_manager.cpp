@@ -2,9 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/scroll_view.h"
-#include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/custom_analytics.h"
-#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/ads_analytics/reports.h"
 #include "game/events/event_reward_handler.h"
 #include "game/items/item_card.h"
 #include "game/items/striker_store_data.h"
@@ -20,7 +19,6 @@ namespace {
 
 /// The set that the item help points at.
 constexpr int giftPuck = 2;
-constexpr int puckTakenEvent = 10;
 
 Pucks& puckOf(int id) {
     return StrikerStoreData::instance->puck(id);
@@ -111,7 +109,7 @@ void PuckManager::beforeGrant(Item item) {
 
 void PuckManager::endItemHelp() {
     if (std::exchange(UIManager::showingHelpForItems, false)) {
-        ABTestManager::manager->analytics->FTUE_EVENT(puckTakenEvent);
+        reportTutorialEvent(TutorialEvent::PuckTaken);
         UIManager::instance->Active_FTUEPanel(FTUE_PUCK_TAKEN);
     }
     PlayerProfileManager::setIsItemHelpShown(true);

@@ -3,6 +3,7 @@
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/custom_analytics.h"
+#include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/economy_manager.h"
 #include "game/core/lookup.h"
@@ -32,12 +33,6 @@ struct Standing {
     std::int64_t coins = EconomyManager::instance->masterCoins();
     int level = EconomyManager::instance->MasterXpLevel;
 };
-
-template <class Report>
-void reportBalanceChange(Report report, int amount, std::string_view source) {
-    const Standing now;
-    (analytics().*report)(now.day, now.matches, now.level, now.gems, now.coins, amount, source);
-}
 
 std::optional<EventType> currentEventType() {
     EventHandler& events = *EventHandler::Instance;
@@ -89,12 +84,11 @@ void reportResultAgainstOthers(bool won) {
 } // namespace
 
 void reportStart() {
-    constexpr int firstMatchStep = 4;
     analytics().fireGameStartEvent();
     if (!SaveLoad::savedGames.isFtueComplete)
         return;
     if (AnalyticsData::totalMatches == 0)
-        reportTutorialStep(firstMatchStep);
+        reportTutorialEvent(TutorialEvent::FirstMatchStarted);
 
     if (isChallenge()) {
         const Standing now;
@@ -114,10 +108,6 @@ void reportResult(bool won) {
     AnalyticsData::IncrementResultValues(isOnline(), won);
     if (!EventConstants::IS_EVENT_MODE_ON && UIManager::instance.wasSet())
         reportResultAgainstOthers(won);
-}
-
-void reportTutorialStep(int step) {
-    analytics().FTUE_EVENT(step);
 }
 
 void reportChallengeRetry() {
@@ -142,22 +132,6 @@ void reportEventLevelLoss() {
         analytics().Event_ChallegeLoose(*type, eventLevelNumber());
         CustomAnalytics::Instance()->EventLevelFailed(*type, eventLevelNumber());
     }
-}
-
-void reportCoinsSource(int amount, std::string_view source) {
-    reportBalanceChange(&ZyndarAnalytics::CoinsSource, amount, source);
-}
-
-void reportCoinsSink(int amount, std::string_view source) {
-    reportBalanceChange(&ZyndarAnalytics::CoinsSink, amount, source);
-}
-
-void reportGemsSource(int amount, std::string_view source) {
-    reportBalanceChange(&ZyndarAnalytics::GemsSource, amount, source);
-}
-
-void reportGemsSink(int amount, std::string_view source) {
-    reportBalanceChange(&ZyndarAnalytics::GemsSink, amount, source);
 }
 
 } // namespace game::match

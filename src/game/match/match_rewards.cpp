@@ -1,10 +1,10 @@
 #include "game/match/match_rewards.h"
 
+#include "game/ads_analytics/reports.h"
 #include "game/core/economy_manager.h"
 #include "game/core/player_profile_manager.h"
 #include "game/events/event_constants.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
 #include "game/online/photon_launcher.h"
 #include "game/progression/reward_engine.h"

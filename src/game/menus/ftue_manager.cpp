@@ -3,13 +3,13 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
+#include "game/ads_analytics/reports.h"
 #include "game/ai/carrom_ai.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/save_load.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_analytics.h"
 #include "game/menus/audio_manager.h"
 #include "game/online/photon_launcher.h"
 #include "game/physics/striker.h"
@@ -25,9 +25,6 @@ constexpr float sliderEnd = 2;
 constexpr float placeHereDelay = 5;
 constexpr float handScale = 0.06f;
 constexpr float handHeight = 0.04f;
-
-constexpr int skippedStep = 2;
-constexpr int congratulatedStep = 3;
 
 /// The aim demonstration runs from each pose to the next. Lengths beyond a full pull are cut by the striker.
 struct AimPose {
@@ -192,7 +189,7 @@ void FTUEManager::Open_CongratulationPanel() {
 void FTUEManager::Button_FTUE_Congratulation() {
     AudioManager::obj->Play_ButtonClick();
     FTUE_MATCH_START = true;
-    match::reportTutorialStep(congratulatedStep);
+    reportTutorialEvent(TutorialEvent::Congratulated);
     GlobalInfo::inst->setGameMode(GlobalInfo::TWO_PLAYER_WITH_AI);
     SaveLoad::savedGames.setIsFtueComplete(true);
     GlobalInfo::inst->isFtueCompleted = true;
@@ -211,7 +208,7 @@ void FTUEManager::ButtonSkipNo() {
 }
 
 void FTUEManager::ButtonSkipYes() {
-    match::reportTutorialStep(skippedStep);
+    reportTutorialEvent(TutorialEvent::Skipped);
     Button_FTUE_Congratulation();
     GameManager::inst->skipButton->setActive(false);
 }

@@ -2,10 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
-#include "game/ads_analytics/ab_test_manager.h"
-#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
-#include "game/ads_analytics/zyndar_analytics.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/coin_adder.h"
 #include "game/menus/ui_manager.h"
@@ -44,9 +42,7 @@ void LobbyVideoAdButton::GiveCompleteVideoReward() {
     audio().Play_ClaimCoin();
     UIManager::instance->coinAdder->addCoin(videoAdsButton->position(), coins, EffectType::TYPE_COIN_OBJE_TO_HUD);
     economy().AddCoins(coins, false, false);
-    ABTestManager::manager->analytics->CoinsSource(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches,
-                                                   economy().MasterXpLevel, economy().masterDiamonds(),
-                                                   economy().masterCoins(), coins, "lobbyVideoRewards");
+    reportCoinsSource(coins, "lobbyVideoRewards");
 }
 
 void LobbyVideoAdButton::Button_InviteButton() {

@@ -4,9 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/ads_analytics/ab_test_manager.h"
-#include "game/ads_analytics/analytics_data.h"
-#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/ads_analytics/reports.h"
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/lookup.h"
@@ -158,9 +156,7 @@ int MatchMakingDataAssign::chargeEntryFee(Layout& layout, const std::string& ana
     const std::int64_t before = economy.masterCoins();
     layout.coinReduceParticleSystem->play();
     economy.ReduceCoins(fee);
-    ABTestManager::manager->analytics->CoinsSink(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches,
-                                                 economy.MasterXpLevel, economy.masterDiamonds(), economy.masterCoins(),
-                                                 fee, analyticsSource);
+    reportCoinsSink(fee, analyticsSource);
     return static_cast<int>(before - economy.masterCoins());
 }
 

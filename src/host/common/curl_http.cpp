@@ -1,5 +1,7 @@
 #include "host/common/curl_http.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -42,6 +44,7 @@ public:
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
+        readHeaders();
         if (result == CURLE_WRITE_ERROR)
             fail("the reply is too large");
         else if (result != CURLE_OK)
@@ -89,6 +92,11 @@ private:
         curl_easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
         // A server with a certificate of its own is on this machine or its network, where no proxy leads.
         curl_easy_setopt(easy_, CURLOPT_NOPROXY, "*");
+    }
+
+    void readHeaders() {
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));)
+            response_.headers.emplace(platform::toLower(header->name), header->value);
     }
 
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {

@@ -25,6 +25,15 @@ protected:
         wait(1);
     }
 
+    /// A later run of a player who is past the tutorial, up to the menu's loading. It takes the backend's welcome.
+    void relaunchWithAds(std::string_view served = "{}") {
+        inLaunch({}, [&] { app::enterMenu(*this); });
+        launch({.ads = true});
+        backend().configure(Json::parse(served));
+        waitForScene("MainMenu");
+        setUp().isOnlyOneTimeRewardShow = true;
+    }
+
     void watchVideo() {
         tapThrough({"CollectReward"});
         wait(0.3f);

@@ -1,6 +1,8 @@
 #include "app/driver/match_play.h"
 #include "flows/ads/ads_test.h"
 #include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/analytics/analytics_request.h"
+#include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/match/game_manager.h"
@@ -14,16 +16,16 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Replaces the body of every reply to a request for a profile.
-class SpoiltCreation final : public platform::Http {
+/// Answers every request for a profile in the server's place.
+class ScriptedCreation final : public platform::Http {
 public:
     void send(platform::WebRequest request, Completion completion) override {
         if (request.url.ends_with("CreateProfileAnalytics.php"))
-            completion = [=, this](platform::WebResponse) { completion({.status = 200, .body = reply}); };
+            completion = [=, this](platform::WebResponse) { completion(reply); };
         real_.send(std::move(request), std::move(completion));
     }
 
-    std::string reply;
+    platform::WebResponse reply{.status = 200};
 
 private:
     Http& real_ = platform::http();
@@ -67,7 +69,7 @@ TEST_F(Analytics, TheBackendHoldsAFirstRunAndOneMatch) {
     waitForControl("Home");
 
     const std::vector<std::string> expected{
-        R"(GameOpen {"physicalDay":1,"TotalGameCount":0,"Gems":5,"Coins":2000,"XP":0})",
+        R"(GameOpen {"physicalDay":1,"TotalGameCount":0,"Gems":5,"Coins":2000,"XP":1})",
         R"(GameOpenNativeInit {})",
         R"(GameOpenNative {})",
         R"(FTUEStart {})",
@@ -92,6 +94,28 @@ TEST_F(Analytics, TheBackendHoldsAFirstRunAndOneMatch) {
     EXPECT_EQ(profiles[0]["AdsAB"].asString(), "admob_ironsource");
 }
 
+TEST_F(Analytics, AnOnlineMatchReportsItsFeeItsPrizeAndTheTenthMatch) {
+    launchWithAds(R"({"shitAdFromAbTesting": 99})");
+    AnalyticsData::totalMatches = 9;
+    tapThrough({"PlayOnline", "Carrom", "PlayArena0"});
+    waitForScene("NewGame");
+    ASSERT_TRUE(waitUntil(app::canShoot, 90));
+    GameManager::inst->userWonTheGame(false);
+    wait(5);
+
+    EXPECT_THAT(
+        storedEvents(),
+        testing::IsSupersetOf<std::string>(
+            {R"(CoinsSink {"physicalDay":1,"TotalGameCount":9,"Gems":5,"Coins":1800,"value":200,"source":"Looby"})",
+             R"(OnlineGameStart {"physicalDay":1,"TotalGameCount":10,"Gems":5,"Coins":1800,"XP":1,)"
+             R"("player_mode":0,"game_mode":1,"lobby_mode":0})",
+             R"(CoinsSource {"physicalDay":1,"TotalGameCount":10,"Gems":5,"Coins":2200,"value":400,)"
+             R"("source":"GAME_WIN_ONLINE"})",
+             R"(OnlineGameOver {"physicalDay":1,"TotalGameCount":10,"Gems":5,"Coins":2200,"XP":1,)"
+             R"("player_mode":0,"game_mode":1,"lobby_mode":0,"isWinner":true})",
+             R"(TenMatchCompleted {})"}));
+}
+
 TEST_F(Analytics, ALaterRunUpdatesTheSameProfile) {
     inLaunch({}, [&] {
         waitForScene("MainMenu");
@@ -111,9 +135,9 @@ TEST_F(Analytics, ACreationThatFailedStoresNoId) {
     launch();
     waitForScene("MainMenu");
     {
-        SpoiltCreation server;
+        ScriptedCreation server;
         for (const char* reply : {R"({"Result": "OK"})", R"({"Result": "Error", "userId": 0})", R"({"userId": "x"})"}) {
-            server.reply = reply;
+            server.reply.body = reply;
             client().init([] { ADD_FAILURE() << "the continuation ran"; });
             EXPECT_THAT(eventsNamed("GameOpenNative"), IsEmpty());
             EXPECT_EQ(storedId(), -1) << reply;
@@ -160,6 +184,29 @@ TEST_F(Analytics, ThePlatformGetsItsShareOnceItIsReady) {
         {"physicalDay", "2"}, {"TotalGameCount", "7"}, {"Gems", "5"},       {"Coins", "9000000000"},
         {"XP", "3"},          {"game_mode", "1"},      {"isWinner", "True"}};
     EXPECT_EQ(standIns().analytics.events().front().parameters, asTexts);
+}
+
+TEST_F(Analytics, ASessionStartsOnlyWithAnIdAndEndsWhateverTheServerSays) {
+    using enum ANALYTICS_STATE;
+    launchWithAds();
+    CustomAnalytics& sessions = *CustomAnalytics::Instance();
+    const auto send = [&](ANALYTICS_STATE operation) {
+        sessions.getHttpReuestFromPool().request(analyticsUrlOf(operation), operation, Json::object());
+        wait(1);
+    };
+    ScriptedCreation server;
+    server.reply = {.status = 200, .body = R"({"Result": "OK"})", .headers = {{"phpsessid", "first"}}};
+    send(CREATE_ANALYTICS_PROFILE);
+    EXPECT_FALSE(sessions.session.IsAnalyticsStarted);
+
+    server.reply = {.status = 200, .body = R"({"Result": "OK", "userId": 7})", .headers = {{"phpsessid", "second"}}};
+    send(CREATE_ANALYTICS_PROFILE);
+    EXPECT_TRUE(sessions.session.IsAnalyticsStarted);
+    EXPECT_EQ(preferences().getInt("zeriRudezUserID"), 7);
+    EXPECT_EQ(AnalyticsRequest::sessionID, "first");
+
+    send(CLOSE_SESSION_MIDDLE);
+    EXPECT_FALSE(AnalyticsRequest::sessionID);
 }
 
 } // namespace

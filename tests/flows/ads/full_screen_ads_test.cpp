@@ -34,6 +34,32 @@ protected:
     }
 };
 
+TEST_F(FullScreenAds, ALaunchNeitherWaitsForAnAdNorShowsOne) {
+    relaunchWithAds();
+    AnalyticsData::totalMatches = 5;
+    EXPECT_TRUE(waitUntil([&] { return canTap("PlayOnline"); }, 1));
+    for (int restores = 0; restores < 2; ++restores) {
+        wait(31);
+        minimiseAndRestore();
+    }
+    EXPECT_THAT(eventsNamed("AdShownEvent"), testing::IsEmpty());
+}
+
+TEST_F(FullScreenAds, TheHomeScreenShowsOnePastTheServedCountOfMatchesButNotOnTheBackKey) {
+    relaunchWithAds(R"({"AdSettings": {"launchDelay": 0}, "shitAdFromAbTesting": 5})");
+    wait(1);
+    AnalyticsData::totalMatches = 5;
+    tapThrough({"ShopTab", "HomeTab"});
+    EXPECT_FALSE(ads().isShowingAd());
+
+    AnalyticsData::totalMatches = 6;
+    tapThrough({"ShopTab"});
+    back();
+    EXPECT_FALSE(ads().isShowingAd());
+    tapThrough({"ShopTab", "HomeTab"});
+    EXPECT_TRUE(ads().isShowingAd());
+}
+
 TEST_F(FullScreenAds, TheServedLaunchDelayAndGapsHold) {
     launchWithAds();
     wait(24);
@@ -147,9 +173,8 @@ TEST_F(FullScreenAds, TheCardTakesAllInputUntilItIsClosed) {
 }
 
 TEST_F(FullScreenAds, AResumeAdSparesTheFirstReturnAndTheLobby) {
-    launchWithAds(R"({"AdSettings": {"launchDelay": 0}})");
-    wait(5);
-    ZyndarAds::blockResumeAd = false;
+    relaunchWithAds(R"({"AdSettings": {"launchDelay": 0}, "blockResumeAd": false})");
+    wait(6);
     minimiseAndRestore();
     EXPECT_FALSE(ads().isShowingAd());
     tapThrough({"PlayOnline", "Pool"});
@@ -157,10 +182,6 @@ TEST_F(FullScreenAds, AResumeAdSparesTheFirstReturnAndTheLobby) {
     EXPECT_FALSE(ads().isShowingAd());
 
     app::enterMenu(*this);
-    ZyndarAds::blockResumeAd = true;
-    minimiseAndRestore();
-    EXPECT_FALSE(ads().isShowingAd());
-    ZyndarAds::blockResumeAd = false;
     minimiseAndRestore();
     EXPECT_TRUE(shows("A · launch"));
 }
@@ -218,8 +239,8 @@ TEST_F(FullScreenAds, TheResultScreenPaysWhetherItsAdShowsFailsOrIsMissing) {
 
 TEST_F(FullScreenAds, TheTestersScreenShowsAndReloads) {
     launchWithAds();
-    loadNode("menu/ad_network_test", findNode("Menu")).setActive(true);
-    tapThrough({"ShowTestAd", "CloseAd"});
+    loadNode("menu/debug_controls", &menu().node());
+    tapThrough({"OpenDebug", "TestAdNetwork", "ShowTestAd", "CloseAd"});
     wait(1.5f);
     EXPECT_TRUE(shows("ads showing.\n ads Closing and loading new ads.\n Admob Loading success"));
 }

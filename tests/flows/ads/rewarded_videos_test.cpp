@@ -141,6 +141,20 @@ TEST_F(Videos, OneThatWasSkippedOrFailedCanBeAskedForAgainOnTheSameScreen) {
     EXPECT_EQ(coins(), before + 200);
 }
 
+TEST_F(Videos, TheSurpriseGiftMeetsAPlayerWhoComesBackFromAMatchWithFewCoins) {
+    launchWithAds();
+    for (const int balance : {200, 199}) {
+        economy().setMasterCoins(balance);
+        app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::POOL_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        back();
+        tapThrough({"Leave"});
+        waitForScene("MainMenu");
+        wait(2);
+        EXPECT_EQ(canTap("WatchForGift"), balance < 200);
+    }
+}
+
 TEST_F(Videos, TheShopsAreCappedForADay) {
     const auto isOffered = [](const std::string& timeLeft) { return timeLeft == "-1"; };
     launchWithAds();

@@ -98,6 +98,8 @@ TEST(HttpsClient, EachKindOfBadReplyFailsThatRequestAlone) {
         EXPECT_EQ(exchange(http, {.url = server.url("fine")}).body, "fine");
     }
 
+    EXPECT_EQ(exchange(http, {.url = server.url("fine")}).headers["content-type"], "text/plain");
+
     const platform::WebCall waiting = http.start({.url = server.url("silent")});
     for (int frame = 0; frame < 100; ++frame)
         http.poll();

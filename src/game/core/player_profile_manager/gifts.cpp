@@ -1,9 +1,7 @@
 #include "game/core/player_profile_manager.h"
 
 #include "engine/scene/scenes.h"
-#include "game/ads_analytics/ab_test_manager.h"
-#include "game/ads_analytics/analytics_data.h"
-#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/ads_analytics/reports.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
@@ -52,16 +50,13 @@ void showRewardFlight() {
 void payForGifts(int count) {
     constexpr const char* source = "GIFT";
     EconomyManager& economy = *EconomyManager::instance;
-    ZyndarAnalytics& analytics = *ABTestManager::manager->analytics;
 
     const int coins = count * GlobalInfo::inviteCoinsReward;
     economy.AddCoins(coins, false, false);
-    analytics.CoinsSource(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches, economy.MasterXpLevel,
-                          economy.masterDiamonds(), economy.masterCoins(), coins, source);
+    reportCoinsSource(coins, source);
     const int gems = count * GlobalInfo::inviteGemsReward;
     economy.AddDiamonds(gems);
-    analytics.GemsSource(AnalyticsData::PhysicalDay, AnalyticsData::totalMatches, economy.MasterXpLevel,
-                         economy.masterDiamonds(), economy.masterCoins(), gems, source);
+    reportGemsSource(gems, source);
 
     showRewardFlight();
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_ECONOMY);

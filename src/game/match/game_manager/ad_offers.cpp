@@ -2,13 +2,13 @@
 #include "engine/ui/label.h"
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/util.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_analytics.h"
 #include "game/match/match_rewards.h"
 
 // The ads around a match. The ads manager calls a `reward...` operation once its video has been watched to the end.
@@ -72,7 +72,7 @@ void GameManager::ClickOnLoseRewardCoin() {
 
 void GameManager::rewardLoseGift() {
     EconomyManager::instance->AddCoins(GlobalInfo::lobbyVideoRewards, false, false);
-    match::reportCoinsSource(GlobalInfo::lobbyVideoRewards, "lobbyVideoRewards");
+    reportCoinsSource(GlobalInfo::lobbyVideoRewards, "lobbyVideoRewards");
     coinsParticleSystem->play();
 }
 

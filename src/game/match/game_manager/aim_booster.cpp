@@ -3,12 +3,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/reports.h"
 #include "game/core/economy_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/timer_helper.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
 #include "game/menus/audio_manager.h"
 #include "game/physics/chalk_projection.h"
@@ -125,7 +125,7 @@ void GameManager::BuyAim_Booster_Dimond_1() {
         return;
     }
     EconomyManager::instance->ReduceDiamonds(price);
-    match::reportGemsSink(price, "BUY_BOOSTER_INGAME");
+    reportGemsSink(price, "BUY_BOOSTER_INGAME");
     price = std::min(price + GlobalInfo::AIM_BOOSTER_DIAMOD_INCREMENT, GlobalInfo::AIM_BOOSTER_MAX_BUY_DIAMOD);
     equipAimBooster();
 }

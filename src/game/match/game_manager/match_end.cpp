@@ -1,5 +1,6 @@
 #include "engine/animation/particle_system.h"
 #include "engine/ui/label.h"
+#include "game/ads_analytics/reports.h"
 #include "game/core/debug.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
@@ -42,8 +43,7 @@ void settleEvent(bool won) {
 }
 
 void congratulateLearner() {
-    constexpr int tutorialWonStep = 8;
-    match::reportTutorialStep(tutorialWonStep);
+    reportTutorialEvent(TutorialEvent::Won);
     FTUEManager::instance->coffetiParticleFTUE->play();
     AudioManager::obj->Play_FTUECheer();
     FTUEManager::instance->Open_CongratulationPanel();

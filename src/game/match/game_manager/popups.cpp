@@ -1,10 +1,10 @@
 #include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/reports.h"
 #include "game/events/event_constants.h"
 #include "game/events/events_ui_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
 #include "game/match/profile_ui_handler.h"
 #include "game/menus/audio_manager.h"
@@ -68,10 +68,9 @@ void GameManager::Button_KeepPlaying() {
 }
 
 void GameManager::Button_LeaveMatch() {
-    constexpr int tutorialMatchLeftStep = 5;
     AudioManager::obj->Play_ButtonClick();
     if (std::exchange(FTUEManager::FTUE_MATCH_START, false))
-        match::reportTutorialStep(tutorialMatchLeftStep);
+        reportTutorialEvent(TutorialEvent::FirstMatchLeft);
 
     GlobalInfo& info = *GlobalInfo::inst;
     GlobalInfo::isFromWin = true;

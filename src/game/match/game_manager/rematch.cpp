@@ -1,11 +1,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/ads_analytics/reports.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
 #include "game/match/rules/seats.h"
 #include "game/menus/audio_manager.h"
@@ -140,7 +140,7 @@ void GameManager::Rematch() {
 
     const int fee = GlobalInfo::inst->selectedEntryFees;
     EconomyManager::instance->ReduceCoins(fee);
-    match::reportCoinsSink(fee, "Rematch_Fee");
+    reportCoinsSink(fee, "Rematch_Fee");
     PhotonLauncher::instance->CheckAndReduceTrophies();
 
     prepareNextLayout();

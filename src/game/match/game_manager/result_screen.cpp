@@ -1,5 +1,6 @@
 #include "engine/animation/particle_system.h"
 #include "engine/ui/label.h"
+#include "game/ads_analytics/reports.h"
 #include "game/core/economy_manager.h"
 #include "game/core/loading_manager.h"
 #include "game/core/scene_names.h"
@@ -7,7 +8,6 @@
 #include "game/events/event_handler.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/particle_system_player.h"
@@ -54,7 +54,7 @@ void GameManager::Button_ContinueLevelUp() {
     constexpr float gemsDelay = 0.2f;
     AudioManager::obj->Play_ButtonClick();
     EconomyManager::instance->AddDiamonds(GlobalInfo::levelUpGemReward);
-    match::reportGemsSource(GlobalInfo::levelUpGemReward, "LevelUp");
+    reportGemsSource(GlobalInfo::levelUpGemReward, "LevelUp");
     platform::preferences().setInt("RewardShowNAdd", 0);
     EconomyManager::instance->levelUpgrade = false;
 

@@ -1,19 +1,12 @@
 #include "game/menus/ui_manager.h"
 
-#include "game/ads_analytics/ab_test_manager.h"
-#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/ads_analytics/reports.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 
 namespace game {
 
 using namespace menu_access;
-
-namespace {
-
-constexpr int tutorialStartEvent = 0;
-
-} // namespace
 
 void UIManager::Active_FTUEPanel(int panelNo) {
     if (isUp(ftueObject.at(panelNo)))
@@ -32,7 +25,7 @@ void UIManager::WELCOME_FTUE_COMPLETE() {
 }
 
 void UIManager::Button_Click_FTUE_Sure() {
-    ABTestManager::manager->analytics->FTUE_EVENT(tutorialStartEvent);
+    reportTutorialEvent(TutorialEvent::Started);
     audio().Play_ButtonClick();
     // The next overlay points at the home screen, and a tutorial that was left ends on another.
     if (currentState != GameState::mainMenuPanel)
