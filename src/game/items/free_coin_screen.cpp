@@ -45,7 +45,7 @@ void showCountdown(Label& text, const RewardWindow& window) {
         text.setText(" : " + Util::GetTimeStringfromMilliseconnds(window.millisecondsLeft()));
     } else {
         text.setFont(StringConstants::getFont());
-        text.setText((StringConstants::getLanguageSelected() == "Hindi" ? " % " : " : ") + StringConstants::Fetching);
+        text.setText(" : " + StringConstants::Fetching);
     }
 }
 

@@ -50,14 +50,18 @@ void LanguageSelectionHandler::close() {
 
 void LanguageSelectionHandler::updateUi() {
     const LanguageInfo& chosen = languageOrEnglish(language);
-    for (std::size_t index = 0; index < allLanguages().size(); ++index) {
-        const bool isChosen = allLanguages()[index].name == chosen.name;
-        ticks.at(index)->setActive(isChosen);
-        mainButton.at(index)->setInteractable(!isChosen);
-    }
+    const auto row = static_cast<std::size_t>(&chosen - allLanguages().data());
+    for (std::size_t index = 0; index < ticks.size(); ++index)
+        ticks[index]->setActive(index == row);
     show(*useText, chosen.useCaption, chosen);
     show(*languageText, chosen.panelTitle, chosen);
     languageText->forceBold(chosen.boldPanelTitle);
+    Active_DeActiveButton(row);
+}
+
+void LanguageSelectionHandler::Active_DeActiveButton(std::size_t no) {
+    for (std::size_t index = 0; index < mainButton.size(); ++index)
+        mainButton[index]->setInteractable(index != no);
 }
 
 } // namespace game

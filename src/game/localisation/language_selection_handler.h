@@ -20,6 +20,8 @@ public:
 private:
     void onEnable() override;
     void updateUi();
+    /// Leaves every language's button tappable but that one.
+    void Active_DeActiveButton(std::size_t no);
 
     Ref<Label> languageText;
     Ref<Label> useText;

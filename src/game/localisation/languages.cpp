@@ -1,5 +1,7 @@
 #include "game/localisation/languages.h"
 
+#include "game/localisation/localise.h"
+
 #include <algorithm>
 
 namespace game {
@@ -15,15 +17,15 @@ constexpr LabelStyle bengaliTitle{140, 160, false};
 constexpr LabelStyle bengaliAttribute{120, 120, false};
 
 constexpr LanguageInfo languages[] = {
-    {"English", "", 1.0f, plain, plain, plain, "Languages", false, "USE"},
-    {"Hindi", "Noto Sans Devanagari", 0.95f, large, large, huge, "भाषाएँ", false, "उपयोग करें"},
-    {"Marathi", "Noto Sans Devanagari", 0.95f, large, huge, huge, "भाषा", true, "वापरा"},
-    {"Gujarati", "Noto Sans Gujarati", 0.95f, large, large, huge, "ભાષાઓ", true, "વાપરો"},
-    {"Tamil", "Noto Sans Tamil", 0.88f, bold, bold, huge, "மொழிகள்", true, "பயன்படுத்து"},
-    {"Telugu", "Noto Sans Telugu", 0.85f, large, large, huge, "భాషలు", true, "ఉపయోగించు"},
-    {"Malayalam", "Noto Sans Malayalam", 0.88f, bold, bold, huge, "ഭാഷകൾ", true, "ഉപയോഗിക്കുക"},
-    {"Kannada", "Noto Sans Kannada", 0.83f, large, large, huge, "ಭಾಷೆಗಳು", true, "ಬಳಸಿ"},
-    {"Bengali", "Noto Sans Bengali", 0.87f, bengali, bengaliTitle, bengaliAttribute, "ভাষাসমূহ", true, "ব্যবহার করুন"},
+    {"English", Localise::EnglishFont, 1.0f, plain, plain, plain, "Languages", false, "USE"},
+    {"Hindi", Localise::hindiFont, 0.95f, large, large, huge, "भाषाएँ", false, "उपयोग करें"},
+    {"Marathi", Localise::marathiFont, 0.95f, large, huge, huge, "भाषा", true, "वापरा"},
+    {"Gujarati", Localise::gujaratiFont, 0.95f, large, large, huge, "ભાષાઓ", true, "વાપરો"},
+    {"Tamil", Localise::tamilFont, 0.88f, bold, bold, huge, "மொழிகள்", true, "பயன்படுத்து"},
+    {"Telugu", Localise::teluguFont, 0.85f, large, large, huge, "భాషలు", true, "ఉపయోగించు"},
+    {"Malayalam", Localise::malayalamFont, 0.88f, bold, bold, huge, "ഭാഷകൾ", true, "ഉപയോഗിക്കുക"},
+    {"Kannada", Localise::kannadFont, 0.83f, large, large, huge, "ಭಾಷೆಗಳು", true, "ಬಳಸಿ"},
+    {"Bengali", Localise::bengaliFont, 0.87f, bengali, bengaliTitle, bengaliAttribute, "ভাষাসমূহ", true, "ব্যবহার করুন"},
 };
 
 } // namespace

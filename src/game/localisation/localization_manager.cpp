@@ -30,7 +30,7 @@ const LocalizationSheet& LocalizationManager::sheet() {
 const std::string& LocalizationManager::Localize(std::string_view localizationKey) {
     if (!sheet().column(_language))
         throw std::out_of_range(fmt::format("<color=red>Language not found:  </color>{}", _language));
-    if (const std::string* text = find(localizationKey))
+    if (const std::string* text = sheet().find(_language, localizationKey))
         return *text;
     throw std::out_of_range(fmt::format("<color=red>Translation not found: </color>{}", localizationKey));
 }

@@ -26,10 +26,9 @@ public:
     /// Reads it first if need be.
     static const LocalizationSheet& sheet();
 
-    /// The key's text in the current language, or in English while it awaits its translation.
-    /// Throws std::out_of_range if the sheet lacks the language or the key.
+    /// The key's text in the current language. Throws std::out_of_range if the sheet lacks the language or the key.
     static const std::string& Localize(std::string_view localizationKey);
-    /// The same, but an unknown language gives English and an unknown key null.
+    /// The same, but it falls back on English, and then on null.
     static const std::string* find(std::string_view localizationKey);
 
 private:

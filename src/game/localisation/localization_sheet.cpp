@@ -17,6 +17,10 @@ constexpr std::string_view lineFeedMarker = "[newline]";
 /// Unlike `lineFeedMarker`, it ends the row unless it is quoted.
 constexpr std::string_view rowEndMarker = "[Newline]";
 
+std::string ReplaceMarkers(std::string_view file) {
+    return replaceAll(file, rowEndMarker, "\n");
+}
+
 std::string withMarkers(std::string_view quoted) {
     return replaceAll(replaceAll(replaceAll(quoted, "\"", ""), ",", commaMarker), "\n", lineFeedMarker);
 }
@@ -45,7 +49,7 @@ std::vector<std::string> cellsOf(std::string_view row) {
 } // namespace
 
 void LocalizationSheet::add(std::string_view file) {
-    auto rows = platform::split(unquoted(replaceAll(file, rowEndMarker, "\n")), '\n');
+    auto rows = platform::split(unquoted(ReplaceMarkers(file)), '\n');
     std::erase(rows, "");
     if (rows.empty())
         return;

@@ -92,7 +92,7 @@ Font StringConstants::getFont() {
 }
 
 Font StringConstants::getEnglishFont() {
-    return Localise::EnglishFont;
+    return Font(Localise::EnglishFont);
 }
 
 const std::string& StringConstants::getLanguageSelected() {

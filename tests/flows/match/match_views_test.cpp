@@ -1,4 +1,4 @@
-// Every state of the match's display, in several scripts and window shapes.
+// Every state of the match's display, in every language, spread over three window shapes.
 // With MATCH_GALLERY set to a folder, a picture of each goes there.
 #include "flows/match/match_test.h"
 
@@ -106,7 +106,10 @@ TEST_P(MatchViews, FitTheirBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchViews,
                          testing::Values(Look{"English", {540, 960}}, Look{"Hindi", {720, 960}},
-                                         Look{"Tamil", {450, 1050}}),
+                                         Look{"Tamil", {450, 1050}}, Look{"Marathi", {540, 960}},
+                                         Look{"Gujarati", {450, 1050}}, Look{"Telugu", {720, 960}},
+                                         Look{"Malayalam", {540, 960}}, Look{"Kannada", {450, 1050}},
+                                         Look{"Bengali", {720, 960}}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 } // namespace

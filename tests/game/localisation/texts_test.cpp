@@ -40,8 +40,8 @@ const std::map<std::string_view, char32_t> scriptBlocks = {
     {"Tamil", 0xb80}, {"Telugu", 0xc00},  {"Kannada", 0xc80}, {"Malayalam", 0xd00},
 };
 
-/// Texts that are written in Latin letters in every language.
-const std::set<std::string_view> latinKeys = {"XP"};
+/// Texts that a language may write in Latin letters.
+const std::set<std::string_view> latinKeys = {"XP", "_1_vs_1", "_2_vs_2"};
 
 /// The blocks of the Indic letters in a text.
 std::set<char32_t> scriptsOf(std::string_view text) {
@@ -103,29 +103,39 @@ protected:
 
 TEST_P(EachLanguage, RefillsEveryMember) {
     const auto& own = column(GetParam().name);
-    const auto& expected = own.empty() ? column("English") : own;
 
     Localise::selectLanguage(GetParam().name);
 
     for (const auto& [key, text] : members) {
-        const auto row = expected.find(key);
-        ASSERT_NE(row, expected.end()) << key;
+        const auto row = own.find(key);
+        ASSERT_NE(row, own.end()) << key;
         EXPECT_EQ(text, row->second) << key;
         EXPECT_NE(text, "") << key;
     }
 }
 
-TEST_P(EachLanguage, IsInItsOwnScriptAndKeepsThePlaceholders) {
+TEST_P(EachLanguage, HasEveryEnglishRowWithItsPlaceholders) {
     const auto& english = column("English");
     const auto& own = column(GetParam().name);
-    if (&own == &english || own.empty())
-        GTEST_SKIP() << "no translation to check";
 
-    for (const auto& [key, text] : own) {
-        ASSERT_TRUE(english.contains(key)) << "unknown: " << key;
-        EXPECT_EQ(placeholdersOf(text), placeholdersOf(english.at(key))) << key;
+    for (const auto& [key, text] : english) {
+        if (const auto row = own.find(key); row != own.end())
+            EXPECT_EQ(placeholdersOf(row->second), placeholdersOf(text)) << key;
+        else
+            ADD_FAILURE() << "not translated: " << key;
+    }
+    for (const auto& [key, text] : own)
+        EXPECT_TRUE(english.contains(key)) << "not in English: " << key;
+}
+
+TEST_P(EachLanguage, IsInItsOwnScript) {
+    std::set<char32_t> expected;
+    if (GetParam().name != "English")
+        expected = {scriptBlocks.at(GetParam().name)};
+
+    for (const auto& [key, text] : column(GetParam().name)) {
         if (!latinKeys.contains(key))
-            EXPECT_EQ(scriptsOf(text), std::set{scriptBlocks.at(GetParam().name)}) << key;
+            EXPECT_EQ(scriptsOf(text), expected) << key;
     }
 }
 
