@@ -26,6 +26,11 @@ std::string CompressString(std::string_view text) {
     return platform::base64Encode(platform::compress(text, Compression::Gzip));
 }
 
+std::optional<std::string> processText(std::string_view plainText) {
+    const std::optional<std::string> ciphered = Encrypt(plainText);
+    return ciphered ? std::optional(CompressString(*ciphered)) : std::nullopt;
+}
+
 std::optional<std::string> unpack(std::string_view base64, Compression format) {
     const std::optional<std::string> bytes = platform::base64Decode(base64);
     return bytes ? platform::decompress(*bytes, format) : std::nullopt;
@@ -41,11 +46,11 @@ std::optional<platform::WebRequest> HttpRequest::encryptData(std::string url, HT
                                  .timeoutSeconds = postTimeoutSeconds};
     if (!isCiphered(state))
         return request;
-    const std::optional<std::string> ciphered = Encrypt(json);
-    if (!ciphered)
+    std::optional<std::string> body = processText(json);
+    if (!body)
         return std::nullopt;
     request.headers.emplace_back("CustomCompression", "Done");
-    request.body = CompressString(*ciphered);
+    request.body = std::move(*body);
     return request;
 }
 

@@ -9,8 +9,9 @@
 namespace game {
 namespace {
 
-constexpr float windowSeconds = 0.25f;
-constexpr float secondsBetweenSamples = 3;
+constexpr float updateRate = 4; // measurements a second
+constexpr float windowSeconds = 1 / updateRate;
+constexpr float FPSTime = 3; // seconds between samples
 
 } // namespace
 
@@ -25,7 +26,7 @@ void FPS::onFrame() {
         dt = std::fmod(dt, windowSeconds);
         frameCount = 0;
     }
-    if (FpsCheck < secondsBetweenSamples)
+    if (FpsCheck < FPSTime)
         return;
     FpsCheck = 0;
     if (fps < minFps)

@@ -5,6 +5,7 @@
 #include "game/core/debug.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/preference_keys.h"
+#include "game/core/timer_helper.h"
 #include "game/progression/reward_manager.h"
 #include "platform/build_settings.h"
 #include "platform/clock.h"
@@ -15,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr int timeoutSeconds = 30;
-/// The end of the year 9999; the clocks' arithmetic is safe up to there.
-constexpr std::int64_t latestTime = 253'402'300'799'999;
 
 } // namespace
 
@@ -39,7 +38,7 @@ void HttpTimeRequestHandler::GetServerTime() {
 void HttpTimeRequestHandler::zyndarApiResponce(std::string_view text) {
     const auto reply = platform::Json::parse(text);
     const auto time = reply["Time"].toLong();
-    if (!time || *time < 0 || *time > latestTime)
+    if (!time || !TimerHelper::isPlausible(*time))
         return;
     const std::int64_t serverSeconds = *time / platform::millisecondsPerSecond;
     RewardManager::DifferenceTime = static_cast<double>(RewardEngine::getDiffernceFromServerTime(serverSeconds));

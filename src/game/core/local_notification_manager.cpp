@@ -13,16 +13,19 @@ namespace {
 /// The ids under which the device keeps the reminders.
 enum class LocalNotificationType { DAY_1 = 0, DAY_3 = 1, DAY_7 = 2, DAY_0 = 3 };
 
+/// The unit of the reminders' delays: six hours, despite its name.
+constexpr int DAY_IN_SECONDS = 21'600;
+
 struct Reminder {
     LocalNotificationType type;
-    int hoursAway;
+    int delaySeconds;
 };
 
 constexpr std::array<Reminder, 4> reminders{{
-    {LocalNotificationType::DAY_0, 6},
-    {LocalNotificationType::DAY_1, 12},
-    {LocalNotificationType::DAY_3, 24},
-    {LocalNotificationType::DAY_7, 48},
+    {LocalNotificationType::DAY_0, DAY_IN_SECONDS},
+    {LocalNotificationType::DAY_1, 2 * DAY_IN_SECONDS},
+    {LocalNotificationType::DAY_3, 4 * DAY_IN_SECONDS},
+    {LocalNotificationType::DAY_7, 8 * DAY_IN_SECONDS},
 }};
 
 constexpr std::array reminderTexts{
@@ -40,17 +43,20 @@ constexpr std::array reminderTexts{
 };
 
 constexpr int ordinaryImportance = 3;
-constexpr std::int64_t millisecondsPerHour = platform::millisecondsPerDay / 24;
 
-void reschedule(const Reminder& reminder) {
+const char* getMessegeForNotification() {
+    return reminderTexts[platform::random().range(0, static_cast<int>(reminderTexts.size()))];
+}
+
+void RegisterLocalNotification(const Reminder& reminder) {
     const int id = static_cast<int>(reminder.type);
     platform::notifications().cancel(id);
-    platform::notifications().schedule(
-        {.id = id,
-         .channelId = LocalNotificationManager::ChannelId,
-         .title = "TARNWICK",
-         .text = reminderTexts[platform::random().range(0, static_cast<int>(reminderTexts.size()))],
-         .dueUtcMilliseconds = platform::clock().utcMilliseconds() + reminder.hoursAway * millisecondsPerHour});
+    platform::notifications().schedule({.id = id,
+                                        .channelId = LocalNotificationManager::ChannelId,
+                                        .title = "TARNWICK",
+                                        .text = getMessegeForNotification(),
+                                        .dueUtcMilliseconds = platform::clock().utcMilliseconds() +
+                                                              reminder.delaySeconds * platform::millisecondsPerSecond});
 }
 
 } // namespace
@@ -65,7 +71,7 @@ void LocalNotificationManager::onStart() {
     platform::notifications().registerChannel({ChannelId, ChannelName, "Generic notifications", ordinaryImportance});
     if (notificationOn)
         for (const Reminder& reminder : reminders)
-            reschedule(reminder);
+            RegisterLocalNotification(reminder);
 }
 
 } // namespace game

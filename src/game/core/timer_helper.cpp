@@ -29,6 +29,8 @@ std::int64_t TimerHelper::getTimeForSync() {
 }
 
 void TimerHelper::timeReceivedSuccess(std::int64_t time) {
+    if (!isPlausible(time))
+        return timeReceivedFailed();
     lastSyncTime = time;
     lastTimeHolderLocalFinal = LocalTime();
     errorOnService = false;

@@ -12,10 +12,13 @@ public:
 
     /// Server time in Unix milliseconds, or `unknownTime`. A read asks the backend again when the last ask is stale.
     static std::int64_t getTimeForSync();
-    static std::int64_t getServerTime() { return getTimeForSync(); }
     /// The device's clock in Unix milliseconds.
     static std::int64_t LocalTime();
 
+    /// From 1970 to the end of the year 9999, between which the clocks' arithmetic is safe.
+    static constexpr bool isPlausible(std::int64_t time) { return time >= 0 && time <= 253'402'300'799'999; }
+
+    /// A time that is not plausible counts as a failure.
     static void timeReceivedSuccess(std::int64_t time);
     static void timeReceivedFailed();
 

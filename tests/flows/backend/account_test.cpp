@@ -176,6 +176,18 @@ TEST_F(Account, AFoundProfileIsOfferedIfAheadAndOtherwiseDeleted) {
     }
 }
 
+TEST_F(Account, ANewPlayersGoogleIdIsTakenOverFromALesserProfile) {
+    start();
+    const Json lesser = Json::object({{"g_id", "g-1"}, {"masterXpLevel", 0}, {"masterXp", 0}, {"coins", 0}});
+    const int other =
+        askBackend(WELCOME_API, {{"userId", -1}, {"data", lesser}})["Data"]["Profile"]["Data"]["userId"].asInt();
+    PlayerProfileManager::instance->loginType = "Google";
+    PlayerProfileManager::instance->playerGoogle_Id = "g-1";
+    perform(WELCOME_API);
+    EXPECT_FALSE(serverProfile(other).exists());
+    EXPECT_EQ(serverProfile(userId())["g_id"], "g-1");
+}
+
 TEST_F(Account, AFoundProfileWithUnreadableProgressIsNeverDeleted) {
     startRegistered();
     for (const char* key : {"masterXp", "masterXpLevel", "coins"}) {

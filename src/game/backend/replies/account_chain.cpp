@@ -118,9 +118,11 @@ bool onProfileWelcomed(const Json& profile) {
 }
 
 void onProfileUnknown() {
+    // Only the menu can tell the player, who would otherwise play on with nothing saved. The next start asks again.
+    if (!UIManager::instance)
+        return;
     HttpRequest::IsDataDeletedFromServer = true;
-    if (UIManager::instance)
-        UIManager::instance->Delete_profile_Button();
+    UIManager::instance->Delete_profile_Button();
     AboutUs::OnDeleteSucessFull();
 }
 

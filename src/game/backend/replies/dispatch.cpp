@@ -34,6 +34,8 @@ namespace {
 void onTimeAndCountry(const Json& reply) {
     const std::int64_t time = reply["Time"].asLong();
     TimerHelper::timeReceivedSuccess(time);
+    if (!TimerHelper::isPlausible(time))
+        return;
     const std::string country = reply["Country"].asString(Key::defaultCountry);
     if (reply.has("Country")) {
         platform::preferences().setString("Country", country);

@@ -12,6 +12,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
+#include "game/core/util.h"
 #include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/ui_manager.h"
@@ -69,11 +70,6 @@ void restoreLooks(const Json& profile) {
     player.SetPlayerFrameImage();
 }
 
-Difficulty difficultyOf(const Json& profile) {
-    const auto difficulty = static_cast<Difficulty>(readStrictInt(profile, Key::ATTRIBUTE_DIFFICULTIY_LEVEL));
-    return std::clamp(difficulty, Difficulty::EAZY_DIFFICULTY_MODE, Difficulty::HARD_DIFFICULTY_MODE);
-}
-
 void restoreChoices(const Json& profile) {
     GlobalInfo& info = *GlobalInfo::inst;
     info.setSelectedBoards(readStrictInt(profile, Key::ATTRIBUTE_BOARDS));
@@ -81,7 +77,7 @@ void restoreChoices(const Json& profile) {
     info.setMyDefalutPiece(readStrictInt(profile, Key::ATTRIBUTE_PIECES));
     info.setIsCameraMovement(readStrictFlag(profile, Key::ATTRIBUTE_CAMERA_MOVEMENT));
     info.setIsFirstTurnForAI(readStrictFlag(profile, Key::ATTRIBUTE_FIRST_TURN));
-    info.setDifficultyMode(difficultyOf(profile));
+    info.setDifficultyMode(toDifficulty(readStrictInt(profile, Key::ATTRIBUTE_DIFFICULTIY_LEVEL)));
 }
 
 void restoreStanding(const Json& profile) {
@@ -164,7 +160,9 @@ void restoreDocuments(const Json& reply) {
 
     if (UIManager::isProfileUpdate)
         finishAdoption();
-    LoadingManager::instance->ActiveLoadingScreeen(true, scenes::mainMenu, false, false);
+    // A slow reply must not end a match, after which the menu is loaded anyway.
+    if (!Util::isGamePlayScene())
+        LoadingManager::instance->ActiveLoadingScreeen(true, scenes::mainMenu, false, false);
     followUp(HTTP_STATE::GET_CONFIG);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/ads_analytics/reports.h"
+#include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
@@ -16,6 +17,7 @@ namespace game {
 namespace {
 
 using platform::Json;
+using Key = CavantorConstants;
 using Gift = PlayerProfileManager::GiftsRecievedData;
 
 /// The devices whose gift has been paid, each after a comma. A sender is listed at payment and no sooner, or a
@@ -65,15 +67,15 @@ void payForGifts(int count) {
 } // namespace
 
 void Gift::setJson(const Json& node) {
-    giftAutoId = node["giftAutoId"].asInt();
-    giftId = node["giftId"].asInt();
-    const Json& sender = node["giftOtherInformation"];
-    userID = sender["userId"].asLong();
-    avtar = sender["playerimagevalue"].asInt();
-    fbId = sender["fb_id"].asString();
-    userName = sender["playerName"].asString();
-    picUrl = sender["PlayerUrl"].asString();
-    recieveFrom = sender["recievedFrom"].asString();
+    giftAutoId = node[Key::ATTRIBUTE_giftAutoId].asInt();
+    giftId = node[Key::ATTRIBUTE_giftId].asInt();
+    const Json& sender = node[Key::ATTRIBUTE_giftOtherInformation];
+    userID = sender[Key::ATTRIBUTE_USERID].asLong();
+    avtar = sender[Key::ATTRIBUTE_PLAYER_IMAGE_VALUE].asInt();
+    fbId = sender[Key::ATTRIBUTE_FB_ID].asString();
+    userName = sender[Key::ATTRIBUTE_PLAYERNAME].asString();
+    picUrl = sender[Key::ATTRIBUTE_PLAYERURL].asString();
+    recieveFrom = sender[Key::ATTRIBUTE_recievedFrom].asString();
 }
 
 void PlayerProfileManager::addInvite(FBInvitationData invitation) {
@@ -96,7 +98,8 @@ void PlayerProfileManager::setGiftsReceieved(const Json& gifts, bool clear) {
     for (const Json& element : gifts.items()) {
         Gift gift;
         gift.setJson(element);
-        if (containsGift(gift.giftAutoId) || !element["giftOtherInformation"].has("recievedFrom"))
+        if (containsGift(gift.giftAutoId) ||
+            !element[Key::ATTRIBUTE_giftOtherInformation].has(Key::ATTRIBUTE_recievedFrom))
             continue;
         if (isPaidOrHeld(gift.recieveFrom))
             giftsToPurge.push(gift.giftAutoId);
@@ -105,7 +108,7 @@ void PlayerProfileManager::setGiftsReceieved(const Json& gifts, bool clear) {
     }
     if (giftsToPurge.size() > 0)
         HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::PURGE_GIFTS,
-                                                       Json::object({{"giftAutoIds", giftsToPurge}}));
+                                                       Json::object({{Key::ATTRIBUTE_giftAutoIds, giftsToPurge}}));
 }
 
 bool PlayerProfileManager::containsGift(int autoId) {
