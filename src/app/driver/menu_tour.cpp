@@ -137,6 +137,7 @@ const std::map<std::string, Opener> openers{
     {"ShopPopup", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Button_ShopButton(); }},
     {"ShopGems", [](UIManager& menu) { openShopAt(menu, "Gems"); }},
     {"ShopBoosters", [](UIManager& menu) { openShopAt(menu, "Boosters"); }},
+    {"ShopPurchaseFailed", [](UIManager& menu) { menu.Button_ShopButton(); ShopDataManager::Insatnce->Active_PurchasefailPopup(); }},
     {"FreeCoins", [](UIManager& menu) { menu.Button_FreeCoinReward(); }},
     {"FreeCoinsWithVideos", openVideoSlots},
     {"FreeBooster", [](UIManager& menu) { GlobalInfo::booster_server_limit_Time = 600'000; openBoards(menu); menu.HandleAimBoosterPopup(true); }},

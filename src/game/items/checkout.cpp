@@ -64,10 +64,7 @@ Checkout::Payment Checkout::pay(const Price& price, const Purpose& purpose) {
             Active_AdsNotAvailablePopup();
         ZyndarAds::Instance->ShowRewared(purpose.video, AdUnitPlacement::REWARDED_VIDEO, purpose.videoDetails);
         break;
-    case unlockType::IAP:
-        if (!price.productId.empty() && IAP_Manager::instance)
-            IAP_Manager::instance->BuyProductID(price.productId);
-        break;
+    case unlockType::IAP: IAP_Manager::BuyProductID(price.productId); break;
     }
     return Payment::Pending;
 }

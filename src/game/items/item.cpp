@@ -84,7 +84,7 @@ void wear(ItemLook& look, const std::vector<Skin>& skins, int id, std::string Sk
 ItemLook untranslatedLook(Item item) {
     StrikerStoreData& store = *StrikerStoreData::instance;
     const std::array<const WonSkins*, 2> sources{&*SeasonHandler::instance, EventRewardHandler::getInstance()};
-    const bool isOwned = !item.isLocked() && !item.isLent();
+    const bool isOwned = item.isOwned();
     ItemLook look;
     if (item.kind == ItemKind::Striker) {
         const Strikers& striker = store.striker(item.id);
@@ -105,11 +105,9 @@ ItemLook untranslatedLook(Item item) {
     return look;
 }
 
-std::string storePrice(const std::string& productId) {
-    constexpr const char* unknownPrice = "0.10$";
-    const bool isSold = !productId.empty() && IAP_Manager::instance;
-    const std::string price = isSold ? IAP_Manager::instance->getProductPrice(productId) : "";
-    return price.empty() ? unknownPrice : price;
+std::string IapValueInString(const std::string& productId) {
+    constexpr const char* priceWithoutProduct = "0.10$";
+    return productId.empty() ? priceWithoutProduct : IAP_Manager::getProductPrice(productId);
 }
 
 } // namespace
@@ -120,7 +118,7 @@ std::string Price::text() const {
     switch (type) {
     case unlockType::VIDEO: return StringConstants::Unlock;
     case unlockType::FREE: return StringConstants::Free;
-    case unlockType::IAP: return storePrice(productId);
+    case unlockType::IAP: return IapValueInString(productId);
     default: return std::to_string(amount);
     }
 }

@@ -46,6 +46,7 @@ struct Item {
     bool isOffered() const;
     /// The player has it until the end of the next match.
     bool isLent() const;
+    bool isOwned() const { return !isLocked() && !isLent(); }
     bool isUsable() const { return !isLocked() || isLent(); }
     /// Whether the player's level forbids choosing it. Strikers and boards that are owned may always be chosen.
     bool isOutOfReach() const { return !isLevelReached() && (isLocked() || kind == ItemKind::Puck); }
@@ -61,6 +62,8 @@ struct Item {
     void grant() const;
     /// Puts a usable item in use.
     void select() const;
+
+    bool operator==(const Item&) const = default;
 
     ItemKind kind;
     int id;

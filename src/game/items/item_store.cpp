@@ -29,6 +29,12 @@ void ItemStore::onDisable() {
 }
 
 void ItemStore::AssignData(bool startShine) {
+    AssignCorutinue(startShine);
+    if (startShine)
+        restartTask(shining, shineEffect());
+}
+
+void ItemStore::AssignCorutinue(bool isScroll) {
     const std::vector<Item> items = Item::all(kind);
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i == cards.size())
@@ -39,9 +45,7 @@ void ItemStore::AssignData(bool startShine) {
     for (; cards.size() > items.size(); cards.pop_back())
         cards.back()->node().destroy();
 
-    afterDrawing(startShine);
-    if (startShine)
-        restartTask(shining, shineEffect());
+    afterDrawing(isScroll);
     storeNumber(newMarkKey, 0);
 }
 
@@ -92,8 +96,6 @@ void ItemStore::choose(int id) {
 
 void ItemStore::askToUnlock(Item item) {
     unlockNumber = item.id;
-    // A board's video that was closed early reports nothing.
-    buyClicked = false;
     confirmationView->show(item);
     confirmationPrice->show(item.price());
     confirmationOneTime->setActive(item.isOffered());
@@ -101,7 +103,10 @@ void ItemStore::askToUnlock(Item item) {
 }
 
 void ItemStore::Button_BuyItem() {
-    const Price price = Item{kind, unlockNumber}.price();
+    if (buyClicked)
+        return;
+    beingPaid = Item{kind, unlockNumber};
+    const Price price = beingPaid->price();
     if (price.type == unlockType::VIDEO)
         switchConfirmation(false);
     checkout->unlock(price, Purpose::unlocking(kind), buyClicked, [this](bool isPaid) { finishUnlock(isPaid); });
@@ -111,15 +116,19 @@ void ItemStore::Button_Cancel() {
     audio().Play_ButtonClick();
     switchConfirmation(false);
     buyClicked = false;
+    beingPaid.reset();
 }
 
 void ItemStore::finishUnlock(bool isUnlocked) {
+    const std::optional<Item> item = beingPaid;
     Button_Cancel();
-    if (!isUnlocked) {
+    if (!isUnlocked)
         UIManager::instance->handleShopPopup(true);
-        return;
-    }
-    const Item item{kind, unlockNumber};
+    else if (item)
+        handOver(*item);
+}
+
+void ItemStore::handOver(Item item) {
     beforeGrant(item);
     item.grant();
     choose(item.id);

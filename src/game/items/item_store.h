@@ -2,6 +2,8 @@
 
 #include "game/items/item.h"
 
+#include <optional>
+
 namespace game {
 
 class Checkout;
@@ -17,8 +19,8 @@ public:
     void AssignData(bool startShine);
     void Button_BuyItem();
     void Button_Cancel();
-    bool isBuying(int id) const { return buyClicked && unlockNumber == id; }
-    /// Ends the purchase of the item that was last asked about. One that was not paid leads to the shop.
+    bool isBuying(Item item) const { return buyClicked && beingPaid == item; }
+    /// Ends the purchase that the buy button began. One that was not paid leads to the shop.
     void finishUnlock(bool isUnlocked);
 
     void describe(Fields& fields) override;
@@ -49,9 +51,11 @@ protected:
     Ref<Checkout> checkout;
 
 private:
+    void AssignCorutinue(bool isScroll);
     bool isNew(Item item) const;
     void addCard(Item item);
     void askToUnlock(Item item);
+    void handOver(Item item);
     Task shineEffect();
 
     const ItemKind kind;
@@ -63,8 +67,9 @@ private:
     Ref<Node> confirmationOneTime;
 
     std::vector<Ref<ItemCard>> cards; ///< In the order of `Item::all`.
-    /// It outlasts the confirmation, as a video or a store purchase may report after that has been closed.
-    int unlockNumber = 0;
+    int unlockNumber = 0;             ///< The item in the confirmation.
+    /// A video reports a moment after it has closed, when the player may be asking about another item already.
+    std::optional<Item> beingPaid;
     bool buyClicked = false;
     TaskHandle shining;
 };

@@ -19,7 +19,7 @@ public:
     /// Opens the popup, unless there is nothing to offer.
     void AssignItemData();
 
-    bool isBuying(Item item) const { return buyClicked && offer && offer->kind == item.kind && offer->id == item.id; }
+    bool isBuying(Item item) const { return buyClicked && offer == item; }
 
     // These end a purchase. One that was not paid leads to the shop.
     void finishUnlock(ItemKind kind, bool isUnlocked);

@@ -43,7 +43,7 @@ void grantItem(Item item) {
     const Ref<ItemStore> tab = tabOf(item.kind);
     if (isItemPopupOpen() && ItemUpgradePopupHandler::instance->isBuying(item)) {
         ItemUpgradePopupHandler::instance->finishUnlock(item.kind, true);
-    } else if (tab && tab->isBuying(item.id)) {
+    } else if (tab && tab->isBuying(item)) {
         tab->finishUnlock(true);
     } else {
         item.grant();

@@ -41,14 +41,6 @@ ShineEffector& anyOf(const std::vector<Ref<ShineEffector>>& shines) {
     return *shines.at(platform::random().range(0, int(shines.size())));
 }
 
-void Show_Coin_RewardAds() {
-    ZyndarAds::Instance->ShowRewared(AdPlacement::shopCoinReward, AdUnitPlacement::REWARDED_VIDEO, "shopCoinReward");
-}
-
-void Show_Gems_RewardAds() {
-    ZyndarAds::Instance->ShowRewared(AdPlacement::shopGemsReward, AdUnitPlacement::REWARDED_VIDEO, "shopGemsReward");
-}
-
 } // namespace
 
 void PackageValue::describe(Fields& fields) {
@@ -62,10 +54,9 @@ void ShopDataManager::VideoOffer::describe(Fields& fields) {
 void ShopDataManager::describe(Fields& fields) {
     SCENE_FIELDS(buttonObject, boosterCountText, aimBoosterPackageValue, coinPackageValue, diamondPackageValue,
                  parchaseFailPopup, parchaseSuccessFullPopup, noAdsPopup, coinShines, gemShines, videoCoins, videoGems);
-    SCENE_HANDLER(Active_NoAdsAvailablePopup);
+    SCENE_HANDLER(Show_Coin_RewardAds);
+    SCENE_HANDLER(Show_Gems_RewardAds);
     fields.handler("BuyProduct", [](int packID) { Do_InAppPurchase(packID); });
-    fields.handler("Show_Coin_RewardAds", [] { Show_Coin_RewardAds(); });
-    fields.handler("Show_Gems_RewardAds", [] { Show_Gems_RewardAds(); });
     fields.handler("disablePopupFromButton", [] { UIManager::instance->handleShopPopup(false); });
 }
 
@@ -79,8 +70,9 @@ void ShopDataManager::onEnable() {
 
 void ShopDataManager::onDisable() {
     parchaseSuccessFullPopup->getInChildren<Label>()->setText("");
-    for (const Ref<Node>& popup : {parchaseSuccessFullPopup, parchaseFailPopup, noAdsPopup})
-        dismiss(popup);
+    dismiss(parchaseSuccessFullPopup);
+    dismiss(parchaseFailPopup);
+    Stop_NoAdsPopUp();
 }
 
 void ShopDataManager::showBoosterCount() {
@@ -122,6 +114,20 @@ void ShopDataManager::VideoOffer::show(const std::string& timeLeft, int amount) 
     extraText->node().parent()->setActive(hasPerk);
     if (hasPerk)
         extraText->setText(fmt::format("{}% Extra", preferences().getInt("extraRewardInPercentanage")));
+}
+
+void ShopDataManager::Show_Coin_RewardAds() {
+    askForVideo(AdPlacement::shopCoinReward, "shopCoinReward");
+}
+
+void ShopDataManager::Show_Gems_RewardAds() {
+    askForVideo(AdPlacement::shopGemsReward, "shopGemsReward");
+}
+
+void ShopDataManager::askForVideo(AdPlacement purpose, std::string_view details) {
+    if (!ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded))
+        Active_NoAdsAvailablePopup();
+    ZyndarAds::Instance->ShowRewared(purpose, AdUnitPlacement::REWARDED_VIDEO, details);
 }
 
 void ShopDataManager::Get_VideoReward(bool isCoinReward) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ads_analytics/ad_types.h"
 #include "game/items/income.h"
 #include "game/prelude.h"
 
@@ -33,10 +34,7 @@ public:
     void Get_VideoReward(bool isCoinReward);
     void showBoosterCount();
 
-    void Active_PurchaseSuccessFullPopup(int value, std::string_view typeofPurchase);
     void Active_PurchasefailPopup() { flash(parchaseFailPopup); }
-    void Active_NoAdsAvailablePopup() { flash(noAdsPopup); }
-    void Stop_NoAdsPopUp() { dismiss(noAdsPopup); }
 
     void describe(Fields& fields) override;
 
@@ -60,6 +58,14 @@ private:
     static void grantPack(income::Currency currency, int pack);
     void showPacks();
     Task shineNowAndThen();
+
+    void Show_Coin_RewardAds();
+    void Show_Gems_RewardAds();
+    void askForVideo(AdPlacement purpose, std::string_view details);
+
+    void Active_PurchaseSuccessFullPopup(int value, std::string_view typeofPurchase);
+    void Active_NoAdsAvailablePopup() { flash(noAdsPopup); }
+    void Stop_NoAdsPopUp() { dismiss(noAdsPopup); }
     void flash(const Ref<Node>& popup);
     void dismiss(const Ref<Node>& popup);
 

@@ -36,18 +36,19 @@ Picture firstWonSkin() {
 class StrikerData : public ItemCard {
 public:
     void show(Item shown, bool isNew) override {
+        Strikers& striker = strikerOf(shown.id);
+        if (!shown.isInUse())
+            striker.strikerSkinValue = noSkin; // A skin stays only on the striker in use.
         ItemCard::show(shown, isNew);
-        const Strikers& striker = strikerOf(shown.id);
-        const bool isOwned = !shown.isLocked() && !shown.isLent();
 
         StringConstants::setString(strikerModeText, StrikerManager::getTypeName(striker.type));
         strikerModeText->color = StrikerManager::instance->getColorTypeString(striker.type);
         UpgradeButton->node().name = "Upgrade" + std::to_string(shown.id);
-        UpgradeButton->setActive(isOwned && canUpgrade(striker));
+        UpgradeButton->setActive(shown.isOwned() && canUpgrade(striker));
         UpgradeButton->show(upgradePrice(striker));
 
         // The button shows what the striker could change into.
-        const Picture skin = isOwned && shown.isInUse() ? firstWonSkin() : Picture();
+        const Picture skin = shown.isOwned() && shown.isInUse() ? firstWonSkin() : Picture();
         showSkinButton(skin && striker.strikerSkinValue != noSkin ? striker.icon : skin);
     }
 
@@ -92,14 +93,6 @@ void StrikerManager::onDisable() {
 void StrikerManager::switchConfirmation(bool open) {
     UIManager& menu = *UIManager::instance;
     open ? menu.Active_StrikerConformationPopup() : menu.DeActive_StrikerConformationPopup();
-}
-
-/// A skin stays only on the striker in use.
-void StrikerManager::putInUse(Item item) {
-    item.select();
-    for (Strikers& striker : StrikerStoreData::instance->strikers)
-        if (striker.strikerID != item.id)
-            striker.strikerSkinValue = noSkin;
 }
 
 void StrikerManager::afterDrawing(bool hasJustOpened) {

@@ -30,7 +30,6 @@ private:
     void onCreate() override { instance = this; }
     void onDisable() override;
     void switchConfirmation(bool open) override;
-    void putInUse(Item item) override;
     void afterDrawing(bool hasJustOpened) override;
     Task PlayParticle(int id) override;
 

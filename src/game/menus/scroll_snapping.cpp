@@ -91,18 +91,19 @@ void ScrollSnapping::EndDrag() {
 
 void ScrollSnapping::NextBtnClick() {
     Scalespeed = scaleSeconds;
-    slideBy(float(-btnDistance));
+    slideTo(m_MinDistanceBtnNum + 1);
 }
 
 void ScrollSnapping::PreviousBtnClick() {
     IsScrollingStarted = true;
-    slideBy(float(btnDistance));
+    slideTo(m_MinDistanceBtnNum - 1);
 }
 
-void ScrollSnapping::slideBy(float distance) {
+void ScrollSnapping::slideTo(int card) {
+    const float x = float(-btnDistance * std::clamp(card, 0, int(btn.size()) - 1));
     IsDragging = true;
-    tween::kill(*HoldingPanel, true);
-    tween::moveAnchored(*HoldingPanel, HoldingPanel->anchoredPosition() + Vec2(distance, 0), ScrollSpeed);
+    tween::kill(*HoldingPanel);
+    tween::moveAnchored(*HoldingPanel, {x, HoldingPanel->anchoredPosition().y}, ScrollSpeed);
     callAfter(ScaleDelay, [this] { delay(); });
 }
 

@@ -31,7 +31,7 @@ private:
 
     void showPacks() const;
     void findCentredCard();
-    void slideBy(float distance);
+    void slideTo(int card);
     void delay();
     void AnimateCenterElement();
     void CheckArrows() const;

@@ -81,13 +81,12 @@ TEST_F(ItemStores, UpgradesEndAtTheLastLevel) {
 }
 
 TEST_F(ItemStores, AnOfferLastsForOneMatch) {
-    launchWith({.level = 2, .coins = 9000});
+    launchWith({.level = 2, .coins = 9000}, {.ads = true});
     store().striker(3).isOneTimeUse = true;
     tapThrough({"ItemsTab", "Striker3"});
     EXPECT_TRUE(shows("Use one time"));
-    // The video's result comes when the confirmation has gone.
-    tapThrough({"CancelUnlock"});
-    StrikerManager::instance->unlockedNewItem(true);
+    tapThrough({"Buy", "CollectReward"});
+    wait(0.5f);
     EXPECT_EQ(inUse(ItemKind::Striker), 3);
     EXPECT_FALSE(canTap("Upgrade3"));
 
@@ -101,6 +100,30 @@ TEST_F(ItemStores, AnOfferLastsForOneMatch) {
     EXPECT_EQ(inUse(ItemKind::Striker), 0);
     EXPECT_FALSE((Item{ItemKind::Striker, 3}.isUsable()));
     EXPECT_FALSE(store().striker(3).isOneTimeUse);
+}
+
+TEST_F(ItemStores, AVideoPaysForItsOwnItemEvenIfAnotherIsTappedAtOnce) {
+    launchWith({.level = 3}, {.ads = true});
+    tapThrough({"ItemsTab", "PucksTab", "Puck6", "Buy", "CollectReward"});
+    tap("Puck5");
+    ASSERT_TRUE(store().puck(6).isLockPuck) << "the video has not reported yet";
+    wait(0.5f);
+    EXPECT_FALSE(store().puck(6).isLockPuck);
+    EXPECT_TRUE(store().puck(5).isLockPuck);
+}
+
+TEST_F(ItemStores, WithoutAVideoThePlayerIsToldAndMayTryAgain) {
+    launchWith({.level = 3});
+    tapThrough({"ItemsTab", "BoardsTab"});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tapThrough({"Board2", "Buy"});
+        wait(0.5f);
+        EXPECT_TRUE(shows("No video is available"));
+        EXPECT_TRUE(isShopOpen());
+        back();
+        wait(2);
+    }
+    EXPECT_TRUE(store().board(2).islock);
 }
 
 TEST_F(ItemStores, ATabScrollsToWhatIsNewAndMarksItOnce) {

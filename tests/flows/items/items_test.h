@@ -15,8 +15,9 @@ protected:
         int gems = 0;
     };
 
-    void launchWith(Means means) {
-        launchAtHome();
+    void launchWith(Means means, app::LaunchOptions options = {.offline = true}) {
+        launchAtHome(std::move(options));
+        setUp().isOnlyOneTimeRewardShow = true;
         economy().setMasterXpLevel(means.level);
         economy().setMasterCoins(means.coins);
         economy().setMasterDiamonds(means.gems);

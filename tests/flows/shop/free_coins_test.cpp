@@ -1,5 +1,7 @@
 #include "flows/shop/shop_test.h"
 #include "game/items/free_coin_handler.h"
+#include "game/localisation/localise.h"
+#include "game/localisation/string_constants.h"
 
 namespace game {
 namespace {
@@ -29,8 +31,9 @@ TEST_F(FreeCoins, NoWindowEndsWithoutTheServersTime) {
     launchAtHome();
     tapThrough({"OpenFreeCoins", "CollectCoins", "Close"});
     skipHours(48);
+    Localise::selectLanguage("Hindi");
     tapThrough({"OpenFreeCoins"});
-    EXPECT_TRUE(shows(" : Fetching"));
+    EXPECT_TRUE(shows(" : " + StringConstants::Fetching));
 }
 
 TEST_F(FreeCoins, TheVideoSlotsOpenInTurnAndResetTogether) {

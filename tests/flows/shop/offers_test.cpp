@@ -66,6 +66,7 @@ TEST_F(Offers, TheFreeBoosterRunsForItsTimeAndOpensTheSale) {
     tap("Sale2");
     pay();
     EXPECT_EQ(Holdings::now(), newPlayer + Holdings{.boosters = 75});
+    EXPECT_TRUE(shows("78"));
 
     drag(positionOf("Sale1"), positionOf("Sale1") + Vec2(290, 0));
     wait(1);

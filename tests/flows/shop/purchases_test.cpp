@@ -4,6 +4,7 @@
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/scene_names.h"
 #include "game/items/item.h"
+#include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/shop_data_manager.h"
 
 namespace game {
@@ -158,6 +159,15 @@ TEST_F(Shop, SaysHowAPurchaseEnded) {
     EXPECT_EQ(economy().masterCoins(), newPlayer.coins + 30'000);
 }
 
+TEST_F(Shop, SaysWhenItHasNoVideo) {
+    launchAtHome();
+    tapThrough({"ShopTab", "videoGems"});
+    EXPECT_TRUE(shows("no video is available"));
+    wait(2.1f);
+    EXPECT_FALSE(shows("no video is available"));
+    EXPECT_EQ(Holdings::now(), newPlayer);
+}
+
 TEST_F(Shop, AStoreThatDidNotStartSellsNothingAtFixedPrices) {
     launch({.offline = true});
     store().failsToStart = true;
@@ -185,6 +195,60 @@ TEST_F(Shop, APaidStrikerIsNotTheOneThatIsPendingLater) {
     EXPECT_EQ(setUp().defaultStriker(), 2);
     EXPECT_FALSE(canTap("Buy"));
 }
+
+struct Seller {
+    const char* name;
+    Item item;
+    std::string owned;
+    std::string tab; ///< Empty for the offer popup.
+    std::string card;
+};
+
+class StoreItems : public ShopTest, public testing::WithParamInterface<Seller> {
+protected:
+    void askTheStore() {
+        const Seller& seller = GetParam();
+        if (seller.tab.empty()) {
+            // A new player's second candidate of either kind is a store item.
+            storeNumber("CurrentView", int(seller.item.kind));
+            storeNumber("StrikerIndexCount", 1);
+            storeNumber("puckIndexCount", 1);
+            ItemUpgradePopupHandler::instance->AssignItemData();
+        } else {
+            menu().Button_ItemButton();
+            if (canTap(seller.tab))
+                tap(seller.tab);
+            tapThrough({seller.card});
+        }
+        wait(0.3f);
+        EXPECT_TRUE(shows("80 INR"));
+        tapThrough({seller.tab.empty() ? "TakeOffer" : "Buy"});
+    }
+};
+
+TEST_P(StoreItems, ACancelLeadsToTheShopAndAPaymentPutsThemInUse) {
+    launchAtHome();
+    askTheStore();
+    cancel();
+    EXPECT_EQ(ownedStoreItems(), "");
+    tapThrough({"CloseShop"});
+
+    askTheStore();
+    pay();
+    EXPECT_EQ(ownedStoreItems(), GetParam().owned);
+    EXPECT_TRUE(GetParam().item.isInUse());
+    EXPECT_TRUE(canTap("ShopTab")) << "nothing is left open";
+}
+
+const Seller sellers[] = {
+    {"StrikersTab", {ItemKind::Striker, 2}, "striker 2", "StrikersTab", "Striker2"},
+    {"PucksTab", {ItemKind::Puck, 5}, "pucks 5", "PucksTab", "Puck5"},
+    {"StrikerOffer", {ItemKind::Striker, 1}, "striker 1", "", ""},
+    {"PuckOffer", {ItemKind::Puck, 4}, "pucks 4", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreItems, testing::ValuesIn(sellers),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(Shop, APurchaseOutlastsARestart) {
     launchAtHome();
