@@ -62,6 +62,10 @@ void profileWrites(benchmark::State& state) {
             break;
         }
     }
+    // A refusal travels as an ordinary reply, and would be quick too.
+    const Json stored = runningServices().backend().answer("/" + profileScripts + "GetProfile.php", body);
+    if (stored["Data"]["coins"] != coins)
+        state.SkipWithError("the writes were not stored");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(profileWrites)->Threads(devices)->Iterations(400)->UseRealTime();

@@ -1,5 +1,6 @@
 #include "platform/compression.h"
 
+#include <map>
 #include <memory>
 #include <new>
 
@@ -22,33 +23,51 @@ int windowBits(Compression format) {
     return MAX_WBITS;
 }
 
-z_stream streamOver(std::string_view bytes) {
-    z_stream stream{};
+void feed(z_stream& stream, std::string_view bytes) {
     stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
     stream.avail_in = static_cast<uInt>(bytes.size());
-    return stream;
 }
+
+class Deflater {
+public:
+    Deflater(Compression format, int level) {
+        if (deflateInit2(&stream_, level, Z_DEFLATED, windowBits(format), defaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
+            Z_OK)
+            throw std::bad_alloc();
+    }
+    ~Deflater() { deflateEnd(&stream_); }
+
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    std::string pack(std::string_view bytes) {
+        deflateReset(&stream_);
+        feed(stream_, bytes);
+        std::string packed(deflateBound(&stream_, bytes.size()), '\0');
+        stream_.next_out = reinterpret_cast<Bytef*>(packed.data());
+        stream_.avail_out = static_cast<uInt>(packed.size());
+        deflate(&stream_, Z_FINISH);
+        packed.resize(stream_.total_out);
+        return packed;
+    }
+
+private:
+    z_stream stream_{};
+};
 
 using StreamCloser = std::unique_ptr<z_stream, int (*)(z_streamp)>;
 
 } // namespace
 
 std::string compress(std::string_view bytes, Compression format, int level) {
-    z_stream stream = streamOver(bytes);
-    if (deflateInit2(&stream, level, Z_DEFLATED, windowBits(format), defaultMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
-    const StreamCloser closer(&stream, deflateEnd);
-
-    std::string packed(deflateBound(&stream, bytes.size()), '\0');
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    deflate(&stream, Z_FINISH);
-    packed.resize(stream.total_out);
-    return packed;
+    // A deflater holds 256 KiB. Mapping that much afresh costs far more than packing a small text.
+    thread_local std::map<std::pair<Compression, int>, Deflater> deflaters;
+    return deflaters.try_emplace({format, level}, format, level).first->second.pack(bytes);
 }
 
 std::optional<std::string> decompress(std::string_view bytes, Compression format, std::size_t limit) {
-    z_stream stream = streamOver(bytes);
+    z_stream stream{};
+    feed(stream, bytes);
     if (inflateInit2(&stream, windowBits(format)) != Z_OK)
         throw std::bad_alloc();
     const StreamCloser closer(&stream, inflateEnd);
