@@ -35,7 +35,9 @@ void addSharedFlags(CLI::App& flags, LaunchOptions& options) {
     flags.add_option("--services", options.servicesFile, "Use the services that this client.json describes")
         ->type_name("FILE")
         ->excludes(offline);
-    flags.add_flag_callback("--no-ads", [&options] { options.ads = false; }, "Leave the test ad networks empty");
+    flags.add_flag_callback(
+        "--no-ads", [&options] { options.ads = false; },
+        "Leave the test ad networks empty; each launch then waits 6 s for an ad");
     flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the game does");
 }
 
