@@ -21,9 +21,10 @@ int percentile() {
     return between(0, 99);
 }
 
+/// Any but the table's last.
 std::string pickFrom(std::string_view table) {
     static const platform::Json names = platform::Json::parse(platform::assets().read("data/bot_names.json"));
-    return names[table][between(0, static_cast<int>(names[table].size()) - 1)].asString();
+    return names[table][platform::random().range(0, static_cast<int>(names[table].size()) - 1)].asString();
 }
 
 std::string fullName(std::string_view firstNames, std::string_view surnames) {

@@ -117,7 +117,7 @@ void MatchMakingDataAssign::setProfilePic(Picture picture, int slot) {
 
 void MatchMakingDataAssign::assignSeat(OtherPlayer who, bool assign) {
     if (assign)
-        fourSeats.seatOf(who)->show(lookOf(who));
+        fourSeats.seatOf(who)->showFound(lookOf(who));
     else
         fourSeats.seatOf(who)->showSearching();
 }
@@ -144,7 +144,7 @@ void MatchMakingDataAssign::showOpponents(Layout& layout, int seats) {
     AudioManager::obj->Play_Coins();
     for (OtherPlayer who : otherPlayers) {
         if (const auto seat = layout.seatOf(who))
-            seat->show(lookOf(who));
+            seat->showFound(lookOf(who));
     }
     layout.opponentBetValueText->setText(std::to_string(PlayerProfileManager::instance->opponentBetValue));
     layout.totalBetValueText->setText(std::to_string(GlobalInfo::inst->selectedEntryFees * seats));

@@ -11,12 +11,16 @@ SCENE_COMPONENT(MatchMakingSeat);
 
 void MatchMakingSeat::describe(Fields& fields) {
     SCENE_FIELDS(scrollImage, mainImage, nameText, level, portrait, frame, flag, plainNameColor, goldNameColor);
-    OPTIONAL_SCENE_FIELDS(findParticleSystem);
+    SCENE_FIELDS(findParticleSystem);
+}
+
+void MatchMakingSeat::showFound(const PlayerLook& player) {
+    if (nameText->text() != player.name)
+        findParticleSystem->play();
+    show(player);
 }
 
 void MatchMakingSeat::show(const PlayerLook& player) {
-    if (findParticleSystem && nameText->text() != player.name)
-        findParticleSystem->play();
     scrollImage->setActive(false);
     mainImage->setActive(true);
     nameText->setPlainText(player.name);

@@ -7,8 +7,9 @@ namespace game {
 /// One seat of the search screen: a player's card, or the reel of faces that runs until there is one.
 class MatchMakingSeat : public Component {
 public:
-    /// A player who was not shown here before arrives with a burst.
     void show(const PlayerLook& player);
+    /// A player who was not shown here before arrives with a burst.
+    void showFound(const PlayerLook& player);
     void showSearching();
     void setPicture(Picture downloaded);
 

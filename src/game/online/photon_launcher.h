@@ -79,6 +79,7 @@ public:
 private:
     void onCreate() override;
     void onPause(bool paused) override;
+    void onQuit() override;
 
     // connection.cpp
     Task ConnectToPhoton();

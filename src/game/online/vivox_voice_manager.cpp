@@ -140,8 +140,9 @@ void VivoxVoiceManager::onParticipantAdded(const VoiceParticipant& participant) 
 }
 
 void VivoxVoiceManager::SetupRosterItem(Participant_Model& member) {
+    // A peer's card can bring this device into the channel, but only the player can open its microphone.
     if (member.isSelf() || member.isInAudio())
-        member.setIsMuted(false);
+        member.setIsMuted(member.isSelf() && !same_Match_Continue);
     else
         restartTask(localMute_Ienumerator, localMuteVeriry());
     (isMatchDecided() ? OnGameOverChangeVoiceImage : OnChangeMyVoice_Image)
@@ -172,6 +173,7 @@ void VivoxVoiceManager::onSpeechChanged(const VoiceParticipant& participant) {
 }
 
 void VivoxVoiceManager::sendInvitation() {
+    Instance()->hasInvited = true;
     if (GameManager::inst->canUseNewMultiplayerSystem())
         GameManager::inst->multiplyer->SendReliableData("vivoxEnableProcess", {}, Receivers::Others);
     else

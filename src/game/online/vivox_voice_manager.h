@@ -73,10 +73,11 @@ public:
     static inline Signal<bool> GameOver_OpponentSpeakerAnimation;
 
     platform::VoiceLoginState LoginState = platform::VoiceLoginState::LoggedOut;
-    bool isLoggingIn = false;        ///< despite the name: logged in
-    bool isForceFullyLogout = false; ///< the next log-out is followed by a login
-    bool ImagefillAmount = false;    ///< a login or an answer is awaited
-    bool oppoenetAllowToSpeak = false;
+    bool isLoggingIn = false;          ///< despite the name: logged in
+    bool isForceFullyLogout = false;   ///< the next log-out is followed by a login
+    bool ImagefillAmount = false;      ///< a login or an answer is awaited
+    bool hasInvited = false;           ///< and has had no answer yet
+    bool oppoenetAllowToSpeak = false; ///< this player has accepted an invitation
     bool oppenetDeclineToSpeak = false;
     std::vector<Participant_Model> _participant_Info_List;
 

@@ -18,6 +18,8 @@ using platform::Json;
 using platform::valueAt;
 using Direction = services::FaultyLink::Direction;
 
+/// In seconds: more than the time-out, the rest of a turn and the time to return together.
+constexpr double tooLong = 90;
 constexpr double forever = 1e9;
 
 enum class Table { Newer, Older, TwoAgainstTwo };
@@ -48,7 +50,7 @@ struct Trouble {
     int seats = table == Table::TwoAgainstTwo ? 4 : 2;
     int victim = seed / 5 % seats;
     /// Short cuts are noticed when the link is back, long ones by the time-out.
-    double seconds = returns ? 1 + seed * 7 % 12 : forever;
+    double seconds = returns ? 1 + seed * 7 % 12 : seats == 2 ? tooLong : forever;
     int firstTurn = 2 + seed % 4;
 
     std::string message() const {
@@ -82,14 +84,14 @@ TEST_P(CutLink, TheMatchGoesOnOrIsForfeited) {
         device.play([&] { return device.link().isCut(); });
         device.report.set("cutInTurn", GameManager::inst->onlyTurnSyncCounter).set("seat", GlobalInfo::inst->userId);
         ASSERT_TRUE(device.link().isCut()) << "the match ended before any " << trouble.message();
-        if (trouble.returns)
+        if (trouble.seconds != forever)
             device.finishMatch();
     };
     Reports reports = run(trouble.seats, script, trouble.seed);
     ASSERT_FALSE(HasFailure());
 
     const Json victim = reports[trouble.victim];
-    if (!trouble.returns)
+    if (trouble.seconds == forever)
         reports.erase(reports.begin() + trouble.victim);
     const int turnsCompared = expectSameBoards(reports);
     expectOneWinningSide(reports);
@@ -100,7 +102,7 @@ TEST_P(CutLink, TheMatchGoesOnOrIsForfeited) {
         EXPECT_GT(std::stoi(played["boards"].members().back().first), victim["cutInTurn"].asInt() + 1)
             << "the device did not play on";
     } else if (trouble.seats == 2) {
-        EXPECT_TRUE(reports[0]["matches"][0]["won"].asBool());
+        EXPECT_FALSE(victim["matches"][0]["won"].asBool());
     } else {
         const auto playedForVictim = [&](const Json& report) {
             return std::ranges::count(report["matches"][0]["shots"].items(), victim["seat"]) > 0;
@@ -156,6 +158,74 @@ TEST_F(Absence, APauseDuringTheHandOverRefundsBothPlayers) {
         device.wait(10);
         EXPECT_EQ(UIManager::instance->currentState, GameState::lobbySelectionPanel);
         EXPECT_EQ(wallet(), before);
+    });
+}
+
+TEST_F(Absence, ClosingTheGameDuringTheHandOverRefundsTheFee) {
+    const Reports closed = run(1, [](Device& device) {
+        device.search(2);
+        device.expectSoon("the fee", [&] { return wallet() != device.report["home"]; });
+    });
+    const Reports reopened = run(1, [](Device&) {});
+    EXPECT_EQ(reopened[0]["home"], closed[0]["home"]);
+}
+
+class Rejoins : public OnlineTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(Rejoins, AreCountedAndOneTooManyLosesTheMatch) {
+    const bool newerLayer = GetParam();
+    const int allowed = newerLayer ? 5 : 3;
+    const Reports reports = run(2, [&](Device& device) {
+        PhotonLauncher::USE_NEW_MULTIPLAYER = newerLayer;
+        const auto look = [&](std::string_view view) {
+            device.look(fmt::format("{}_{}", newerLayer ? "newer" : "older", view));
+        };
+        device.firstSeriousTurn = 100;
+        device.sitDown(2);
+        if (device.number == 0) {
+            device.play([] { return platform::rooms().activePlayerCount() == 1; });
+            device.wait(newerLayer ? 22 : 2);
+            look("waiting");
+            return device.finishMatch();
+        }
+
+        for (int rejoins = 0; rejoins <= allowed; ++rejoins) {
+            ASSERT_FALSE(GameManager::inst->isWinLoseOccured);
+            device.pause();
+            device.resume();
+            device.wait(rejoins == 0 ? 24 : 1);
+            EXPECT_TRUE(device.shows(fmt::format("Attempts : {}/{}", rejoins, allowed)));
+            look("disconnected");
+            device.tap("Retry");
+            device.wait(3);
+        }
+        EXPECT_TRUE(GameManager::inst->isWinLoseOccured);
+        device.finishMatch();
+    });
+    expectSameBoards(reports);
+    expectOneWinningSide(reports);
+    EXPECT_TRUE(reports[0]["matches"][0]["won"].asBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(NewerLayer, Rejoins, testing::Bool(), testing::PrintToStringParamName());
+
+TEST_F(Absence, ALonePlayerAmongThreeBotsPlaysOnAfterEveryPause) {
+    run(1, [](Device& device) {
+        device.firstSeriousTurn = 12;
+        device.search(4);
+        device.enterMatch();
+        const GameManager& match = *GameManager::inst;
+        for (int turn = 2; turn < 10; ++turn) {
+            // First at the start of four turns, then in the middle of four shots.
+            device.play([&] { return match.onlyTurnSyncCounter >= turn && match.isReadyToShootStriker == (turn < 6); });
+            device.pause();
+            device.wait(5);
+            device.resume();
+            device.wait(1);
+        }
+        ASSERT_FALSE(match.isWinLoseOccured);
+        device.finishMatch();
+        EXPECT_EQ(device.report["matches"][0]["retries"].asInt(), 8);
     });
 }
 

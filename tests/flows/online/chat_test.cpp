@@ -1,4 +1,4 @@
-// The quick chat and the profile popup. With MATCH_GALLERY set to a folder, a picture of each state goes there.
+// The quick chat and the profile popup.
 #include "flows/online/online_test.h"
 
 #include "engine/inspector.h"
@@ -18,7 +18,6 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
 #include <limits>
 
 namespace game {
@@ -35,20 +34,6 @@ class Chat : public OnlineTest {
 protected:
     Chat() { windows = {{540, 960}, {720, 960}, {450, 1050}}; }
 };
-
-void sitDown(Device& device, int seats) {
-    device.becomeVeteran();
-    device.search(seats);
-    device.enterMatch();
-    device.wait(8);
-}
-
-void look(Device& device, std::string_view view) {
-    device.wait(0.5f);
-    EXPECT_THAT(layoutFaults(), IsEmpty()) << view;
-    if (const char* folder = std::getenv("MATCH_GALLERY"))
-        device.savePicture(fmt::format("{}/{}seats_{}_{}.png", folder, match::seatCount(), view, device.number));
-}
 
 void openTab(Device& device, std::string_view tab) {
     device.tap("OpenChat");
@@ -84,17 +69,17 @@ StrikerData& cardOf(int seat) {
 TEST_F(Chat, PresetsEmoticonsAndCheckedTextsArrive) {
     run(2, [](Device& device) {
         const bool begins = device.number == 0;
-        sitDown(device, 2);
+        device.sitDown(2);
         openTab(device, "PresetTab");
-        look(device, "presets");
+        device.look("presets");
         EXPECT_TRUE(GameManager::inst->isBlockEventsForMessages);
         device.tap("EmoticonTab");
-        look(device, "emoticons");
+        device.look("emoticons");
         if (begins)
             device.tap("PresetTab");
         device.tap(begins ? "Good luck" : "Cool");
         EXPECT_FALSE(GameManager::inst->isBlockEventsForMessages);
-        look(device, "bubbles");
+        device.look("bubbles");
         if (begins)
             EXPECT_THAT(bubbles(), ElementsAre("Good luck", "emoji:😎"));
         else
@@ -103,21 +88,21 @@ TEST_F(Chat, PresetsEmoticonsAndCheckedTextsArrive) {
         const std::string checked = "<b>what</b> a ***** of a shot, my friend";
         if (begins) {
             openTab(device, "TypedTab");
-            look(device, "empty_input");
+            device.look("empty_input");
             device.type("<b>what</b> a bitch of a shot, my friend");
-            look(device, "typing");
+            device.look("typing");
             // The check returns while another tab is open.
             device.enter();
             device.tap("EmoticonTab");
         }
         expectBubble(device, checked);
         EXPECT_EQ(findNode("Unread")->isActive(), !begins);
-        look(device, "typed");
+        device.look("typed");
         device.wait(3);
 
         if (!begins) {
             device.tap("OpenChat");
-            look(device, "unread");
+            device.look("unread");
             device.tap("TypedTab");
             device.type("धन्यवाद");
             device.tap("SendChat");
@@ -125,7 +110,7 @@ TEST_F(Chat, PresetsEmoticonsAndCheckedTextsArrive) {
         expectBubble(device, "धन्यवाद");
         device.wait(3);
         openTab(device, "TypedTab");
-        look(device, "history");
+        device.look("history");
         EXPECT_FALSE(findNode("Unread")->isActive());
         EXPECT_TRUE(device.shows(checked) && device.shows("धन्यवाद"));
     });
@@ -136,11 +121,11 @@ TEST_F(Chat, FourPlayersEachHaveTheirBubbleAndProfile) {
         const std::array<std::string, 4> remarks{"Good luck", "Thanks!", "Well played!", "What a strike!"};
         const std::array<std::array<int, 4>, 4> shownSeats{{{0, 2, 1, 3}, {1, 3, 0, 2}, {2, 0, 1, 3}, {3, 1, 0, 2}}};
         PlayerProfileManager::instance->setPlayerName(fmt::format("Player {}", device.number));
-        sitDown(device, 4);
+        device.sitDown(4);
         const std::array<int, 4>& seats = shownSeats[match::ownSeat()];
         const auto expectAllSpeak = [&](std::string_view view) {
             say(device, "PresetTab", remarks[match::ownSeat()]);
-            look(device, view);
+            device.look(view);
             EXPECT_THAT(bubbles(),
                         ElementsAre(remarks[seats[0]], remarks[seats[1]], remarks[seats[2]], remarks[seats[3]]));
         };
@@ -149,7 +134,7 @@ TEST_F(Chat, FourPlayersEachHaveTheirBubbleAndProfile) {
 
         for (int index = 0; index < 4; ++index) {
             device.tap(fmt::format("Portrait{}", index));
-            look(device, "profile");
+            device.look("profile");
             EXPECT_EQ(findNode("ProfilePopup/Name")->get<Label>()->text(), cardOf(seats[index]).playerName);
             device.back();
             EXPECT_FALSE(GameManager::inst->isGamePause);
@@ -162,7 +147,7 @@ TEST_F(Chat, FourPlayersEachHaveTheirBubbleAndProfile) {
 
 TEST_F(Chat, ForgedOversizedAndFloodedMessagesAreDropped) {
     run(2, [](Device& device) {
-        sitDown(device, 2);
+        device.sitDown(2);
         if (device.number == 1) {
             const auto sendBothWays = [](int seat, const std::string& text) {
                 rooms().call("chatMessageReceived", {preset, std::uint8_t(seat), text}, Receivers::Others);
@@ -193,21 +178,21 @@ TEST_F(Chat, ForgedOversizedAndFloodedMessagesAreDropped) {
         expected[0] = expected[1] = "<size=900>true";
         EXPECT_EQ(shown, expected);
         openTab(device, "TypedTab");
-        look(device, "longest_texts");
+        device.look("longest_texts");
     });
 }
 
 TEST_F(Chat, TheNextMatchKeepsFavouritesAndTheSwitchButNotAnOpenBox) {
     run(2, [](Device& device) {
-        sitDown(device, 2);
+        device.sitDown(2);
         say(device, "EmoticonTab", "Angry");
         device.finishMatch();
         say(device, "PresetTab", device.number == 0 ? "Thanks!" : "Well played!");
-        look(device, "result");
+        device.look("result");
         EXPECT_EQ(bubbles().size(), 2);
 
         device.tap("OpenChat");
-        look(device, "result_box");
+        device.look("result_box");
         GameManager::inst->rematchButton->onClick.emit();
         const Ref<GameManager> finished = GameManager::inst;
         device.expectSoon("the rematch", [&] { return !finished; });
@@ -224,7 +209,7 @@ TEST_F(Chat, TheNextMatchKeepsFavouritesAndTheSwitchButNotAnOpenBox) {
         device.tap("ChatSwitch");
         device.tap("OpenChat");
         device.wait(1);
-        look(device, "switched_off");
+        device.look("switched_off");
         EXPECT_FALSE(device.canTap("EmoticonTab"));
         EXPECT_THAT(bubbles(), IsEmpty());
         EXPECT_EQ(platform::preferences().getInt("chatToggle", 1), 0);
@@ -234,15 +219,15 @@ TEST_F(Chat, TheNextMatchKeepsFavouritesAndTheSwitchButNotAnOpenBox) {
 TEST_F(Chat, APresetIsReadInTheReceiversLanguage) {
     run(2, [](Device& device) {
         Localise::selectLanguage(device.number == 0 ? "Bengali" : "Hindi");
-        sitDown(device, 2);
+        device.sitDown(2);
         openTab(device, "PresetTab");
-        look(device, "translated_presets");
+        device.look("translated_presets");
         device.tap("Well played!");
-        look(device, "translated_bubbles");
+        device.look("translated_bubbles");
         EXPECT_NE(StringConstants::Well_played, "Well played!");
         EXPECT_THAT(bubbles(), ElementsAre(StringConstants::Well_played, StringConstants::Well_played));
         device.tap("Portrait1");
-        look(device, "translated_profile");
+        device.look("translated_profile");
     });
 }
 
@@ -258,12 +243,12 @@ struct PhoneWithKeyboard : platform::Device {
 
 TEST_F(Chat, ACopyOfTheInputRisesAboveAScreenKeyboard) {
     run(1, [](Device& device) {
-        sitDown(device, 2);
+        device.sitDown(2);
         PhoneWithKeyboard phone;
         const platform::Provide<platform::Device> provided(phone);
         openTab(device, "TypedTab");
         device.type(std::string(50, 'W'));
-        look(device, "keyboard");
+        device.look("keyboard");
         const auto bottomOf = [](const Node& node) { return node.toWorld(Vec3(node.rect().min, 0)).y; };
         // 360 of the window's 960 pixels, on a canvas of 1280 units.
         EXPECT_NEAR(bottomOf(*findNode("InputCopy")) - bottomOf(*findNode("ChatInput")), 480, 1);
@@ -274,11 +259,11 @@ TEST_F(Chat, ACopyOfTheInputRisesAboveAScreenKeyboard) {
 
 TEST_F(Chat, AProfileShowsOnlyWhatItsCardHolds) {
     run(1, [](Device& device) {
-        sitDown(device, 2);
+        device.sitDown(2);
         StrikerData& card = cardOf(1 - match::ownSeat());
         const auto lookAtOpponent = [&](std::string_view view) {
             device.tap("Portrait1");
-            look(device, view);
+            device.look(view);
         };
 
         card.isSeasonPassPurchased = true;

@@ -3,6 +3,7 @@
 #include "app/connections.h"
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
+#include "engine/inspector.h"
 #include "engine/ui/button.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
@@ -18,7 +19,9 @@
 #include "services/realtime/faulty_link.h"
 
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace game {
@@ -87,6 +90,15 @@ void Device::tapSoon(const std::string& control) {
     tap(control);
 }
 
+void Device::look(std::string_view view) {
+    wait(0.5f);
+    EXPECT_THAT(layoutFaults(), testing::IsEmpty()) << view;
+    if (const char* folder = std::getenv("MATCH_GALLERY")) {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        savePicture(fmt::format("{}/{}_{}_{}.png", folder, test.substr(0, test.find('/')), view, number));
+    }
+}
+
 void Device::closePopups() {
     for (int popups = 0; popups < 5 && !waitUntil([this] { return canTap("PlayOnline"); }, 1); ++popups)
         back();
@@ -130,6 +142,13 @@ void Device::enterMatch() {
                            {"paid", wallet()},
                            {"boards", Json::object()}});
     lastTurn_ = 0;
+}
+
+void Device::sitDown(int seats) {
+    becomeVeteran();
+    search(seats);
+    enterMatch();
+    wait(8);
 }
 
 void Device::noteBoard() {

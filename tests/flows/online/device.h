@@ -22,6 +22,10 @@ public:
     void start(app::LaunchOptions options);
     services::FaultyLink& link();
     void expectSoon(const std::string& what, const std::function<bool()>& condition, float seconds = 60);
+    /// Waits for the control, and for its popup to settle.
+    void tapSoon(const std::string& control);
+    /// Expects a sound layout. With MATCH_GALLERY set to a folder, a picture goes there.
+    void look(std::string_view view);
 
     // From the home screen to the search screen.
     /// A fresh install would meet a bot.
@@ -33,6 +37,8 @@ public:
 
     /// Waits for the match scene, and notes the wallet after the entry fee.
     void enterMatch();
+    /// From the home screen to the first turn of a match between people.
+    void sitDown(int seats);
     /// Shoots when it may and presses "Retry" when it must, until `done` holds or the match is decided.
     void play(const std::function<bool()>& done = [] { return false; });
     /// Plays on to the result screen, and notes the outcome and the wallet.
@@ -51,7 +57,6 @@ public:
     platform::Json report = platform::Json::object();
 
 private:
-    void tapSoon(const std::string& control);
     void closePopups();
     void noteBoard();
     void takeShot();

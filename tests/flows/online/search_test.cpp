@@ -38,10 +38,12 @@ TEST_F(Search, WithoutBotsItEndsAfterThirtySecondsAndCostsNothing) {
         device.becomeVeteran();
         device.search(2);
         BotsHelper::useBots = false;
-        device.wait(29);
+        device.look("searching");
+        device.wait(28.5f);
         EXPECT_TRUE(device.shows("00:01"));
         device.wait(2);
         EXPECT_TRUE(device.shows(StringConstants::Players_not_found_msg));
+        device.look("nobody");
         EXPECT_EQ(platform::rooms().state(), platform::LinkState::InLobby);
         EXPECT_EQ(wallet(), device.report["home"]);
     });
@@ -58,6 +60,7 @@ TEST_F(Search, ItSurvivesBackingOutAndALostNetwork) {
         device.tap("PlayArena0");
         device.setNetwork(false);
         expectScreen(device, GameState::NetworkErrorPanel);
+        device.look("network_error");
         device.setNetwork(true);
         expectScreen(device, GameState::lobbySelectionPanel);
         EXPECT_EQ(wallet(), device.report["home"]);
@@ -79,11 +82,13 @@ TEST_F(Search, AFriendRoomTurnsAwayItsOwnCodeAndAThirdPlayerAndCanBeOpenedAgain)
         if (device.number == 2) {
             device.joinFriendRoom(ownCode);
             expectScreen(device, GameState::InvalidCodePanel);
+            device.look("own_code");
             expectScreen(device, GameState::playWithFriendsPanel);
             device.back();
             device.wait(10);
             device.joinFriendRoom(code);
             device.wait(5);
+            device.look("waiting");
             device.tap("CancelJoin");
             expectScreen(device, GameState::playWithFriendsPanel);
             return;

@@ -112,7 +112,7 @@ TEST_F(WholeMatches, FreshInstallsMeetInAFriendRoom) {
             const std::string code = std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode);
             std::ofstream(folder() / "code") << code;
             device.createFriendRoom(PlayType::FREESTYLE_TYPE);
-            device.wait(1);
+            device.look("code");
             EXPECT_TRUE(device.shows(code));
         } else {
             device.wait(10);

@@ -5,6 +5,8 @@
 #include "game/online/multiplyer_handling.h"
 #include "game/online/vivox_voice_manager.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -52,9 +54,9 @@ void GameManager::typedChatReceived(const platform::RoomEvent& event) {
 /// The opponent's answer to this player's invitation to talk.
 void GameManager::vivoxEnableResponse(const RoomValues& content) {
     const std::uint8_t* answer = platform::valueAt<std::uint8_t>(content, 0);
-    if (!answer)
-        return;
     VivoxVoiceManager& voice = *VivoxVoiceManager::Instance();
+    if (!answer || !std::exchange(voice.hasInvited, false))
+        return;
     VivoxVoiceManager::OnEnableVoiceChatNote.emit(false);
     if (*answer != yes) {
         voice.ImagefillAmount = false;
@@ -74,12 +76,12 @@ void GameManager::vivoxEnableResponse(const RoomValues& content) {
     }
 }
 
-/// The inviter has logged in, and this device may follow.
+/// The inviter has logged in, and this device follows if its player has accepted.
 void GameManager::vivoxLoginProcess() {
     VivoxVoiceManager& voice = *VivoxVoiceManager::Instance();
     if (!canLogInToVoice())
         return;
-    if (voice.oppenetDeclineToSpeak) {
+    if (!voice.oppoenetAllowToSpeak) {
         VivoxVoiceManager::same_Match_Continue = false;
         return;
     }

@@ -114,6 +114,7 @@ Task GameManager::Active_BlackMessagesStrip(Strip message) {
 
 void GameManager::enableBottomTextMsg(std::string_view text) {
     bottomTextMsg->setText(std::string(text));
+    bottomTextMsg->node().parent()->setActive(!text.empty());
 }
 
 void GameManager::addMsgNew(std::string_view message) {

@@ -59,6 +59,11 @@ void PhotonLauncher::onPause(bool paused) {
     DisconnectPhotonNew();
 }
 
+// A desktop window closes without a pause first.
+void PhotonLauncher::onQuit() {
+    gameStartEnumaratorStopped();
+}
+
 bool PhotonLauncher::isAtLobby() {
     return rooms().state() == LinkState::InLobby || rooms().state() == LinkState::Connected;
 }
@@ -87,8 +92,10 @@ void PhotonLauncher::resetGameVars() {
 
 void PhotonLauncher::resetVars() {
     VivoxVoiceManager& voice = *VivoxVoiceManager::Instance();
+    voice.hasInvited = false;
     voice.oppoenetAllowToSpeak = false;
     voice.oppenetDeclineToSpeak = false;
+    VivoxVoiceManager::same_Match_Continue = false;
     VivoxVoiceManager::opponent_Voice_version = VivoxVoiceManager::unknownVersion;
 
     GlobalInfo& info = *GlobalInfo::inst;
