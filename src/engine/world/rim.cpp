@@ -51,7 +51,7 @@ void Rim::draw(Painter& painter) {
     Mesh& mesh = painter.newMesh();
     for (const Vec3 out : sides) {
         if (glm::dot(eye, out) < inner)
-            addStrip(mesh, out, span, {inner, 0, middle, 0.4f}, {inner, height, nearInner, 0.75f});
+            addStrip(mesh, out, span, {inner, 0, nearInner, 0.4f}, {inner, height, nearInner, 0.75f});
         if (glm::dot(eye, out) > outer)
             addStrip(mesh, out, span, {outer, -height, nearInner, 0.35f}, {outer, height, middle, 0.7f});
     }

@@ -8,6 +8,8 @@ namespace game {
 namespace {
 
 constexpr int stillPercent = 25;
+constexpr float minMoveTime = 0.2f;
+constexpr float maxMoveTime = 0.7f;
 /// Extra seconds before the shot, by style.
 constexpr std::array waitingTimeForStaratgy{0.0f, 0.0f, 2.0f, 0.1f, 1.5f, 2.0f, 1.5f, 2.0f, 1.5f, 3.0f};
 
@@ -20,7 +22,7 @@ Vec3 scatter(float spread) {
 }
 
 float drawMoveTime() {
-    return between(0.2f, 0.7f);
+    return between(minMoveTime, maxMoveTime);
 }
 
 void Shuffle(std::vector<AimingStrategy>& list) {

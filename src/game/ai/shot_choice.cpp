@@ -25,10 +25,14 @@ bool isResultOkToUse(const ShotSearch& search, const Shot& shot, float percent) 
     return shot && lengthOf(shot->fource) <= forceLimit(search, percent);
 }
 
+bool isAnyPieceAvailableToPlay(const ShotSearch& search, PieceColor color) {
+    return search.board.count(color) > 0;
+}
+
 /// The queen must go before the last piece, and otherwise goes when there is a shot at her.
 bool isRedAvailable(const ShotSearch& search, PieceColor color) {
     const auto usable = [&](const Shot& shot) { return isResultOkToUse(search, shot, usualLimit); };
-    if (search.board.count(queen) == 0)
+    if (!isAnyPieceAvailableToPlay(search, queen))
         return false;
     return search.board.count(color) == 1 || usable(search.takeAIShot(queen)) ||
            usable(search.takeShotRebound(queen)) || usable(search.takeShotReboundPositionPieceToEdge(queen)) ||
@@ -36,10 +40,10 @@ bool isRedAvailable(const ShotSearch& search, PieceColor color) {
 }
 
 std::optional<PieceColor> colorToPlay(const ShotSearch& search, PieceColor color, PlayType playType) {
-    if (search.board.count(color) > 0)
+    if (isAnyPieceAvailableToPlay(search, color))
         return playType != PlayType::POOL_TYPE && isRedAvailable(search, color) ? queen : color;
     // Only free style can leave the queen alone on the board.
-    if (playType == PlayType::FREESTYLE_TYPE && search.board.count(queen) > 0)
+    if (playType == PlayType::FREESTYLE_TYPE && isAnyPieceAvailableToPlay(search, queen))
         return queen;
     return std::nullopt;
 }

@@ -66,6 +66,12 @@ private:
     void showFade();
     void advanceFall(const MotionRules& rules);
     void finishFall();
+    void scaleBack() { node().setLocalScale(nodeScale); }
+
+    void Play_STRIKER_TO_PUCK_HIT();
+    void Play_Puck_TO_PUCK_HIT();
+    void Play_STRIKER_TO_BORDER_HIT();
+    void Play_Puck_TO_BORDER_HIT();
     void stopSlidingSound();
 
     Ref<DiscRenderer> face;

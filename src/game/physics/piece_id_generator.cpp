@@ -18,6 +18,9 @@ void PieceIdGenerator::describe(Fields& fields) {
 
 void PieceIdGenerator::customStartNew() {
     GameManager& match = *GameManager::inst;
+    // Every penalty piece draws a new id, so a long match can count up to the striker's.
+    if (match.pieceIdGenerator == strikerId)
+        ++match.pieceIdGenerator;
     setId(match.pieceIdGenerator++);
     if (actualColorId == UsersInfo::RED_PIECE_ID && match.redPieceId == noDisc)
         match.redPieceId = id;

@@ -33,10 +33,6 @@ public:
     /// A turn request has a slot for positions, which holds this one byte.
     static std::vector<std::uint8_t> serilizePiecePositions() { return {0}; }
 
-    /// Logs the pieces and the shot's events.
-    void printAllGotis() const;
-    void printAllSimulatedEvents() const;
-
     /// The room's time at which the last state reply for this device arrived; -1 until then.
     double timeReceivedAtDeserlize = -1.0;
 };

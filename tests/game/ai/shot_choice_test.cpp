@@ -61,6 +61,20 @@ TEST_F(Opponent, PotsItsDirectShotsFromEverySeatAndPlaysEveryKind) {
         EXPECT_GT(potted[kind], 0.5 * played[kind]) << static_cast<int>(kind);
 }
 
+TEST_F(Opponent, PotsNineInTenOfTheReboundsThatOpenBoardsOffer) {
+    int played = 0;
+    int potted = 0;
+    for (int round = 0; round < 1000; ++round) {
+        const shots::Pieces pieces = shots::scatteredPieces(random, random.range(1, 7));
+        if (const auto shot = searchOn(pieces, round % 4).takeShotRebound(black)) {
+            ++played;
+            potted += play(pieces, *shot).falls.contains(shot->targetId);
+        }
+    }
+    EXPECT_GT(played, 950);
+    EXPECT_GT(potted, 0.87 * played);
+}
+
 TEST_F(Opponent, LowBotsAndTheCircularBoardKnowFewerKinds) {
     const auto kindsUnder = [this](const ShotChoiceRules& rules) {
         std::set<ShotKind> kinds;

@@ -10,6 +10,7 @@
 #include "game/physics/pocket.h"
 #include "game/physics/records/board_state_snapshot.h"
 #include "game/physics/striker.h"
+#include "shot/sample_boards.h"
 
 namespace game {
 namespace {
@@ -129,6 +130,34 @@ TEST_F(BoardScene, APieceThatStoppedOnARimIsFreeAgainInTheNextTurn) {
     release();
     waitForTurn();
     EXPECT_FALSE(piece->fallInCenter || piece->isPieceSnapping);
+}
+
+TEST_F(BoardScene, ThePocketsOfTheCircularBoardTakeTheStriker) {
+    startOnOneDevice();
+    shots::Shot shot = shots::shotAt({}, {0.3f, 0.5f}, {-120, 200});
+    shot.board.circleRadius = physics().getCircularBoardRadious();
+    shot.board.holes = {{0, {0, 0.99f}, 0.1f}};
+    shot.board.capture = CaptureMode::SNNAPING_MODE_EAZY;
+    EXPECT_TRUE(shots::playLive(shot).falls.contains(strikerId));
+}
+
+TEST_F(BoardScene, TheScenesValuesGiveThePinnedBreak) {
+    start(MatchMode::TWO_PLAYER_WITH_SAME_DEVICE, PlayType::CARROM_TYPE, Difficulty::HARD_DIFFICULTY_MODE);
+    const shots::Shot pinned = shots::readShot(TARNWICK_SHOTS_DIR "/break.txt");
+    shots::Shot inScene{physics().board(), physics().motionRules()};
+    for (const Disc& disc : pinned.discs) {
+        Disc& copy = inScene.discs.emplace_back(physics().findPiece(disc.idSimulated)->clone());
+        copy.boardPosition = disc.boardPosition;
+        copy.velocity = disc.velocity;
+    }
+    EXPECT_EQ(shots::playLive(inScene).text(), shots::playLive(pinned).text());
+}
+
+TEST_F(BoardScene, NoPieceIsGivenTheStrikersId) {
+    startOnOneDevice();
+    match().pieceIdGenerator = strikerId;
+    match().carromAI->InstantiatePiece(PieceColor::WHITE_PIECE_ID, {0.5f, pieceHeight, 0.5f});
+    EXPECT_TRUE(physics().findPiece(strikerId)->isStriker);
 }
 
 TEST_F(BoardScene, ASnapshotRebuildsTheBoardAndADamagedOneChangesNothing) {

@@ -166,31 +166,35 @@ bool isOnBoard(const Disc& disc, const BoardModel& board) {
     return fromCentre < 1.12f - disc.radious / 2;
 }
 
+bool endAlike(std::span<const Disc> one, std::span<const Disc> other) {
+    return std::ranges::equal(one, other, [](const Disc& a, const Disc& b) {
+        return a.isEnable == b.isEnable && (!a.isEnable || a.boardPosition == b.boardPosition);
+    });
+}
+
+// The shooter replays the events as it recorded them. A receiver also knows beforehand which discs will fall.
 TEST(Replay, ThousandsOfShotsEndAlikeOnTheShootersBoardAndTheReceivers) {
     constexpr int shotCount = 3000;
     platform::Random random(4);
-    int asSimulated = 0;
     for (int number = 0; number < shotCount; ++number) {
         SCOPED_TRACE(number);
         const shots::Shot shot = shots::randomShot(random);
-        const auto events = shots::record(shot);
-        const auto received = ShotRecord::read(ShotRecord{.events = events}.write(), shot.board);
+        ShotEvents record;
+        std::vector<Disc> foreseen = shot.discs;
+        EXPECT_LT(shot.simulation().preSimulate(foreseen, record), stepsOfLongestShot - 2) << "cut short";
+        std::vector<Disc> shooters = shot.discs;
+        shot.simulation().replayToRest(shooters, record);
+
+        const auto received = ShotRecord::read(ShotRecord{.events = record.events()}.write(), shot.board);
         ASSERT_TRUE(received);
+        const shots::Outcome receivers = shots::replay(shot, received->events);
+        EXPECT_LT(receivers.steps, stepsOfLongestShot - 2) << "cut short";
 
-        const shots::Outcome live = shots::playLive(shot);
-        const shots::Outcome shooters = shots::replay(shot, events);
-        ASSERT_EQ(shots::replay(shot, received->events).text(), shooters.text());
-        for (const shots::Outcome* outcome : {&live, &shooters}) {
-            EXPECT_LT(outcome->steps, stepsOfLongestShot - 2) << "cut short";
-            for (const Disc& disc : outcome->discs)
-                EXPECT_TRUE(isOnBoard(disc, shot.board)) << "disc " << disc.idSimulated;
-        }
-
-        asSimulated += std::ranges::equal(live.discs, shooters.discs, [](const Disc& a, const Disc& b) {
-            return a.isEnable == b.isEnable && (!a.isEnable || a.boardPosition == b.boardPosition);
-        });
+        ASSERT_TRUE(endAlike(shooters, receivers.discs));
+        ASSERT_TRUE(endAlike(shooters, foreseen));
+        for (const Disc& disc : shooters)
+            EXPECT_TRUE(isOnBoard(disc, shot.board)) << "disc " << disc.idSimulated;
     }
-    EXPECT_EQ(asSimulated, shotCount);
 }
 
 } // namespace

@@ -24,9 +24,12 @@ Baseline currentBaseline() {
     return Baseline(GameManager::inst->getCurrentUsersSide());
 }
 
+int getEazyGameCount() {
+    return platform::preferences().getInt("totalGamesEazy");
+}
+
 ShotErrors errorsOn(const BoardView& board) {
-    return {board, platform::preferences().getInt("totalGamesEazy"), GameManager::inst->angleDifflectionForAI,
-            platform::random()};
+    return {board, getEazyGameCount(), GameManager::inst->angleDifflectionForAI, platform::random()};
 }
 
 } // namespace

@@ -71,7 +71,7 @@ ShotSearch::Shot ShotSearch::findReboundPosition(const ViewedPiece& piece, const
 
     const float crossing = baseline.crossing(bounce, toSpot);
     const Vec2 spot = baseline.pointAt(crossing);
-    if (!Baseline::holds(crossing) || board.overlap(spot, strikerRadius) ||
+    if (!Baseline::holds(crossing) || !isPositionAvailable(spot) ||
         !board.sweepTo(LAYER_SIDEWALLS, spot, strikerRadius, -toSpot, LAYER_PIECES))
         return std::nullopt;
 

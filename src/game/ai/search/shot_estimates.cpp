@@ -10,7 +10,12 @@ namespace {
 
 /// The step finds a contact a little deeper than touching, so the striker is aimed that much closer.
 constexpr float contactAllowance = 0.0058f;
-constexpr float cushionLoss = 1.0f - velocityRection;
+
+/// The share of its speed that a disc is taken to keep at a cushion.
+struct EdgeVelocityReducer {
+    static constexpr float edgeToStrikerVelocityReducer = velocityRection;
+    static constexpr float edgeToPieceVelocityReducer = velocityRection;
+};
 
 /// The speed along `heading` that stands in for the velocity `wanted`: the thinner the cut, the more is added.
 float speedForCut(Vec2 wanted, Vec2 heading) {
@@ -31,7 +36,7 @@ float ShotEstimates::calculateVelocityBeforeCollision(float pieceVelocity) const
 
 float ShotEstimates::pieceSpeedOverCushion(float distance) const {
     const float speed = pieceSpeedFor(distance);
-    return speed + speed * cushionLoss;
+    return speed + speed * (1.0f - EdgeVelocityReducer::edgeToPieceVelocityReducer);
 }
 
 Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocity(Vec2 piece, Vec2 velocity, Vec2 striker) const {
@@ -47,7 +52,8 @@ Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocityRebound(Vec2 piece
     const float atContact = speedForCut(velocity * calculateVelocityBeforeCollision(1.0f), unitOf(ghost - rebound));
     const float run = lengthOf(rebound - striker) + lengthOf(rebound - piece);
     const float forRun = calculateVelocityFromDistance(run, frictionOfStriker);
-    return unitOf(rebound - striker) * (atContact + forRun + forRun * cushionLoss) / fixedStep;
+    const float forCushion = forRun * (1.0f - EdgeVelocityReducer::edgeToStrikerVelocityReducer);
+    return unitOf(rebound - striker) * (atContact + forRun + forCushion) / fixedStep;
 }
 
 Vec2 ShotEstimates::pusherVelocity(Vec2 pusher, Vec2 ghost, Vec2 velocity) const {

@@ -35,7 +35,7 @@ bool ShotSearch::canTakePosition(Vec2 spot, Vec2 ghost, const ViewedPiece& piece
         if (!hit || hit->piece != &piece)
             return false;
     }
-    return !board.overlap(spot, strikerRadius);
+    return isPositionAvailable(spot);
 }
 
 std::optional<Vec2> ShotSearch::touchingPoint(Vec2 spot, Vec2 ghost) const {

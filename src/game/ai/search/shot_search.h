@@ -49,6 +49,7 @@ private:
     /// A free spot for a striker that is to come along the line through the piece along `direction`.
     std::optional<Vec2> getPlayingPosition(const ViewedPiece& piece, Vec2 direction, Vec2 ghost, Spread spread,
                                            Sight sight = Sight::MustMeetPiece) const;
+    bool isPositionAvailable(Vec2 spot) const { return !board.overlap(spot, strikerRadius); }
     bool canTakePosition(Vec2 spot, Vec2 ghost, const ViewedPiece& piece, Sight sight) const;
     /// Where a striker that is sent from `spot` towards `ghost` first touches a piece.
     std::optional<Vec2> touchingPoint(Vec2 spot, Vec2 ghost) const;

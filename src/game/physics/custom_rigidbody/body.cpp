@@ -96,7 +96,7 @@ void CustomRigidbody::finishFall() {
     startGoingDownEffect = noPocket;
     face->shadow = restingShadow;
     // A timed call, as a striker is often hidden by then.
-    callAfter(secondsUntilScaledBack, [this] { node().setLocalScale(nodeScale); });
+    callAfter(secondsUntilScaledBack, [this] { scaleBack(); });
 }
 
 const Picture& CustomRigidbody::picture() const {

@@ -19,18 +19,34 @@ void playOneOf(const std::vector<Sound>& clips, int firstClip, SoundChannel& cha
 
 } // namespace
 
+void CustomRigidbody::Play_STRIKER_TO_PUCK_HIT() {
+    playOneOf(AudioManager::obj->strikertopuck, 0, *firstAudioSource, soundScale);
+}
+
+void CustomRigidbody::Play_Puck_TO_PUCK_HIT() {
+    playOneOf(AudioManager::obj->PucktoPuck, 0, *firstAudioSource, soundScale);
+}
+
+void CustomRigidbody::Play_STRIKER_TO_BORDER_HIT() {
+    playOneOf(AudioManager::obj->strikertoBorder, 0, *secondAudioSource, soundScale);
+}
+
+void CustomRigidbody::Play_Puck_TO_BORDER_HIT() {
+    playOneOf(AudioManager::obj->pucktoboard, 1, *secondAudioSource, soundScale);
+}
+
 void CustomRigidbody::playBorderHit() {
     if (isStriker)
-        playOneOf(AudioManager::obj->strikertoBorder, 0, *secondAudioSource, soundScale);
+        Play_STRIKER_TO_BORDER_HIT();
     else
-        playOneOf(AudioManager::obj->pucktoboard, 1, *secondAudioSource, soundScale);
+        Play_Puck_TO_BORDER_HIT();
 }
 
 void CustomRigidbody::playSoundCollision(CustomRigidbody& other) {
-    const bool isHeard = isStriker || (!other.isStriker && soundScale > other.soundScale);
-    const CustomRigidbody& heard = isHeard ? *this : other;
-    const AudioManager& audio = *AudioManager::obj;
-    playOneOf(heard.isStriker ? audio.strikertopuck : audio.PucktoPuck, 0, *heard.firstAudioSource, heard.soundScale);
+    if (isStriker || other.isStriker)
+        (isStriker ? *this : other).Play_STRIKER_TO_PUCK_HIT();
+    else
+        (soundScale > other.soundScale ? *this : other).Play_Puck_TO_PUCK_HIT();
 }
 
 void CustomRigidbody::updateSlidingSound() {

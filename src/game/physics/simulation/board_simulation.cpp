@@ -55,7 +55,7 @@ bool BoardSimulation::isAtRest(Discs discs) {
 
 void BoardSimulation::moveDisc(std::size_t index, Discs discs) {
     Disc& disc = *discs[index];
-    Motion motion = slide(disc, rules);
+    Motion motion = movementImpl(disc, rules);
     turn(disc, rules);
     if (board.circleRadius > 0.0f)
         meetCircle(disc, motion);
@@ -78,12 +78,12 @@ void BoardSimulation::meetCushions(Disc& disc, Motion& motion) {
 }
 
 void BoardSimulation::meetCircle(Disc& disc, Motion& motion) {
-    if (!(get2DDistance(circularBoardCentre, motion.position) > board.circleRadius - disc.radious))
+    if (!(get2DDistance(circularBoardCenter, motion.position) > board.circleRadius - disc.radious))
         return;
     motion = reboundFromCircle(disc, board.circleRadius);
     onCollisionWithEdge(disc, motion);
     if (std::isnan(motion.position.x) || std::isnan(motion.position.z))
-        applyVelocity(disc, motion.velocity, StopRule::Applies);
+        applyPropertiesForCircular(disc, motion, StopRule::Applies);
 }
 
 void BoardSimulation::onCollisionWithEdge(Disc& disc, const Motion& motion) {

@@ -28,7 +28,7 @@ Vec3 getCircleCollisionelocityTransfer(Vec3 centre, Vec3 ball, Vec3 velocity) {
 }
 
 /// The vertical part of the torque of `force`, applied at `contact`, about `centre`.
-float torqueAbout(Vec2 centre, Vec2 contact, Vec2 force) {
+float ForceToTorque(Vec2 centre, Vec2 contact, Vec2 force) {
     const Vec2 arm = contact - centre;
     return arm.y * force.x - arm.x * force.y;
 }
@@ -55,8 +55,8 @@ Vec3 reboundFrom(Cushion cushion, Vec3 velocity) {
 Motion reboundFromCircle(const Disc& disc, float circleRadius) {
     const Vec3 velocity = atHeight(onPlane(disc.velocity), 0.0f);
     const Vec3 contact =
-        getContactPoint(circularBoardCentre, disc.boardPosition, velocity, circleRadius - disc.radious);
-    const Vec3 mirrored = getCircleCollisionelocityTransfer(circularBoardCentre, disc.boardPosition, -velocity);
+        getContactPoint(circularBoardCenter, disc.boardPosition, velocity, circleRadius - disc.radious);
+    const Vec3 mirrored = getCircleCollisionelocityTransfer(circularBoardCenter, disc.boardPosition, -velocity);
     return {contact, -(mirrored * velocityRection)};
 }
 
@@ -87,8 +87,8 @@ void collide(Disc& disc, Motion& motion, Disc& other, const MotionRules& rules) 
     // The tangential speeds are exchanged for the spin only: each disc slides on with its own.
     const Vec2 rub1 = tangent * calculateV1AfterCollision(m1, tangent1, m2, tangent2);
     const Vec2 rub2 = tangent * calculateV2AfterCollision(m1, tangent1, m2, tangent2);
-    addSpin(disc, rules.round(torqueAbout(centre, contact, rub1)));
-    addSpin(other, rules.round(torqueAbout(otherCentre, contact, rub2)));
+    setAngularVelocity(disc, rules.round(ForceToTorque(centre, contact, rub1)));
+    setAngularVelocity(other, rules.round(ForceToTorque(otherCentre, contact, rub2)));
 
     const Vec2 velocity1 = normal * calculateV1AfterCollision(m1, normal1, m2, normal2) + tangent * tangent1;
     const Vec2 velocity2 = normal * calculateV2AfterCollision(m1, normal1, m2, normal2) + tangent * tangent2;

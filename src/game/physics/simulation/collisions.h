@@ -33,7 +33,7 @@ Vec3 restingAgainst(Cushion cushion, const Cushions& cushions, Vec3 position, fl
 
 Vec3 reboundFrom(Cushion cushion, Vec3 velocity);
 
-inline constexpr Vec3 circularBoardCentre{0.0f, 0.06f, 0.0f};
+inline constexpr Vec3 circularBoardCenter{0.0f, 0.06f, 0.0f};
 
 /// The rebound from the circular border, worked out from the disc's state before the step. The position is not a
 /// number when the disc's path misses the circle.

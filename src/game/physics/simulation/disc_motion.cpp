@@ -16,14 +16,17 @@ bool isNumber(Vec3 position) {
     return !std::isnan(position.x) && !std::isnan(position.y);
 }
 
-/// Looks at the speed before the step, so a disc stops one step after it has become too slow.
-bool stopsNow(const Disc& disc, StopRule stopRule) {
-    return stopRule == StopRule::Applies && disc.getVelocityMagnitude() < stopSpeed;
+/// The stop rule looks at the speed before the step, so a disc stops one step after it has become too slow.
+void applyVelocity(Disc& disc, Vec3 velocity, StopRule stopRule) {
+    if (stopRule == StopRule::Applies && disc.getVelocityMagnitude() < stopSpeed)
+        disc.halt();
+    else
+        disc.velocity = velocity;
 }
 
 } // namespace
 
-Motion slide(const Disc& disc, const MotionRules& rules) {
+Motion movementImpl(const Disc& disc, const MotionRules& rules) {
     const float dt = rules.deltaTime;
     const float acceleration = rules.round(-std::fabs(disc.friction * rules.gravity));
     const float speed = disc.getVelocityMagnitude();
@@ -44,7 +47,7 @@ void turn(Disc& disc, const MotionRules& rules) {
     disc.pendingTurn += sign * (rate * dt + (dt * loss) * -0.5f);
 }
 
-void addSpin(Disc& disc, float torque) {
+void setAngularVelocity(Disc& disc, float torque) {
     disc.angularVelocity = std::clamp(torque * spinPerTorque + disc.angularVelocity, -maxSpin, maxSpin);
 }
 
@@ -61,11 +64,8 @@ void applyProperties(Disc& disc, const Motion& motion, const MotionRules& rules,
         disc.lastVelocity = disc.velocity;
 }
 
-void applyVelocity(Disc& disc, Vec3 velocity, StopRule stopRule) {
-    if (stopsNow(disc, stopRule))
-        disc.halt();
-    else
-        disc.velocity = velocity;
+void applyPropertiesForCircular(Disc& disc, const Motion& motion, StopRule stopRule) {
+    applyVelocity(disc, motion.velocity, stopRule);
 }
 
 void startFallingInCenter(Disc& disc, const Hole& hole) {
@@ -85,7 +85,7 @@ bool rattleInPocket(Disc& disc, const MotionRules& rules) {
     if (disc.getVelocityMagnitude() < stopSpeed)
         disc.velocity = Vec3(0.0f);
 
-    Motion motion = slide(disc, rules);
+    Motion motion = movementImpl(disc, rules);
     if (!isNumber(motion.position))
         motion = {disc.boardPosition, Vec3(0.0f)};
 
@@ -93,7 +93,7 @@ bool rattleInPocket(Disc& disc, const MotionRules& rules) {
     const bool knocks = get2DDistance(motion.position, disc.pocketCenterPos) > wall;
     if (knocks) {
         disc.velocity = divertToCenter(disc);
-        motion = {slide(disc, rules).position, disc.velocity * pocketWallRestitution};
+        motion = {movementImpl(disc, rules).position, disc.velocity * pocketWallRestitution};
     }
     disc.velocity = motion.velocity;
     if (isNumber(motion.position))

@@ -18,19 +18,19 @@ struct Motion {
 enum class StopRule { Applies, Spared };
 
 /// One step of sliding under friction. The speed is not clamped at zero: the stop rule ends the motion.
-Motion slide(const Disc& disc, const MotionRules& rules);
+Motion movementImpl(const Disc& disc, const MotionRules& rules);
 
 /// One step of spinning under friction.
 void turn(Disc& disc, const MotionRules& rules);
 
 /// Adds the spin that a contact's torque gives.
-void addSpin(Disc& disc, float torque);
+void setAngularVelocity(Disc& disc, float torque);
 
 /// Makes `motion` the disc's state. A position that is not a number changes nothing.
 void applyProperties(Disc& disc, const Motion& motion, const MotionRules& rules, StopRule stopRule);
 
 /// Takes the velocity alone, for a contact with the circular border that has no position.
-void applyVelocity(Disc& disc, Vec3 velocity, StopRule stopRule);
+void applyPropertiesForCircular(Disc& disc, const Motion& motion, StopRule stopRule);
 
 void startFallingInCenter(Disc& disc, const Hole& hole);
 

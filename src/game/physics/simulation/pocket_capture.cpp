@@ -28,11 +28,12 @@ float innerRadius(const Hole& hole, const Disc& disc) {
     return hole.radius - disc.radious;
 }
 
-const Hole* holeHolding(const Disc& disc, const BoardModel& board) {
+/// The id of the pocket whose inner circle holds the disc.
+int getPocketIndex(const Disc& disc, const BoardModel& board) {
     for (const Hole& hole : board.holes)
         if (lengthOf(onPlane(disc.boardPosition) - hole.centre) < innerRadius(hole, disc))
-            return &hole;
-    return nullptr;
+            return hole.id;
+    return noPocket;
 }
 
 } // namespace
@@ -99,15 +100,15 @@ void BoardSimulation::pocket(Disc& disc, const Hole& hole) {
 void layerPicesPocketed(BoardSimulation::Discs discs, const BoardModel& board) {
     for (std::size_t index = 0; index < discs.size(); ++index) {
         Disc& disc = *discs[index];
-        const Hole* hole = holeHolding(disc, board);
-        if (!hole)
+        const int pocketId = getPocketIndex(disc, board);
+        if (pocketId == noPocket)
             continue;
 
         int below = 0;
         for (std::size_t otherIndex = 0; otherIndex < discs.size(); ++otherIndex) {
             const Disc& other = *discs[otherIndex];
             const bool fellEarlier = std::pair(other.collisionTime, otherIndex) < std::pair(disc.collisionTime, index);
-            if (fellEarlier && holeHolding(other, board) == hole)
+            if (fellEarlier && getPocketIndex(other, board) == pocketId)
                 ++below;
         }
         disc.boardPosition.y = static_cast<float>(below) * pileStep + pieceHeight;

@@ -47,7 +47,7 @@ void BoardSimulation::replayToRest(std::span<Disc> copies, ShotEvents record) {
 }
 
 void BoardSimulation::replayDisc(Disc& disc, Discs discs, ShotEvents& record, float time) {
-    Motion motion = slide(disc, rules);
+    Motion motion = movementImpl(disc, rules);
     turn(disc, rules);
     for (const PieceEvent& event : record.getCurrentEvents(disc.idSimulated, time))
         replayEvent(event, disc, motion, discs);
@@ -56,7 +56,7 @@ void BoardSimulation::replayDisc(Disc& disc, Discs discs, ShotEvents& record, fl
     const bool boundForPocket = disc.fallInCenter || record.isPieceGoingToPocket(disc.idSimulated);
     const StopRule stopRule = boundForPocket ? StopRule::Spared : StopRule::Applies;
     if (std::isnan(motion.position.x))
-        applyVelocity(disc, motion.velocity, stopRule);
+        applyPropertiesForCircular(disc, motion, stopRule);
     else
         applyProperties(disc, motion, rules, stopRule);
 }

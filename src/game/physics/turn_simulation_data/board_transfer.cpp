@@ -104,11 +104,4 @@ bool TurnSimationData::deserilizeCompleteStateData(std::span<const std::uint8_t>
     return true;
 }
 
-void TurnSimationData::printAllGotis() const {
-    Debug::Log("printAllGotis==============================={}", GameManager::inst->turnSyncCounter);
-    for (const Ref<CustomRigidbody>& body : CustomPhysicsManager::inst->allBodies)
-        Debug::Log("id {} enable: {} x: {} z: {}", body->idSimulated, body->isEnable, body->position().x,
-                   body->position().z);
-}
-
 } // namespace game

@@ -83,12 +83,4 @@ void TurnSimationData::checkAndStartCameraSimulation(CustomRigidbody& striker) {
     camera.startCameraMovement(striker);
 }
 
-void TurnSimationData::printAllSimulatedEvents() const {
-    for (const PieceEvent& event : events())
-        Debug::Log("printEvent eventType : {} :time {} :PieceId {} velocity: ({},{}) pos: ({},{}) pocketId: {} "
-                   ":PieceId2 {}",
-                   static_cast<int>(event.eventType), event.time, event.pieceId1, event.velocity1.x, event.velocity1.y,
-                   event.position1.x, event.position1.y, event.pocketId, event.pieceId2);
-}
-
 } // namespace game
