@@ -141,6 +141,21 @@ TEST_F(Videos, OneThatWasSkippedOrFailedCanBeAskedForAgainOnTheSameScreen) {
     EXPECT_EQ(coins(), before + 200);
 }
 
+TEST_F(Videos, ARegisteredPlayersLaunchOpensTheFreeCoinsOnce) {
+    inLaunch({}, [&] {
+        app::enterMenu(*this);
+        queueRequest(HTTP_STATE::WELCOME_API);
+        wait(1);
+        economy().setMasterXpLevel(3);
+    });
+    launch({.ads = true});
+    waitForControl("Video0");
+    back();
+    app::enterMenu(*this);
+    wait(2);
+    EXPECT_TRUE(canTap("PlayOnline"));
+}
+
 TEST_F(Videos, TheSurpriseGiftMeetsAPlayerWhoComesBackFromAMatchWithFewCoins) {
     launchWithAds();
     for (const int balance : {200, 199}) {
