@@ -84,6 +84,14 @@ TEST_F(Ui, LabelsShrinkToFitAndObeyMarkupUnlessItIsSwitchedOff) {
     EXPECT_THAT(layoutFaults(), ElementsAre(HasSubstr("leaves its box")));
 }
 
+TEST_F(Ui, OnlyCentredLinesAreEvenedOut) {
+    show(R"(<label name="Centred" size="200 80" font-size="20" text="twenty-two characters."/>
+            <label name="Left" size="200 80" font-size="20" text="twenty-two characters." align="left"/>)");
+    const Vec2 centred = named("Centred").get<Label>()->textRect().size();
+    EXPECT_LT(centred.x, 130);
+    EXPECT_EQ(named("Left").get<Label>()->textRect().size(), Vec2(200, centred.y));
+}
+
 TEST_F(Ui, ATextInputCountsCharactersAndOnlyListensWhileFocused) {
     show(R"(<text-input max-length="3"/>)");
     engine.post({.kind = Kind::Text, .text = "x"});

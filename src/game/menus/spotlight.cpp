@@ -8,7 +8,7 @@ namespace game {
 /// that carries `targetTag`, and the hint beside it; while there is no such node they stay where they were authored.
 class Spotlight : public Component {
 public:
-    void describe(Fields& fields) override { SCENE_FIELDS(targetTag, focus, hole, hint); }
+    void describe(Fields& fields) override { SCENE_FIELDS(targetTag, focus, hole, hint, hintBelow); }
 
 private:
     void onEnable() override { follow(); }
@@ -31,14 +31,15 @@ private:
 
         const float focusY = node().toLocal(focus->position()).y;
         const float clearance = (focus->size().y + hint->size().y) / 2;
-        const bool fitsAbove = focusY + clearance + hint->size().y < node().rect().max.y;
-        hint->setAnchoredPosition({0, fitsAbove ? focusY + clearance + 4 * margin : focusY - clearance - roomForHand});
+        const bool isAbove = !hintBelow && focusY + clearance + hint->size().y < node().rect().max.y;
+        hint->setAnchoredPosition({0, isAbove ? focusY + clearance + 4 * margin : focusY - clearance - roomForHand});
     }
 
     std::string targetTag;
     Ref<Node> focus;
     Ref<Node> hole;
     Ref<Node> hint;
+    bool hintBelow = false; ///< Otherwise only where it has no room above.
     Ref<Node> target;
 };
 

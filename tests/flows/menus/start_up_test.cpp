@@ -1,0 +1,61 @@
+#include "flows/menus/menu_test.h"
+#include "game/core/scene_names.h"
+
+namespace game {
+namespace {
+
+using StartUp = MenuTest;
+
+TEST_F(StartUp, TheLoginScreensPostersSnapToTheMiddle) {
+    launch({.offline = true});
+    tapThrough({"Use"});
+    drag({400, 450}, {180, 450});
+    wait(2);
+    const Node& second = findNode("Login/Games/Content")->child(1);
+    EXPECT_NEAR(second.position().x, findNode("Login")->position().x, 1);
+    EXPECT_NEAR(second.localScale().x, 1, 0.01f);
+}
+
+TEST_F(StartUp, ABlockedPlayerCanOnlyQuit) {
+    inLaunch({.offline = true}, [&] {
+        app::enterMenu(*this);
+        SaveLoad::savedGames.setIsBlocked(true);
+    });
+    launch({.offline = true});
+    waitForScene(scenes::mainMenu);
+    for (int press = 0; press < 3; ++press) {
+        wait(1);
+        EXPECT_TRUE(shows("User ID"));
+        EXPECT_EQ(controls().size(), 1u);
+        back();
+    }
+}
+
+TEST_F(StartUp, ARefusedWelcomeOffersARetryThatLeadsHome) {
+    inLaunch({.offline = true}, [&] { app::enterMenu(*this); });
+    launch();
+    waitForScene(scenes::mainMenu);
+    runFrames();
+    menu().DeActiveLoadingPanelAndData(true, true);
+    wait(7);
+    EXPECT_EQ(screen(), CannotConnectPanel) << "the wait for an ad must not open the home screen over it";
+    tapThrough({"Retry"});
+    waitForControl("PlayOnline");
+}
+
+TEST_F(StartUp, OneRewardComesUnaskedInARun) {
+    launchAtHome();
+    for (const bool areCoinsReady : {true, false}) {
+        storeNumber(menu_keys::freeCoinTimerRuns, !areCoinsReady);
+        setUp().isOnlyOneTimeRewardShow = false;
+        menu().FirstTimeRewardShow();
+        EXPECT_EQ(screen() == FreeCoinPanel, areCoinsReady);
+        EXPECT_EQ(menu().ItemAsPopup, !areCoinsReady);
+        back();
+        menu().FirstTimeRewardShow();
+        EXPECT_TRUE(canTap("PlayOnline"));
+    }
+}
+
+} // namespace
+} // namespace game
