@@ -74,10 +74,7 @@ void EconomyManager::onCreate() {
 }
 
 void EconomyManager::onStart() {
-    MasterXp = SaveLoad::savedGames.xps;
-    MasterXpLevel = SaveLoad::savedGames.xpsLevel;
-    CheckXpLevel();
-    Recalculate();
+    LoadXp();
     changeEvent.emit(masterCoins());
     diamondsChangeEvent.emit(masterDiamonds());
     xpLevelChangeEvent.emit(MasterXpLevel);
@@ -222,6 +219,13 @@ void EconomyManager::Recalculate() {
     nextLevelXPRequire = xpRequiredAt(MasterXpLevel);
     completeXPBarValue = static_cast<float>(MasterXp) / static_cast<float>(nextLevelXPRequire);
     xpBarStatusEvent.emit(completeXPBarValue);
+}
+
+void EconomyManager::LoadXp() {
+    MasterXp = SaveLoad::savedGames.xps;
+    MasterXpLevel = SaveLoad::savedGames.xpsLevel;
+    CheckXpLevel();
+    Recalculate();
 }
 
 void EconomyManager::SaveXp() {

@@ -76,6 +76,7 @@ private:
     void addCoins(int amount, bool isAddedOnGameOver);
     void CheckXpLevel();
     void Recalculate();
+    void LoadXp();
     void SaveXp();
 };
 

@@ -105,7 +105,6 @@ public:
     int getActorIndexClone(int seat) const;
     const PlayerMapping* getActorMapping(int actorNumber) const;
     static const platform::RoomPlayer* getPlayerFromActorId(int actorNumber);
-    static int getActivePlayersCount();
     bool hasAllOpponenetsLeft() const;
     static void updateGameWinLostOnServer(int winningSeat);
     MatchOutcome getGameWinLostOnServer() const;
@@ -147,13 +146,9 @@ public:
 
     const std::string& getDefaultStrikerName() const;
     int getDefaultStrikerSkinValue() const;
-    Picture getDefaultStriker() const;
     static Strikers* getStrikerData(std::string_view name);
-    static Picture getStrikerPrefeb(std::string_view name);
     static const std::string& getStrikerName(int id);
-    static Picture getStrikerObject(int id);
     static Picture getStrikerSkinTexture(int skinValue);
-    Picture getOnlineStrikerPrefeb(int seat) const;
     int getOnlineStrikerSkinValue(int seat) const;
     std::string getOnlineStrikerName(int seat) const;
 
@@ -161,7 +156,6 @@ public:
     int getDefaultPuckSkinValue() const;
     PuckFaces getDefaultPuck() const;
     PuckFaces getPuckTexture(int puckId, int puckSkinId, bool isMyPuck) const;
-    Picture getPuckIcon(int puckId, int puckSkinId, bool isMyPuck) const;
 
     // --- Other ---
 
@@ -203,7 +197,6 @@ public:
     static constexpr float conversionRatio = 10; // coins per gem
 
     // Online play.
-    static inline std::string ROOM_NAME;
     static inline std::string MY_roomCode; // of a friend's invitation
     static inline PlayType MY_GameType = PlayType::POOL_TYPE;
     static inline std::string friendNotificationId;
@@ -228,7 +221,6 @@ public:
     static inline bool AIM_BOOSTER_ACTIVATE = false;
     static inline int AIM_BOOSTER_DIAMOD = Deafult_Booster; // the gem price of the next one in this match
     static inline std::int64_t AIM_BOOSTER_START_TIME = -1;
-    static inline std::int64_t booster_start_time = -1;
     static inline std::int64_t booster_end_time = -1;
     static inline std::int64_t booster_limit_Time = 0;
     static inline std::int64_t booster_server_limit_Time = 0;
@@ -286,9 +278,9 @@ private:
     void loadTables();
     void loadRoomCode();
     void adoptSavedChoices();
+    Difficulty getDifficlutyModeOnline() const;
     void drawOnlineSeat(UsersInfo& seat) const;
     const OnlineStrikerData* findOnlineStriker(int seat) const;
-    bool showsPuckSkin(int puckSkinId, bool isMyPuck) const;
 };
 
 } // namespace game

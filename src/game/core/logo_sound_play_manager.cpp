@@ -36,6 +36,10 @@ std::optional<Json> readConfigReply(const platform::WebResponse& response) {
     return text ? Json::tryParse(*text) : std::nullopt;
 }
 
+void configReceivedFailed(std::string_view issue) {
+    Debug::Log("Failed to load config : {}", issue);
+}
+
 } // namespace
 
 SCENE_COMPONENT(LogoSoundPlayManager);
@@ -77,12 +81,13 @@ void LogoSoundPlayManager::requestConfig() {
     auto request = makeConfigRequest();
     if (!request)
         return;
-    platform::http().send(std::move(*request), whileAlive([this](const platform::WebResponse& response) {
-                              if (const auto reply = readConfigReply(response))
-                                  configReceived(*reply);
-                              else
-                                  Debug::Log("Failed to load config : {}", response.error);
-                          }));
+    const auto onResponse = [this](const platform::WebResponse& response) {
+        if (const auto reply = readConfigReply(response))
+            configReceived(*reply);
+        else
+            configReceivedFailed(response.ok() ? "the reply is garbled" : response.error);
+    };
+    platform::http().send(std::move(*request), whileAlive(onResponse));
 }
 
 void LogoSoundPlayManager::configReceived(const Json& reply) {

@@ -182,7 +182,6 @@ public:
     std::vector<FLAGS> flags; // home first, the fallback last
     std::vector<Frame> frames;
     Picture defaultPlayer;
-    Picture transparant;
     int reducePercTrophies = 0; // the percentage staked, and also the fewest trophies that a stake leaves
     int nearPercTrophies = 0;
     std::vector<int> shieldsSlabs;      // upper bounds of the shield bands

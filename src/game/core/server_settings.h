@@ -16,7 +16,6 @@ struct ServerSettings {
     static void setRemoveAdsSettings(const platform::Json& settings);
 
     static inline bool isVoiceOpen = true;
-    static inline bool GoogleAutoGameStartEnable = false;
     static inline bool facebook_login_Enable_from_Server = true;
     static inline std::string facebook_MSG =
         "Due to a technical problem, Facebook Login is disabled. Please try again after a few days. Stay in touch. "
@@ -27,9 +26,6 @@ struct ServerSettings {
     static inline int AIM_BOOSTER_DIAMOD_INCREMENT = 3;
     static inline int AIM_BOOSTER_MAX_BUY_DIAMOD = 100;
     static inline std::int64_t booster_diwali_limit_time = 3'600'000; // milliseconds
-    static inline std::string booster_title = "Offer";
-    static inline std::string booster_2nd_title = "BOOstER";
-    static inline std::string booster_info = "INFO";
 
     static inline int removeAdsCoinReward = 10000;
     static inline int removeAdsGemReward = 100;

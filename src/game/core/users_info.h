@@ -17,8 +17,6 @@ struct UsersInfo {
     bool isBot = false;   // the computer plays this seat of an offline match
     int sideOfUserId = 0; // the side of the board it shoots from, 0 to 3
     PieceColor targetPieceId = BLACK_PIECE_ID;
-    PieceColor preferedColor = BLACK_PIECE_ID;
-    int connectionRetryCnt = 0;
     float timeUserLeft = 0; // engine seconds
     ConnectionState connectionState = CONNECTION_STATE_CONNECTED;
     bool isGameRunningFine = true;

@@ -35,10 +35,6 @@ std::uint32_t Util::ComputeChecksum(std::span<const std::uint8_t> bytes) {
     return platform::crc32({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
-std::string Util::getVectorToString(const glm::vec3& v) {
-    return fmt::format("{},{},{}", v.x, v.y, v.z);
-}
-
 std::string Util::makeColorText(std::string_view text, std::string_view color) {
     return fmt::format("{}{}{}", platform::replaceAll(StringConstants::COlorStart, "(color)", color), text,
                        StringConstants::COlorEnd);

@@ -25,7 +25,6 @@ public:
     }
     static float get2DDistance(const glm::vec3& a, const glm::vec3& b) { return XZDistance(a, b); }
 
-    static std::string getVectorToString(const glm::vec3& v);
     static std::string makeColorText(std::string_view text, std::string_view color);
     /// "01d:01h" from a day up, else "01h:02m:03s".
     static std::string GetTimeStringfromMilliseconnds(double milliseconds);

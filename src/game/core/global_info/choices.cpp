@@ -160,8 +160,10 @@ void GlobalInfo::resetOneTimSelections(bool resetPices) {
 }
 
 Difficulty GlobalInfo::getDifficultyMode() const {
-    if (!isOnlineGame)
-        return DifficultyMode;
+    return isOnlineGame ? getDifficlutyModeOnline() : DifficultyMode;
+}
+
+Difficulty GlobalInfo::getDifficlutyModeOnline() const {
     if (gameMode == MODE_EVENT_ROTATING_BOARD || gameMode == MODE_EVENT_CIRCULAR_MULTIPLAYER)
         return MEDIUM_DIFFICULTY_MODE;
     return arena(PhotonLauncher::gameArena).difficultyMode;

@@ -54,10 +54,6 @@ const platform::RoomPlayer* GlobalInfo::getPlayerFromActorId(int actorNumber) {
     return platform::rooms().findPlayer(actorNumber);
 }
 
-int GlobalInfo::getActivePlayersCount() {
-    return platform::rooms().activePlayerCount();
-}
-
 bool GlobalInfo::hasAllOpponenetsLeft() const {
     return std::ranges::none_of(actorMappingList, [this](const PlayerMapping& mapping) {
         if (mapping.index == userId || mapping.index == getMyParterId())
