@@ -702,6 +702,7 @@ private:
     void restoreView();
     void adjustCameraToFitCarromBoardInsideScreen();
     void refitAfterResize();
+    void fadeCardsForWinCamera();
     void turnBoardTo(float yaw);
     Task rotateTransformation4OnSameDevice(int oldUser, int newUser);
     Task presentBoardToOneOfTwo(bool secondPlayer);

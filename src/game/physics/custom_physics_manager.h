@@ -112,6 +112,8 @@ private:
     std::vector<Disc*> discs;
     /// Where the shot that is being replayed in slow motion ends at normal speed.
     std::vector<Disc> restingDiscs;
+    /// Times the falls. Several steps share a frame, and which ones differs between the devices of a match.
+    float discClock = 0.0f;
 
     Vec3 gravity{0.0f, -5.4f, 0.0f};
     Ref<Node> topCollsion;

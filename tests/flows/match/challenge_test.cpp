@@ -9,7 +9,6 @@
 #include "engine/ui/slider.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/events/challenges_handler.h"
-#include "game/physics/custom_rigidbody.h"
 
 // The rules of a challenge level. The match scene has no levels yet, so the test supplies one with bare widgets.
 
@@ -53,18 +52,12 @@ protected:
         GlobalInfo::inst->currentChallangeIndex = 0;
         sceneLoaded().connect(*GlobalInfo::inst, [](const std::string&) { supplyWidgets(match()); });
         start(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE);
-        addPiece({0, 0.0763f, 1});
-    }
-
-    static CustomRigidbody& addPiece(Vec3 spot) {
-        return *match().carromAI->InstantiatePiece(PieceColor::WHITE_PIECE_ID, spot)->get<CustomRigidbody>();
+        place(PieceColor::WHITE_PIECE_ID, {0, 1});
     }
 
     void potAPiece() {
-        addPiece({0.3f, 0.0763f, 0.3f}).velocity = {0.95f, 0, 0.95f};
-        const int turn = match().onlyTurnSyncCounter;
-        app::shoot(*this, {.power = 0.05f});
-        ASSERT_TRUE(waitUntil([&] { return match().onlyTurnSyncCounter > turn; }));
+        place(PieceColor::WHITE_PIECE_ID, {0.3f, 0.3f}).velocity = {0.95f, 0, 0.95f};
+        playTurn();
     }
 
     /// As the revive offer does. Starting the video has ended the task that leads to the failed screen.
@@ -86,7 +79,7 @@ TEST_F(Challenge, IsWonWithItsLastPiece) {
 
 TEST_F(Challenge, AShotMayFinishAfterTheTimeIsUpAndLosesWithoutAnEventToReportTo) {
     startLevel({.timer = 8, .totalStrikes = 3, .totalPicesToTake = 2});
-    ASSERT_TRUE(waitUntil([] { return match().challengeTimerText->text() == "00:00"; }));
+    ASSERT_TRUE(waitUntil([] { return match().challengeTimerText->text() == "00m:00s"; }));
     potAPiece();
     EXPECT_EQ(match().scoreChallanges->text(), "1/2");
     EXPECT_TRUE(match().isWinLoseOccured && !GlobalInfo::didYouWonTheGame);

@@ -2,10 +2,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/world/camera.h"
 #include "game/core/economy_manager.h"
 #include "game/physics/chalk_projection.h"
-#include "game/physics/custom_physics_manager.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -14,19 +12,6 @@ namespace {
 using MatchScreen = MatchTest;
 
 constexpr MatchMode againstComputer = MatchMode::TWO_PLAYER_WITH_AI;
-
-TEST_F(MatchScreen, EveryOpeningEndsWithTheWholeBoardInViewEvenForANewcomer) {
-    launch({.size = host::PixelSize{360, 840}, .offline = true});
-    waitForScene("MainMenu");
-    for (int count = 0; count < 12; ++count) {
-        SaveLoad::savedGames.isFtueComplete = count >= 4;
-        start(againstComputer, PlayType::CARROM_TYPE);
-        wait(3);
-        const Vec3 edge = match().mainCamera->worldToScreen(match().cameraAdjustObject->position());
-        EXPECT_NEAR(edge.x, 1, 1) << "match " << count;
-        EXPECT_NEAR(edge.y, screenSize().y / 2, 1) << "match " << count;
-    }
-}
 
 TEST_F(MatchScreen, TheQuitPopupHoldsTheComputer) {
     start(againstComputer, PlayType::CARROM_TYPE);

@@ -5,10 +5,16 @@
 #include "game/core/global_info.h"
 #include "game/core/save_load.h"
 #include "game/match/game_manager.h"
+#include "game/match/rules/free_spot.h"
+#include "game/physics/custom_physics_manager.h"
+#include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
 #include "support/game_test.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace game {
 
@@ -28,6 +34,29 @@ protected:
             launchToMenu();
         app::startMatch(*this, mode, type, difficulty);
         ASSERT_TRUE(waitUntil(app::canShoot));
+    }
+
+    /// With MATCH_GALLERY set to a folder, a picture of this moment goes there.
+    void keepPicture(std::string_view name) {
+        if (const char* folder = std::getenv("MATCH_GALLERY"))
+            savePicture(fmt::format("{}/{}.png", folder, name));
+    }
+
+    static void clearBoard() {
+        while (match().carromAI->allPieces.Count() > 0)
+            CustomPhysicsManager::inst->removeCustomBodyPiece(match().carromAI->allPieces[0]->get<CustomRigidbody>());
+    }
+
+    static CustomRigidbody& place(PieceColor color, Vec2 spot) {
+        const Vec3 position{spot.x, rules::restingPieceHeight, spot.y};
+        return *match().carromAI->InstantiatePiece(color, position)->get<CustomRigidbody>();
+    }
+
+    /// Shoots, and waits for the next turn.
+    void playTurn(app::Flick flick = {.power = 0.05f}) {
+        const int turn = match().onlyTurnSyncCounter;
+        app::shoot(*this, flick);
+        ASSERT_TRUE(waitUntil([&] { return match().onlyTurnSyncCounter > turn; }));
     }
 
     static PieceColor colorOf(const Ref<Node>& piece) { return piece->get<PieceIdGenerator>()->actualColorId; }

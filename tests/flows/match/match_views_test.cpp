@@ -1,15 +1,9 @@
 // Every state of the match's display, in every language, spread over three window shapes.
-// With MATCH_GALLERY set to a folder, a picture of each goes there.
 #include "flows/match/match_test.h"
 
 #include "engine/inspector.h"
 #include "game/core/economy_manager.h"
 #include "platform/preferences.h"
-
-#include <fmt/core.h>
-#include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace game {
 namespace {
@@ -34,8 +28,7 @@ protected:
     void check(std::string_view view, float after = 0.8f) {
         wait(after);
         EXPECT_THAT(layoutFaults(), testing::IsEmpty()) << view;
-        if (const char* folder = std::getenv("MATCH_GALLERY"))
-            savePicture(fmt::format("{}/{}_{:02}_{}.png", folder, GetParam().language, ++count, view));
+        keepPicture(fmt::format("{}_{:02}_{}", GetParam().language, ++count, view));
     }
 
     void checkAlone(const std::vector<Ref<Node>>& nodes, std::string_view view) {

@@ -110,8 +110,7 @@ TEST_F(PeerMessages, AMissedShotIsAskedForAgainInsteadOfBeingConfirmed) {
     EXPECT_THAT(room.calls, Contains("sendShootAgain"));
     EXPECT_THAT(room.calls, testing::Not(Contains("allStop")));
 
-    // A stop that this device has reported is repeated.
-    room.call("allStop", {ownSeat, 0}, Receivers::All);
+    // A shot that this device is past is confirmed, even if it never reported that stop.
     room.calls.clear();
     peerCalls("stopRequestAgain", {0, 0});
     EXPECT_THAT(room.calls, ElementsAre("allStop"));
@@ -131,6 +130,11 @@ TEST_F(PeerMessages, ASenselessShotLeavesTheTurnRunning) {
 TEST_F(PeerMessages, APeerCannotSpeakForThisSeat) {
     peerCalls("userLeftTheGame", {int{ownSeat}});
     EXPECT_FALSE(match().isWinLoseOccured);
+
+    peerCalls("gameStartReceived", {2});
+    EXPECT_FALSE(match().isAllStartGameeventsReceived());
+    peerCalls("gameStartReceived", {int{peerSeat}});
+    EXPECT_TRUE(match().isAllStartGameeventsReceived());
 
     reachResultScreen();
     const std::int64_t coins = EconomyManager::instance->masterCoins();

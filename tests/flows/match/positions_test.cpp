@@ -1,10 +1,5 @@
 #include "flows/match/match_test.h"
 
-#include "game/physics/custom_physics_manager.h"
-#include "game/physics/custom_rigidbody.h"
-
-#include <fmt/core.h>
-
 // The rules on the real board. Black, seat 0, is to shoot. Pieces are letters: b, w, and q for the queen.
 
 namespace game {
@@ -57,8 +52,7 @@ PieceColor colorFor(char letter) {
 class Positions : public MatchTest {
 protected:
     void setUp(const std::string& resting, const std::string& won) {
-        while (match().carromAI->allPieces.Count() > 0)
-            CustomPhysicsManager::inst->removeCustomBodyPiece(match().carromAI->allPieces[0]->get<CustomRigidbody>());
+        clearBoard();
         for (std::size_t index = 0; index < resting.size(); ++index)
             place(resting[index], {-0.2f + 0.2f * static_cast<float>(index), 1});
         for (const char letter : won) {
@@ -78,9 +72,7 @@ protected:
         }
         constexpr app::Flick nudge{0, 90, 0.05f};
         constexpr app::Flick intoPocket{0.5f, -25, 0.3f};
-        const int turn = match().onlyTurnSyncCounter;
-        app::shoot(*this, shot.ends_with('!') ? intoPocket : nudge);
-        ASSERT_TRUE(waitUntil([&] { return match().onlyTurnSyncCounter > turn; }));
+        playTurn(shot.ends_with('!') ? intoPocket : nudge);
     }
 
     static std::string state() {
@@ -94,9 +86,7 @@ protected:
         return text + fmt::format(", seat {}", match().whichUserIdHasTurn);
     }
 
-    static CustomRigidbody& place(char letter, Vec2 spot) {
-        return *match().carromAI->InstantiatePiece(colorFor(letter), {spot.x, 0.0763f, spot.y})->get<CustomRigidbody>();
-    }
+    static CustomRigidbody& place(char letter, Vec2 spot) { return MatchTest::place(colorFor(letter), spot); }
 };
 
 class PositionTable : public Positions, public testing::WithParamInterface<Position> {};
@@ -134,26 +124,14 @@ TEST_F(Positions, ATimeOutPassesTheTurnAndForfeitsTheCover) {
 
 /// Several steps run in one frame, and how many differs between the devices of a match.
 TEST_F(Positions, APieceThatFallsOneStepBeforeTheQueenIsNoCover) {
-    start(MatchMode::TWO_PLAYER_WITH_AI, CARROM_TYPE);
     for (const float lead : {0.0f, 0.004f}) {
+        start(MatchMode::TWO_PLAYER_WITH_AI, CARROM_TYPE);
         setUp("bw", "");
         place('b', {-0.8f - lead, 0.8f + lead}).velocity = {-1, 0, 1};
         place('q', {0.796f + lead, 0.796f + lead}).velocity = {1, 0, 1};
         play("");
-        EXPECT_TRUE(std::exchange(match().isTryingForCover, false)) << lead;
+        EXPECT_TRUE(match().isTryingForCover) << lead;
     }
-}
-
-TEST_F(Positions, ARematchOnOneDeviceBeginsWithTheBoardFacingTheFirstSeat) {
-    start(MatchMode::FOUR_PLAYER_WITH_SAME_DEVICE, POOL_TYPE);
-    setUp("bw", "");
-    play("");
-    ASSERT_TRUE(waitUntil(app::canShoot));
-    match().userLostTheGame(true);
-    waitForControl("Rematch");
-    tap("Rematch");
-    ASSERT_TRUE(waitUntil(app::canShoot));
-    EXPECT_LT(match().strikerObject->position().z, -0.7f);
 }
 
 TEST_F(Positions, TheOtherSideWinsFreeStyleByReachingTheTargetFirst) {

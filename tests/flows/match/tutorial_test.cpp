@@ -30,6 +30,7 @@ TEST_F(Tutorial, ForgivesAMissAndAFoulAndEndsInTheFirstMatch) {
     EXPECT_TRUE(shows("Please Wait"));
     wait(5);
     EXPECT_TRUE(shows("Try Yourself"));
+    EXPECT_FALSE(canTap("Quit"));
 
     const app::Flick miss{0, 66, 0.7f}, foul{-0.6f, 210.3f, 0.3f}, pot{0.1f, 66, 0.7f};
     for (const app::Flick& flick : {miss, foul, pot}) {

@@ -30,6 +30,7 @@ void GameManager::onCreate() {
 
 void GameManager::onFrame() {
     refitAfterResize();
+    fadeCardsForWinCamera();
     runBoosterCountdown();
     runChallengeClock();
 

@@ -68,6 +68,7 @@ void GameManager::rematchButtonPressed() {
     if (rules::hasOneSeat(match::mode()))
         return;
     if (!match::isOnline()) {
+        GlobalInfo::inst->gameRoation = 0; // on one device the board may still face the last shooter
         prepareNextLayout();
         loadNextMatch(false);
     } else if (EconomyManager::instance->CheckReduceCoins(GlobalInfo::inst->selectedEntryFees)) {

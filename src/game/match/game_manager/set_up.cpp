@@ -96,6 +96,7 @@ void GameManager::setUpHud() {
     hud2v2->setActive(scoresTeams && is4x4Mode());
     match::setActive(hudChallanges, match::isChallenge());
     match::setActive(ftueParentObject, match::isTutorial());
+    showMatchButtons(!match::isTutorial()); // its only way out is to skip it
     match::setActive(EventManager::instance->hudEventChallanges, match::isEventChallenge());
     match::setActive(EventManager::instance->hudRoatatingBoard, match::isRotatingBoard());
     if (scoresTeams)

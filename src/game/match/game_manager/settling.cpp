@@ -147,8 +147,8 @@ void GameManager::stopRequestAgain(int counter, int shootSyncCounterPassed) {
         // After a rejoin, the two first agree which turn the missed shot belongs to.
         if (match::me().isGameRunningFine)
             platform::rooms().call("sendShootAgain", {}, Receivers::All);
-    } else if (hasStopped) {
-        // Here `counter` counts shots, so the turn counter says nothing about it.
+    } else if (hasStopped || isReadyToShootStriker || shootSyncCounter > counter) {
+        // Here `counter` counts shots. A device that has been sent the board may be past one that it never reported.
         reportStop(counter);
     }
 }

@@ -100,7 +100,8 @@ void GameManager::showCombo(bool amazing) {
 }
 
 void GameManager::planChallengePowerUps() {
-    const auto bestShot = carromAI->completeAI(shooterColor());
+    // The first hand-over has no striker to search with, and no combo to reward.
+    const auto bestShot = striker ? carromAI->completeAI(shooterColor()) : std::nullopt;
     if (!bestShot)
         return;
     ChallengesHeartHandController& powerUps = *ChallengesHeartHandController::instance;

@@ -84,6 +84,13 @@ void GameManager::refitAfterResize() {
     CameraMovement::inst->setInitialCameraPos();
 }
 
+/// From the win camera's low angle the pocket lies just where the players' cards are.
+void GameManager::fadeCardsForWinCamera() {
+    constexpr float fadeSeconds = 0.15f;
+    const float step = frameTime().delta / fadeSeconds;
+    hud1v1->alpha = hud2v2->alpha = clamp01(hud1v1->alpha + (CameraMovement::inst->hasEffectStarted ? -step : step));
+}
+
 // --- The board ---
 
 void GameManager::turnBoardTo(float yaw) {

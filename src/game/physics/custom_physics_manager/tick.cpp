@@ -94,6 +94,7 @@ bool CustomPhysicsManager::isHeld() const {
 void CustomPhysicsManager::resolveCollision() {
     const BoardModel& model = board();
     simulation.rules = motionRules();
+    discClock += simulation.rules.deltaTime;
 
     discs.clear();
     for (const Ref<CustomRigidbody>& body : allBodies) {
@@ -165,7 +166,7 @@ void CustomPhysicsManager::present(const Happening& happening) {
         break;
     case Happening::Kind::Captured: CarromAI::inst->Active_DeActive_ShineEffect(false, false); break;
     case Happening::Kind::Pocketed:
-        body.collisionTime = frameTime().now;
+        body.collisionTime = discClock;
         if (CameraMovement::inst->hasEffectStarted)
             CustomRigidbody::deltaTime = CustomRigidbody::FIXED_DELTA_TIME;
         findPocket(happening.pocketId)->onPocketed(body.node());
