@@ -14,11 +14,17 @@ namespace {
 using Entry = ScreenMap::Entry;
 
 constexpr float faintestVisible = 0.05f;
+/// In design units; that of a font size of about 12.
+constexpr float lowestLegibleLine = 16;
 
 Label* labelOf(const Entry& entry) {
     const Ref<Label> label = entry.node->get<Label>();
     const bool isSeen = label && label->isEnabled() && entry.alpha * label->color.a > faintestVisible;
     return isSeen && !label->text().empty() ? label.get() : nullptr;
+}
+
+float lineHeightOf(Label& label) {
+    return label.shaped().size.y / float(std::max(label.shaped().lines, 1));
 }
 
 bool isCovered(const Entry& entry, Vec2 pixel, const ScreenMap& screen) {
@@ -81,6 +87,8 @@ std::vector<std::string> layoutFaults() {
                 faults.push_back(fmt::format("{}: a glyph of \"{}\" is missing", entry.node->path(), label->text()));
             if (label->overflows())
                 faults.push_back(fmt::format("{}: \"{}\" leaves its box", entry.node->path(), label->text()));
+            if (lineHeightOf(*label) < lowestLegibleLine)
+                faults.push_back(fmt::format("{}: \"{}\" is too small to read", entry.node->path(), label->text()));
         }
         const bool isOnScreen = view.contains(entry.bounds.min) && view.contains(entry.bounds.max);
         if (entry.node->inRole<Control>() && !entry.isScrolled && !isOnScreen)

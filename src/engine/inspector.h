@@ -18,8 +18,8 @@ struct ReachableControl {
 std::vector<std::string> visibleTexts();
 std::vector<ReachableControl> reachableControls();
 
-/// A line for each shown label that lacks a glyph or leaves its box, and each control off the screen that no scroll
-/// view can bring in.
+/// A line for each shown label that lacks a glyph, leaves its box or is too small to read, and each control off the
+/// screen that no scroll view can bring in.
 std::vector<std::string> layoutFaults();
 
 } // namespace engine

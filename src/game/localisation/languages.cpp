@@ -21,10 +21,10 @@ constexpr LanguageInfo languages[] = {
     {"Hindi", Localise::hindiFont, 0.95f, large, large, huge, "भाषाएँ", false, "उपयोग करें"},
     {"Marathi", Localise::marathiFont, 0.95f, large, huge, huge, "भाषा", true, "वापरा"},
     {"Gujarati", Localise::gujaratiFont, 0.95f, large, large, huge, "ભાષાઓ", true, "વાપરો"},
-    {"Tamil", Localise::tamilFont, 0.88f, bold, bold, huge, "மொழிகள்", true, "பயன்படுத்து"},
-    {"Telugu", Localise::teluguFont, 0.85f, large, large, huge, "భాషలు", true, "ఉపయోగించు"},
-    {"Malayalam", Localise::malayalamFont, 0.88f, bold, bold, huge, "ഭാഷകൾ", true, "ഉപയോഗിക്കുക"},
-    {"Kannada", Localise::kannadFont, 0.83f, large, large, huge, "ಭಾಷೆಗಳು", true, "ಬಳಸಿ"},
+    {"Tamil", Localise::tamilFont, 0.92f, bold, bold, huge, "மொழிகள்", true, "பயன்படுத்து"},
+    {"Telugu", Localise::teluguFont, 0.9f, large, large, huge, "భాషలు", true, "ఉపయోగించు"},
+    {"Malayalam", Localise::malayalamFont, 0.95f, bold, bold, huge, "ഭാഷകൾ", true, "ഉപയോഗിക്കുക"},
+    {"Kannada", Localise::kannadFont, 0.87f, large, large, huge, "ಭಾಷೆಗಳು", true, "ಬಳಸಿ"},
     {"Bengali", Localise::bengaliFont, 0.87f, bengali, bengaliTitle, bengaliAttribute, "ভাষাসমূহ", true, "ব্যবহার করুন"},
 };
 

@@ -19,6 +19,8 @@ constexpr std::string_view fallbackFamilies =
 
 /// Noto's own line height suits a page better than a button.
 constexpr float lineSpacing = 0.92f;
+/// The Indic scripts hang signs above and below their letters.
+constexpr float indicLineSpacing = 1.04f;
 /// In ems: half the difference of Noto Sans's ascent and descent.
 constexpr float latinMiddleAboveBaseline = 0.388f;
 /// Design units around the ink, so that filtering fades the edge of a glyph and never smears it.
@@ -26,6 +28,11 @@ constexpr float clearBorder = 2;
 constexpr float smallestSize = 1;
 constexpr float widestWrap = 100'000;
 constexpr int longestBitmapSide = 4096;
+
+/// In UTF-8, this byte leads the letters of every Indic script, and of few others.
+bool isIndic(std::string_view text) {
+    return text.find('\xe0') != text.npos;
+}
 
 PangoAlignment toPango(platform::TextAlign align) {
     switch (align) {
@@ -89,7 +96,7 @@ private:
 
     void applyParagraphStyle() {
         pango_layout_set_alignment(layout_.get(), toPango(request_.align));
-        pango_layout_set_line_spacing(layout_.get(), lineSpacing);
+        pango_layout_set_line_spacing(layout_.get(), isIndic(request_.text) ? indicLineSpacing : lineSpacing);
         if (request_.wrapWidth > 0)
             pango_layout_set_width(layout_.get(), toPangoUnits(request_.wrapWidth));
     }

@@ -13,6 +13,10 @@ struct Look {
     host::PixelSize size;
 };
 
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.language;
+}
+
 class MatchViews : public MatchTest, public testing::WithParamInterface<Look> {
 protected:
     void SetUp() override {
@@ -103,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, MatchViews,
                                          Look{"Gujarati", {450, 1050}}, Look{"Telugu", {720, 960}},
                                          Look{"Malayalam", {540, 960}}, Look{"Kannada", {450, 1050}},
                                          Look{"Bengali", {720, 960}}),
-                         [](const auto& info) { return std::string(info.param.language); });
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace game
