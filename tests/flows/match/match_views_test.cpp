@@ -2,7 +2,9 @@
 #include "flows/match/match_test.h"
 
 #include "engine/inspector.h"
+#include "engine/scene/scenes.h"
 #include "game/core/economy_manager.h"
+#include "game/core/scene_names.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -99,6 +101,27 @@ TEST_P(MatchViews, FitTheirBoxes) {
     checkResult(true);
     check("level_up", 2);
     EXPECT_TRUE(match().levelUpPanel->isShown());
+}
+
+TEST_P(MatchViews, OfTheTutorialFitTheirBoxes) {
+    SaveLoad::savedGames.setIsFtueComplete(false);
+    GlobalInfo::inst->setGameMode(MatchMode::FTUEMODE);
+    loadScene(scenes::match);
+    waitForControl("BeginTutorial");
+    check("tutorial");
+    tap("BeginTutorial");
+    check("watch");
+    check("slide", 5);
+    tap("Skip");
+    check("skip");
+    tap("KeepLearning");
+    for (const app::Flick& flick : {app::Flick{0, 66, 0.7f}, app::Flick{0.1f, 66, 0.7f}}) {
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        check("lesson");
+        app::shoot(*this, flick);
+    }
+    waitForControl("FirstMatch");
+    check("learnt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchViews,
