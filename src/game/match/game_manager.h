@@ -400,6 +400,7 @@ private:
 
     void applySoloTurnRules();
     void applyChallengeTurnRules();
+    void startQueenShineEffectForChallenge();
     void showCombo(bool amazing);
     void planChallengePowerUps();
 
@@ -441,6 +442,7 @@ private:
     Task startTimerCorr(Ref<Image> progressBar, float totalTime);
     Task agreeTimeOverInNewerLayer();
     Task agreeTimeOverInOlderLayer();
+    void callStopTimerImpl(int counter) const;
     void callStopTimer(Sender sender, int counter, int userId);
 
     static Wait untilRoomTimeIsKnown();
@@ -508,6 +510,7 @@ private:
     Task settleInNewerLayer();
     Task announceAndAwaitEveryone(std::string eventName);
     Task settleInOlderLayer(float allStopTimer);
+    bool isStopInfoPresent(int userId, int counter) const { return allTurnStopInfo.contains({counter, userId}); }
     static void reportStop(int counter);
     void askForStops(int counter);
     void allStop(Sender sender, std::uint8_t userId, int counter);

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "game/core/economy_manager.h"
+#include "game/core/player_profile_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/room_signals.h"
@@ -175,6 +176,24 @@ TEST_F(PeerMessages, APeerCannotChatInThisSeatsName) {
     wait(5);
     EXPECT_FALSE(says(ownSeat, "I give up"));
     EXPECT_TRUE(says(peerSeat, "Good luck"));
+}
+
+TEST_F(PeerMessages, AnOpponentWhoLeavesARankedMatchForfeitsThePrizeAndTheStake) {
+    PlayerProfileManager& profile = *PlayerProfileManager::instance;
+    profile.reducePercTrophies = 10;
+    SaveLoad::savedGames.setPlayerTrophies(500);
+    profile.ReduceMyTrophies();
+    PhotonLauncher::instance->opponentTrophies = 1000;
+    GlobalInfo::inst->selectedPrizeValue = 200;
+    const std::int64_t coins = EconomyManager::instance->masterCoins();
+
+    peerCalls("userLeftTheGame", {int{peerSeat}});
+    wait(1);
+    EXPECT_TRUE(shows("Opponent left"));
+    waitForControl("Home");
+    EXPECT_EQ(EconomyManager::instance->masterCoins(), coins + 200);
+    EXPECT_EQ(SaveLoad::savedGames.playerTrophies, 600);
+    EXPECT_EQ(PhotonLauncher::instance->opponentTrophies, 900);
 }
 
 TEST_F(PeerMessages, ARematchChargesTheFeeAndGoesOnFromTheAgreedLayout) {

@@ -1,6 +1,9 @@
 #include "flows/match/match_test.h"
 
 #include "game/core/economy_manager.h"
+#include "game/match/match_rewards.h"
+#include "game/online/photon_launcher.h"
+#include "host/headless/headless_host.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -28,6 +31,42 @@ TEST_F(ResultScreen, ALossPaysNoCoinsAndALevelUpPaysGems) {
     EXPECT_EQ(platform::preferences().getInt("RateUSMatchPlayred"), 1);
     EXPECT_TRUE(match().crownImage[1]->isShown());
     EXPECT_FALSE(match().crownImage[0]->isShown());
+}
+
+TEST_F(ResultScreen, NamesTheTeamsFromLeftToRightAsThePlayDid) {
+    const auto names = [this] {
+        std::string joined;
+        for (const std::string& text : texts()) {
+            if (text.starts_with("Player") && joined.find(text) == std::string::npos)
+                joined += text + " ";
+        }
+        return joined;
+    };
+    start(MatchMode::FOUR_PLAYER_WITH_SAME_DEVICE, PlayType::POOL_TYPE);
+    EXPECT_EQ(names(), "Player1 Player3 Player2 Player4 ");
+    match().userWonTheGame(false);
+    waitForControl("Home");
+    match().hud2v2->setActive(false);
+    EXPECT_EQ(names(), "Player1 Player3 Player2 Player4 ");
+}
+
+TEST_F(ResultScreen, ADoublePrizeIsOfferedOnceADayInTheTwoLowestArenas) {
+    launchToMenu();
+    GlobalInfo::isOnlineGame = true;
+    GlobalInfo::inst->selectedPrizeValue = 500;
+    PhotonLauncher::gameArena = 2;
+    EXPECT_EQ(game::match::doublePrizeOnOffer(), std::nullopt);
+    PhotonLauncher::gameArena = 1;
+    EXPECT_EQ(game::match::doublePrizeOnOffer(), 500);
+
+    game::match::markDoublePrizePaid();
+    host().clock().advance(86'399);
+    EXPECT_EQ(game::match::doublePrizeOnOffer(), std::nullopt);
+
+    host().clock().advance(2);
+    platform::preferences().setInt("isExtraRewardCollected", 1);
+    platform::preferences().setInt("extraRewardInPercentanage", 20);
+    EXPECT_EQ(game::match::doublePrizeOnOffer(), 600);
 }
 
 TEST_F(ResultScreen, OnlyLeadsHomeAfterTheFirstMatchThatFollowsTheTutorial) {

@@ -31,6 +31,14 @@ constexpr float raisedY = 122;
 constexpr float loweredY = -100;
 constexpr float slideSeconds = 1;
 
+void MoveUpBooster(Node& button) {
+    tween::moveAnchored(button, {0, raisedY}, slideSeconds);
+}
+
+void MoveDownBooster(Node& button) {
+    tween::moveAnchored(button, {0, loweredY}, slideSeconds);
+}
+
 bool isBoosterOnOffer() {
     return platform::preferences().getInt("Booster_Introduce") != 0 && !match::isChallenge() &&
            !isOnSameDevice(match::mode()) && !GameManager::is4x4Mode() && AnalyticsData::totalMatches > 0 &&
@@ -59,7 +67,10 @@ void GameManager::onEnable() {
 void GameManager::prepareBoosterForTurn(int userId) {
     if (!CustomPhysicsManager::isCircularBoard()) {
         tween::kill(*aim_booster);
-        tween::moveAnchored(*aim_booster, {0, userId == match::ownSeat() ? raisedY : loweredY}, slideSeconds);
+        if (userId == match::ownSeat())
+            MoveUpBooster(*aim_booster);
+        else
+            MoveDownBooster(*aim_booster);
     }
     setBoosterEquipped(false);
 }

@@ -127,7 +127,7 @@ void GameManager::reportStop(int counter) {
 }
 
 void GameManager::askForStops(int counter) {
-    if (!allTurnStopInfo.contains({counter, match::ownSeat()}))
+    if (!isStopInfoPresent(match::ownSeat(), counter))
         reportStop(counter);
     Debug::Log("request again : {}", counter);
     platform::rooms().call("stopRequestAgain", {counter, shootSyncCounter}, Receivers::Others);
@@ -139,7 +139,7 @@ void GameManager::allStop(Sender sender, std::uint8_t userId, int counter) {
 }
 
 void GameManager::stopRequestAgain(int counter, int shootSyncCounterPassed) {
-    const bool hasStopped = allTurnStopInfo.contains({counter, match::ownSeat()});
+    const bool hasStopped = isStopInfoPresent(match::ownSeat(), counter);
     if (!isOnlineOneOnOne(match::mode())) {
         if (hasStopped || turnSyncCounter >= counter)
             reportStop(counter);

@@ -77,12 +77,15 @@ void GameManager::applyChallengeTurnRules() {
     if (ComboCount > 1)
         showCombo(piecesPocketed > 1);
     planChallengePowerUps();
+    startQueenShineEffectForChallenge();
+    if (currentStrike == 0)
+        userLostTheGame(true);
+}
 
+void GameManager::startQueenShineEffectForChallenge() {
     constexpr int pucksLeftWhenQueenShines = 2;
     if (CustomPhysicsManager::inst->getPucksCount() <= pucksLeftWhenQueenShines)
         carromAI->Active_DeActive_ShineEffect(true, false);
-    if (currentStrike == 0)
-        userLostTheGame(true);
 }
 
 void GameManager::showCombo(bool amazing) {

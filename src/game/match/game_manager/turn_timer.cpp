@@ -87,17 +87,20 @@ Task GameManager::agreeTimeOverInOlderLayer() {
     constexpr float watchersDelay = 0.5f;
 
     timeOverList.insert({turnSyncCounter, match::ownSeat()});
-    const auto report = [this] {
-        if (timeOverList.contains({turnSyncCounter, match::ownSeat()}))
-            platform::rooms().call("callStopTimer", {turnSyncCounter, match::ownSeat()}, Receivers::All);
-        return frameTime().now;
-    };
-    for (float reportedAt = report(); !haveEnoughReported(timeOverList, turnSyncCounter); co_await nextFrame()) {
-        if (frameTime().now - reportedAt > repeatInterval)
-            reportedAt = report();
+    callStopTimerImpl(turnSyncCounter);
+    for (float reportedAt = frameTime().now; !haveEnoughReported(timeOverList, turnSyncCounter); co_await nextFrame()) {
+        if (frameTime().now - reportedAt > repeatInterval) {
+            reportedAt = frameTime().now;
+            callStopTimerImpl(turnSyncCounter);
+        }
     }
     if (whichUserIdHasTurn != match::ownSeat() && !fourceEnableManualPlaying)
         co_await seconds(watchersDelay);
+}
+
+void GameManager::callStopTimerImpl(int counter) const {
+    if (timeOverList.contains({counter, match::ownSeat()}))
+        platform::rooms().call("callStopTimer", {counter, match::ownSeat()}, Receivers::All);
 }
 
 void GameManager::callStopTimer(Sender sender, int counter, int userId) {

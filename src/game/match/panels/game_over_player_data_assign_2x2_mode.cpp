@@ -20,7 +20,7 @@ private:
     using Voice = VivoxVoiceManager;
 
     void onCreate() override {
-        Voice::OnGameOverReLogin.connect(*this, [this](bool waiting) { onShowingProgress(waiting); });
+        Voice::OnGameOverReLogin.connect(*this, [this](bool waiting) { OnLoginAgain(waiting); });
         Voice::OnGameOverChangeVoiceImage.connect(
             *this, [this](bool isMute, bool isSelf, bool denied) { ChangeVoicePic(isMute, isSelf, denied); });
         Voice::GameOver_OpponentSpeakerAnimation.connect(*this,
@@ -44,6 +44,8 @@ private:
         showOwnMic(Voice::isLocalSelfMute);
         showSpeaker(Voice::isLocalOpponentMute);
     }
+
+    void OnLoginAgain(bool waiting) { onShowingProgress(waiting); }
 
     void MuteSelf() {
         if (checkPermission())

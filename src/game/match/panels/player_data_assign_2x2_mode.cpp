@@ -65,6 +65,7 @@ private:
 
     void MuteSelf();
     void MuteOther();
+    void EnableVoiceChatNote(bool shown) { VoiceNote->setActive(shown); }
     void sendAcceptChat();
     void sendDeclineChat();
     void markDeclined();
@@ -95,7 +96,7 @@ void PlayerDataAssign2x2Mode::onCreate() {
     Voice::OnPermissionGranted.connect(*this, [this](bool) { loadingMic(); });
     Voice::OpponentSpeakerAnimation.connect(*this, [this](bool speaking) { onOpponentSpeech(speaking); });
     Voice::OnReLogin.connect(*this, [this](bool waiting) { onShowingProgress(waiting); });
-    Voice::OnEnableVoiceChatNote.connect(*this, [this](bool shown) { VoiceNote->setActive(shown); });
+    Voice::OnEnableVoiceChatNote.connect(*this, [this](bool shown) { EnableVoiceChatNote(shown); });
     Voice::onDeclineChat.connect(*this, [this](bool) {
         markDeclined();
         startTask(EnableFor3_Second(tapToMute_Decline));
@@ -181,14 +182,14 @@ void PlayerDataAssign2x2Mode::sendAcceptChat() {
     Voice::same_Match_Continue = true;
     showDeclined(false);
     answerInvitation(true);
-    VoiceNote->setActive(false);
+    EnableVoiceChatNote(false);
 }
 
 void PlayerDataAssign2x2Mode::sendDeclineChat() {
     if (!platform::rooms().isConnected())
         return;
     answerInvitation(false);
-    VoiceNote->setActive(false);
+    EnableVoiceChatNote(false);
     markDeclined();
 }
 
