@@ -54,6 +54,15 @@ TEST_F(PlayerScreens, TheSettingsNameTheLanguageAndOpenTheirLinks) {
 
     tap("Language");
     wait(0.5f);
+    tap("Hindi");
+    EXPECT_TRUE(shows("भाषाएँ"));
+    EXPECT_FALSE(canTap("Hindi"));
+    tap("Back");
+    waitForControl("Music");
+    EXPECT_FALSE(preferences().hasKey("lang")) << "a language that was only tried";
+
+    tap("Language");
+    wait(0.5f);
     tap("Tamil");
     tap("Use");
     waitForControl("Music");

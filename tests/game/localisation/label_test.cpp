@@ -1,0 +1,74 @@
+#include "engine/ui/label.h"
+#include "game/localisation/localise.h"
+#include "game/localisation/selected_language_change.h"
+#include "game/localisation/string_constants.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class KeyedLabel : public support::GameTest {
+protected:
+    /// Hidden, with a size of 33.
+    Label& makeLabel(std::string key, std::string_view tag = "") {
+        Node& node = Node::create("Label");
+        node.setActive(false);
+        node.tag = tag;
+        Label& label = node.add<Label>();
+        label.setFontSize(33);
+        node.add<SelectedLanguageChange>().textEnum = std::move(key);
+        return label;
+    }
+};
+
+TEST_F(KeyedLabel, GrowsByLanguageAndTag) {
+    const struct {
+        std::string_view language, tag;
+        float size;
+        bool bold;
+    } cases[] = {
+        {"English", "StrikerAttribute", 33, false},
+        {"Bengali", "StrikerAttribute", 39, false},
+        {"Tamil", "StrikerAttribute", 52, true},
+        {"Tamil", "ShopTitle", 33, true},
+        {"Bengali", "ShopTitle", 52, false},
+        {"Marathi", "ShopTitle", 52, true},
+        {"Hindi", "ShopTitle", 37, true},
+        {"Bengali", "", 37, false},
+        {"Kannada", "", 37, true},
+    };
+    launchEmpty();
+    for (const auto& [language, tag, size, bold] : cases) {
+        Localise::selectLanguage(language);
+        Label& label = makeLabel("Sound", tag);
+        label.node().setActive(true);
+        EXPECT_FLOAT_EQ(label.fontSize(), size * Localise::current().fontScale) << language << ' ' << tag;
+        EXPECT_EQ(label.isBold(), bold) << language << ' ' << tag;
+    }
+}
+
+TEST_F(KeyedLabel, ChangesItsTextAtOnceAndItsStyleWhenShownAgain) {
+    launchEmpty();
+    Label& label = makeLabel("Confirm");
+    const auto showAgain = [&] {
+        label.node().setActive(false);
+        label.node().setActive(true);
+    };
+    showAgain();
+
+    Localise::selectLanguage("Hindi");
+    EXPECT_EQ(label.text(), StringConstants::Confirm_Hindi);
+    EXPECT_EQ(label.font(), Localise::hindiFont);
+    EXPECT_FALSE(label.isBold());
+    showAgain();
+    EXPECT_TRUE(label.isBold());
+
+    Localise::selectLanguage("English");
+    showAgain();
+    EXPECT_EQ(label.text(), "Confirm");
+    EXPECT_EQ(label.fontSize(), 33);
+    EXPECT_FALSE(label.isBold());
+}
+
+} // namespace
+} // namespace game
