@@ -2,6 +2,7 @@
 // they load OpenGL, which would spoil the figures for memory.
 
 #include "app/driver/match_play.h"
+#include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
 #include "platform/temporary_folder.h"
 #include "platform/text_shaper.h"
@@ -31,7 +32,7 @@ void load(const std::string& scene) {
 }
 
 void enterMenu() {
-    load("MainMenu");
+    app::enterMenu(*driver);
     driver->wait(secondsToSettle);
 }
 
@@ -74,8 +75,8 @@ void shapeText(benchmark::State& state, const char* text) {
 
 BENCHMARK_CAPTURE(sceneLoad, menu, enterMenu)->Iterations(sceneLoads)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sceneLoad, match, enterMatch)->Iterations(sceneLoads)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(frameLogic, menu, enterMenu)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(frameLogic, match, enterMatch)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frameLogic, menu, enterMenu)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(frameLogic, match, enterMatch)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(shapeText, english, "Pocket all your pucks to win the match")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(shapeText, tamil, "நண்பர்களோடு விளையாடுங்கள்")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(picture, menu, enterMenu)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
