@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <list>
+#include <deque>
 
 namespace {
 
@@ -25,6 +25,7 @@ struct Player : RoomListener {
     }
     void onEvent(const RoomEvent& event) override {
         delays.push_back(clock.monotonicSeconds() - *valueAt<double>(event.content, 0));
+        --onTheWay;
     }
 
     EnetLink link;
@@ -32,39 +33,48 @@ struct Player : RoomListener {
     const Clock& clock;
     std::vector<double>& delays;
     double nextMessage = 0;
+    int onTheWay = 0; ///< messages to this player
 };
 
-void seatInPairs(std::list<Player>& players) {
+/// They arrive spread over a second, as people do. All in the same instant, their heartbeats would come in bursts.
+void seatInPairs(std::deque<Player>& players, const Clock& clock) {
+    const double start = clock.monotonicSeconds();
     while (!std::ranges::all_of(players, [](const Player& each) { return each.rooms.activePlayerCount() == 2; })) {
         for (int index = 0; Player & player : players) {
-            player.rooms.connect("1");
+            if (clock.monotonicSeconds() - start >= index / double(players.size()))
+                player.rooms.connect("1");
             player.rooms.joinOrCreateRoom(std::to_string(index++ / 2), {});
             player.rooms.poll();
         }
     }
 }
 
-// One thread plays every device, so a delay includes the wait for the receiver's turn to be polled.
+// One thread plays every device. It polls those that send or await a message, so that a delay is the relay's and not
+// the time to go round all the others.
 void Relay(benchmark::State& state) {
     const SystemClock clock;
     const RealtimeHost host("127.0.0.1", 0, clock, key);
     std::vector<double> delays;
-    std::list<Player> players;
+    std::deque<Player> players;
     for (int count = 0; count < 2 * state.range(0); ++count)
         players.emplace_back(host.port(), clock, delays);
-    seatInPairs(players);
+    seatInPairs(players, clock);
 
     for (auto _ : state) {
         const double start = clock.monotonicSeconds();
         for (double index = 0; Player & player : players)
             player.nextMessage = start + index++ / double(players.size()) / messagesPerSecond;
         while (clock.monotonicSeconds() < start + secondsOfPlay) {
-            for (Player& player : players) {
+            for (std::size_t index = 0; index < players.size(); ++index) {
+                Player& player = players[index];
                 if (const double now = clock.monotonicSeconds(); now >= player.nextMessage) {
                     player.rooms.raiseEvent(1, {now, std::vector<std::uint8_t>(200)}, Receivers::Others);
                     player.nextMessage += 1 / messagesPerSecond;
+                    ++players[index ^ 1].onTheWay;
+                    player.rooms.poll();
+                } else if (player.onTheWay > 0) {
+                    player.rooms.poll();
                 }
-                player.rooms.poll();
             }
         }
     }

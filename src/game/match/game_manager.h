@@ -464,6 +464,7 @@ private:
     Ref<Node> timerFrame; ///< of the ring that is running
     bool isWaitingForTimeOver = false;
     std::set<TimeOverData> timeOverList;
+    int timeOverAnswered = -1; ///< the last past turn whose time-out was reported again
     std::vector<SyncTimerRequest> syncTimerList;
 
     // --- shot_exchange.cpp, aim_exchange.cpp ---

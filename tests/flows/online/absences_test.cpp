@@ -1,8 +1,10 @@
 #include "flows/online/online_test.h"
 
 #include "game/core/global_info.h"
+#include "game/events/event_constants.h"
 #include "game/match/game_manager.h"
 #include "game/menus/ui_manager.h"
+#include "game/online/match_making_data_assign.h"
 #include "game/online/photon_launcher.h"
 #include "services/realtime/faulty_link.h"
 #include "services/rooms/room_protocol.h"
@@ -116,7 +118,7 @@ TEST_P(CutLink, TheMatchGoesOnOrIsForfeited) {
 /// Each kind of message at each table, and a device that never returns, unless CUT_SEED names one case.
 std::vector<int> seeds() {
     const char* chosen = std::getenv("CUT_SEED");
-    return chosen ? std::vector{std::atoi(chosen)} : std::vector{12, 1, 14, 3, 16, 5, 6, 19, 20, 9, 22, 11, 24, 25, 26};
+    return chosen ? std::vector{std::atoi(chosen)} : std::vector{12, 1, 14, 3, 16, 5, 6, 19, 20, 9, 10, 11, 24, 25, 26};
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, CutLink, testing::ValuesIn(seeds()), testing::PrintToStringParamName());
@@ -158,6 +160,16 @@ TEST_F(Absence, APauseDuringTheHandOverRefundsBothPlayers) {
         device.wait(10);
         EXPECT_EQ(UIManager::instance->currentState, GameState::lobbySelectionPanel);
         EXPECT_EQ(wallet(), before);
+    });
+}
+
+TEST_F(Absence, AMatchPaidWithATicketRefundsNoCoins) {
+    run(1, [](Device& device) {
+        device.search(2);
+        EventConstants::IS_EVENT_MODE_ON = true;
+        device.expectSoon("the hand-over", [] { return !MatchMakingDataAssign::instance->backButton->isActive(); });
+        device.pause();
+        EXPECT_EQ(wallet(), device.report["home"]);
     });
 }
 
@@ -208,6 +220,30 @@ TEST_P(Rejoins, AreCountedAndOneTooManyLosesTheMatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NewerLayer, Rejoins, testing::Bool(), testing::PrintToStringParamName());
+
+TEST_F(Absence, TheQuestionWhetherToLeaveBlocksNeitherTheReturnNorThePrize) {
+    run(2, [](Device& device) {
+        PhotonLauncher::USE_NEW_MULTIPLAYER = false;
+        device.sitDown(2);
+        if (device.number == 1) {
+            device.pause();
+            device.wait(3);
+            device.resume();
+            device.tapSoon("Retry");
+            device.wait(5);
+            return device.link().cut(forever);
+        }
+        device.tapSoon("Home");
+        device.expectSoon("the return", [] { return GameManager::inst->isOpponentConnected; });
+        device.tapSoon("KeepPlaying");
+        device.wait(1);
+        EXPECT_TRUE(device.canTap("OpenChat"));
+
+        device.tapSoon("Home");
+        device.expectSoon("the win", [] { return GameManager::inst->isWinLoseOccured; });
+        EXPECT_FALSE(device.canTap("Leave"));
+    });
+}
 
 TEST_F(Absence, ALonePlayerAmongThreeBotsPlaysOnAfterEveryPause) {
     run(1, [](Device& device) {

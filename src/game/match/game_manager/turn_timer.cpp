@@ -104,8 +104,15 @@ void GameManager::callStopTimerImpl(int counter) const {
 }
 
 void GameManager::callStopTimer(Sender sender, int counter, int userId) {
-    if (speaksFor(sender, userId) && isPlausibleCounter(counter))
-        timeOverList.insert({counter, userId});
+    if (!speaksFor(sender, userId) || !isPlausibleCounter(counter))
+        return;
+    timeOverList.insert({counter, userId});
+
+    // The sender still waits in a turn that this device has left: a cut has swallowed this device's report.
+    if (counter < turnSyncCounter && counter > timeOverAnswered && timeOverList.contains({counter, match::ownSeat()})) {
+        timeOverAnswered = counter;
+        platform::rooms().call("callStopTimer", {counter, match::ownSeat()}, Receivers::Others);
+    }
 }
 
 void GameManager::endTurnWithoutShot() {

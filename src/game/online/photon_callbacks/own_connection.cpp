@@ -120,6 +120,9 @@ void PhotonCallbacks::OnDisconnected() {
 
 void PhotonCallbacks::reconnectTryAgain() {
     AudioManager::obj->Play_ButtonClick();
+    // "Keep playing" leads here too, also on the device that stayed and on one that has got back meanwhile.
+    if (rooms().inRoom())
+        return;
     if (GameManager::inst->canUseNewMultiplayerSystem())
         return reconnectManager->AttemptReconnect();
 

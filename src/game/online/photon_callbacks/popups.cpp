@@ -145,6 +145,9 @@ void PhotonCallbacks::showOlderLayersPleaseWait() {
 void PhotonCallbacks::disbaleRetryAndPleaseWait() {
     reconnectPanel->setActive(false);
     pleaseWaitPanel->setActive(false);
+    // Leaving from that question would count a won match as lost.
+    GameManager::inst->quitPopUpPanel_UserComfirm->setActive(false);
+    GameManager::isDisconnectPopup = false;
 }
 
 void PhotonCallbacks::home() {
