@@ -23,7 +23,7 @@ public:
     static inline const std::string LanguagesInHindi = "भाषाएँ";
     static inline const std::string Confirm_Hindi = "पुष्टि करें";
     static inline const std::string ClassicHindi = "Classic";
-    static inline const std::string Diwali_Wish = "Wishing you a blessed and beautiful Diwali!";
+    static inline const std::string Diwali_Wish = "Wishing you a blessed and beautiful Diwali!.";
     static inline const std::string Best_wishes_from_Zyndar_Team = "Zyndar Team";
     static inline const std::string Delete_Profile = "Delete Profile";
     static inline const std::string Are_you_sure_you_want_to_delete_your_account =
