@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <thread>
 
 namespace {
 
@@ -76,6 +77,8 @@ void Relay(benchmark::State& state) {
                     player.rooms.poll();
                 }
             }
+            // Spinning would keep the server's thread waiting whenever it wakes on this core.
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
     }
 

@@ -2,6 +2,7 @@
 #include "game/online/bots_helper.h"
 
 #include "game/core/global_info.h"
+#include "game/match/chat/recieved_messege.h"
 #include "game/match/game_manager.h"
 #include "game/online/room_signals.h"
 #include "game/physics/custom_physics_manager.h"
@@ -16,21 +17,19 @@
 namespace game {
 namespace {
 
-enum class Tab : std::uint8_t { Preset, Emoticon };
-
 struct Remark {
-    Tab tab;
+    CHAT_BOX tab;
     const char* text;
 };
 
-constexpr Remark sad{Tab::Emoticon, "Sad"};
-constexpr Remark angry{Tab::Emoticon, "Angry"};
-constexpr Remark furious{Tab::Emoticon, "Ext_Angry"};
-constexpr Remark crying{Tab::Emoticon, "Loudly crying"};
-constexpr Remark speechless{Tab::Emoticon, "Lips sealed"};
-constexpr Remark thumbUp{Tab::Emoticon, "Smile Thumb UP"};
-constexpr Remark oops{Tab::Preset, "Oops!"};
-constexpr Remark thanks{Tab::Preset, "Thanks!"};
+constexpr Remark sad{CHAT_BOX::EMOTICONS, "Sad"};
+constexpr Remark angry{CHAT_BOX::EMOTICONS, "Angry"};
+constexpr Remark furious{CHAT_BOX::EMOTICONS, "Ext_Angry"};
+constexpr Remark crying{CHAT_BOX::EMOTICONS, "Loudly crying"};
+constexpr Remark speechless{CHAT_BOX::EMOTICONS, "Lips sealed"};
+constexpr Remark thumbUp{CHAT_BOX::EMOTICONS, "Smile Thumb UP"};
+constexpr Remark oops{CHAT_BOX::MESSEGES, "Oops!"};
+constexpr Remark thanks{CHAT_BOX::MESSEGES, "Thanks!"};
 
 int percentile() {
     return platform::random().range(0, 100);
@@ -70,7 +69,7 @@ void BotsHelper::sendChatMessageforReply(int tab, std::string_view message, int 
     const int bot = GlobalInfo::inst->getOpponenetBotId(senderSeat);
     if (bot == GameManager::noSeat)
         return;
-    const bool isCompliment = tab == static_cast<int>(Tab::Preset) &&
+    const bool isCompliment = tab == static_cast<int>(CHAT_BOX::MESSEGES) &&
                               std::ranges::find(compliments, platform::toLower(message)) != compliments.end();
     const Remark answer = isCompliment && percentile() < 70 ? thanks : thumbUp;
     sendChatMessage(bot, answer, platform::random().range(3.0f, 6.0f));
