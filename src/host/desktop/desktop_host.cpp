@@ -61,10 +61,13 @@ void setTextInput(bool wanted) {
 struct DesktopHost::Hardware {
     Hardware(const Options& options, PictureLibrary& pictures)
         : window(options.windowSize, pictures),
+          sound(options.mute ? 0 : SDL_INIT_AUDIO),
           mixer(options.mute ? nullptr : MixerAudio::open(platform::assets())),
           voiceAudio(options.mute) {}
 
     Window window;
+    /// Outlives a mixer that finds no device: shutting the driver down would delay the first frame by 0.1 s.
+    SdlSubsystem sound;
     std::unique_ptr<MixerAudio> mixer;
     SilentAudio silence{platform::assets(), platform::clock()};
     platform::Provide<platform::Audio> providedAudio{mixer ? static_cast<platform::Audio&>(*mixer) : silence};
