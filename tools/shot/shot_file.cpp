@@ -71,7 +71,7 @@ Outcome runToRest(const Shot& shot, Step step) {
     for (Disc& disc : outcome.discs)
         discs.push_back(&disc);
 
-    while (!BoardSimulation::isAtRest(discs)) {
+    while (!BoardSimulation::hasAllPicesStopedSimulated(discs)) {
         step(simulation, discs);
         ++outcome.steps;
         for (const Happening& happening : simulation.happenings())

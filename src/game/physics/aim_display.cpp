@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 /// The order of the templates in the scene's pool.
-enum class Dot { PullCircle, Hint };
+enum class Dot { miniCirclePrefeb, hintWhiteDotPrefeb };
 
 constexpr Vec3 lyingFlat{90.0f, 0.0f, 0.0f};
 
@@ -79,11 +79,17 @@ void AimDisplay::show(const Pull& pull, int aimLength) {
 void AimDisplay::hide() {
     roatingArrowParentObject->setActive(false);
     alphaBlackToScale->setActive(false);
-    removeDots();
+    removeAllMiniCircleObjects();
+    removeDottedHints();
+}
+
+void AimDisplay::onDisable() {
+    removeAllMiniCircleObjects();
+    removeDottedHints();
 }
 
 void AimDisplay::DrawdottedHints(const Pull& pull, int count) {
-    resizeDots(dottedHints, count, Dot::Hint, node().parent());
+    resizeDots(dottedHints, count, Dot::hintWhiteDotPrefeb, node().parent());
     const Vec2 striker = onPlane(node().localPosition());
     for (int index = 0; index < count; ++index) {
         const float distance = pull.share * hintStart + static_cast<float>(index) * hintSpacing;
@@ -95,7 +101,7 @@ void AimDisplay::DrawdottedHints(const Pull& pull, int count) {
 
 void AimDisplay::DrawMiniCircle(const Pull& pull, Color color) {
     const float vertexCount = pull.share * circleDots;
-    resizeDots(cricleObjects, static_cast<int>(std::ceil(vertexCount)), Dot::PullCircle, node().parent());
+    resizeDots(cricleObjects, static_cast<int>(std::ceil(vertexCount)), Dot::miniCirclePrefeb, node().parent());
     const Vec2 striker = onPlane(node().localPosition());
     const float radius = pull.distance + pull.share * circleMargin;
     for (int index = 0; index < std::ssize(cricleObjects); ++index) {
@@ -106,8 +112,11 @@ void AimDisplay::DrawMiniCircle(const Pull& pull, Color color) {
     }
 }
 
-void AimDisplay::removeDots() {
+void AimDisplay::removeAllMiniCircleObjects() {
     trimDots(cricleObjects, 0);
+}
+
+void AimDisplay::removeDottedHints() {
     trimDots(dottedHints, 0);
 }
 

@@ -27,10 +27,11 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    void onDisable() override { removeDots(); }
+    void onDisable() override;
     void DrawdottedHints(const Pull& pull, int count);
     void DrawMiniCircle(const Pull& pull, Color color);
-    void removeDots();
+    void removeDottedHints();
+    void removeAllMiniCircleObjects();
 
     Ref<Node> alphaBlackToScale;
     Ref<Node> roatingArrowParentObject;

@@ -12,8 +12,13 @@ constexpr float stubLength = 0.5f;
 /// The ends at which a line keeps clear of the disc or ring that stands there.
 enum Trim : unsigned { AtStart = 1, AtEnd = 2, AtBoth = AtStart | AtEnd };
 
+/// The part of a line that a disc at one of its ends covers.
+Vec2 getReduedDistance(Vec2 posStart, Vec2 posEnd, float radious) {
+    return unitOf(posEnd - posStart) * radious;
+}
+
 Stroke path(Owner owner, Vec2 from, Vec2 to, Trim trim) {
-    const Vec2 inset = unitOf(to - from) * (owner == Owner::Striker ? strikerRadius : pieceRadius);
+    const Vec2 inset = getReduedDistance(from, to, owner == Owner::Striker ? strikerRadius : pieceRadius);
     return {trim & AtStart ? from + inset : from, trim & AtEnd ? to - inset : to, owner};
 }
 
@@ -23,7 +28,7 @@ Vec2 stubEnd(Vec2 from, Vec2 direction) {
 
 Stroke stub(Owner owner, Vec2 from, Vec2 direction, Trim trim) {
     Stroke line = path(owner, from, stubEnd(from, direction), trim);
-    line.isShort = true;
+    line.shorterLine = true;
     return line;
 }
 
@@ -44,15 +49,13 @@ BoosterDrawing drawDirectHit(const BoardView& board, Vec2 start, const BoosterRe
     drawing.strikerRings[0] = impact.projectedPosition;
 
     if (banks) {
-        const BoosterResult::Rebound& bank = result.rebound;
-        drawing.lines[0] = path(Owner::Piece, piece, bank.projectedPosition, AtBoth);
-        drawing.lines[1] = stub(Owner::Piece, bank.projectedPosition, bank.reboundVeocity, AtStart);
-        drawing.pieceRings[0] = bank.projectedPosition;
+        drawing.lines[0] = path(Owner::Piece, piece, result.bankShotProjection, AtBoth);
+        drawing.lines[1] = stub(Owner::Piece, result.bankShotProjection, result.bankShotRebound, AtStart);
+        drawing.pieceRings[0] = result.bankShotProjection;
     } else if (result.status == BoosterResult::COLLISION_GOTI_TO_GOTI) {
-        const BoosterResult::Impact& second = result.secondImpact;
-        drawing.lines[0] = path(Owner::Piece, piece, second.projectedPosition, AtEnd);
-        drawing.lines[1] = stub(Owner::Piece, second.resultPiece->centre, second.velocityPiece, AtBoth);
-        drawing.pieceRings[1] = second.projectedPosition;
+        drawing.lines[0] = path(Owner::Piece, piece, result.anotherPieceProjectedPos, AtEnd);
+        drawing.lines[1] = stub(Owner::Piece, result.anotherPiecePos, result.anotherPieceVelocity, AtBoth);
+        drawing.pieceRings[1] = result.anotherPieceProjectedPos;
     } else {
         const auto end = getEndPointCollision(board, piece, impact.velocityPiece, impact.resultPiece->radius);
         drawing.lines[0] = path(Owner::Piece, piece, end.value_or(stubEnd(piece, impact.velocityPiece)), AtEnd);

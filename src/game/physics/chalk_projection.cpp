@@ -14,10 +14,11 @@ namespace {
 /// Just above the discs.
 constexpr float fixedYForLineRendere = Striker::STRIKER_ON_BOARD + 0.04f;
 
-void showRings(std::span<const Ref<Sprite>> rings, std::span<const std::optional<Vec2>> places, Color color) {
+void setAlphaToSpriteRenderer(std::span<const Ref<Sprite>> rings, std::span<const std::optional<Vec2>> places,
+                              Color color, float alpha) {
     for (std::size_t index = 0; index < rings.size(); ++index) {
         rings[index]->setActive(places[index].has_value());
-        rings[index]->color = color;
+        rings[index]->color = color.withAlpha(alpha);
         if (places[index])
             rings[index]->node().setLocalPosition(atHeight(*places[index], fixedYForLineRendere));
     }
@@ -54,10 +55,10 @@ void ChalkProjection::show(const BoosterDrawing& drawing) {
         const Color color = stroke->owner == BoosterDrawing::Owner::Striker ? strikerColor : gotiColor;
         line.points = {atHeight(stroke->from, fixedYForLineRendere), atHeight(stroke->to, fixedYForLineRendere)};
         line.startColor = color.withAlpha(alpha);
-        line.endColor = color.withAlpha(stroke->isShort ? alphaEndColor : alpha);
+        line.endColor = color.withAlpha(stroke->shorterLine ? alphaEndColor : alpha);
     }
-    showRings(strikerRings, drawing.strikerRings, strikerColor.withAlpha(alpha));
-    showRings(pieceRings, drawing.pieceRings, gotiColor.withAlpha(alpha));
+    setAlphaToSpriteRenderer(strikerRings, drawing.strikerRings, strikerColor, alpha);
+    setAlphaToSpriteRenderer(pieceRings, drawing.pieceRings, gotiColor, alpha);
 }
 
 } // namespace game

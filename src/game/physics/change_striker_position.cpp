@@ -39,9 +39,17 @@ constexpr float dragHintDelay = 1.0f;
 constexpr float placeHereReach = 0.2f;
 
 /// The value in `range` that goes with the pointer's x.
-float followPointer(float pointerX, const Range& range) {
+float followPointer(float colliderPos, const Range& range) {
     const auto [left, right] = minMaxOfCollider;
-    return lerp(range[0], range[1], (pointerX - left) / (right - left));
+    return lerp(range[0], range[1], (colliderPos - left) / (right - left));
+}
+
+float getStrikerMainPosition(float colliderPos) {
+    return followPointer(colliderPos, ChangeStrikerPosition::minMaxOfMainStriker);
+}
+
+float getStrikerRefPosition(float colliderPos) {
+    return followPointer(colliderPos, minMaxOfStriker);
 }
 
 /// Moves a striker to `coordinate` on its baseline, counted from left to right as this device shows the board.
@@ -75,7 +83,7 @@ void ChangeStrikerPosition::describe(Fields& fields) {
 void ChangeStrikerPosition::onCreate() {
     instance = this;
     hasShowHelpForDrag = false;
-    hasDraggedOnce = false;
+    HasDraggedOnce(false);
 }
 
 void ChangeStrikerPosition::onStart() {
@@ -86,8 +94,12 @@ void ChangeStrikerPosition::setStriker(Node& striker) {
     mainStriker = striker;
     yellowShiftMarker = striker.find("shift_yellow")->get<Sprite>();
     extraSizeToPull = striker.find("extraSizeToPull");
-    strikerRefrence->getInChildren<DiscRenderer>()->picture = striker.get<CustomRigidbody>()->picture();
+    setMaterial(striker.get<CustomRigidbody>()->picture());
     isDragging = false;
+}
+
+void ChangeStrikerPosition::setMaterial(const Picture& skin) {
+    strikerRefrence->getInChildren<DiscRenderer>()->picture = skin;
 }
 
 void ChangeStrikerPosition::setDefaultPosition() {
@@ -149,12 +161,14 @@ void ChangeStrikerPosition::onFrame() {
 }
 
 void ChangeStrikerPosition::press() {
-    if (input().pointerOnUi || !pointerHit(*camera, CollisionLayers::LAYER_STRIKER_POSITION_HUD))
+    const auto hit = pointerHit(*camera, CollisionLayers::LAYER_STRIKER_POSITION_HUD);
+    if (input().pointerOnUi || !hit)
         return;
     if (tutorial())
         tutorial()->StopMovehandPos();
     pressedYellowShift();
     isDragging = true;
+    perviousPosX = getStrikerRefPosition(hit->x);
 }
 
 void ChangeStrikerPosition::drag() {
@@ -162,13 +176,14 @@ void ChangeStrikerPosition::drag() {
     if (!hit)
         return;
     GameManager& match = *GameManager::inst;
-    strikerRefrence->setLocalPosition({followPointer(hit->x, minMaxOfStriker), REFRENCE_STRIKER_Y, REFRENCE_STRIKER_Z});
+    strikerRefrence->setLocalPosition({getStrikerRefPosition(hit->x), REFRENCE_STRIKER_Y, REFRENCE_STRIKER_Z});
 
     const Vec3 before = mainStriker->localPosition();
-    const Vec3 after = movedAlongBaseline(before, followPointer(hit->x, minMaxOfMainStriker));
-    match.externalSoundPlay(get2DDistance(before, after));
-    match.setStrikerPosition(after);
+    const Vec3 after = movedAlongBaseline(before, getStrikerMainPosition(hit->x));
+    match.externalSoundPlay(std::abs(before.x - perviousPosX));
+    perviousPosX = before.x;
     tintMarker();
+    match.setStrikerPosition(after);
 
     if (tutorial() && tutorial()->placeHereObject->isActive() && std::abs(after.x) < placeHereReach)
         StopStrikerWhenPlaceHereCalled();
@@ -204,9 +219,10 @@ void ChangeStrikerPosition::release() {
         tutorial()->LeftStrikerMove();
 }
 
-void ChangeStrikerPosition::markDraggedOnce() {
-    hasDraggedOnce = true;
-    draggedTime = frameTime().now;
+void ChangeStrikerPosition::HasDraggedOnce(bool dragged) {
+    hasDraggedOnce = dragged;
+    if (dragged)
+        draggedTime = frameTime().now;
 }
 
 void ChangeStrikerPosition::restartDragAnimLogic() {

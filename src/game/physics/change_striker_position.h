@@ -28,8 +28,8 @@ public:
     void pressedYellowShift();
     void releasedYellowShift();
 
-    /// The tutorial: the player has begun to aim.
-    static void markDraggedOnce();
+    /// The tutorial: sets whether the player has begun to aim, and notes when.
+    static void HasDraggedOnce(bool dragged);
     /// The tutorial: brings the bar back a second after an aim that was given up.
     void restartDragAnimLogic();
 
@@ -56,8 +56,11 @@ private:
     /// Ends a drag on the nearest free spot, and answers it.
     Vec3 setDown();
     void tintMarker();
+    void setMaterial(const Picture& skin);
 
     static inline float draggedTime = 0.0f;
+    /// For the speed of the sliding sound.
+    float perviousPosX = 0.0f;
 
     Ref<Camera> camera;
     Ref<Sprite> yellowShiftMarker;

@@ -95,8 +95,10 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override { resetSnapingMode(); }
     void onPhysicsStep() override;
 
+    void resetSnapingMode();
     Cushions cushions() const;
     bool isHeld() const;
     void resolveCollision();
@@ -105,8 +107,20 @@ private:
     void present(const Happening& happening);
     void refreshAimBooster();
     Ref<CustomRigidbody> decidingPiece(std::span<const Disc> copies) const;
-    std::vector<Ref<CustomRigidbody>> piecesOnBoard() const;
 
+    struct CoversCount {
+        /// The pieces on the board other than the queen.
+        int count;
+        bool hasQueen;
+    };
+    enum class Wanted { Queen, Other };
+
+    std::vector<Ref<CustomRigidbody>> piecesOnBoard() const;
+    CoversCount getCoversCount() const;
+    /// The first such piece on the board.
+    Ref<CustomRigidbody> getAnydPiece(Wanted wanted) const;
+
+    CaptureMode pocketSnappingMode = CaptureMode::SNNAPING_MODE_EAZY;
     BoardSimulation simulation;
     /// The discs of `allBodies`, for the length of a step.
     std::vector<Disc*> discs;

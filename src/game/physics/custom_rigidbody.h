@@ -72,6 +72,9 @@ private:
     void Play_Puck_TO_PUCK_HIT();
     void Play_STRIKER_TO_BORDER_HIT();
     void Play_Puck_TO_BORDER_HIT();
+    void Play_PUCK_MOVE();
+    void Adjust_PUCK_MOVE(float volume);
+    void Stop_PUCK_MOVE();
     void stopSlidingSound();
 
     Ref<DiscRenderer> face;

@@ -19,11 +19,23 @@ struct Probe {
 };
 
 /// Nothing when the disc stops short of `distance`.
-std::optional<float> calculateBallReachTiming(float distance, float speed, float deceleration) {
-    const float discriminant = speed * speed - 2.0f * deceleration * distance;
+std::optional<float> calculateBallReachTiming(float distance, float velocityMag, float deceleration) {
+    const float discriminant = velocityMag * velocityMag - 2.0f * deceleration * distance;
     if (!(discriminant >= 0.0f))
         return std::nullopt;
-    return (speed - std::sqrt(discriminant)) / deceleration;
+    return (velocityMag - std::sqrt(discriminant)) / deceleration;
+}
+
+/// The velocity of a resting piece after a disc has met it at `arrival`. `normal` is the line of their centres.
+Vec2 getPieceDirection(Vec2 normal, Vec2 arrival, float pieceMass, float discMass) {
+    return normal * calculateV1AfterCollision(pieceMass, 0.0f, discMass, dotOf(arrival, normal));
+}
+
+/// The velocity that is left to the disc.
+Vec2 getStrikerDirection(Vec2 normal, Vec2 arrival, float pieceMass, float discMass) {
+    const Vec2 tangent{-normal.y, normal.x};
+    return normal * calculateV2AfterCollision(pieceMass, 0.0f, discMass, dotOf(arrival, normal)) +
+           tangent * dotOf(arrival, tangent);
 }
 
 class Forecast {
@@ -40,13 +52,17 @@ public:
 
         const Vec2 arrival = unitOf(disc.velocity) * touch.speed;
         const Vec2 normal = unitOf(touch.position - piece.centre);
-        const Vec2 tangent{-normal.y, normal.x};
-        const float approach = dotOf(arrival, normal);
         return Impact{.resultPiece = &piece,
                       .projectedPosition = hit->centre,
-                      .velocityPiece = normal * calculateV1AfterCollision(piece.mass, 0.0f, disc.mass, approach),
-                      .strikerDeflection = normal * calculateV2AfterCollision(piece.mass, 0.0f, disc.mass, approach) +
-                                           tangent * dotOf(arrival, tangent)};
+                      .velocityPiece = getPieceDirection(normal, arrival, piece.mass, disc.mass),
+                      .strikerDeflection = getStrikerDirection(normal, arrival, piece.mass, disc.mass)};
+    }
+
+    /// Nothing when a pocket or a cushion comes first.
+    std::optional<Impact> getPieceVelociyForAnotherPieceCollision(const Launch& piece) const {
+        if (!board.sweepTo(LAYER_PIECES, piece.position, piece.radius, piece.velocity, allLayers))
+            return std::nullopt;
+        return getPieceVelociyForPieceCollision(piece);
     }
 
     std::optional<Rebound> getPieceVelociyForEdgeCollision(Launch disc) const {
@@ -110,13 +126,20 @@ BoosterResult afterCushion(const Forecast& forecast, Launch striker, const Rebou
     return {BoosterResult::COLLISION_WITH_EDGE, rebound};
 }
 
-BoosterResult afterImpact(const Forecast& forecast, const BoardView& board, const Impact& impact) {
+BoosterResult afterImpact(const Forecast& forecast, const Impact& impact) {
     const ViewedPiece& struck = *impact.resultPiece;
     const Launch piece{struck.centre, impact.velocityPiece, struck.radius, struck.mass, struck.friction};
     if (const auto rebound = forecast.getPieceVelociyForEdgeCollision(piece))
-        return {BoosterResult::COLLISION_WITH_BANK, *rebound, impact};
-    if (board.sweepTo(LAYER_PIECES, piece.position, piece.radius, piece.velocity, allLayers))
-        return {BoosterResult::COLLISION_GOTI_TO_GOTI, {}, impact, *forecast.getPieceVelociyForPieceCollision(piece)};
+        return {.status = BoosterResult::COLLISION_WITH_BANK,
+                .impact = impact,
+                .bankShotProjection = rebound->projectedPosition,
+                .bankShotRebound = rebound->reboundVeocity};
+    if (const auto another = forecast.getPieceVelociyForAnotherPieceCollision(piece))
+        return {.status = BoosterResult::COLLISION_GOTI_TO_GOTI,
+                .impact = impact,
+                .anotherPiecePos = another->resultPiece->centre,
+                .anotherPieceProjectedPos = another->projectedPosition,
+                .anotherPieceVelocity = another->velocityPiece};
     return {BoosterResult::COLLISION_WITH_PIECE, {}, impact};
 }
 
@@ -125,7 +148,7 @@ BoosterResult afterImpact(const Forecast& forecast, const BoardView& board, cons
 BoosterResult calculateBoosters(const BoardView& board, const Launch& striker, const MotionRules& rules) {
     const Forecast forecast(board, rules);
     if (board.sweepTo(LAYER_PIECES, striker.position, striker.radius, striker.velocity, allLayers))
-        return afterImpact(forecast, board, *forecast.getPieceVelociyForPieceCollision(striker));
+        return afterImpact(forecast, *forecast.getPieceVelociyForPieceCollision(striker));
     if (const auto rebound = forecast.getPieceVelociyForEdgeCollision(striker))
         return afterCushion(forecast, striker, *rebound);
     return {};

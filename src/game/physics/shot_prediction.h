@@ -45,10 +45,18 @@ struct BoosterResult {
     };
 
     Status status = NO_COLLISION;
-    /// The striker's, or with COLLISION_WITH_BANK the struck piece's.
+    /// The striker's.
     Rebound rebound;
     Impact impact;
-    Impact secondImpact;
+
+    /// The struck piece's centre as it meets a cushion, and its velocity afterwards.
+    Vec2 bankShotProjection{0.0f};
+    Vec2 bankShotRebound{0.0f};
+
+    /// The piece that the struck one reaches, the struck one's centre at that moment, and the velocity passed on.
+    Vec2 anotherPiecePos{0.0f};
+    Vec2 anotherPieceProjectedPos{0.0f};
+    Vec2 anotherPieceVelocity{0.0f};
 };
 
 BoosterResult calculateBoosters(const BoardView& board, const Launch& striker, const MotionRules& rules);
@@ -62,7 +70,7 @@ struct BoosterDrawing {
         Vec2 to;
         Owner owner;
         /// Gives a direction only, and fades towards its end.
-        bool isShort = false;
+        bool shorterLine = false;
     };
 
     std::array<std::optional<Stroke>, 4> lines;

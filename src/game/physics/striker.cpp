@@ -90,9 +90,12 @@ void Striker::onFrame() {
         return;
     }
     slider.restartDragAnimLogic();
-    if (pointer.pointerHeld && !pointer.pointerOnUi && !slider.isDragging &&
-        isPointerOn(*GameManager::inst->mainCamera, node(), pressTolerance))
+    if (pointer.pointerHeld && !pointer.pointerOnUi && !slider.isDragging && isHitStriker())
         press();
+}
+
+bool Striker::isHitStriker() const {
+    return isPointerOn(*GameManager::inst->mainCamera, node(), pressTolerance);
 }
 
 void Striker::press() {
@@ -104,7 +107,7 @@ void Striker::press() {
         return;
     if (FTUEManager::instance)
         FTUEManager::instance->StopMoveArrow(true);
-    ChangeStrikerPosition::markDraggedOnce();
+    ChangeStrikerPosition::HasDraggedOnce(true);
 }
 
 void Striker::drag() {

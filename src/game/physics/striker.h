@@ -64,6 +64,7 @@ private:
     void onDestroy() override;
 
     static bool acceptsPointer();
+    bool isHitStriker() const;
     void press();
     void drag();
     void release();

@@ -44,10 +44,10 @@ TEST(Simulation, NoStepOfTheBreakAllocates) {
     EXPECT_EQ(std::exchange(allocations, 0), 1) << "its list of discs, before the first step";
 
     std::ranges::copy(shot.discs, state.begin());
-    while (!BoardSimulation::isAtRest(discs))
+    while (!BoardSimulation::hasAllPicesStopedSimulated(discs))
         simulation.step(discs);
     std::ranges::copy(shot.discs, state.begin());
-    for (float time = normalStep; !BoardSimulation::isAtRest(discs); time += normalStep)
+    for (float time = normalStep; !BoardSimulation::hasAllPicesStopedSimulated(discs); time += normalStep)
         simulation.replayStep(discs, record, time);
     EXPECT_EQ(allocations, 0);
 }

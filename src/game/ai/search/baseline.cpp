@@ -5,15 +5,15 @@
 namespace game {
 namespace {
 
-/// By side. The bottom and top lines are not mirror images.
-constexpr std::array fixedCoordinates{-0.766f, -0.775f, 0.783f, 0.775f};
+/// The coordinate that is fixed, by side. The bottom and top lines are not mirror images.
+constexpr std::array playingPositionLimits{-0.766f, -0.775f, 0.783f, 0.775f};
 
 constexpr float placementMargin = 0.011f;
 constexpr float probeStep = 0.009f;
 
 } // namespace
 
-Baseline::Baseline(int side) : alongX(side % 2 == 0), fixed(fixedCoordinates.at(static_cast<std::size_t>(side))) {}
+Baseline::Baseline(int side) : alongX(side % 2 == 0), fixed(playingPositionLimits.at(static_cast<std::size_t>(side))) {}
 
 float Baseline::crossing(Vec2 point, Vec2 direction) const {
     if (direction.x == 0.0f)

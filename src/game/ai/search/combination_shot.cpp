@@ -3,6 +3,27 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+/// A chain of pieces that ends in a pocket.
+struct AIShotResultPieceToPiece {
+    /// The one that is to fall.
+    const ViewedPiece* piece = nullptr;
+    /// The ones that push, from `piece` outwards.
+    std::vector<const ViewedPiece*> pieces;
+    /// What the outermost piece must leave with.
+    Vec2 velocity{0.0f};
+};
+
+const ViewedPiece& getLastPiece(const AIShotResultPieceToPiece& res) {
+    return res.pieces.empty() ? *res.piece : *res.pieces.back();
+}
+
+bool canTakeNextPiece(const ViewedPiece& piece, const AIShotResultPieceToPiece& objectToTest) {
+    return &piece != objectToTest.piece && std::ranges::find(objectToTest.pieces, &piece) == objectToTest.pieces.end();
+}
+
+} // namespace
 
 /// Works backwards from the pocket, depth first: which piece could give this one its velocity, and so on until the
 /// striker can play the chain's last piece.
@@ -10,27 +31,31 @@ class ShotSearch::CombinationSearch {
 public:
     CombinationSearch(const ShotSearch& search, float forceLimit) : search(search), forceLimit(forceLimit) {}
 
-    /// Tries every way to send `piece` off with `velocity` by means of a piece that is not in the chain yet.
-    void takeNextPieceAndProcess(const ViewedPiece& piece, Vec2 velocity) {
-        chain.push_back(&piece);
+    /// Tries every way to lengthen the chain by one piece, and leaves the chain as it was.
+    void takeNextPieceAndProcess(AIShotResultPieceToPiece& objectToTest) {
+        const ViewedPiece& last = getLastPiece(objectToTest);
+        const Vec2 velocity = objectToTest.velocity;
         for (const ViewedPiece& pusher : search.board.pieces) {
-            const auto needed =
-                canTakeNextPiece(pusher) ? doesHasDirectAccessofPiece(piece, velocity, pusher) : std::nullopt;
+            if (!canTakeNextPiece(pusher, objectToTest))
+                continue;
+            const auto needed = doesHasDirectAccessofPiece(last, velocity, pusher);
             if (!needed || isHopeless(*needed))
                 continue;
-            if (Shot shot = doesHasDirectAccessofStriker(pusher, *needed))
+            if (Shot shot = doesHasDirectAccessofStriker(pusher, *needed)) {
                 keep(std::move(*shot));
-            else
-                takeNextPieceAndProcess(pusher, *needed);
+                continue;
+            }
+            objectToTest.pieces.push_back(&pusher);
+            objectToTest.velocity = *needed;
+            takeNextPieceAndProcess(objectToTest);
+            objectToTest.pieces.pop_back();
         }
-        chain.pop_back();
+        objectToTest.velocity = velocity;
     }
 
     Shot best;
 
 private:
-    bool canTakeNextPiece(const ViewedPiece& piece) const { return std::ranges::find(chain, &piece) == chain.end(); }
-
     /// Every further link adds speed, and the striker's own run adds more. So no chain through a piece that needs
     /// `velocity` can take less force than a striker that merely had to pass that velocity on.
     bool isHopeless(Vec2 velocity) const {
@@ -45,42 +70,44 @@ private:
         best = std::move(shot);
     }
 
-    /// The velocity that `pusher` needs, if it has a free run to the back of `piece`.
+    /// The velocity that `piece2` needs, if it has a free run to the back of `piece`.
     std::optional<Vec2> doesHasDirectAccessofPiece(const ViewedPiece& piece, Vec2 velocity,
-                                                   const ViewedPiece& pusher) const {
+                                                   const ViewedPiece& piece2) const {
         const Vec2 direction = unitOf(velocity);
-        const Vec2 ghost = piece.centre - direction * (2.0f * pieceRadius);
-        const auto hit = search.board.sweep(pusher.centre, pieceRadius, ghost - pusher.centre, LAYER_PIECES);
+        const Vec2 hitPosition = piece.centre - direction * (2.0f * pieceRadius);
+        const auto hit = search.board.sweep(piece2.centre, pieceRadius, hitPosition - piece2.centre, LAYER_PIECES);
         if (!hit || hit->piece != &piece || !(lengthOf(hit->point - contactBehind(piece, direction)) < pieceRadius))
             return std::nullopt;
-        return search.estimates.pusherVelocity(pusher.centre, ghost, velocity);
+        return search.estimates.pusherVelocity(piece2.centre, hitPosition, velocity);
     }
 
-    Shot doesHasDirectAccessofStriker(const ViewedPiece& piece, Vec2 velocity) const {
-        const Vec2 direction = unitOf(velocity);
-        const Vec2 ghost = ghostBehind(piece, direction);
-        const auto spot = search.getPlayingPosition(piece, -direction, ghost, Spread::None);
-        const auto touch = spot ? search.touchingPoint(*spot, ghost) : std::nullopt;
+    Shot doesHasDirectAccessofStriker(const ViewedPiece& piece, Vec2 targetVelocity) const {
+        const Vec2 direction = unitOf(targetVelocity);
+        const Vec2 hitPosition = ghostBehind(piece, direction);
+        const auto spot = search.getPlayingPosition(piece, -direction, hitPosition, UseRandom::No);
+        const auto touch = spot ? search.touchingPoint(*spot, hitPosition) : std::nullopt;
         if (!touch || !(lengthOf(*touch - contactBehind(piece, direction)) < pieceRadius))
             return std::nullopt;
-        return makeShot(search.estimates.calculateStrikerFourceToReachPieceVelocity(piece.centre, velocity, *spot),
-                        *spot, piece, nullptr);
+        return makeShot(
+            search.estimates.calculateStrikerFourceToReachPieceVelocity(piece.centre, targetVelocity, *spot), *spot,
+            piece, nullptr);
     }
 
     const ShotSearch& search;
     float forceLimit;
-    /// From the piece that is to fall outwards.
-    std::vector<const ViewedPiece*> chain;
 };
 
 ShotSearch::Shot ShotSearch::takePieceToPieceStrike(PieceColor color, float forceLimit) const {
     CombinationSearch combinations(*this, forceLimit);
+    AIShotResultPieceToPiece chain;
     for (const Hole& pocket : board.pockets) {
         for (const ViewedPiece& piece : board.pieces) {
             if (piece.color != color || !pocketEntry(piece, pocket))
                 continue;
             const Vec2 run = pocket.centre - piece.centre;
-            combinations.takeNextPieceAndProcess(piece, unitOf(run) * estimates.pieceSpeedFor(lengthOf(run)));
+            chain.piece = &piece;
+            chain.velocity = unitOf(run) * estimates.pieceSpeedFor(lengthOf(run));
+            combinations.takeNextPieceAndProcess(chain);
         }
     }
     return combinations.best;

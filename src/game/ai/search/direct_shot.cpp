@@ -29,16 +29,16 @@ ShotSearch::Shot ShotSearch::cutInto(const ViewedPiece& piece, const Hole& pocke
     if (!entry)
         return std::nullopt;
     const Vec2 direction = unitOf(*entry - piece.centre);
-    const Vec2 ghost = ghostBehind(piece, direction);
+    const Vec2 hitPosition = ghostBehind(piece, direction);
 
     for (int draw = 0; draw < spotDraws; ++draw) {
-        const auto spot = getPlayingPosition(piece, -direction, ghost, Spread::Random);
-        const auto touch = spot ? touchingPoint(*spot, ghost) : std::nullopt;
+        const auto spot = getPlayingPosition(piece, -direction, hitPosition, UseRandom::Yes);
+        const auto touch = spot ? touchingPoint(*spot, hitPosition) : std::nullopt;
         if (!touch)
             return std::nullopt;
 
-        const bool thickEnough = dotOf(direction, unitOf(ghost - *spot)) >= thinnestCut;
-        const bool meetsAtGhost = lengthOf(ghost - (*touch - direction * strikerRadius)) < pieceRadius;
+        const bool thickEnough = dotOf(direction, unitOf(hitPosition - *spot)) >= thinnestCut;
+        const bool meetsAtGhost = lengthOf(hitPosition - (*touch - direction * strikerRadius)) < pieceRadius;
         if (thickEnough && meetsAtGhost) {
             const Vec2 velocity = direction * estimates.pieceSpeedFor(lengthOf(*entry - piece.centre));
             return makeShot(estimates.calculateStrikerFourceToReachPieceVelocity(piece.centre, velocity, *spot), *spot,

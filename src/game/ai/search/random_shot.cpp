@@ -29,7 +29,7 @@ std::vector<Target> allTargets(const BoardView& board, PieceColor color) {
 AIShotResult ShotSearch::takeRandomShot(PieceColor color, bool directHit) const {
     const auto drivesTowardsPocket = [this](const Target& target) {
         const ViewedPiece& piece = *target.piece;
-        const auto spot = getPlayingPosition(piece, Vec2(0.0f), piece.centre, Spread::Random);
+        const auto spot = getPlayingPosition(piece, Vec2(0.0f), piece.centre, UseRandom::Yes);
         const auto touch = spot ? touchingPoint(*spot, piece.centre) : std::nullopt;
         return touch && lengthOf(*touch - contactBehind(piece, unitOf(target.run()))) <= pieceRadius;
     };
@@ -44,9 +44,9 @@ AIShotResult ShotSearch::takeRandomShot(PieceColor color, bool directHit) const 
     // The run is not a unit vector: the further the pocket, the further behind the piece the aim.
     const Vec2 aim = directHit ? piece.centre : ghostBehind(piece, target.run());
 
-    auto spot = getPlayingPosition(piece, aim - piece.centre, aim, Spread::None);
+    auto spot = getPlayingPosition(piece, aim - piece.centre, aim, UseRandom::No);
     if (!spot)
-        spot = getPlayingPosition(piece, aim - piece.centre, aim, Spread::None, Sight::Any);
+        spot = getPlayingPosition(piece, aim - piece.centre, aim, UseRandom::No, CheckDirectStrike::No);
     if (!spot)
         spot = baseline.nearestFreeSpot(board, baseline.pointAt(0.0f)).position;
     return makeShot(unitOf(aim - *spot) * fullForce(), *spot, piece, target.pocket);

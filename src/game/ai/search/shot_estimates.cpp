@@ -34,31 +34,38 @@ float ShotEstimates::calculateVelocityBeforeCollision(float pieceVelocity) const
     return (weightOfStriker + weightOfPiece) * pieceVelocity / (2.0f * weightOfStriker);
 }
 
+float ShotEstimates::calculateVelocityBeforeCollisionPieceToPiece(float pieceVelocity) {
+    return (weightOfPiece + weightOfPiece) * pieceVelocity / (2.0f * weightOfPiece);
+}
+
 float ShotEstimates::pieceSpeedOverCushion(float distance) const {
     const float speed = pieceSpeedFor(distance);
     return speed + speed * (1.0f - EdgeVelocityReducer::edgeToPieceVelocityReducer);
 }
 
-Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocity(Vec2 piece, Vec2 velocity, Vec2 striker) const {
-    const Vec2 run = piece - unitOf(velocity) * (pieceRadius - contactAllowance + strikerRadius) - striker;
+Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocity(Vec2 piecePosition, Vec2 velocity, Vec2 striker) const {
+    const Vec2 run = piecePosition - unitOf(velocity) * (pieceRadius - contactAllowance + strikerRadius) - striker;
     const Vec2 heading = unitOf(run);
     const float atContact = speedForCut(velocity * calculateVelocityBeforeCollision(1.0f), heading);
     return heading * (atContact + calculateVelocityFromDistance(lengthOf(run), frictionOfStriker)) / fixedStep;
 }
 
-Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocityRebound(Vec2 piece, Vec2 velocity, Vec2 rebound,
-                                                                      Vec2 striker) const {
-    const Vec2 ghost = piece - unitOf(velocity) * (pieceRadius + strikerRadius);
-    const float atContact = speedForCut(velocity * calculateVelocityBeforeCollision(1.0f), unitOf(ghost - rebound));
-    const float run = lengthOf(rebound - striker) + lengthOf(rebound - piece);
+Vec2 ShotEstimates::calculateStrikerFourceToReachPieceVelocityRebound(Vec2 piecePosition, Vec2 velocity,
+                                                                      Vec2 reboundPosition, Vec2 striker) const {
+    const Vec2 hitPosition = piecePosition - unitOf(velocity) * (pieceRadius + strikerRadius);
+    const float atContact =
+        speedForCut(velocity * calculateVelocityBeforeCollision(1.0f), unitOf(hitPosition - reboundPosition));
+    const float additionalDistance = lengthOf(reboundPosition - piecePosition);
+    const float run = lengthOf(reboundPosition - striker) + additionalDistance;
     const float forRun = calculateVelocityFromDistance(run, frictionOfStriker);
     const float forCushion = forRun * (1.0f - EdgeVelocityReducer::edgeToStrikerVelocityReducer);
-    return unitOf(rebound - striker) * (atContact + forRun + forCushion) / fixedStep;
+    return unitOf(reboundPosition - striker) * (atContact + forRun + forCushion) / fixedStep;
 }
 
-Vec2 ShotEstimates::pusherVelocity(Vec2 pusher, Vec2 ghost, Vec2 velocity) const {
-    const Vec2 heading = unitOf(ghost - pusher);
-    return heading * (speedForCut(velocity, heading) + pieceSpeedFor(lengthOf(ghost - pusher)));
+Vec2 ShotEstimates::pusherVelocity(Vec2 pusher, Vec2 hitPosition, Vec2 velocity) const {
+    const Vec2 heading = unitOf(hitPosition - pusher);
+    const Vec2 wanted = velocity * calculateVelocityBeforeCollisionPieceToPiece(1.0f);
+    return heading * (speedForCut(wanted, heading) + pieceSpeedFor(lengthOf(hitPosition - pusher)));
 }
 
 } // namespace game

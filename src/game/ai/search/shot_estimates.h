@@ -20,16 +20,19 @@ struct ShotEstimates {
     float calculateVelocityFromDistance(float distance, float friction) const;
     /// The striker's speed that gives a piece `pieceVelocity` head-on.
     float calculateVelocityBeforeCollision(float pieceVelocity) const;
+    /// The same for a piece that does the pushing.
+    static float calculateVelocityBeforeCollisionPieceToPiece(float pieceVelocity);
     float pieceSpeedFor(float distance) const { return calculateVelocityFromDistance(distance, frictionOfPiece); }
     /// The piece's speed for a run of `distance` with a cushion on the way.
     float pieceSpeedOverCushion(float distance) const;
 
-    /// The force that sends the piece at `piece` off with `velocity`, from the spot `striker`.
-    Vec2 calculateStrikerFourceToReachPieceVelocity(Vec2 piece, Vec2 velocity, Vec2 striker) const;
-    /// The same for a striker that first bounces at `rebound`.
-    Vec2 calculateStrikerFourceToReachPieceVelocityRebound(Vec2 piece, Vec2 velocity, Vec2 rebound, Vec2 striker) const;
-    /// The velocity that a piece at `pusher` needs to pass on `velocity` when its centre reaches `ghost`.
-    Vec2 pusherVelocity(Vec2 pusher, Vec2 ghost, Vec2 velocity) const;
+    /// The force that sends the piece at `piecePosition` off with `velocity`, from the spot `striker`.
+    Vec2 calculateStrikerFourceToReachPieceVelocity(Vec2 piecePosition, Vec2 velocity, Vec2 striker) const;
+    /// The same for a striker that first bounces at `reboundPosition`.
+    Vec2 calculateStrikerFourceToReachPieceVelocityRebound(Vec2 piecePosition, Vec2 velocity, Vec2 reboundPosition,
+                                                           Vec2 striker) const;
+    /// The velocity that a piece at `pusher` needs to pass on `velocity` when its centre reaches `hitPosition`.
+    Vec2 pusherVelocity(Vec2 pusher, Vec2 hitPosition, Vec2 velocity) const;
 };
 
 } // namespace game

@@ -10,36 +10,37 @@ constexpr float pocketHeight = 0.051f;
 
 } // namespace
 
-std::optional<Vec2> ShotSearch::getPlayingPosition(const ViewedPiece& piece, Vec2 direction, Vec2 ghost, Spread spread,
-                                                   Sight sight) const {
+std::optional<Vec2> ShotSearch::getPlayingPosition(const ViewedPiece& piece, Vec2 direction, Vec2 hitPosition,
+                                                   UseRandom useRandom, CheckDirectStrike checkDirectStrike) const {
     float wanted = baseline.crossing(piece.centre, direction);
-    if (spread == Spread::Random) {
+    if (useRandom == UseRandom::Yes) {
         const float sense = baseline.along(direction) < 0.0f ? -1.0f : 1.0f;
         wanted += random.range(0.0f, sense * baseline.distanceTo(piece.centre));
     }
-    if (Baseline::holds(wanted) && canTakePosition(baseline.pointAt(wanted), ghost, piece, sight))
+    if (Baseline::holds(wanted) && canTakePosition(baseline.pointAt(wanted), hitPosition, piece, checkDirectStrike))
         return baseline.pointAt(wanted);
 
     // Scan from the end that is nearer to the wanted spot.
     const float sense = wanted < 0.0f ? 1.0f : -1.0f;
     const float step = baseline.runsAlongX() ? pieceRadius * 0.5f : strikerRadius;
     for (float at = -sense * Baseline::halfLength; Baseline::holds(at); at += sense * step)
-        if (canTakePosition(baseline.pointAt(at), ghost, piece, sight))
+        if (canTakePosition(baseline.pointAt(at), hitPosition, piece, checkDirectStrike))
             return baseline.pointAt(at);
     return std::nullopt;
 }
 
-bool ShotSearch::canTakePosition(Vec2 spot, Vec2 ghost, const ViewedPiece& piece, Sight sight) const {
-    if (sight == Sight::MustMeetPiece) {
-        const auto hit = board.sweep(spot, strikerRadius, ghost - spot, LAYER_PIECES);
+bool ShotSearch::canTakePosition(Vec2 spot, Vec2 hitPosition, const ViewedPiece& piece,
+                                 CheckDirectStrike checkDirectStrike) const {
+    if (checkDirectStrike == CheckDirectStrike::Yes) {
+        const auto hit = board.sweep(spot, strikerRadius, hitPosition - spot, LAYER_PIECES);
         if (!hit || hit->piece != &piece)
             return false;
     }
     return isPositionAvailable(spot);
 }
 
-std::optional<Vec2> ShotSearch::touchingPoint(Vec2 spot, Vec2 ghost) const {
-    const auto hit = board.sweep(spot, strikerRadius, ghost - spot, LAYER_PIECES);
+std::optional<Vec2> ShotSearch::touchingPoint(Vec2 spot, Vec2 hitPosition) const {
+    const auto hit = board.sweep(spot, strikerRadius, hitPosition - spot, LAYER_PIECES);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 

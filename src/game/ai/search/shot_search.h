@@ -13,7 +13,8 @@ class Random;
 namespace game {
 
 /// Finds shots for the seat on turn by geometry and estimates; no shot is ever tried out. Each search answers the
-/// gentlest shot of its kind at a piece of the given colour. A "ghost" is where a disc's centre must be as it strikes.
+/// gentlest shot of its kind at a piece of the given colour. A `hitPosition`, or ghost, is where a disc's centre must
+/// be as it strikes.
 class ShotSearch {
 public:
     using Shot = std::optional<AIShotResult>;
@@ -43,16 +44,19 @@ public:
 private:
     class CombinationSearch;
 
-    enum class Spread { None, Random };
-    enum class Sight { MustMeetPiece, Any };
+    enum class UseRandom { No, Yes };
+    /// Whether the striker must meet the piece before any other.
+    enum class CheckDirectStrike { No, Yes };
 
     /// A free spot for a striker that is to come along the line through the piece along `direction`.
-    std::optional<Vec2> getPlayingPosition(const ViewedPiece& piece, Vec2 direction, Vec2 ghost, Spread spread,
-                                           Sight sight = Sight::MustMeetPiece) const;
+    std::optional<Vec2> getPlayingPosition(const ViewedPiece& piece, Vec2 direction, Vec2 hitPosition,
+                                           UseRandom useRandom,
+                                           CheckDirectStrike checkDirectStrike = CheckDirectStrike::Yes) const;
     bool isPositionAvailable(Vec2 spot) const { return !board.overlap(spot, strikerRadius); }
-    bool canTakePosition(Vec2 spot, Vec2 ghost, const ViewedPiece& piece, Sight sight) const;
-    /// Where a striker that is sent from `spot` towards `ghost` first touches a piece.
-    std::optional<Vec2> touchingPoint(Vec2 spot, Vec2 ghost) const;
+    bool canTakePosition(Vec2 spot, Vec2 hitPosition, const ViewedPiece& piece,
+                         CheckDirectStrike checkDirectStrike) const;
+    /// Where a striker that is sent from `spot` towards `hitPosition` first touches a piece.
+    std::optional<Vec2> touchingPoint(Vec2 spot, Vec2 hitPosition) const;
     /// Where the piece meets a pocket on a free run towards `pocket`.
     std::optional<Vec2> pocketEntry(const ViewedPiece& piece, const Hole& pocket) const;
 
@@ -60,10 +64,10 @@ private:
     Shot cutInto(const ViewedPiece& piece, const Hole& pocket) const;
 
     /// One try of a cushion search, at one aim point on one side's cushion.
-    using CushionTry = Shot (ShotSearch::*)(const ViewedPiece&, const Hole&, int side, Vec2 aim) const;
-    Shot scanCushion(const ViewedPiece& piece, const Hole& pocket, int side, CushionTry attempt) const;
-    Shot findReboundPosition(const ViewedPiece& piece, const Hole& pocket, int side, Vec2 aim) const;
-    Shot findReboundPositionPieceToEdge(const ViewedPiece& piece, const Hole& pocket, int side, Vec2 aim) const;
+    using CushionTry = Shot (ShotSearch::*)(const ViewedPiece&, const Hole&, int reboundSide, Vec2 aim) const;
+    Shot scanCushion(const ViewedPiece& piece, const Hole& pocket, int reboundSide, CushionTry attempt) const;
+    Shot findReboundPosition(const ViewedPiece& piece, const Hole& pocket, int reboundSide, Vec2 aim) const;
+    Shot findReboundPositionPieceToEdge(const ViewedPiece& piece, const Hole& pocket, int reboundSide, Vec2 aim) const;
 
     static AIShotResult makeShot(Vec2 force, Vec2 spot, const ViewedPiece& piece, const Hole* pocket);
     /// Makes `candidate` the best if it takes less force, with the former best as its secondary shot.

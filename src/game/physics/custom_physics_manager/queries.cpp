@@ -16,6 +16,10 @@ PieceColor colorOf(const CustomRigidbody& piece) {
     return piece.node().get<PieceIdGenerator>()->getPieceColorId();
 }
 
+bool isQueen(const Ref<CustomRigidbody>& piece) {
+    return colorOf(*piece) == PieceColor::RED_PIECE_ID;
+}
+
 /// The first of equally near pockets wins.
 int nearestPocket(const std::vector<Ref<Pocket>>& pockets, std::span<const Vec3> points) {
     int nearest = 0;
@@ -76,14 +80,21 @@ int CustomPhysicsManager::getPucksCount() const {
     return static_cast<int>(piecesOnBoard().size());
 }
 
-Ref<CustomRigidbody> CustomPhysicsManager::getAnyPuck() const {
-    const auto isQueen = [](const Ref<CustomRigidbody>& piece) { return colorOf(*piece) == PieceColor::RED_PIECE_ID; };
+CustomPhysicsManager::CoversCount CustomPhysicsManager::getCoversCount() const {
     const auto pieces = piecesOnBoard();
-    const auto queen = std::ranges::find_if(pieces, isQueen);
-    if (queen != pieces.end() && pieces.size() == 2)
-        return *queen;
-    const auto other = std::ranges::find_if_not(pieces, isQueen);
-    return other == pieces.end() ? nullptr : *other;
+    const auto queens = std::ranges::count_if(pieces, isQueen);
+    return {static_cast<int>(std::ssize(pieces) - queens), queens > 0};
+}
+
+Ref<CustomRigidbody> CustomPhysicsManager::getAnydPiece(Wanted wanted) const {
+    const auto pieces = piecesOnBoard();
+    const auto found = std::ranges::find(pieces, wanted == Wanted::Queen, isQueen);
+    return found == pieces.end() ? nullptr : *found;
+}
+
+Ref<CustomRigidbody> CustomPhysicsManager::getAnyPuck() const {
+    const CoversCount covers = getCoversCount();
+    return getAnydPiece(covers.hasQueen && covers.count == 1 ? Wanted::Queen : Wanted::Other);
 }
 
 int CustomPhysicsManager::getShortestDistanceIndex() const {

@@ -18,14 +18,6 @@
 namespace game {
 namespace {
 
-CaptureMode pocketSnappingMode() {
-    const GlobalInfo& info = *GlobalInfo::inst;
-    const bool easy = info.getDifficultyMode() == Difficulty::EAZY_DIFFICULTY_MODE ||
-                      info.gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD ||
-                      info.gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER;
-    return easy ? CaptureMode::SNNAPING_MODE_EAZY : CaptureMode::SNNAPING_MODE_DIFFCUIT;
-}
-
 /// Every disc of a live or replayed step is a body.
 CustomRigidbody& bodyOf(Disc* disc) {
     return static_cast<CustomRigidbody&>(*disc);
@@ -45,6 +37,14 @@ void CustomPhysicsManager::onCreate() {
     discs.reserve(decltype(allBodies)::capacity);
 }
 
+void CustomPhysicsManager::resetSnapingMode() {
+    const GlobalInfo& info = *GlobalInfo::inst;
+    const bool easy = info.getDifficultyMode() == Difficulty::EAZY_DIFFICULTY_MODE ||
+                      info.gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD ||
+                      info.gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER;
+    pocketSnappingMode = easy ? CaptureMode::SNNAPING_MODE_EAZY : CaptureMode::SNNAPING_MODE_DIFFCUIT;
+}
+
 bool CustomPhysicsManager::isCircularBoard() {
     const MatchMode mode = GlobalInfo::inst->gameMode;
     return mode == MatchMode::MODE_EVENT_CHALLANGES || mode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER ||
@@ -60,7 +60,7 @@ const BoardModel& CustomPhysicsManager::board() {
     BoardModel& model = simulation.board;
     model.cushions = cushions();
     model.circleRadius = isCircularBoard() ? radiousOfCircularBoard : 0.0f;
-    model.capture = pocketSnappingMode();
+    model.capture = pocketSnappingMode;
     model.holes.clear();
     for (const Ref<Pocket>& pocket : allPockets)
         model.holes.push_back(pocket->hole());
@@ -125,7 +125,7 @@ void CustomPhysicsManager::replayStep() {
     timeSimulation += simulation.rules.deltaTime;
     simulation.replayStep(discs, turnSimulationData, timeSimulation);
 
-    if (restingDiscs.empty() || !BoardSimulation::isAtRest(discs))
+    if (restingDiscs.empty() || !BoardSimulation::hasAllPicesStopedSimulated(discs))
         return;
     for (const Disc& resting : std::exchange(restingDiscs, {})) {
         const auto disc = std::ranges::find(discs, resting.idSimulated, &Disc::idSimulated);

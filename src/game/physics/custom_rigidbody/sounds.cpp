@@ -35,6 +35,19 @@ void CustomRigidbody::Play_Puck_TO_BORDER_HIT() {
     playOneOf(AudioManager::obj->pucktoboard, 1, *secondAudioSource, soundScale);
 }
 
+void CustomRigidbody::Play_PUCK_MOVE() {
+    if (AudioManager::isSoundOn())
+        thirdAudioSource->play();
+}
+
+void CustomRigidbody::Adjust_PUCK_MOVE(float volume) {
+    thirdAudioSource->setVolume(std::min(volume, 1.0f));
+}
+
+void CustomRigidbody::Stop_PUCK_MOVE() {
+    thirdAudioSource->stop();
+}
+
 void CustomRigidbody::playBorderHit() {
     if (isStriker)
         Play_STRIKER_TO_BORDER_HIT();
@@ -60,21 +73,21 @@ void CustomRigidbody::updateSlidingSound() {
         AudioManager::obj->Adjust_Striker_Pitch(soundScale);
         return;
     }
-    thirdAudioSource->setVolume(soundScale);
-    if (soundScale > 0.0f && !std::exchange(isPuckMove, true) && AudioManager::isSoundOn())
-        thirdAudioSource->play();
+    Adjust_PUCK_MOVE(soundScale);
+    if (soundScale > 0.0f && !std::exchange(isPuckMove, true))
+        Play_PUCK_MOVE();
 }
 
 void CustomRigidbody::stopSlidingSound() {
     if (isStriker)
         AudioManager::obj->Stop_Striker_Move();
     else
-        thirdAudioSource->stop();
+        Stop_PUCK_MOVE();
     isPuckMove = false;
 }
 
 void CustomRigidbody::stopAllSounds() {
-    thirdAudioSource->stop();
+    Stop_PUCK_MOVE();
     secondAudioSource->stop();
     firstAudioSource->stop();
 }

@@ -24,7 +24,7 @@ void BoardSimulation::step(Discs discs) {
     for (std::size_t index = 0; index < discs.size(); ++index) {
         if (discs[index]->isInMotion())
             moveDisc(index, discs);
-        else if (discs[index]->isEnable)
+        else
             discs[index]->angularVelocity = 0.0f;
     }
     testPockets(discs, Source::Physics);
@@ -41,7 +41,7 @@ int BoardSimulation::preSimulate(std::span<Disc> copies, ShotEvents& record) {
     recordingTime = 0.0f;
     shotTime = 0.0f;
     int steps = 0;
-    for (; !isAtRest(discs); ++steps) {
+    for (; !hasAllPicesStopedSimulated(discs); ++steps) {
         recordingTime += rules.deltaTime;
         step(discs);
     }
@@ -49,19 +49,18 @@ int BoardSimulation::preSimulate(std::span<Disc> copies, ShotEvents& record) {
     return steps;
 }
 
-bool BoardSimulation::isAtRest(Discs discs) {
+bool BoardSimulation::hasAllPicesStopedSimulated(Discs discs) {
     return std::ranges::none_of(discs, [](const Disc* disc) { return disc->isInMotion(); });
 }
 
 void BoardSimulation::moveDisc(std::size_t index, Discs discs) {
     Disc& disc = *discs[index];
-    Motion motion = movementImpl(disc, rules);
-    turn(disc, rules);
+    Motion motion = CustomFixedUpdate(disc, rules);
     if (board.circleRadius > 0.0f)
         meetCircle(disc, motion);
-    else if (isBeyondAny(board.cushions, motion.position, disc.radious))
+    else if (isBeyondAny(board.cushions, motion.newPosition, disc.radious))
         meetCushions(disc, motion);
-    if (proximity.mayTouchAnother(index, motion.position))
+    if (proximity.mayTouchAnother(index, motion.newPosition))
         meetOtherDiscs(disc, motion, discs);
     applyProperties(disc, motion, rules, StopRule::Applies);
     proximity.move(index, disc.boardPosition);
@@ -69,41 +68,41 @@ void BoardSimulation::moveDisc(std::size_t index, Discs discs) {
 
 void BoardSimulation::meetCushions(Disc& disc, Motion& motion) {
     for (const Cushion cushion : cushionOrder) {
-        if (!isBeyond(cushion, board.cushions, motion.position, disc.radious))
+        if (!isBeyond(cushion, board.cushions, motion.newPosition, disc.radious))
             continue;
-        motion = {restingAgainst(cushion, board.cushions, motion.position, disc.radious),
-                  reboundFrom(cushion, motion.velocity)};
+        motion = {restingAgainst(cushion, board.cushions, motion.newPosition, disc.radious),
+                  reboundFrom(cushion, motion.newVelocity)};
         onCollisionWithEdge(disc, motion);
     }
 }
 
 void BoardSimulation::meetCircle(Disc& disc, Motion& motion) {
-    if (!(get2DDistance(circularBoardCenter, motion.position) > board.circleRadius - disc.radious))
+    if (!(get2DDistance(circularBoardCenter, motion.newPosition) > board.circleRadius - disc.radious))
         return;
     motion = reboundFromCircle(disc, board.circleRadius);
     onCollisionWithEdge(disc, motion);
-    if (std::isnan(motion.position.x) || std::isnan(motion.position.z))
+    if (std::isnan(motion.newPosition.x) || std::isnan(motion.newPosition.z))
         applyPropertiesForCircular(disc, motion, StopRule::Applies);
 }
 
 void BoardSimulation::onCollisionWithEdge(Disc& disc, const Motion& motion) {
     disc.angularVelocity *= velocityRection;
     if (recording)
-        recording->addEgeCollisionEvent(recordingTime, disc, motion.velocity, motion.position);
+        recording->addEgeCollisionEvent(recordingTime, disc, motion.newVelocity, motion.newPosition);
     report({Happening::Kind::EdgeHit, &disc});
 }
 
 void BoardSimulation::meetOtherDiscs(Disc& disc, Motion& motion, Discs discs) {
-    motion.position = rules.round(motion.position);
+    motion.newPosition = rules.round(motion.newPosition);
     for (Disc* other : discs) {
-        if (!overlaps(disc, motion.position, *other) || other == &disc || !other->isEnable)
+        if (!overlaps(disc, motion.newPosition, *other) || other == &disc || !other->isEnable)
             continue;
         // Two discs steering for one pocket would keep each other out of it for ever.
         const bool bothCaptured = disc.isPieceSnapping && other->isPieceSnapping;
-        if (bothCaptured || isCollisionEntryPresent(disc, *other))
+        if (bothCaptured || isCollisionEntryPresent(disc.idSimulated, other->idSimulated))
             continue;
 
-        allCollisionEntries.emplace_back(disc.idSimulated, other->idSimulated);
+        allCollisionEntries.push_back({disc.idSimulated, other->idSimulated});
         collide(disc, motion, *other, rules);
         report({Happening::Kind::Contact, &disc, other});
 
@@ -113,19 +112,18 @@ void BoardSimulation::meetOtherDiscs(Disc& disc, Motion& motion, Discs discs) {
             return;
         }
         if (other->isBombType) {
-            motion.velocity = blastBomb(*other, discs, disc);
+            motion.newVelocity = blastBomb(*other, discs, disc);
             report({Happening::Kind::Blast, other});
         }
         if (recording)
-            recording->addPieceCollisionEvent(recordingTime, disc, motion.velocity, motion.position, *other);
-        motion.position = rules.round(motion.position);
+            recording->addPieceCollisionEvent(recordingTime, disc, motion.newVelocity, motion.newPosition, *other);
+        motion.newPosition = rules.round(motion.newPosition);
     }
 }
 
-bool BoardSimulation::isCollisionEntryPresent(const Disc& disc, const Disc& other) const {
-    return std::ranges::any_of(allCollisionEntries, [&](std::pair<int, int> entry) {
-        return entry == std::pair(disc.idSimulated, other.idSimulated) ||
-               entry == std::pair(other.idSimulated, disc.idSimulated);
+bool BoardSimulation::isCollisionEntryPresent(int id1, int id2) const {
+    return std::ranges::any_of(allCollisionEntries, [&](CollisionEntry entry) {
+        return (entry.cr1 == id1 && entry.cr2 == id2) || (entry.cr1 == id2 && entry.cr2 == id1);
     });
 }
 
@@ -135,7 +133,7 @@ void BoardSimulation::endOverlongShot(Discs discs) {
         for (Disc* disc : discs)
             disc->halt();
     }
-    if (isAtRest(discs))
+    if (hasAllPicesStopedSimulated(discs))
         shotTime = 0.0f;
 }
 

@@ -49,16 +49,22 @@ public:
     /// Of the last live or replayed step, in order.
     std::span<const Happening> happenings() const { return reported; }
 
-    static bool isAtRest(Discs discs);
+    static bool hasAllPicesStopedSimulated(Discs discs);
 
 private:
     enum class Source { Physics, Record };
+
+    /// The ids of two discs whose contact has been resolved in this step.
+    struct CollisionEntry {
+        int cr1;
+        int cr2;
+    };
 
     void moveDisc(std::size_t index, Discs discs);
     void meetCushions(Disc& disc, Motion& motion);
     void meetCircle(Disc& disc, Motion& motion);
     void meetOtherDiscs(Disc& disc, Motion& motion, Discs discs);
-    bool isCollisionEntryPresent(const Disc& disc, const Disc& other) const;
+    bool isCollisionEntryPresent(int id1, int id2) const;
     void onCollisionWithEdge(Disc& disc, const Motion& motion);
 
     void replayDisc(Disc& disc, Discs discs, ShotEvents& record, float time);
@@ -74,8 +80,7 @@ private:
     void report(Happening happening);
 
     ProximityFilter proximity;
-    /// The pairs of ids resolved in this step.
-    std::vector<std::pair<int, int>> allCollisionEntries;
+    std::vector<CollisionEntry> allCollisionEntries;
     std::vector<Happening> reported;
     /// Set for the length of a pre-simulation, with its clock.
     ShotEvents* recording = nullptr;

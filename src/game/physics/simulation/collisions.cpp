@@ -3,9 +3,10 @@
 namespace game {
 namespace {
 
-/// Where the path from `ball` along `velocity` meets the sphere of `radius` about `centre`.
-Vec3 getContactPoint(Vec3 centre, Vec3 ball, Vec3 velocity, float radius) {
-    const Vec3 ahead = ball + velocity;
+/// Where a ball of radius `ballR` that moves along `ballVel` touches the border of radius `worldR` about `centre`.
+Vec3 getContactPoint(Vec3 centre, Vec3 ball, Vec3 ballVel, float worldR, float ballR) {
+    const float radius = worldR - ballR;
+    const Vec3 ahead = ball + ballVel;
     const Vec3 back = ball - ahead;
     const float length = lengthOf(back);
     if (length == 0.0f)
@@ -20,17 +21,30 @@ Vec3 getContactPoint(Vec3 centre, Vec3 ball, Vec3 velocity, float radius) {
     return ahead + unitOf(back) * (length * along);
 }
 
-/// `velocity` with its part along the radius through `ball` reversed.
-Vec3 getCircleCollisionelocityTransfer(Vec3 centre, Vec3 ball, Vec3 velocity) {
+/// `ballVelocity` with its part along the radius through `ball` reversed.
+Vec3 getCircleCollisionelocityTransfer(Vec3 centre, Vec3 ball, Vec3 ballVelocity) {
     const Vec3 normal = unitOf(ball - centre);
-    const Vec3 radial = normal * dotOf(velocity, normal);
-    return velocity + (((velocity - radial) - radial) - velocity);
+    const Vec3 radial = normal * dotOf(ballVelocity, normal);
+    return ballVelocity + (((ballVelocity - radial) - radial) - ballVelocity);
 }
 
-/// The vertical part of the torque of `force`, applied at `contact`, about `centre`.
-float ForceToTorque(Vec2 centre, Vec2 contact, Vec2 force) {
-    const Vec2 arm = contact - centre;
+/// The vertical part of the torque of `force`, applied at `contactPoint`, about `centre`.
+float ForceToTorque(Vec2 centre, Vec2 contactPoint, Vec2 force) {
+    const Vec2 arm = contactPoint - centre;
     return arm.y * force.x - arm.x * force.y;
+}
+
+Vec3 blastBombImpl(const Disc& bomb, std::span<Disc* const> discs, const Disc& crOther) {
+    Vec3 partnerVelocity(0.0f);
+    for (Disc* disc : discs) {
+        const float reach = bomb.blastRadious + disc->radious;
+        if (!disc->isEnable || !(get2DDistance(bomb.boardPosition, disc->boardPosition) < reach))
+            continue;
+        disc->velocity += bomb.blastFource * get2DDirection(bomb.boardPosition, disc->boardPosition);
+        if (disc == &crOther)
+            partnerVelocity = disc->velocity;
+    }
+    return partnerVelocity;
 }
 
 } // namespace
@@ -54,8 +68,7 @@ Vec3 reboundFrom(Cushion cushion, Vec3 velocity) {
 
 Motion reboundFromCircle(const Disc& disc, float circleRadius) {
     const Vec3 velocity = atHeight(onPlane(disc.velocity), 0.0f);
-    const Vec3 contact =
-        getContactPoint(circularBoardCenter, disc.boardPosition, velocity, circleRadius - disc.radious);
+    const Vec3 contact = getContactPoint(circularBoardCenter, disc.boardPosition, velocity, circleRadius, disc.radious);
     const Vec3 mirrored = getCircleCollisionelocityTransfer(circularBoardCenter, disc.boardPosition, -velocity);
     return {contact, -(mirrored * velocityRection)};
 }
@@ -70,18 +83,18 @@ float calculateV2AfterCollision(float m1, float u1, float m2, float u2) {
 
 void collide(Disc& disc, Motion& motion, Disc& other, const MotionRules& rules) {
     const Vec2 otherCentre = onPlane(other.boardPosition);
-    const Vec2 gap = otherCentre - onPlane(motion.position);
+    const Vec2 gap = otherCentre - onPlane(motion.newPosition);
     const Vec2 normal = unitOf(gap);
     const Vec2 tangent{-normal.y, normal.x};
     const float overlap = (disc.radious + other.radious) - lengthOf(gap);
-    const Vec2 centre = onPlane(motion.position) - normal * overlap;
+    const Vec2 centre = onPlane(motion.newPosition) - normal * overlap;
     const Vec2 contact = centre + normal * disc.radious;
 
     const float m1 = disc.mass;
     const float m2 = other.mass;
-    const float normal1 = dotOf(onPlane(motion.velocity), normal);
+    const float normal1 = dotOf(onPlane(motion.newVelocity), normal);
     const float normal2 = dotOf(onPlane(other.velocity), normal);
-    const float tangent1 = dotOf(onPlane(motion.velocity), tangent);
+    const float tangent1 = dotOf(onPlane(motion.newVelocity), tangent);
     const float tangent2 = dotOf(onPlane(other.velocity), tangent);
 
     // The tangential speeds are exchanged for the spin only: each disc slides on with its own.
@@ -92,27 +105,17 @@ void collide(Disc& disc, Motion& motion, Disc& other, const MotionRules& rules) 
 
     const Vec2 velocity1 = normal * calculateV1AfterCollision(m1, normal1, m2, normal2) + tangent * tangent1;
     const Vec2 velocity2 = normal * calculateV2AfterCollision(m1, normal1, m2, normal2) + tangent * tangent2;
-    motion = {atHeight(centre, motion.position.y), rules.round(atHeight(velocity1, 0.0f))};
+    motion = {atHeight(centre, motion.newPosition.y), rules.round(atHeight(velocity1, 0.0f))};
     other.velocity = rules.round(atHeight(velocity2, 0.0f));
 
     disc.lastTouchedId = other.idSimulated;
     other.lastTouchedId = disc.idSimulated;
 }
 
-Vec3 blastBomb(Disc& bomb, std::span<Disc* const> discs, const Disc& partner) {
+Vec3 blastBomb(Disc& bomb, std::span<Disc* const> discs, const Disc& crOther) {
     bomb.isEnable = false;
     bomb.isBlasted = true;
-
-    Vec3 partnerVelocity(0.0f);
-    for (Disc* disc : discs) {
-        const float reach = bomb.blastRadious + disc->radious;
-        if (!disc->isEnable || !(get2DDistance(bomb.boardPosition, disc->boardPosition) < reach))
-            continue;
-        disc->velocity += bomb.blastFource * get2DDirection(bomb.boardPosition, disc->boardPosition);
-        if (disc == &partner)
-            partnerVelocity = disc->velocity;
-    }
-    return partnerVelocity;
+    return blastBombImpl(bomb, discs, crOther);
 }
 
 } // namespace game

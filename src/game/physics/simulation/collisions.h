@@ -52,8 +52,8 @@ inline bool overlaps(const Disc& disc, Vec3 position, const Disc& other) {
 /// goes to `motion`; the other disc keeps its place and takes its velocity at once.
 void collide(Disc& disc, Motion& motion, Disc& other, const MotionRules& rules);
 
-/// Explodes `bomb` among `discs`. Answers the velocity that the blast leaves `partner` with, or zero when that is
+/// Explodes `bomb` among `discs`. Answers the velocity that the blast leaves `crOther` with, or zero when that is
 /// out of reach.
-Vec3 blastBomb(Disc& bomb, std::span<Disc* const> discs, const Disc& partner);
+Vec3 blastBomb(Disc& bomb, std::span<Disc* const> discs, const Disc& crOther);
 
 } // namespace game

@@ -16,6 +16,13 @@ bool isNumber(Vec3 position) {
     return !std::isnan(position.x) && !std::isnan(position.y);
 }
 
+/// `position` at the height that the disc is held at, if it is held.
+Vec3 setNewPosition(const Disc& disc, Vec3 position, const MotionRules& rules) {
+    const bool sinks = rules.letsCapturedSink && disc.fallInCenter;
+    const bool held = disc.fixYPosition != Disc::freeHeight && !sinks;
+    return atHeight(onPlane(position), held ? disc.fixYPosition : position.y);
+}
+
 /// The stop rule looks at the speed before the step, so a disc stops one step after it has become too slow.
 void applyVelocity(Disc& disc, Vec3 velocity, StopRule stopRule) {
     if (stopRule == StopRule::Applies && disc.getVelocityMagnitude() < stopSpeed)
@@ -52,20 +59,18 @@ void setAngularVelocity(Disc& disc, float torque) {
 }
 
 void applyProperties(Disc& disc, const Motion& motion, const MotionRules& rules, StopRule stopRule) {
-    const bool sinks = rules.letsCapturedSink && disc.fallInCenter;
-    const bool held = disc.fixYPosition != Disc::freeHeight && !sinks;
-    const Vec3 position = atHeight(onPlane(motion.position), held ? disc.fixYPosition : motion.position.y);
+    const Vec3 position = setNewPosition(disc, motion.newPosition, rules);
     if (!isNumber(position))
         return;
 
     disc.boardPosition = rules.round(position);
-    applyVelocity(disc, disc.fallInCenter ? divertToCenter(disc) : motion.velocity, stopRule);
+    applyVelocity(disc, disc.fallInCenter ? divertToCenter(disc) : motion.newVelocity, stopRule);
     if (dotOf(disc.velocity, disc.velocity) != 0.0f)
         disc.lastVelocity = disc.velocity;
 }
 
 void applyPropertiesForCircular(Disc& disc, const Motion& motion, StopRule stopRule) {
-    applyVelocity(disc, motion.velocity, stopRule);
+    applyVelocity(disc, motion.newVelocity, stopRule);
 }
 
 void startFallingInCenter(Disc& disc, const Hole& hole) {
@@ -86,18 +91,18 @@ bool rattleInPocket(Disc& disc, const MotionRules& rules) {
         disc.velocity = Vec3(0.0f);
 
     Motion motion = movementImpl(disc, rules);
-    if (!isNumber(motion.position))
+    if (!isNumber(motion.newPosition))
         motion = {disc.boardPosition, Vec3(0.0f)};
 
     const float wall = (disc.pocketRadious - disc.radious) * pocketWallShare;
-    const bool knocks = get2DDistance(motion.position, disc.pocketCenterPos) > wall;
+    const bool knocks = get2DDistance(motion.newPosition, disc.pocketCenterPos) > wall;
     if (knocks) {
         disc.velocity = divertToCenter(disc);
-        motion = {movementImpl(disc, rules).position, disc.velocity * pocketWallRestitution};
+        motion = {movementImpl(disc, rules).newPosition, disc.velocity * pocketWallRestitution};
     }
-    disc.velocity = motion.velocity;
-    if (isNumber(motion.position))
-        disc.boardPosition = motion.position;
+    disc.velocity = motion.newVelocity;
+    if (isNumber(motion.newPosition))
+        disc.boardPosition = motion.newPosition;
     return knocks;
 }
 

@@ -11,8 +11,8 @@ inline constexpr float stopSpeed = 0.01f;
 
 /// Where a step would take a disc. Borders and contacts amend it before it is applied.
 struct Motion {
-    Vec3 position;
-    Vec3 velocity;
+    Vec3 newPosition;
+    Vec3 newVelocity;
 };
 
 enum class StopRule { Applies, Spared };
@@ -22,6 +22,13 @@ Motion movementImpl(const Disc& disc, const MotionRules& rules);
 
 /// One step of spinning under friction.
 void turn(Disc& disc, const MotionRules& rules);
+
+/// One step of both. The spin takes effect at once, the slide when it is applied.
+inline Motion CustomFixedUpdate(Disc& disc, const MotionRules& rules) {
+    const Motion motion = movementImpl(disc, rules);
+    turn(disc, rules);
+    return motion;
+}
 
 /// Adds the spin that a contact's torque gives.
 void setAngularVelocity(Disc& disc, float torque);

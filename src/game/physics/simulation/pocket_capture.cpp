@@ -36,6 +36,16 @@ int getPocketIndex(const Disc& disc, const BoardModel& board) {
     return noPocket;
 }
 
+/// How many discs lie below `discs[index]` in its pocket. Discs that fell together keep the order of the list.
+int getSortingIndex(BoardSimulation::Discs discs, std::size_t index, int pocketId, const BoardModel& board) {
+    const std::pair own(discs[index]->collisionTime, index);
+    int below = 0;
+    for (std::size_t other = 0; other < discs.size(); ++other)
+        if (std::pair(discs[other]->collisionTime, other) < own && getPocketIndex(*discs[other], board) == pocketId)
+            ++below;
+    return below;
+}
+
 } // namespace
 
 void BoardSimulation::testPockets(Discs discs, Source captures) {
@@ -101,17 +111,9 @@ void layerPicesPocketed(BoardSimulation::Discs discs, const BoardModel& board) {
     for (std::size_t index = 0; index < discs.size(); ++index) {
         Disc& disc = *discs[index];
         const int pocketId = getPocketIndex(disc, board);
-        if (pocketId == noPocket)
-            continue;
-
-        int below = 0;
-        for (std::size_t otherIndex = 0; otherIndex < discs.size(); ++otherIndex) {
-            const Disc& other = *discs[otherIndex];
-            const bool fellEarlier = std::pair(other.collisionTime, otherIndex) < std::pair(disc.collisionTime, index);
-            if (fellEarlier && getPocketIndex(other, board) == pocketId)
-                ++below;
-        }
-        disc.boardPosition.y = static_cast<float>(below) * pileStep + pieceHeight;
+        if (pocketId != noPocket)
+            disc.boardPosition.y =
+                static_cast<float>(getSortingIndex(discs, index, pocketId, board)) * pileStep + pieceHeight;
     }
 }
 

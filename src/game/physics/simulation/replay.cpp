@@ -31,7 +31,7 @@ void BoardSimulation::replayStep(Discs discs, ShotEvents& record, float time) {
     for (Disc* disc : discs) {
         if (disc->isInMotion())
             replayDisc(*disc, discs, record, time);
-        else if (disc->isEnable)
+        else
             disc->angularVelocity = 0.0f;
     }
     testPockets(discs, Source::Record);
@@ -42,27 +42,26 @@ void BoardSimulation::replayToRest(std::span<Disc> copies, ShotEvents record) {
     std::vector<Disc*> discs;
     for (Disc& copy : copies)
         discs.push_back(&copy);
-    for (float time = rules.deltaTime; !isAtRest(discs); time += rules.deltaTime)
+    for (float time = rules.deltaTime; !hasAllPicesStopedSimulated(discs); time += rules.deltaTime)
         replayStep(discs, record, time);
 }
 
 void BoardSimulation::replayDisc(Disc& disc, Discs discs, ShotEvents& record, float time) {
-    Motion motion = movementImpl(disc, rules);
-    turn(disc, rules);
+    Motion motion = CustomFixedUpdate(disc, rules);
     for (const PieceEvent& event : record.getCurrentEvents(disc.idSimulated, time))
         replayEvent(event, disc, motion, discs);
-    motion.position = externalBorderCollisionTest(board.cushions, motion.position, disc.radious);
+    motion.newPosition = externalBorderCollisionTest(board.cushions, motion.newPosition, disc.radious);
 
     const bool boundForPocket = disc.fallInCenter || record.isPieceGoingToPocket(disc.idSimulated);
     const StopRule stopRule = boundForPocket ? StopRule::Spared : StopRule::Applies;
-    if (std::isnan(motion.position.x))
+    if (std::isnan(motion.newPosition.x))
         applyPropertiesForCircular(disc, motion, stopRule);
     else
         applyProperties(disc, motion, rules, stopRule);
 }
 
 void BoardSimulation::replayEvent(const PieceEvent& event, Disc& disc, Motion& motion, Discs discs) {
-    const Motion recorded{atHeight(event.position1, motion.position.y), atHeight(event.velocity1, 0.0f)};
+    const Motion recorded{event.getPos1(motion.newPosition), event.getVelocity1()};
     switch (event.eventType) {
     case PieceEvent::EVENT_COLLISION_WITH_EDGE:
         motion = recorded;
@@ -77,9 +76,9 @@ void BoardSimulation::replayEvent(const PieceEvent& event, Disc& disc, Motion& m
         motion = recorded;
         disc.angularVelocity = event.tourque1;
         if (Disc* other = findEnabled(discs, event.pieceId2)) {
-            other->velocity = atHeight(event.velocity2, 0.0f);
+            other->velocity = event.getVelocity2();
             other->angularVelocity = event.tourque2;
-            other->boardPosition = atHeight(event.position2, other->boardPosition.y);
+            other->boardPosition = event.getPos2(other->boardPosition);
             report({Happening::Kind::Contact, &disc, other});
         }
         break;

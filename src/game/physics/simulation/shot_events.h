@@ -32,6 +32,12 @@ struct PieceEvent {
     float tourque1 = 0.0f;
     float tourque2 = 0.0f;
 
+    Vec3 getVelocity1() const { return atHeight(velocity1, 0.0f); }
+    Vec3 getVelocity2() const { return atHeight(velocity2, 0.0f); }
+    /// A replayed disc keeps the height of its `current` position.
+    Vec3 getPos1(Vec3 current) const { return atHeight(position1, current.y); }
+    Vec3 getPos2(Vec3 current) const { return atHeight(position2, current.y); }
+
     bool operator==(const PieceEvent&) const = default;
 };
 
