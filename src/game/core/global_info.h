@@ -280,7 +280,7 @@ private:
     void adoptSavedChoices();
     Difficulty getDifficlutyModeOnline() const;
     void drawOnlineSeat(UsersInfo& seat) const;
-    const OnlineStrikerData* findOnlineStriker(int seat) const;
+    const OnlineStrikerData* findStrikerData(int seat) const;
 };
 
 } // namespace game

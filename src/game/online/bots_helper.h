@@ -30,6 +30,8 @@ public:
     /// Whether this device should call bots in, `time` seconds into the search.
     static bool insertBot(int time);
     static void startBotsInsertion();
+    /// The one device that may call bots in; 0 outside a room.
+    static int lowestActiveActor();
     /// Until a first bot match has reached its result, every search gets an easy bot at once.
     static bool isBotFTUEOver();
     static bool checkForFirstBotInsertion() { return !isBotFTUEOver(); }
@@ -72,6 +74,8 @@ public:
     int aiDifficuilityLevel = 0;        ///< 0 to 5
 
 private:
+    static bool amIBotsInitiatator();
+
     /// From `GameManager::onlyTurnSyncCounter` to a seat.
     std::map<int, int> turnResponciblePerson;
 };

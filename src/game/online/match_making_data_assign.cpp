@@ -44,19 +44,29 @@ void MatchMakingDataAssign::onCreate() {
 
 void MatchMakingDataAssign::onEnable() {
     handleBackButton(true);
-    for (OtherPlayer who : otherPlayers)
-        storeOtherPlayer(who, {});
-    beginSearch(twoSeats);
-    beginSearch(fourSeats);
+    Assign2x2MyData();
+    Assign4x4MyData();
     showRoomKind();
     showEvent();
 }
 
-void MatchMakingDataAssign::beginSearch(Layout& layout) {
-    layout.player->show(ownLook());
+void MatchMakingDataAssign::Assign2x2MyData() {
+    beginSearch(twoSeats, ownLook());
+}
+
+void MatchMakingDataAssign::Assign4x4MyData() {
+    PlayerLook own = ownLook();
+    own.goldName = false;
+    beginSearch(fourSeats, own);
+}
+
+void MatchMakingDataAssign::beginSearch(Layout& layout, const PlayerLook& own) {
+    layout.player->show(own);
     for (OtherPlayer who : otherPlayers) {
-        if (const auto seat = layout.seatOf(who))
+        if (const auto seat = layout.seatOf(who)) {
+            storeOtherPlayer(who, {});
             seat->showSearching();
+        }
     }
     layout.playerBetValueText->setText(std::to_string(GlobalInfo::inst->selectedEntryFees));
     layout.opponentBetValueText->setText("-");
@@ -91,10 +101,11 @@ void MatchMakingDataAssign::showEvent() {
 }
 
 Task MatchMakingDataAssign::timerRourne() {
-    for (int elapsed = 0; elapsed <= timeToCheck; ++elapsed) {
+    for (int currentTimer = timeToCheck; currentTimer >= 0; --currentTimer) {
+        const int elapsed = timeToCheck - currentTimer;
         if (elapsed > 0)
             co_await seconds(1);
-        timeText->setText(fmt::format("00:{:02}", timeToCheck - elapsed));
+        timeText->setText(fmt::format("00:{:02}", currentTimer));
         if (elapsed > 0 && BotsHelper::insertBot(elapsed))
             BotsHelper::startBotsInsertion();
     }

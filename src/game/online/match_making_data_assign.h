@@ -51,7 +51,9 @@ private:
 
     void showRoomKind();
     void showEvent();
-    static void beginSearch(Layout& layout);
+    void Assign2x2MyData();
+    void Assign4x4MyData();
+    static void beginSearch(Layout& layout, const PlayerLook& own);
     void showOpponents(Layout& layout, int seats);
     static int chargeEntryFee(Layout& layout, const std::string& analyticsSource);
     Task timerRourne();

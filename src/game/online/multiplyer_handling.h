@@ -78,11 +78,16 @@ private:
     void onStart() override;
     void onLateFrame() override;
 
+    static Receivers receiversOf(const MsgData& message);
+    void StartQueuedCustomCoroutine(Outgoing outgoing);
     Task runSendQueue();
     Task send(Outgoing outgoing);
     Task awaitReadiness();
     static bool AreAllPlayersReady();
+    bool containsKeyOffline(std::string_view identity) const;
 
+    bool containsKeyOnline(std::string_view identity) const { return myOnlineDictonary.contains(identity); }
+    void handleOnEvent(MsgData message);
     bool remember(const MsgData& message);
     bool isDue(const MsgData& message) const;
     static void deliver(const MsgData& message);

@@ -39,10 +39,14 @@ const Slot& slotOf(OtherPlayer who) {
     return slots.at(static_cast<std::size_t>(who));
 }
 
+bool isMyPartner(int seat, int ownSeat) {
+    return seat == GlobalInfo::getParterId(ownSeat);
+}
+
 } // namespace
 
 OtherPlayer roleOf(int seat, int ownSeat) {
-    if (seat == GlobalInfo::getParterId(ownSeat))
+    if (isMyPartner(seat, ownSeat))
         return OtherPlayer::Partner;
     return seat < 2 ? OtherPlayer::Opponent1 : OtherPlayer::Opponent2;
 }

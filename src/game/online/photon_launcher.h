@@ -108,6 +108,7 @@ private:
     void joinOrCreateFriendRoom();
     Task JoinButtonPlayWithFriendsImpl(std::string code);
     void friendRoomRefused(platform::JoinError error);
+    void errorOccuredWhileJoiningWithFriend();
     void abandonJoinByCode();
 
     // cards.cpp
@@ -116,23 +117,34 @@ private:
     void strikerDataReceived(const platform::RemoteCall& call);
     bool mayComeFrom(const StrikerData& card, int sender) const;
     void keepCard(StrikerData card);
-    /// The active players' cards by actor number, then the bots' as they came.
+    bool isStrikerDataPresent(int actorId) const { return getStrikerData(actorId) != nullptr; }
+    /// The active players' cards, by actor number.
+    std::vector<const StrikerData*> realPlayersCards() const;
+    /// Those, then the bots' as they came.
     std::vector<const StrikerData*> seatedCards() const;
     int botCardCount() const;
     Task startBotsInsertionCorr();
+    Task sendStrikerDataBot(int count);
     int getMaxActorNumber() const;
 
     // hand_over.cpp
     bool canStartGame() const;
     void handOver();
     void fillPlayersMappingList();
-    void agreeOnRotation() const;
+    void strikerDataReceivedActual(const StrikerData& card, int userIndex);
+    int getRandomRotation() const;
+    bool useNewRandomRotation() const;
+    float getNewRandomRotation() const;
+    void fillPlayersMappingListClone();
     void handleMatchMakingScreen();
+    void assign4X4OneByOne(int userIndex);
     void OnPlayerLeftRoom(const platform::RoomPlayer& player);
+    void gameStartEnumaratorStarted();
     Task OnGameStart();
     void chargeEntry();
     void enterMatch();
     void gameStartEnumaratorStopped();
+    void refundMoney();
     PlayType getCreatorsGameType() const;
 
     std::vector<StrikerData> strikerDataList;

@@ -115,6 +115,11 @@ void tame(StrikerData& card) {
         card.gameType = PlayType::POOL_TYPE;
 }
 
+/// Whether both players' builds share out the first turn by wish and by history.
+bool isAlternateTurnEnabled(const StrikerData& one, const StrikerData& other) {
+    return one.alternateTurnEnable && other.alternateTurnEnable;
+}
+
 } // namespace
 
 std::optional<PlayerCardRecord> PlayerCardRecord::read(std::span<const std::uint8_t> bytes) {
@@ -145,7 +150,8 @@ std::optional<StrikerData> StrikerData::fromArguments(const platform::RoomValues
     card.gameType = static_cast<PlayType>(playType);
     tame(card);
 
-    if (card.additionalData.size() >= PlayerCardRecord::shortestRecord) {
+    const bool isOldVersion = card.additionalData.size() < PlayerCardRecord::shortestRecord;
+    if (!isOldVersion) {
         card.record = PlayerCardRecord::read(card.additionalData);
         if (!card.record || card.additionalData.size() > longestRecord)
             return std::nullopt;
@@ -161,7 +167,7 @@ platform::RoomValues StrikerData::toArguments() const {
 }
 
 bool takesFirstTurnFrom(const StrikerData& second, const StrikerData& first) {
-    if (!first.alternateTurnEnable || !second.alternateTurnEnable || first.sameTurnCounter == second.sameTurnCounter)
+    if (!isAlternateTurnEnabled(first, second) || first.sameTurnCounter == second.sameTurnCounter)
         return false;
     if (first.iNeedFirstTurn != second.iNeedFirstTurn)
         return second.iNeedFirstTurn;

@@ -24,7 +24,7 @@ struct PlayerCardRecord {
         WithSeasonPass = 8,
         WithNewerLayer = 9,
     };
-    static constexpr std::uint8_t currentBackendVersion = 4;
+    static constexpr std::uint8_t backEndVersion = 4; ///< this build's
     /// Anything shorter comes from a build without a record.
     static constexpr std::size_t shortestRecord = 6;
 
@@ -35,7 +35,7 @@ struct PlayerCardRecord {
     bool hasProfile() const { return backendVersion > 1; }
     bool hasTrophies() const { return backendVersion > 2 || recordVersion >= WithTrophies; }
 
-    std::uint8_t backendVersion = currentBackendVersion;
+    std::uint8_t backendVersion = backEndVersion;
     bool isBot = false;
 
     // With hasProfile()

@@ -101,6 +101,17 @@ std::optional<RoomValue> readValue(ZyndarNetworkReader& in, int depth) {
     }
 }
 
+void writeOfflineDictonry(ZyndarNetworkWriter& out, const std::vector<MsgData>& sent) {
+    out.Write(static_cast<std::int32_t>(sent.size()));
+    for (const MsgData& message : sent) {
+        out.Write(message.key);
+        out.Write(message.msgCode);
+        out.Write(message.syncCode);
+        out.Write(message.origionalString);
+        TypedWriter{out}(message.data);
+    }
+}
+
 bool readOfflineDictonry(ZyndarNetworkReader& in, std::vector<MsgData>& sent) {
     const int count = in.ReadInt32();
     if (count < 0 || count > mostEntries)
@@ -131,14 +142,7 @@ Bytes ReconnectSnapshot::write() const {
     out.Write(syncCounter);
     out.Write(timeLeft);
     out.Write(serverTime);
-    out.Write(static_cast<std::int32_t>(sent.size()));
-    for (const MsgData& message : sent) {
-        out.Write(message.key);
-        out.Write(message.msgCode);
-        out.Write(message.syncCode);
-        out.Write(message.origionalString);
-        TypedWriter{out}(message.data);
-    }
+    writeOfflineDictonry(out, sent);
     return deflateRecord(out);
 }
 

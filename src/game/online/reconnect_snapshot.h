@@ -13,10 +13,12 @@ namespace game {
 
 /// A named event as the reliable layer keeps it.
 struct MsgData {
+    enum Target { ALL, OTHERS };
+
     std::uint8_t msgCode = 0;
     std::string key;
     platform::RoomValues data;
-    bool toAll = false;
+    Target target = ALL;
     int syncCode = 0;            ///< the turn in which it was sent
     std::string origionalString; ///< its identity: name, seat and turn
 

@@ -27,7 +27,7 @@ std::optional<MatchRoomProperties> joinable(const RoomListing& room) {
 /// The room's properties, if it is one that a search for `wanted` may join at some rank.
 std::optional<MatchRoomProperties> candidate(const RoomListing& room, const MatchRoomProperties& wanted) {
     const auto offered = joinable(room);
-    const bool fits = offered && !offered->isFriendRoom && offered->mode == wanted.mode &&
+    const bool fits = offered && !offered->playWithFriend && offered->mode == wanted.mode &&
                       offered->arena == wanted.arena && offered->type == wanted.type &&
                       offered->version == wanted.version && room.playerCount < room.maxPlayers;
     return fits ? offered : std::nullopt;
@@ -85,7 +85,7 @@ std::optional<MatchRoomProperties> MatchRoomProperties::read(const platform::Roo
                                .arena = *arena,
                                .type = static_cast<PlayType>(*type),
                                .version = *version,
-                               .isFriendRoom = *friendFlag != 0,
+                               .playWithFriend = *friendFlag != 0,
                                .trophies = rankOf(properties, "trophies"),
                                .shields = rankOf(properties, "shields")};
 }
@@ -98,7 +98,7 @@ platform::RoomOptions MatchRoomProperties::toOptions() const {
                           {"arena", arena},
                           {"version", version},
                           {"type", static_cast<int>(type)},
-                          {"friend", isFriendRoom ? 1 : 0}};
+                          {"friend", playWithFriend ? 1 : 0}};
     if (trophies)
         options.properties["trophies"] = *trophies;
     if (shields)
@@ -121,7 +121,7 @@ RoomChoice getRoomAvailable(std::span<const RoomListing> rooms, const MatchRoomP
         if (!offered->shields && (rules.inTrophyWindow(*offered->trophies) ||
                                   std::abs(wanted.trophies.value_or(0) - *offered->trophies) <= trophySlack))
             return {&room};
-        choice.refusedForRank = true;
+        choice.createCorr = true;
     }
     return choice;
 }
@@ -136,20 +136,23 @@ std::optional<MatchRoomProperties> findFriendRoom(std::span<const RoomListing> r
                                                   int version) {
     const auto room = std::ranges::find(rooms, code, &RoomListing::name);
     const auto offered = room == rooms.end() ? std::nullopt : joinable(*room);
-    return offered && offered->isFriendRoom && offered->version == version ? offered : std::nullopt;
+    return offered && offered->playWithFriend && offered->version == version ? offered : std::nullopt;
+}
+
+void removeRoomFromList(std::vector<RoomListing>& rooms, std::string_view name) {
+    std::erase_if(rooms, [&](const RoomListing& room) { return room.name == name; });
 }
 
 void applyRoomListUpdate(std::vector<RoomListing>& rooms, std::span<const RoomListing> report) {
     for (const RoomListing& entry : report) {
         const auto known = std::ranges::find(rooms, entry.name, &RoomListing::name);
-        if (known == rooms.end()) {
-            if (entry.playerCount > 0)
-                rooms.push_back(entry);
-        } else if (entry.playerCount == 0 || entry.playerCount == entry.maxPlayers) {
-            rooms.erase(known);
-        } else {
+        const bool isKnown = known != rooms.end();
+        if (entry.playerCount == 0 || (isKnown && entry.playerCount == entry.maxPlayers))
+            removeRoomFromList(rooms, entry.name);
+        else if (isKnown)
             *known = entry;
-        }
+        else
+            rooms.push_back(entry);
     }
 }
 

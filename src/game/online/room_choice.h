@@ -23,7 +23,7 @@ struct MatchRoomProperties {
     int arena = 0;
     PlayType type = PlayType::POOL_TYPE;
     int version = 0;
-    bool isFriendRoom = false;
+    bool playWithFriend = false;
     // The creator's. The rooms of older builds lack them.
     std::optional<std::int64_t> trophies;
     std::optional<std::int64_t> shields;
@@ -43,7 +43,7 @@ struct RankRules {
 struct RoomChoice {
     const platform::RoomListing* room = nullptr;
     /// No room was chosen, but one would have been if rank did not count.
-    bool refusedForRank = false;
+    bool createCorr = false;
 };
 
 /// `wanted` describes the room that the player would create.
@@ -56,6 +56,7 @@ const platform::RoomListing* getRoomAvailableAgain(std::span<const platform::Roo
 std::optional<MatchRoomProperties> findFriendRoom(std::span<const platform::RoomListing> rooms, std::string_view code,
                                                   int version);
 
+void removeRoomFromList(std::vector<platform::RoomListing>& rooms, std::string_view name);
 /// Brings `rooms` up to date with a report from the lobby.
 void applyRoomListUpdate(std::vector<platform::RoomListing>& rooms, std::span<const platform::RoomListing> report);
 

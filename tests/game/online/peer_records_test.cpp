@@ -126,7 +126,7 @@ TEST(PeerRecords, SurviveTruncationDamageAndBombs) {
     expectRobust(ReconnectSnapshot{.writerConnected = true,
                                    .timeLeft = 12,
                                    .serverTime = 5,
-                                   .sent = {{12, "shot", content, false, 7, "shot_#_1_7"}}});
+                                   .sent = {{12, "shot", content, MsgData::ALL, 7, "shot_#_1_7"}}});
     expectRobust(StateReplyPayload{.requestingUserId = 3, .connectionStates = {0, 1, 2, 3}, .timer = 4});
     expectRobust(TwoPlayerSyncPayload{.lastShot = {1, 2, 3}, .shootSyncCounter = 4, .whichUserHasTurn = 1});
 }

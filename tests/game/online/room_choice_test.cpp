@@ -35,7 +35,7 @@ TEST(RoomChoice, TakesTheNearestRoomWithinTheAllowedGap) {
             rooms.push_back(listed(withShields(shields)));
         const RoomChoice choice = getRoomAvailable(rooms, withShields(each.own), rules);
         EXPECT_EQ(choice.room ? choice.room - rooms.data() : none, each.chosen) << each.own << " vs " << each.rooms[0];
-        EXPECT_EQ(choice.refusedForRank, each.chosen == none);
+        EXPECT_EQ(choice.createCorr, each.chosen == none);
         EXPECT_EQ(getRoomAvailableAgain(rooms, withShields(each.own)), &rooms[0]);
     }
 }

@@ -35,7 +35,7 @@ Picture GlobalInfo::getStrikerSkinTexture(int skinValue) {
     return findStrikerSkin(skinValue).texture;
 }
 
-const GlobalInfo::OnlineStrikerData* GlobalInfo::findOnlineStriker(int seat) const {
+const GlobalInfo::OnlineStrikerData* GlobalInfo::findStrikerData(int seat) const {
     const auto found = std::ranges::find(onlineStrikerData, seat, &OnlineStrikerData::userId);
     return found == onlineStrikerData.end() ? nullptr : &*found;
 }
@@ -43,12 +43,12 @@ const GlobalInfo::OnlineStrikerData* GlobalInfo::findOnlineStriker(int seat) con
 int GlobalInfo::getOnlineStrikerSkinValue(int seat) const {
     if (seat == userId)
         return getDefaultStrikerSkinValue();
-    const OnlineStrikerData* striker = findOnlineStriker(seat);
+    const OnlineStrikerData* striker = findStrikerData(seat);
     return striker ? striker->strikerSkin : noSkin;
 }
 
 std::string GlobalInfo::getOnlineStrikerName(int seat) const {
-    const OnlineStrikerData* striker = findOnlineStriker(seat);
+    const OnlineStrikerData* striker = findStrikerData(seat);
     return striker ? striker->name : std::string();
 }
 

@@ -35,14 +35,16 @@ int percentile() {
     return platform::random().range(0, 100);
 }
 
+Task sendChatMessageDelayed(int seat, Remark remark, float delay) {
+    co_await seconds(delay);
+    platform::rooms().call("chatMessageReceived",
+                           {static_cast<std::uint8_t>(remark.tab), static_cast<std::uint8_t>(seat), remark.text},
+                           Receivers::All);
+}
+
 void sendChatMessage(int seat, Remark remark, float delay) {
-    if (GameManager::inst->isWinLoseOccured)
-        return;
-    GameManager::inst->callAfter(delay, [seat, remark] {
-        platform::rooms().call("chatMessageReceived",
-                               {static_cast<std::uint8_t>(remark.tab), static_cast<std::uint8_t>(seat), remark.text},
-                               Receivers::All);
-    });
+    if (!GameManager::inst->isWinLoseOccured)
+        GameManager::inst->startTask(sendChatMessageDelayed(seat, remark, delay));
 }
 
 /// Each remark has the same chance; what is left of a hundred is silence.

@@ -6,6 +6,8 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 
+#include <algorithm>
+
 namespace game {
 
 using platform::rooms;
@@ -36,6 +38,15 @@ bool BotsHelper::isBotFTUEOver() {
     return platform::preferences().hasKey(tutorialOverKey);
 }
 
+int BotsHelper::lowestActiveActor() {
+    const auto lowest = std::ranges::find(rooms().players(), false, &platform::RoomPlayer::inactive);
+    return lowest == rooms().players().end() ? 0 : lowest->actorNumber;
+}
+
+bool BotsHelper::amIBotsInitiatator() {
+    return rooms().inRoom() && rooms().localActor() == lowestActiveActor();
+}
+
 bool BotsHelper::insertBot(int time) {
     if (rooms().activePlayerCount() >= seatsOf(PhotonLauncher::gameModeNew))
         return false;
@@ -43,8 +54,7 @@ bool BotsHelper::insertBot(int time) {
         return true;
     const bool arenaHasBots = PhotonLauncher::gameModeNew == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER ||
                               PhotonLauncher::gameArena <= maxLobbiesOpenedForBots;
-    // Only the master client decides, so that a room gets its bots once.
-    return arenaHasBots && useBots && !botsCreated && time > currentBotsInsertTime && rooms().isMasterClient();
+    return arenaHasBots && useBots && !botsCreated && time > currentBotsInsertTime && amIBotsInitiatator();
 }
 
 void BotsHelper::startBotsInsertion() {

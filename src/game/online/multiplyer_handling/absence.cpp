@@ -82,8 +82,7 @@ void MultiplyerHandling::catchUp(const ReconnectSnapshot& snapshot, bool against
         match.setStrikerPosition(snapshot.strikerPosition);
 
     for (const MsgData& message : std::vector(myOfflineDictonary)) {
-        SendReliableData(message.msgCode, message.key, message.data, message.toAll ? Receivers::All : Receivers::Others,
-                         message.syncCode, false);
+        SendReliableData(message.msgCode, message.key, message.data, receiversOf(message), message.syncCode, false);
     }
 }
 

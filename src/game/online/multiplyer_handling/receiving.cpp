@@ -21,6 +21,10 @@ constexpr int mostEventsInTurn = 32;
 constexpr std::size_t mostUndelivered = 512;
 constexpr std::size_t longestEventName = 64;
 
+bool avoideSyncCheck(const MsgData& message) {
+    return message.msgCode == GameManager::SEND_DATA_AVOIDE_SYNC_CHECK;
+}
+
 } // namespace
 
 std::string MultiplyerHandling::convertEventNameToString(std::string_view eventName, int userId, int counter) {
@@ -43,19 +47,22 @@ void MultiplyerHandling::onEventReceived(const platform::RoomEvent& event) {
     // Only the snapshot has a reason to pass every check.
     if (forced && name == snapshotEvent)
         return deliver(message);
-    if (event.code != GameManager::SEND_DATA_NEW_MULTIPLEYR_NON_UNIQUE && !remember(message))
-        return;
+    if (event.code == GameManager::SEND_DATA_NEW_MULTIPLEYR_NON_UNIQUE || remember(message))
+        handleOnEvent(std::move(message));
+}
 
+/// Delivers an event, or holds it until its turn.
+void MultiplyerHandling::handleOnEvent(MsgData message) {
     if (isDue(message))
         deliver(message);
-    else if (undelivered.size() < mostUndelivered && counter <= syncCounter + mostTurnsAhead)
+    else if (undelivered.size() < mostUndelivered && message.syncCode <= syncCounter + mostTurnsAhead)
         undelivered.push_back(std::move(message));
 }
 
 /// False for a copy of an event that has come before, and for one beyond the bounds.
 bool MultiplyerHandling::remember(const MsgData& message) {
     if (message.syncCode < 0 || message.syncCode > syncCounter + mostTurnsAhead ||
-        myOnlineDictonary.contains(message.origionalString))
+        containsKeyOnline(message.origionalString))
         return false;
     // The own events are never crowded out.
     const bool isOwn =
@@ -68,7 +75,7 @@ bool MultiplyerHandling::remember(const MsgData& message) {
 
 bool MultiplyerHandling::isDue(const MsgData& message) const {
     return isAllPlayerReady && isConnected(GlobalInfo::inst->userId) &&
-           (message.msgCode == GameManager::SEND_DATA_AVOIDE_SYNC_CHECK || message.syncCode == syncCounter);
+           (avoideSyncCheck(message) || message.syncCode == syncCounter);
 }
 
 void MultiplyerHandling::deliver(const MsgData& message) {
@@ -80,7 +87,7 @@ void MultiplyerHandling::onLateFrame() {
     for (MsgData& message : std::exchange(undelivered, {})) {
         if (isDue(message))
             deliver(message);
-        else if (message.syncCode >= syncCounter || message.msgCode == GameManager::SEND_DATA_AVOIDE_SYNC_CHECK)
+        else if (message.syncCode >= syncCounter || avoideSyncCheck(message))
             undelivered.push_back(std::move(message));
     }
 }

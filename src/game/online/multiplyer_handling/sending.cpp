@@ -14,8 +14,15 @@ using platform::rooms;
 SCENE_COMPONENT(MultiplyerHandling);
 
 namespace {
+
 /// How long a send waits for the other player before this device says again that it is ready.
 constexpr float readinessInterval = 0.1f;
+
+bool IsPlayerReady(const platform::RoomPlayer& player) {
+    const bool* ready = platform::propertyOf<bool>(player.properties, MultiplyerHandling::ReadyProperty);
+    return ready && *ready;
+}
+
 } // namespace
 
 void MultiplyerHandling::onStart() {
@@ -30,8 +37,7 @@ Task MultiplyerHandling::awaitReadiness() {
 bool MultiplyerHandling::AreAllPlayersReady() {
     return std::ranges::all_of(GlobalInfo::inst->usersInfo, [](const UsersInfo& seat) {
         const platform::RoomPlayer* player = rooms().findPlayer(GlobalInfo::inst->getActorIndex(seat.userId));
-        const bool* ready = player ? platform::propertyOf<bool>(player->properties, ReadyProperty) : nullptr;
-        return seat.isBotNew || (ready && *ready);
+        return seat.isBotNew || (player && IsPlayerReady(*player));
     });
 }
 
@@ -52,12 +58,23 @@ void MultiplyerHandling::SendReliableData(std::uint8_t code, std::string key, Ro
 void MultiplyerHandling::SendReliableData(std::uint8_t code, std::string key, RoomValues content, Receivers group,
                                           int counter, bool fourceCalled) {
     std::string identity = convertEventNameToString(key, GlobalInfo::inst->userId, counter);
-    Outgoing outgoing{{code, std::move(key), std::move(content), group == Receivers::All, counter, std::move(identity)},
-                      fourceCalled};
-    if (fourceCalled) {
+    const auto target = group == Receivers::All ? MsgData::ALL : MsgData::OTHERS;
+    Outgoing outgoing{{code, std::move(key), std::move(content), target, counter, std::move(identity)}, fourceCalled};
+    if (fourceCalled)
         startTask(send(std::move(outgoing)));
-        return;
-    }
+    else
+        StartQueuedCustomCoroutine(std::move(outgoing));
+}
+
+Receivers MultiplyerHandling::receiversOf(const MsgData& message) {
+    return message.target == MsgData::ALL ? Receivers::All : Receivers::Others;
+}
+
+bool MultiplyerHandling::containsKeyOffline(std::string_view identity) const {
+    return std::ranges::find(myOfflineDictonary, identity, &MsgData::origionalString) != myOfflineDictonary.end();
+}
+
+void MultiplyerHandling::StartQueuedCustomCoroutine(Outgoing outgoing) {
     coroutineQueue.push_back(std::move(outgoing));
     if (!currentCoroutine.isRunning())
         startTask(currentCoroutine, runSendQueue());
@@ -74,7 +91,7 @@ Task MultiplyerHandling::runSendQueue() {
 Task MultiplyerHandling::send(Outgoing outgoing) {
     const MsgData& message = outgoing.message;
     const bool isKept = !outgoing.forced && message.msgCode != GameManager::SEND_DATA_NEW_MULTIPLEYR_NON_UNIQUE &&
-                        std::ranges::count(myOfflineDictonary, message.origionalString, &MsgData::origionalString) == 0;
+                        !containsKeyOffline(message.origionalString);
     if (isKept)
         myOfflineDictonary.push_back(message);
 
@@ -83,13 +100,13 @@ Task MultiplyerHandling::send(Outgoing outgoing) {
             continue;
         waitingSince = frameTime().now;
         markReady();
-        if (isKept && message.toAll && remember(message))
+        if (isKept && message.target == MsgData::ALL && remember(message))
             deliver(message);
     }
 
     RoomValues content{message.key, GlobalInfo::inst->userId, message.syncCode, outgoing.forced};
     content.insert(content.end(), message.data.begin(), message.data.end());
-    rooms().raiseEvent(message.msgCode, std::move(content), message.toAll ? Receivers::All : Receivers::Others);
+    rooms().raiseEvent(message.msgCode, std::move(content), receiversOf(message));
 }
 
 void MultiplyerHandling::StopAllCustomCoroutines() {

@@ -8,19 +8,20 @@
 namespace game {
 namespace {
 
-TwoPlayerSyncPayload ownProgress() {
+std::vector<std::uint8_t> serilizeTwoPlayersData() {
     const GameManager& match = *GameManager::inst;
-    return {.lastShot = match.lastDataSentNew,
-            .turnSyncCounter = match.turnSyncCounter,
-            .shootSyncCounter = match.shootSyncCounter,
-            .isReadyToShootStriker = match.isReadyToShootStriker,
-            .time = match.time,
-            .networkTime = platform::rooms().time(),
-            .totalTime = match.striker ? match.striker->timer : 0,
-            .onlyTurnSyncCounter = match.onlyTurnSyncCounter,
-            .whichUserHasTurn = match.whichUserIdHasTurn,
-            .matchDecided = match.isWinLoseOccured,
-            .senderWon = GlobalInfo::didYouWonTheGame};
+    return TwoPlayerSyncPayload{.lastShot = match.lastDataSentNew,
+                                .turnSyncCounter = match.turnSyncCounter,
+                                .shootSyncCounter = match.shootSyncCounter,
+                                .isReadyToShootStriker = match.isReadyToShootStriker,
+                                .time = match.time,
+                                .networkTime = platform::rooms().time(),
+                                .totalTime = match.striker ? match.striker->timer : 0,
+                                .onlyTurnSyncCounter = match.onlyTurnSyncCounter,
+                                .whichUserHasTurn = match.whichUserIdHasTurn,
+                                .matchDecided = match.isWinLoseOccured,
+                                .senderWon = GlobalInfo::didYouWonTheGame}
+        .write();
 }
 
 /// Plays on until this device is at the start of that turn, so that no rule and no score is skipped. A shot settles by
@@ -38,7 +39,7 @@ Task reachTurn(int turn) {
 
 void PhotonCallbacks::twoPlayersGameSync() {
     if (!GameManager::inst->canUseNewMultiplayerSystem())
-        platform::rooms().call("twoPlayersGameSyncRPC", {ownProgress().write()}, Receivers::Others);
+        platform::rooms().call("twoPlayersGameSyncRPC", {serilizeTwoPlayersData()}, Receivers::Others);
 }
 
 void PhotonCallbacks::twoPlayersGameSyncRPC(const std::vector<std::uint8_t>& data) {

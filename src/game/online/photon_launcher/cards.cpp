@@ -10,6 +10,7 @@
 #include "game/items/striker_store_data.h"
 #include "game/menus/ui_manager.h"
 #include "game/online/bot_card.h"
+#include "game/online/bots_helper.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/progression/season_handler.h"
 #include "platform/preferences.h"
@@ -86,13 +87,18 @@ StrikerData ownCard() {
     return card;
 }
 
-void broadcast(StrikerData card, int actorNumber) {
-    card.actorId = actorNumber;
+void broadcast(StrikerData card, int actorIndex) {
+    card.actorId = actorIndex;
     card.game = UIManager::instance->game;
     card.gamePlayerMode = UIManager::instance->gamePlayerMode;
     card.gameArena = PhotonLauncher::gameArena;
     card.gameType = PhotonLauncher::gameType;
     rooms().call(cardCall, card.toArguments(), Receivers::All);
+}
+
+Task strikerDataReceivedCorr(StrikerData card, int actorIndex) {
+    co_await nextFrame();
+    broadcast(std::move(card), actorIndex);
 }
 
 } // namespace
@@ -106,7 +112,7 @@ void PhotonLauncher::OnPlayerEnteredRoom(const platform::RoomPlayer&) {
 // Each answer goes to the whole room, so a peer that asks without end must not make this device flood it.
 void PhotonLauncher::sendStrikerData() {
     const int newestActor = rooms().players().empty() ? 0 : rooms().players().back().actorNumber;
-    if (getStrikerData(rooms().localActor()) && newestActor == cardSentUpToActor)
+    if (isStrikerDataPresent(rooms().localActor()) && newestActor == cardSentUpToActor)
         return;
     cardSentUpToActor = newestActor;
     VivoxVoiceManager::isPlayerMute = true;
@@ -124,7 +130,7 @@ void PhotonLauncher::strikerDataReceived(const platform::RemoteCall& call) {
         DisconnectPhotonNew();
         return;
     }
-    if (UIManager::instance->currentState != GameState::matchMakingPanel || getStrikerData(card->actorId))
+    if (UIManager::instance->currentState != GameState::matchMakingPanel || isStrikerDataPresent(card->actorId))
         return;
 
     keepCard(std::move(*card));
@@ -138,8 +144,7 @@ void PhotonLauncher::strikerDataReceived(const platform::RemoteCall& call) {
 bool PhotonLauncher::mayComeFrom(const StrikerData& card, int sender) const {
     if (!card.isBot)
         return card.actorId == sender;
-    const auto lowest = std::ranges::find(rooms().players(), false, &platform::RoomPlayer::inactive);
-    return lowest != rooms().players().end() && lowest->actorNumber == sender && !isPlayingWithFriends() &&
+    return sender == BotsHelper::lowestActiveActor() && !isPlayingWithFriends() &&
            card.actorId > rooms().players().back().actorNumber && card.actorId <= highestBotActor &&
            rooms().activePlayerCount() + botCardCount() < maxPlayersNew;
 }
@@ -164,12 +169,17 @@ const StrikerData* PhotonLauncher::getStrikerData(int actorId) const {
     return found == strikerDataList.end() ? nullptr : &*found;
 }
 
-std::vector<const StrikerData*> PhotonLauncher::seatedCards() const {
+std::vector<const StrikerData*> PhotonLauncher::realPlayersCards() const {
     std::vector<const StrikerData*> cards;
     for (const platform::RoomPlayer& player : rooms().players()) {
         if (const StrikerData* card = getStrikerData(player.actorNumber); card && !player.inactive && !card->isBot)
             cards.push_back(card);
     }
+    return cards;
+}
+
+std::vector<const StrikerData*> PhotonLauncher::seatedCards() const {
+    std::vector<const StrikerData*> cards = realPlayersCards();
     for (const StrikerData& card : strikerDataList) {
         if (card.isBot)
             cards.push_back(&card);
@@ -201,19 +211,20 @@ int PhotonLauncher::getMaxActorNumber() const {
 Task PhotonLauncher::startBotsInsertionCorr() {
     // Somebody may have been on the way in when the room was closed.
     co_await seconds(1);
-    const int count = maxPlayersNew - rooms().activePlayerCount();
-    if (count <= 0)
-        co_return;
+    if (const int count = maxPlayersNew - rooms().activePlayerCount(); count > 0)
+        co_await sendStrikerDataBot(count);
+}
 
+Task PhotonLauncher::sendStrikerDataBot(int count) {
     rooms().call("sendStrikerData", {}, Receivers::All);
+    co_await until([this] { return isStrikerDataPresent(rooms().localActor()); });
     const int firstActor = getMaxActorNumber() + 1;
     for (int bot = 0; bot < count; ++bot) {
         if (bot > 0)
             co_await seconds(static_cast<float>(platform::random().range(1, 5)));
-        co_await nextFrame();
         StrikerData card = drawBotCard(USE_NEW_ROTATION, CarromAI::newPieceRandomRotation);
         card.name = StrikerStoreData::instance->striker(0).name;
-        broadcast(std::move(card), firstActor + bot);
+        co_await strikerDataReceivedCorr(std::move(card), firstActor + bot);
     }
 }
 

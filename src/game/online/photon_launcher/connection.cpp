@@ -200,12 +200,12 @@ void PhotonLauncher::OnLeftRoom() {
 
 void PhotonLauncher::OnDisconnected() {
     matchMakingCorr.stop();
+    botInsertion.stop();
     roomInfoList.clear();
 
     UIManager& menu = *UIManager::instance;
     if (menu.currentState == GameState::JoinRoomPlayWithFriend) {
-        abandonJoinByCode();
-        menu.Active_NetworkErrorPopup();
+        errorOccuredWhileJoiningWithFriend();
     } else {
         if (nowGameConnected)
             menu.bringBackLobbyScreen();

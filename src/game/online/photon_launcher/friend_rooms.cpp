@@ -12,17 +12,25 @@ namespace game {
 using platform::rooms;
 
 namespace {
+
+constexpr std::size_t challengeCodeLength = 8;
+
 std::string ownRoomCode() {
     return std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode);
 }
+
+std::string GenerateRandomString(std::size_t length) {
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string text(length, ' ');
+    for (char& character : text)
+        character = alphabet[platform::random().range(0, static_cast<int>(alphabet.size()))];
+    return text;
+}
+
 } // namespace
 
 std::string PhotonLauncher::getRandomName() {
-    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name(8, ' ');
-    for (char& character : name)
-        character = alphabet[platform::random().range(0, static_cast<int>(alphabet.size()))];
-    return name;
+    return GenerateRandomString(challengeCodeLength);
 }
 
 void PhotonLauncher::joinOrCreateFriendRoom() {
@@ -81,6 +89,11 @@ void PhotonLauncher::friendRoomRefused(platform::JoinError error) {
 void PhotonLauncher::CancelJoinwithFriend() {
     abandonJoinByCode();
     DisconnectPhotonNew();
+}
+
+void PhotonLauncher::errorOccuredWhileJoiningWithFriend() {
+    abandonJoinByCode();
+    UIManager::instance->Active_NetworkErrorPopup();
 }
 
 void PhotonLauncher::abandonJoinByCode() {

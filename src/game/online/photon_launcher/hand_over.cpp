@@ -30,6 +30,21 @@ constexpr float secondsToMeetOpponents = 3;
 /// A lone player against bots can come back for this long.
 constexpr int botRoomLifeMs = 30'000;
 constexpr int newerLayerTimeoutMs = 10'000;
+constexpr int fullTurn = 360;
+
+/// From here on a player who drops out keeps the seat, and can rejoin the closed room.
+void UpdateTTLs() {
+    rooms().setPlayerTtl(std::numeric_limits<int>::max());
+}
+
+void UpdateEmptryRoomTTLs() {
+    rooms().setEmptyRoomTtl(botRoomLifeMs);
+}
+
+/// The newer layer bears with a silent link for longer than the search does.
+void changeTimeOutrunTime() {
+    rooms().setDisconnectTimeout(newerLayerTimeoutMs);
+}
 
 void checkForEventTicketReduction() {
     EventHandler& events = *EventHandler::Instance;
@@ -72,7 +87,7 @@ void startVoiceIfWanted() {
 } // namespace
 
 bool PhotonLauncher::canStartGame() const {
-    return std::ssize(seatedCards()) == maxPlayersNew && getStrikerData(rooms().localActor()) &&
+    return std::ssize(seatedCards()) == maxPlayersNew && isStrikerDataPresent(rooms().localActor()) &&
            rooms().activePlayerCount() + botCardCount() == maxPlayersNew;
 }
 
@@ -80,15 +95,17 @@ void PhotonLauncher::handOver() {
     nowGameConnected = true;
     holdMatchMessages();
     fillPlayersMappingList();
-    agreeOnRotation();
+
+    // Every device reaches the same layout from the same cards, in whatever order they came.
+    CarromAI::pieceRandomRotation = getRandomRotation();
+    CarromAI::useNewRotation = useNewRandomRotation();
+    CarromAI::newPieceRandomRotation = getNewRandomRotation();
 
     rooms().setRoomOpen(false);
-    rooms().setPlayerTtl(std::numeric_limits<int>::max());
+    UpdateTTLs();
     if (BotsHelper::botsCreated)
-        rooms().setEmptyRoomTtl(botRoomLifeMs);
-
-    MatchMakingDataAssign::instance->handleBackButton(false);
-    restartTask(onGameStart, OnGameStart());
+        UpdateEmptryRoomTTLs();
+    gameStartEnumaratorStarted();
 }
 
 void PhotonLauncher::fillPlayersMappingList() {
@@ -99,41 +116,47 @@ void PhotonLauncher::fillPlayersMappingList() {
     GlobalInfo& info = *GlobalInfo::inst;
     info.actorMappingList.clear();
     info.onlineStrikerData.clear();
-    for (int seat = 0; const StrikerData* card : seats) {
-        info.actorMappingList.push_back({seat, card->actorId});
-        info.onlineStrikerData.push_back(
-            {card->name, seat++, card->strikerSkinValue, card->record ? card->record->strikerValue : 0});
-    }
+    for (int seat = 0; const StrikerData* card : seats)
+        info.actorMappingList.push_back({seat++, card->actorId});
     myUserId = info.getPlayerIndex(rooms().localActor());
     PlayerProfileManager::instance->opponentBetValue =
         isPlayingWithFriends() ? GlobalInfo::playwithFriendEntryFee : info.arena(gameArena).entryFees;
+    for (int seat = 0; const StrikerData* card : seats)
+        strikerDataReceivedActual(*card, seat++);
+}
 
-    for (int seat = 0; seat < std::ssize(seats); ++seat) {
-        if (seat == myUserId)
-            continue;
-        storeOtherPlayer(roleOf(seat, myUserId), *seats[seat]);
-        if (roleOf(seat, myUserId) == OtherPlayer::Opponent1) {
-            info.opponentDefalutPiece = seats[seat]->oppoPiece;
-            info.opponentPuckSkinValue = seats[seat]->puckSkinValue;
-        }
+/// Records one seat for the match scene.
+void PhotonLauncher::strikerDataReceivedActual(const StrikerData& card, int userIndex) {
+    GlobalInfo& info = *GlobalInfo::inst;
+    info.onlineStrikerData.push_back(
+        {card.name, userIndex, card.strikerSkinValue, card.record ? card.record->strikerValue : 0});
+    if (userIndex == myUserId)
+        return;
+    const OtherPlayer role = roleOf(userIndex, myUserId);
+    storeOtherPlayer(role, card);
+    if (role == OtherPlayer::Opponent1) {
+        info.opponentDefalutPiece = card.oppoPiece;
+        info.opponentPuckSkinValue = card.puckSkinValue;
     }
 }
 
-/// Every device reaches the same layout from the same cards, in whatever order they came.
-void PhotonLauncher::agreeOnRotation() const {
-    CarromAI::pieceRandomRotation = 360;
-    CarromAI::useNewRotation = true;
-    for (const StrikerData* card : seatedCards()) {
-        if (card->isBot)
-            continue;
-        CarromAI::pieceRandomRotation = std::min(CarromAI::pieceRandomRotation, card->randomRotation);
-        CarromAI::useNewRotation = CarromAI::useNewRotation && card->useNewRandomRotation;
-        CarromAI::newPieceRandomRotation = card->newRandomRotation;
-    }
+int PhotonLauncher::getRandomRotation() const {
+    int smallest = fullTurn;
+    for (const StrikerData* card : realPlayersCards())
+        smallest = std::min(smallest, card->randomRotation);
+    return smallest;
 }
 
-/// Seats move up when somebody leaves, so all three are shown afresh.
-void PhotonLauncher::handleMatchMakingScreen() {
+bool PhotonLauncher::useNewRandomRotation() const {
+    return std::ranges::all_of(realPlayersCards(), &StrikerData::useNewRandomRotation);
+}
+
+float PhotonLauncher::getNewRandomRotation() const {
+    const auto cards = realPlayersCards();
+    return cards.empty() ? 0 : cards.back()->newRandomRotation;
+}
+
+void PhotonLauncher::fillPlayersMappingListClone() {
     GlobalInfo& info = *GlobalInfo::inst;
     info.actorMappingListClone.clear();
     const auto seat = [&](int actorNumber) {
@@ -147,18 +170,25 @@ void PhotonLauncher::handleMatchMakingScreen() {
         if (card.isBot)
             seat(card.actorId);
     }
-    myUserId = info.getPlayerIndexClone(rooms().localActor());
+}
+
+/// Seats move up when somebody leaves, so all three are shown afresh.
+void PhotonLauncher::handleMatchMakingScreen() {
+    fillPlayersMappingListClone();
+    myUserId = GlobalInfo::inst->getPlayerIndexClone(rooms().localActor());
     if (gameModeNew != MatchMode::FOUR_PLAYER_WITH_ONLINE || myUserId >= maxSeats)
         return;
+    for (int seat = 0; seat < maxSeats; ++seat)
+        assign4X4OneByOne(seat);
+}
 
-    for (int index = 0; index < maxSeats; ++index) {
-        if (index == myUserId)
-            continue;
-        const StrikerData* card = getStrikerData(info.getActorIndexClone(index));
-        if (card)
-            storeOtherPlayer(roleOf(index, myUserId), *card);
-        MatchMakingDataAssign::instance->assignSeat(roleOf(index, myUserId), card != nullptr);
-    }
+void PhotonLauncher::assign4X4OneByOne(int userIndex) {
+    if (userIndex == myUserId)
+        return;
+    const StrikerData* card = getStrikerData(GlobalInfo::inst->getActorIndexClone(userIndex));
+    if (card)
+        storeOtherPlayer(roleOf(userIndex, myUserId), *card);
+    MatchMakingDataAssign::instance->assignSeat(roleOf(userIndex, myUserId), card != nullptr);
 }
 
 void PhotonLauncher::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
@@ -169,6 +199,11 @@ void PhotonLauncher::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
     } else if (UIManager::instance->currentState == GameState::matchMakingPanel) {
         handleMatchMakingScreen();
     }
+}
+
+void PhotonLauncher::gameStartEnumaratorStarted() {
+    MatchMakingDataAssign::instance->handleBackButton(false);
+    restartTask(onGameStart, OnGameStart());
 }
 
 Task PhotonLauncher::OnGameStart() {
@@ -209,7 +244,7 @@ void PhotonLauncher::enterMatch() {
         recordWhoOpens(myUserId == 0);
     startVoiceIfWanted();
     if (canUseNewMultiplyerSystem())
-        rooms().setDisconnectTimeout(newerLayerTimeoutMs);
+        changeTimeOutrunTime();
 
     // The match scene lets the queue run again.
     rooms().setQueuePaused(true);
@@ -232,11 +267,15 @@ void PhotonLauncher::gameStartEnumaratorStopped() {
         MatchMakingDataAssign::instance->handleBackButton(true);
     AudioManager::obj->Stop_SearchingPlayer();
     onGameStart.stopAndClear();
-    if (const int refund = std::exchange(moneyDeducted, 0); refund > 0) {
-        EconomyManager::instance->AddCoins(refund, false, false);
-        UIManager::instance->coinAdder->addCoin(MatchMakingDataAssign::instance->node().position(), refund,
-                                                EffectType::TYPE_COIN_OBJE_TO_HUD);
-    }
+    if (moneyDeducted > 0)
+        refundMoney();
+}
+
+void PhotonLauncher::refundMoney() {
+    const int refund = std::exchange(moneyDeducted, 0);
+    EconomyManager::instance->AddCoins(refund, false, false);
+    UIManager::instance->coinAdder->addCoin(MatchMakingDataAssign::instance->node().position(), refund,
+                                            EffectType::TYPE_COIN_OBJE_TO_HUD);
 }
 
 } // namespace game

@@ -24,7 +24,7 @@ MatchRoomProperties PhotonLauncher::ownRoomProperties() {
             .arena = gameArena,
             .type = gameType,
             .version = versionNumber,
-            .isFriendRoom = isPlayingWithFriends(),
+            .playWithFriend = isPlayingWithFriends(),
             .trophies = SaveLoad::savedGames.playerTrophies,
             .shields = SaveLoad::savedGames.playerShields};
 }
@@ -59,13 +59,13 @@ void PhotonLauncher::completeJoin(bool again) {
         again ? RoomChoice{getRoomAvailableAgain(roomInfoList, ownRoomProperties())} : chooseRoomByRank();
     if (choice.room)
         return joinListedRoom(choice.room->name);
-    if (choice.refusedForRank)
+    if (choice.createCorr)
         restartTask(matchMakingCorr, corrMatchMaking());
     createOwnRoom();
 }
 
 void PhotonLauncher::joinListedRoom(std::string name) {
-    std::erase_if(roomInfoList, [&](const RoomListing& room) { return room.name == name; });
+    removeRoomFromList(roomInfoList, name);
     rooms().joinRoom(name);
 }
 
