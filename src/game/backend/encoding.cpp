@@ -36,6 +36,13 @@ std::optional<std::string> unpack(std::string_view base64, Compression format) {
     return bytes ? platform::decompress(*bytes, format) : std::nullopt;
 }
 
+std::optional<std::string> Decompress(std::string_view base64) {
+    std::optional<std::string> text = unpack(base64, Compression::Gzip);
+    if (text && text->starts_with(byteOrderMark))
+        text->erase(0, byteOrderMark.size());
+    return text;
+}
+
 } // namespace
 
 std::optional<platform::WebRequest> HttpRequest::encryptData(std::string url, HTTP_STATE state, std::string_view json) {
@@ -55,12 +62,7 @@ std::optional<platform::WebRequest> HttpRequest::encryptData(std::string url, HT
 }
 
 std::optional<std::string> HttpRequest::DecompressByteArray(std::string_view text, HTTP_STATE state) {
-    if (!isCiphered(state))
-        return std::string(text);
-    std::optional<std::string> json = unpack(text, Compression::Gzip);
-    if (json && json->starts_with(byteOrderMark))
-        json->erase(0, byteOrderMark.size());
-    return json;
+    return isCiphered(state) ? Decompress(text) : std::string(text);
 }
 
 std::string HttpRequestHandler::ZipData(std::string_view text) {

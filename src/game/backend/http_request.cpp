@@ -48,10 +48,11 @@ bool waitedReplySucceeded(HTTP_STATE operation, const Json& reply) {
 void HttpRequest::request(APIRequestQueueElement element) {
     newApiRequestQueue.push_back(std::move(element));
     if (!server_.isRunning())
-        startTask(server_, serveQueue());
+        startTask(server_, apiRequest());
 }
 
-Task HttpRequest::apiRequest(APIRequestQueueElement element) {
+Task HttpRequest::socialrequest(APIRequestQueueElement element) {
+    element.SocialFeautureRequest = true;
     request(std::move(element));
     const std::uint64_t ticket = requestsEnded_ + newApiRequestQueue.size();
     // The waiting task is the caller's, and may outlive this worker.
@@ -60,7 +61,7 @@ Task HttpRequest::apiRequest(APIRequestQueueElement element) {
         co_await nextFrame();
 }
 
-Task HttpRequest::serveQueue() {
+Task HttpRequest::apiRequest() {
     while (!newApiRequestQueue.empty()) {
         Json reply;
         if (std::optional<platform::WebRequest> prepared = prepare(newApiRequestQueue.front())) {

@@ -41,8 +41,9 @@ public:
 
     /// Queues a request, and sends it at once if it is the only one.
     void request(APIRequestQueueElement element);
-    /// The same, as a task that ends when the request has. Stopping the task does not withdraw the request.
-    Task apiRequest(APIRequestQueueElement element);
+    /// The same for a reply that is the caller's alone, as a task that ends when the request has. Stopping the task
+    /// does not withdraw the request.
+    Task socialrequest(APIRequestQueueElement element);
     bool isIdle() const { return newApiRequestQueue.empty(); }
 
     /// Where the reply to a fire-and-forget request takes effect. A value that is needed and cannot be read ends it;
@@ -82,7 +83,8 @@ public:
     PendingScores pendingScores;
 
 private:
-    Task serveQueue();
+    /// Serves the queue until it is empty.
+    Task apiRequest();
     void completeWaited(const APIRequestQueueElement& element, const platform::Json& reply);
     void completeForgotten(const APIRequestQueueElement& element, const platform::Json& reply);
 

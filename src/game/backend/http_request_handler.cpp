@@ -25,6 +25,10 @@ void HttpRequestHandler::onCreate() {
 void HttpRequestHandler::addHttpRequest(HTTP_STATE state, Json objectToAdd) {
     if (isDroppedWhileUnregistered(state) && !PlayerProfileManager::instance->isUserPresent())
         return;
+    AddHttpRequestRoutine(state, std::move(objectToAdd));
+}
+
+void HttpRequestHandler::AddHttpRequestRoutine(HTTP_STATE state, Json objectToAdd) {
     const std::string path = getUrl(state);
     if (path.empty()) {
         Debug::LogWarning("Backend operation {} has no script", static_cast<int>(state));
@@ -39,12 +43,11 @@ void HttpRequestHandler::addHttpRequest(HTTP_STATE state, Json objectToAdd) {
 
 Task HttpRequestHandler::addHttpRequestForWait(HTTP_STATE state, std::shared_ptr<WebRequestCorrResult> corrResult,
                                                Json body, std::function<void(const Json&)> success) {
-    return requestList->apiRequest({.jsonString = body.exists() ? body.dump() : "",
-                                    .url = getAbsoluteUrl(getUrl(state)),
-                                    ._state = state,
-                                    .corrResult = std::move(corrResult),
-                                    .SocialFeautureRequest = true,
-                                    .success = std::move(success)});
+    return requestList->socialrequest({.jsonString = body.exists() ? body.dump() : "",
+                                       .url = getAbsoluteUrl(getUrl(state)),
+                                       ._state = state,
+                                       .corrResult = std::move(corrResult),
+                                       .success = std::move(success)});
 }
 
 Json HttpRequestHandler::newRequestBody() {
@@ -66,6 +69,10 @@ std::string HttpRequestHandler::getUrl(HTTP_STATE state) {
 
 std::string HttpRequestHandler::android_notificaion_id() {
     return platform::preferences().getString(CavantorConstants::ATTRIBUTE_Android_Notification_Id, noPushToken);
+}
+
+std::string HttpRequestHandler::Ios_notificaion_id() {
+    return platform::preferences().getString(CavantorConstants::ATTRIBUTE_Ios_Notification_Id, noPushToken);
 }
 
 } // namespace game

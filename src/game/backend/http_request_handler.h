@@ -29,8 +29,9 @@ public:
     static std::optional<std::string> UnzipData(std::string_view zipped);
 
     static constexpr const char* noPushToken = "None";
-    /// The stored push token.
+    // The stored push tokens.
     static std::string android_notificaion_id();
+    static std::string Ios_notificaion_id();
 
     // Coins won that the leaderboards have not counted yet, kept as text in the preferences under these keys.
     static constexpr const char* currentCoinsKey = "currentCoinsToAdd";
@@ -41,14 +42,17 @@ public:
     static inline std::int64_t CUURENTGEMSTOADD = 0;
 
     // What the next event-leaderboard request is about.
-    static inline int current_Event_LB_Index = -1;
-    static inline int currnet_Event_Point = 0;
-    static inline int current_Event_Index = 0;
+    static inline int Current_Event_LB_Index = -1;
+    static inline int Current_Event_Point = 0;
+    static inline int Current_Event_Index = 0;
 
     Ref<HttpRequest> requestList;
 
 private:
     void onCreate() override;
+
+    /// Builds the operation's address and body, and hands them to the worker.
+    void AddHttpRequestRoutine(HTTP_STATE state, platform::Json objectToAdd);
 };
 
 } // namespace game

@@ -4,7 +4,6 @@
 #include "game/core/debug.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 namespace {
@@ -23,7 +22,7 @@ void FPS::onFrame() {
     FpsCheck += frameTime().realDelta;
     if (dt > windowSeconds) {
         fps = frameCount / dt;
-        dt = std::fmod(dt, windowSeconds);
+        dt -= windowSeconds;
         frameCount = 0;
     }
     if (FpsCheck < FPSTime)

@@ -146,9 +146,13 @@ public:
 
     const std::string& getDefaultStrikerName() const;
     int getDefaultStrikerSkinValue() const;
+    Picture getDefaultStriker() const;
     static Strikers* getStrikerData(std::string_view name);
+    static Picture getStrikerPrefeb(std::string_view name);
+    static Picture getStrikerObject(int id);
     static const std::string& getStrikerName(int id);
     static Picture getStrikerSkinTexture(int skinValue);
+    Picture getOnlineStrikerPrefeb(int seat) const;
     int getOnlineStrikerSkinValue(int seat) const;
     std::string getOnlineStrikerName(int seat) const;
 
@@ -156,6 +160,8 @@ public:
     int getDefaultPuckSkinValue() const;
     PuckFaces getDefaultPuck() const;
     PuckFaces getPuckTexture(int puckId, int puckSkinId, bool isMyPuck) const;
+    /// Without a skin, the very piece that the side of that colour sees on the board.
+    Picture getPuckIcon(int puckId, int puckSkinId, bool isMyPuck, PieceColor color) const;
 
     // --- Other ---
 
@@ -281,6 +287,7 @@ private:
     Difficulty getDifficlutyModeOnline() const;
     void drawOnlineSeat(UsersInfo& seat) const;
     const OnlineStrikerData* findStrikerData(int seat) const;
+    bool showsPuckSkin(int puckSkinId, bool isMyPuck) const;
 };
 
 } // namespace game

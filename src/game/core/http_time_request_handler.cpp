@@ -17,40 +17,58 @@ namespace {
 
 constexpr int timeoutSeconds = 30;
 
+struct ServerTimeReply {
+    std::int64_t time = 0; // Unix milliseconds
+    std::string countryCode;
+};
+
+std::optional<ServerTimeReply> parseReply(std::string_view text) {
+    const auto reply = platform::Json::parse(text);
+    const auto time = reply["Time"].toLong();
+    if (!time || !TimerHelper::isPlausible(*time))
+        return std::nullopt;
+    return ServerTimeReply{*time, reply["Code"].asString()};
+}
+
 } // namespace
+
+void HttpTimeRequest::request(std::string url) {
+    const auto onResponse = [this](const platform::WebResponse& response) {
+        node().destroy();
+        if (response.ok())
+            zyndarApiResponce(response.body);
+        else
+            Debug::Log("Intenet error  :  {}", response.error);
+    };
+    platform::http().send(
+        {.method = platform::HttpMethod::Post, .url = std::move(url), .timeoutSeconds = timeoutSeconds},
+        whileAlive(onResponse));
+}
+
+void HttpTimeRequest::zyndarApiResponce(std::string_view text) {
+    const std::optional<ServerTimeReply> reply = parseReply(text);
+    if (!reply)
+        return;
+    const std::int64_t serverSeconds = reply->time / platform::millisecondsPerSecond;
+    RewardManager::DifferenceTime = static_cast<double>(RewardEngine::getDiffernceFromServerTime(serverSeconds));
+    RewardManager::DifferenceTimeMiliSeconds =
+        static_cast<double>(RewardEngine::getDiffernceFromServerTimeINMiliseconds(serverSeconds));
+    RewardManager::SERVER_TIME_READY = true;
+    RewardManager::CountryCode = reply->countryCode;
+
+    auto& player = PlayerProfileManager::instance;
+    if (player && platform::preferences().getInt(preference_keys::countryChosen) == 0)
+        player->setPlayerFlagValue(player->getFlagId());
+    RewardManager::rewardEngine.checkReward(RewardManager::Instance(), true);
+}
 
 SCENE_COMPONENT(HttpTimeRequestHandler);
 
 void HttpTimeRequestHandler::GetServerTime() {
     if (platform::buildSettings().backendUrl.empty())
         return;
-    const std::string url =
-        HttpRequestHandler::getAbsoluteUrl(HttpRequestHandler::getUrl(HTTP_STATE::GET_TIME_COUNTRY));
-    platform::http().send({.method = platform::HttpMethod::Post, .url = url, .timeoutSeconds = timeoutSeconds},
-                          whileAlive([](const platform::WebResponse& response) {
-                              if (response.ok())
-                                  zyndarApiResponce(response.body);
-                              else
-                                  Debug::Log("The time request failed: {}", response.error);
-                          }));
-}
-
-void HttpTimeRequestHandler::zyndarApiResponce(std::string_view text) {
-    const auto reply = platform::Json::parse(text);
-    const auto time = reply["Time"].toLong();
-    if (!time || !TimerHelper::isPlausible(*time))
-        return;
-    const std::int64_t serverSeconds = *time / platform::millisecondsPerSecond;
-    RewardManager::DifferenceTime = static_cast<double>(RewardEngine::getDiffernceFromServerTime(serverSeconds));
-    RewardManager::DifferenceTimeMiliSeconds =
-        static_cast<double>(RewardEngine::getDiffernceFromServerTimeINMiliseconds(serverSeconds));
-    RewardManager::SERVER_TIME_READY = true;
-    RewardManager::CountryCode = reply["Code"].asString();
-
-    auto& player = PlayerProfileManager::instance;
-    if (player && platform::preferences().getInt(preference_keys::countryChosen) == 0)
-        player->setPlayerFlagValue(player->getFlagId());
-    RewardManager::rewardEngine.checkReward(RewardManager::Instance(), true);
+    const std::string path = HttpRequestHandler::getUrl(HTTP_STATE::GET_TIME_COUNTRY);
+    Node::create("HttpTimeRequest", &node()).add<HttpTimeRequest>().request(HttpRequestHandler::getAbsoluteUrl(path));
 }
 
 // The device's clock may be changed while the game is away.

@@ -2,17 +2,24 @@
 
 #include "game/core/singleton.h"
 
+#include <string>
 #include <string_view>
 
 namespace game {
 
-/// Asks the time and country service, beside the backend's queue, and corrects the reward clocks with its answer.
+/// One question to the time and country service, whose answer corrects the reward clocks.
+class HttpTimeRequest : public Component {
+public:
+    /// Destroys its node when the request has ended.
+    void request(std::string url);
+    /// A reply without a usable "Time" changes nothing.
+    static void zyndarApiResponce(std::string_view text);
+};
+
+/// Asks the time and country service, beside the backend's queue.
 class HttpTimeRequestHandler : public Singleton<HttpTimeRequestHandler> {
 public:
     void GetServerTime();
-
-    /// A reply without a usable "Time" changes nothing.
-    static void zyndarApiResponce(std::string_view text);
 
 private:
     void onPause(bool paused) override;

@@ -1,6 +1,7 @@
 #include "game/core/local_notification_manager.h"
 
 #include "engine/scene/fields.h"
+#include "game/core/debug.h"
 #include "platform/clock.h"
 #include "platform/notifications.h"
 #include "platform/random.h"
@@ -48,15 +49,23 @@ const char* getMessegeForNotification() {
     return reminderTexts[platform::random().range(0, static_cast<int>(reminderTexts.size()))];
 }
 
-void RegisterLocalNotification(const Reminder& reminder) {
-    const int id = static_cast<int>(reminder.type);
+const char* getTitleForNotification() {
+    return "TARNWICK";
+}
+
+void CancelNotification(int id) {
+    Debug::Log("{}Notification Cancelled", id);
     platform::notifications().cancel(id);
+}
+
+void RegisterLocalNotification(int delaySeconds, const char* messege, const char* title, int id) {
+    Debug::Log("{} Notification Register After {}", id, delaySeconds);
+    const std::int64_t due = platform::clock().utcMilliseconds() + delaySeconds * platform::millisecondsPerSecond;
     platform::notifications().schedule({.id = id,
                                         .channelId = LocalNotificationManager::ChannelId,
-                                        .title = "TARNWICK",
-                                        .text = getMessegeForNotification(),
-                                        .dueUtcMilliseconds = platform::clock().utcMilliseconds() +
-                                                              reminder.delaySeconds * platform::millisecondsPerSecond});
+                                        .title = title,
+                                        .text = messege,
+                                        .dueUtcMilliseconds = due});
 }
 
 } // namespace
@@ -69,9 +78,13 @@ void LocalNotificationManager::describe(Fields& fields) {
 
 void LocalNotificationManager::onStart() {
     platform::notifications().registerChannel({ChannelId, ChannelName, "Generic notifications", ordinaryImportance});
-    if (notificationOn)
-        for (const Reminder& reminder : reminders)
-            RegisterLocalNotification(reminder);
+    if (!notificationOn)
+        return;
+    for (const Reminder& reminder : reminders) {
+        const int id = static_cast<int>(reminder.type);
+        CancelNotification(id);
+        RegisterLocalNotification(reminder.delaySeconds, getMessegeForNotification(), getTitleForNotification(), id);
+    }
 }
 
 } // namespace game

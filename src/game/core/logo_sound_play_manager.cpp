@@ -22,11 +22,14 @@ constexpr HTTP_STATE configOperation = HTTP_STATE::GET_CONFIG;
 /// Lets the logo's first frames through before any work starts.
 constexpr float settleSeconds = 0.1f;
 
+void addAdditionalData(Json& parent, const Json& additional) {
+    for (const auto& [key, value] : additional.members())
+        parent.set(key, value);
+}
+
 std::optional<platform::WebRequest> makeConfigRequest() {
     Json body = HttpRequestHandler::newRequestBody();
-    const Json tests = ABTestManager::manager->aBTestGroup.serializeTestGroup();
-    for (const auto& [key, value] : tests.members())
-        body.set(key, value);
+    addAdditionalData(body, ABTestManager::manager->aBTestGroup.serializeTestGroup());
     return HttpRequest::encryptData(HttpRequestHandler::getAbsoluteUrl(HttpRequestHandler::getUrl(configOperation)),
                                     configOperation, body.dump());
 }

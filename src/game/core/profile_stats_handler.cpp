@@ -54,7 +54,7 @@ void ProfileStatsHandler::showIdentity() {
     profileFlag->picture = player.getFlag(player.playerFlagValue);
     frameImage->picture = player.playerFrameImage;
     userName->setPlainText(player.PlayerName());
-    userId->setText(player.isUserPresent() ? std::to_string(player.playerUser_Id) : "–");
+    userId->setText(std::to_string(player.playerUser_Id));
 }
 
 void ProfileStatsHandler::showEquipment() {

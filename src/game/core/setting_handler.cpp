@@ -22,9 +22,12 @@ bool isOn(const char* key) {
     return platform::preferences().getInt(key) == 1;
 }
 
-void flip(const char* key) {
-    platform::preferences().setInt(key, platform::preferences().getInt(key) == 0 ? 1 : 0);
+/// Returns whether the switch is now on.
+bool flip(const char* key) {
+    const bool on = platform::preferences().getInt(key) == 0;
+    platform::preferences().setInt(key, on ? 1 : 0);
     platform::preferences().save();
+    return on;
 }
 
 /// Empty for a language that the game does not have.
@@ -60,6 +63,9 @@ void SettingHandler::describe(Fields& fields) {
 
 void SettingHandler::onStart() {
     instance = this;
+    isMusicOn = isOn(preference_keys::musicOn);
+    isSoundOn = isOn(preference_keys::soundOn);
+    VibarationOn = isOn(preference_keys::vibrationOn);
     toggleMusicButton();
     toggleSoundButton();
     toggleVibarationButton();
@@ -71,9 +77,7 @@ void SettingHandler::onEnable() {
     StringConstants::languageEvent.connect(*this, &SettingHandler::changeLanguage);
     changeLanguage();
     // The backend may have given the player an account since the last time.
-    const PlayerProfileManager& player = *PlayerProfileManager::instance;
-    userIdtext->setActive(player.isUserPresent());
-    userIdtext->setText("UserID: " + std::to_string(player.playerUser_Id));
+    userIdtext->setText("UserID: " + std::to_string(PlayerProfileManager::instance->playerUser_Id));
 }
 
 void SettingHandler::onDisable() {
@@ -86,33 +90,31 @@ void SettingHandler::showFirst(const EitherOr& pair, bool first) {
 }
 
 void SettingHandler::toggleMusicButton() {
-    const bool on = isOn(preference_keys::musicOn);
-    showFirst(musicButton, on);
-    on ? AudioManager::obj->Play_AllMusic() : AudioManager::obj->Stop_AllMusic();
+    showFirst(musicButton, isMusicOn);
+    isMusicOn ? AudioManager::obj->Play_AllMusic() : AudioManager::obj->Stop_AllMusic();
 }
 
 void SettingHandler::toggleSoundButton() {
-    const bool on = isOn(preference_keys::soundOn);
-    showFirst(soundButton, on);
-    on ? AudioManager::obj->Play_AllSound() : AudioManager::obj->Stop_AllSound();
+    showFirst(soundButton, isSoundOn);
+    isSoundOn ? AudioManager::obj->Play_AllSound() : AudioManager::obj->Stop_AllSound();
 }
 
 void SettingHandler::toggleVibarationButton() {
-    showFirst(vibrationButton, isOn(preference_keys::vibrationOn));
+    showFirst(vibrationButton, VibarationOn);
 }
 
 void SettingHandler::Play_N_Stop_Music() {
-    flip(preference_keys::musicOn);
+    isMusicOn = flip(preference_keys::musicOn);
     toggleMusicButton();
 }
 
 void SettingHandler::Play_N_Stop_Sound() {
-    flip(preference_keys::soundOn);
+    isSoundOn = flip(preference_keys::soundOn);
     toggleSoundButton();
 }
 
 void SettingHandler::Play_N_Stop_Vibaration() {
-    flip(preference_keys::vibrationOn);
+    VibarationOn = flip(preference_keys::vibrationOn);
     toggleVibarationButton();
 }
 

@@ -48,6 +48,9 @@ private:
     EitherOr googleButton;
     Ref<Label> userIdtext;
     Ref<Label> languageText;
+    bool isMusicOn = false;
+    bool isSoundOn = false;
+    bool VibarationOn = false;
 };
 
 } // namespace game

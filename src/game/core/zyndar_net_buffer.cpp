@@ -1,5 +1,7 @@
 #include "game/core/zyndar_net_buffer.h"
 
+#include "game/core/debug.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -31,7 +33,9 @@ void ZyndarNetBuffer::WriteBytes(std::span<const std::uint8_t> bytes) {
 void ZyndarNetBuffer::WriteCheckForSpace(std::size_t count) {
     std::size_t capacity = std::max(m_Buffer.size(), k_InitialSize);
     while (m_Pos + count >= capacity)
-        capacity += capacity / 2;
+        capacity = static_cast<std::size_t>(static_cast<double>(capacity) * k_GrowthFactor);
+    if (capacity > std::max(m_Buffer.size(), k_BufferSizeWarning))
+        Debug::LogWarning("NetworkBuffer size is {} bytes!", capacity);
     m_Buffer.resize(capacity);
 }
 

@@ -12,6 +12,8 @@ namespace game {
 class ZyndarNetBuffer {
 public:
     static constexpr std::size_t k_InitialSize = 64;
+    static constexpr double k_GrowthFactor = 1.5;
+    static constexpr std::size_t k_BufferSizeWarning = 128 * 1024 * 1024;
     static constexpr std::size_t k_MaxStringLength = 32768; // exclusive, in UTF-8 bytes
 
     ZyndarNetBuffer() : m_Buffer(k_InitialSize) {}

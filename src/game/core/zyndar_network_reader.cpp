@@ -38,7 +38,7 @@ float ZyndarNetworkReader::ReadSingle() {
 }
 
 double ZyndarNetworkReader::ReadDouble() {
-    return std::bit_cast<double>(ReadInt64());
+    return std::bit_cast<double>(ReadUInt64());
 }
 
 glm::vec3 ZyndarNetworkReader::ReadVector3() {

@@ -17,7 +17,8 @@ public:
     std::uint16_t ReadUInt16() { return static_cast<std::uint16_t>(readLittleEndian(2)); }
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadUInt32()); }
     std::uint32_t ReadUInt32() { return static_cast<std::uint32_t>(readLittleEndian(4)); }
-    std::int64_t ReadInt64() { return static_cast<std::int64_t>(readLittleEndian(8)); }
+    std::int64_t ReadInt64() { return static_cast<std::int64_t>(ReadUInt64()); }
+    std::uint64_t ReadUInt64() { return readLittleEndian(8); }
     float ReadSingle();
     double ReadDouble();
     glm::vec3 ReadVector3();

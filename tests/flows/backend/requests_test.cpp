@@ -33,7 +33,7 @@ TEST_F(Requests, GoOutOneAtATimeAndSomeWaitForAnId) {
 
 TEST_F(Requests, TheBackendAcceptsEveryBodyOfWhatItServes) {
     startRegistered();
-    HttpRequestHandler::current_Event_LB_Index = CavantorConstants::VALUE_EVENT_2_LEADERBORAD_ID_WORLD;
+    HttpRequestHandler::Current_Event_LB_Index = CavantorConstants::VALUE_EVENT_2_LEADERBORAD_ID_WORLD;
     for (const int number : {1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 13, 15, 16, 17, 18, 19, 20,
                              22, 25, 26, 30, 31, 33, 34, 38, 42, 48, 49, 52, 53, 55, 58, 59, 57}) {
         const auto operation = static_cast<HTTP_STATE>(number);

@@ -36,10 +36,10 @@ TEST_F(Clocks, ATimeReplyCorrectsTheRewardClockAndPicksTheFlag) {
     EXPECT_EQ(RewardEngine::getServerCurrentMillis(), 15 * hour + hour / 2);
 
     for (const char* useless : {"", "{}", R"({"Time":"soon"})", R"({"Time":"9223372036854775807"})"})
-        HttpTimeRequestHandler::zyndarApiResponce(useless);
+        HttpTimeRequest::zyndarApiResponce(useless);
     EXPECT_FALSE(RewardManager::SERVER_TIME_READY);
 
-    HttpTimeRequestHandler::zyndarApiResponce(R"({"Time":"32400999","Code":"NP"})");
+    HttpTimeRequest::zyndarApiResponce(R"({"Time":"32400999","Code":"NP"})");
     EXPECT_EQ(RewardEngine::getServerCurrentMillis(), 14 * hour + hour / 2);
     const PlayerProfileManager& player = *PlayerProfileManager::instance;
     EXPECT_EQ(player.flags[player.playerFlagValue].CountryName, "Nepal");

@@ -62,6 +62,16 @@ TEST_F(MatchSetup, OnlyAnOpposingSeatCountsAsAnOpposingBot) {
     EXPECT_EQ(global().getOpponenetBotId(3), -1);
 }
 
+TEST_F(MatchSetup, EachOnlineSeatShowsItsOwnStrikerAndAnUnknownOneTheFirst) {
+    launchManagers();
+    global().setDefaultStriker(3);
+    global().onlineStrikerData = {{.name = GlobalInfo::getStrikerName(7), .userId = 1},
+                                  {.name = "No such striker", .userId = 2}};
+    for (const auto& [seat, striker] : {std::pair{0, 3}, {1, 7}, {2, 0}})
+        EXPECT_TRUE(global().getOnlineStrikerPrefeb(seat) == GlobalInfo::getStrikerObject(striker)) << seat;
+    EXPECT_FALSE(global().getOnlineStrikerPrefeb(3));
+}
+
 TEST_F(MatchSetup, OneTimeItemsLastOneMatchThatUsedThem) {
     launchManagers();
     global().setDefaultStriker(3);

@@ -19,7 +19,7 @@ using enum HTTP_STATE;
 namespace {
 
 /// The checksum covers the text that travels, not the document.
-Json storedDataItem(const char* key, std::string_view document) {
+Json StoredDataItem(const char* key, std::string_view document) {
     const std::string data = HttpRequestHandler::ZipData(document);
     return Json::object({{"key", key}, {"data", data}, {"checksum", std::to_string(platform::crc32(data))}});
 }
@@ -29,19 +29,19 @@ Json itemsToUpload(HTTP_STATE operation) {
     const auto& store = StrikerStoreData::instance;
     Json items = Json::array();
     if (all || operation == STRIKER_STORE_DATA_API)
-        items.push(storedDataItem(Key::STRIKER_SAVE_STORAGE_KEY, store->GetStrikerDataString()));
+        items.push(StoredDataItem(Key::STRIKER_SAVE_STORAGE_KEY, store->GetStrikerDataString()));
     if (all || operation == PUCK_STORE_DATA_API)
-        items.push(storedDataItem(Key::PUCK_SAVE_STORAGE_KEY, store->GetPuckDataString()));
+        items.push(StoredDataItem(Key::PUCK_SAVE_STORAGE_KEY, store->GetPuckDataString()));
     if (all || operation == Board_STORE_DATA_API)
-        items.push(storedDataItem(Key::Boards_SAVE_STORAGE_KEY, store->GetBoardDataString()));
+        items.push(StoredDataItem(Key::Boards_SAVE_STORAGE_KEY, store->GetBoardDataString()));
     if (all || operation == SEASON_STORE_DATA_API)
-        items.push(storedDataItem(Key::SEASON_SAVE_STORAGE_KEY, SeasonHandler::instance->GetSeasonDataString()));
+        items.push(StoredDataItem(Key::SEASON_SAVE_STORAGE_KEY, SeasonHandler::instance->GetSeasonDataString()));
     if (operation == STORE_CHALLENGES_DATA)
         items.push(
-            storedDataItem(Key::ChallengeData_STORAGE_KEY, ChallengesHandler::instance->GetChallengesDataString()));
+            StoredDataItem(Key::ChallengeData_STORAGE_KEY, ChallengesHandler::instance->GetChallengesDataString()));
     if (operation == STORE_ACHIEVEMENT_DATA) {
         const Json achievements = AchievementData::getJsonObject(DataHandler::Instance->achievementdata);
-        items.push(storedDataItem(Key::ACHIEVEMENT_SAVE_STORAGE_KEY, achievements.dump()));
+        items.push(StoredDataItem(Key::ACHIEVEMENT_SAVE_STORAGE_KEY, achievements.dump()));
     }
     return items;
 }

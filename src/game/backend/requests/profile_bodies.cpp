@@ -122,11 +122,10 @@ void appendEconomy(Json& body) {
 void appendIdentity(Json& body) {
     append(body, {name(), picture(), builtInPicture(), flag()});
     appendHistory(body);
-    const char* iosKey = Key::ATTRIBUTE_Ios_Notification_Id;
     append(body, {adsRemoved(),
                   frame(),
                   socialEnabled(),
-                  {iosKey, platform::preferences().getString(iosKey, HttpRequestHandler::noPushToken)}});
+                  {Key::ATTRIBUTE_Ios_Notification_Id, HttpRequestHandler::Ios_notificaion_id()}});
     appendPushToken(body);
     append(body, {{"IsSeasonPassPurchased", saved.isSeasonPassPurchased},
                   {"IsSeasonPassGoldNameClaim", saved.isSeasonPassGoldNameClaim},

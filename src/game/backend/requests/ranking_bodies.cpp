@@ -40,8 +40,8 @@ Json addition(int board, std::int64_t amount) {
 }
 
 Json eventScore() {
-    Json body = bodyWith({{Key::ATTRIBUTE_LEADERBOARD_ID, HttpRequestHandler::current_Event_LB_Index},
-                          {Key::ATTRIBUTE_CHALLENGE_SCORE, HttpRequestHandler::currnet_Event_Point},
+    Json body = bodyWith({{Key::ATTRIBUTE_LEADERBOARD_ID, HttpRequestHandler::Current_Event_LB_Index},
+                          {Key::ATTRIBUTE_CHALLENGE_SCORE, HttpRequestHandler::Current_Event_Point},
                           {Key::ATTRIBUTE_USERID, ownId()}});
     appendQuery(body, Key::VALUE_SAVEODERING, eventTopPlayers, 0);
     return body;

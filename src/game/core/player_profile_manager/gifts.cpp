@@ -33,10 +33,14 @@ void markPaid(const std::string& sender) {
     platform::preferences().save();
 }
 
+bool ContainsString(const std::string& commaSeparated, const std::string& id) {
+    return ("," + commaSeparated + ",").find("," + id + ",") != std::string::npos;
+}
+
 bool isPaidOrHeld(const std::string& sender) {
     const auto& held = PlayerProfileManager::giftsRecieved;
-    return !sender.empty() && (("," + paidSenders() + ",").find("," + sender + ",") != std::string::npos ||
-                               std::ranges::find(held, sender, &Gift::recieveFrom) != held.end());
+    return !sender.empty() &&
+           (ContainsString(paidSenders(), sender) || std::ranges::find(held, sender, &Gift::recieveFrom) != held.end());
 }
 
 void showRewardFlight() {

@@ -43,12 +43,13 @@ void GameManager::SetPieceImagesAll() {
     info.opponentDefalutPiece =
         differentFromPlayers(match::isOnline() ? info.opponentDefalutPiece : drawComputersPuckSet());
 
-    // Each side's picture is the very piece that it sees on the board. In free style black wears the player's set.
+    // In free style black wears the player's set.
     using enum PieceColor;
     const bool playsWhite = !match::isFreeStyle() && match::me().targetPieceId == WHITE_PIECE_ID;
-    const PuckFaces opponentsSet = info.getPuckTexture(info.opponentDefalutPiece, info.opponentPuckSkinValue, false);
-    const Picture myPieceSprite = info.getDefaultPuck().of(playsWhite ? WHITE_PIECE_ID : BLACK_PIECE_ID);
-    const Picture opponentPieceSprite = opponentsSet.of(playsWhite ? BLACK_PIECE_ID : WHITE_PIECE_ID);
+    const Picture myPieceSprite = info.getPuckIcon(info.myDefalutPiece(), info.getDefaultPuckSkinValue(), true,
+                                                   playsWhite ? WHITE_PIECE_ID : BLACK_PIECE_ID);
+    const Picture opponentPieceSprite = info.getPuckIcon(info.opponentDefalutPiece, info.opponentPuckSkinValue, false,
+                                                         playsWhite ? BLACK_PIECE_ID : WHITE_PIECE_ID);
 
     for (const Ref<Image>& icon : {leftScoreTransitionPosition, leftScoreFourPlayerTransitionPosition,
                                    freeStyle2v2BlackHudRefrence, freeStyle4v4BlackHudRefrence})

@@ -18,9 +18,10 @@ const Strikers& catalogueStriker(std::string_view name) {
     return item ? *item : StrikerStoreData::instance->striker(0);
 }
 
-void equip(Striker& striker, const Strikers& item, int skinValue) {
+void equip(Striker& striker, const Picture& face, std::string_view name, int skinValue) {
+    const Strikers& item = catalogueStriker(name);
     const Picture skin = skinValue == noSkin ? Picture() : GlobalInfo::getStrikerSkinTexture(skinValue);
-    striker.rigidBody->setPicture(skin ? skin : item.prefeb);
+    striker.rigidBody->setPicture(skin ? skin : face);
     striker.MAX_FOURCE = item.getCurrentForce();
     striker.weightOfStriker = item.getCurrentWeight();
     striker.aimLength = item.getCurrentAim();
@@ -36,9 +37,10 @@ void GameManager::placeStrikers() {
             InstantiateStriker(match::isOnline() || isFirstTeamUserId(userId) ? *strikerPrefeb : *strikerPrefeb2);
         created.myUserId = userId;
         if (match::isOnline())
-            equip(created, catalogueStriker(info.getOnlineStrikerName(userId)), info.getOnlineStrikerSkinValue(userId));
+            equip(created, info.getOnlineStrikerPrefeb(userId), info.getOnlineStrikerName(userId),
+                  info.getOnlineStrikerSkinValue(userId));
         else if (userId == match::ownSeat())
-            equip(created, catalogueStriker(info.getDefaultStrikerName()), info.getDefaultStrikerSkinValue());
+            equip(created, info.getDefaultStriker(), info.getDefaultStrikerName(), info.getDefaultStrikerSkinValue());
     }
 }
 
