@@ -77,6 +77,8 @@ private:
     void addMessege(const RecievedMessege& received);
     void addTypedMessege(const RecievedMessege& received);
     Task showMessege(int index, float sec);
+    /// Hides the bubbles of the match's display. What still waits moves on to the result screen's.
+    void resetChatMessegesUi();
 
     Ref<Node> bottomPanelRect; ///< holds the chat button and the box
     Ref<Image> chatButtonIcon, toggleButtonIcon;

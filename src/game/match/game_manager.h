@@ -99,6 +99,8 @@ public:
     /// Puts the striker back on its baseline, after a position that came from another device.
     void setFixedValuesProperly();
     void makeStrikerDragFalse();
+    /// Sets the height of any disc.
+    static void setStrikerYUp(float y, Node& disc);
 
     std::vector<Ref<Node>> strikers; ///< by seat
     // The striker in play; empty until the first hand-over.
@@ -281,8 +283,6 @@ public:
     /// Also vibrates.
     void activateBlackStripMsg(Strip message);
     void enableBottomTextMsg(std::string_view text);
-    /// A line for whoever debugs a connection.
-    static void addMsgNew(std::string_view message);
 
     // --- popups.cpp, social_buttons.cpp ---
 
@@ -338,14 +338,21 @@ public:
     std::vector<int> usersWaitingForTurnOver; ///< rejoined seats that get the board at the next hand-over
 
 private:
-    /// A device's word that one of its turns has come to rest, or has run out of time.
+    /// A device's word that one of its turns has come to rest.
     struct StopInformation {
         int turnSyncCounter = 0;
         int userId = 0;
 
         auto operator<=>(const StopInformation&) const = default;
     };
-    using TimeOverData = StopInformation;
+
+    /// A device's word that a turn has run out of time.
+    struct TimeOverData {
+        int turnSyncOperation = 0; ///< that turn's `turnSyncCounter`
+        int userId = 0;
+
+        auto operator<=>(const TimeOverData&) const = default;
+    };
 
     // --- main_loop.cpp ---
 
@@ -361,6 +368,7 @@ private:
     // --- set_up.cpp, board_look.cpp ---
 
     void onStart() override;
+    Task callStartTurn();
     void setUpHud();
     void setUpScores();
     void ShowFirstBlackMessage();
@@ -371,7 +379,8 @@ private:
     // --- strikers.cpp, slide_sound.cpp ---
 
     void placeStrikers();
-    Striker& InstantiateStriker(const Node& prefeb);
+    Striker& InstantiateStriker(const Node& prefeb, int userId);
+    void setStrikerObject(int userId, Node& created);
     void applyStrikerObject(Node& next);
     void hideAllStrikers();
     void disableAllStrikers();
@@ -381,6 +390,7 @@ private:
     Task reduceStrikerMovementSound();
     void stopStrikerMovementSound();
 
+    int strikersSet = 0;
     float strikerVolume = 0;
     TaskHandle reduceStrikerSound;
 
@@ -392,8 +402,8 @@ private:
     void updateConnectionStates(int previousUser, int userId);
     void offerStriker();
 
-    void AlphaProfileImage(int userId);
-    void MovePlayerLabelAndRestart(int userId);
+    void AlphaProfileImage(int whichUserTurn);
+    void MovePlayerLabelAndRestart(int playerId);
     void highlightTargetPieces(int userId);
     /// Also empties every seat's ring.
     Image& getCurrentProgressBarImage();
@@ -439,11 +449,13 @@ private:
 
     static bool enableTimer();
     void startTimer(float totalTime);
-    Task startTimerCorr(Ref<Image> progressBar, float totalTime);
+    Task startTimerCorr(Ref<Image> progressBar, float totaltime);
     Task agreeTimeOverInNewerLayer();
     Task agreeTimeOverInOlderLayer();
     void callStopTimerImpl(int counter) const;
     void callStopTimer(Sender sender, int counter, int userId);
+    bool isTimerStoppedCalled(int counter, int userId) const { return timeOverList.contains({counter, userId}); }
+    int getTimerStoppedCounter(int counter) const;
 
     static Wait untilRoomTimeIsKnown();
     int getUserIdForSyncingTimer() const;
@@ -479,6 +491,7 @@ private:
     void sendShootAgainReceived(Bytes data, std::int64_t checksum);
     Task waitForTurn(int syncCounter);
     Task shootCalled(int syncCounter, Bytes data, bool decidesMatch);
+    void shootCalledWithNewMultiplayer(Bytes data);
     Task shootCalledActual(Bytes data);
 
     void strikerPosRPC(Vec3 pos, bool considerTime);
@@ -506,6 +519,7 @@ private:
 
     Task callEverythingStoped();
     Task showFoul();
+    void disableFaulUI();
     void AfterStopRPC();
     void stopSettling();
     Task settleInNewerLayer();
@@ -515,8 +529,8 @@ private:
     static void reportStop(int counter);
     void askForStops(int counter);
     void allStop(Sender sender, std::uint8_t userId, int counter);
-    void stopRequestAgain(int counter, int shootSyncCounterPassed);
-    static bool haveEnoughReported(const std::set<StopInformation>& reports, int counter);
+    void stopRequestAgain(int turnSyncCounterPassed, int shootSyncCounterPassed);
+    int getStopCount(int counter) const;
     static int getMinimumPlayersToSync();
 
     TaskHandle callEverythingStopedEnumarator;
@@ -569,6 +583,7 @@ private:
     int firstTeamScoreSimulated = 0;
     int secondTeamScoreSimulated = 0;
     int totalPicesToTakeSimulation = 0;
+    int totalStrikesSimulated = 0;
 
     // --- challenge_level.cpp ---
 
@@ -657,7 +672,7 @@ private:
     void ShowInGameMessage(int userId);
     void showResultBanner(bool won);
     static Strip goalStrip();
-    Task Active_BlackMessagesStrip(Strip message);
+    Task Active_BlackMessagesStrip(Strip ObjectNo);
 
     bool isTurnShow = false; ///< the opening banner has been shown
 
@@ -695,7 +710,7 @@ private:
     void showAimLine();
     void BuyAim_Booster_Dimond_1();
     void equipAimBooster();
-    void setBoosterEquipped(bool equipped);
+    void stopRadicalFeedback();
     void stopToast(int index);
 
     bool isShowingChalkProjection = false; ///< the booster is on for this turn

@@ -20,7 +20,7 @@ std::optional<Record> readRecord(std::span<const std::uint8_t> message, Read rea
 
 } // namespace
 
-Bytes writeAim(const StrikerStretchPayload& aim) {
+Bytes StrikerStretchPayload::write(const StrikerStretchPayload& aim) {
     ZyndarNetworkWriter writer;
     writer.Write(aim.angle);
     writer.Write(aim.distance);
@@ -29,7 +29,7 @@ Bytes writeAim(const StrikerStretchPayload& aim) {
     return deflateRecord(writer);
 }
 
-std::optional<StrikerStretchPayload> readAim(std::span<const std::uint8_t> message) {
+std::optional<StrikerStretchPayload> StrikerStretchPayload::read(std::span<const std::uint8_t> message) {
     const auto aim = readRecord<StrikerStretchPayload>(message, [](ZyndarNetworkReader& reader) {
         return StrikerStretchPayload{reader.ReadSingle(), reader.ReadSingle(), reader.ReadBoolean(),
                                      reader.ReadBoolean()};
@@ -37,7 +37,7 @@ std::optional<StrikerStretchPayload> readAim(std::span<const std::uint8_t> messa
     return aim && std::isfinite(aim->angle) && std::isfinite(aim->distance) ? aim : std::nullopt;
 }
 
-Bytes writeTurnRequest(const SyncTimerRequest& request) {
+Bytes TurnRequestPayload::write(const SyncTimerRequest& request) {
     ZyndarNetworkWriter writer;
     writer.Write(request.networkTime);
     writer.Write(request.strikerTime);
@@ -47,21 +47,21 @@ Bytes writeTurnRequest(const SyncTimerRequest& request) {
     return deflateRecord(writer);
 }
 
-std::optional<SyncTimerRequest> readTurnRequest(std::span<const std::uint8_t> message) {
+std::optional<SyncTimerRequest> TurnRequestPayload::read(std::span<const std::uint8_t> message) {
     const auto request = readRecord<SyncTimerRequest>(message, [](ZyndarNetworkReader& reader) {
-        SyncTimerRequest read;
-        read.networkTime = reader.ReadDouble();
-        read.strikerTime = reader.ReadSingle();
-        read.whichUserIdHasTurn = reader.ReadInt32();
-        read.onlyTurnSyncCounter = reader.ReadInt32();
-        read.positionData = reader.ReadBytesAndSize();
-        return read;
+        SyncTimerRequest fields;
+        fields.networkTime = reader.ReadDouble();
+        fields.strikerTime = reader.ReadSingle();
+        fields.whichUserIdHasTurn = reader.ReadInt32();
+        fields.onlyTurnSyncCounter = reader.ReadInt32();
+        fields.positionData = reader.ReadBytesAndSize();
+        return fields;
     });
     return request && std::isfinite(request->networkTime) && std::isfinite(request->strikerTime) ? request
                                                                                                  : std::nullopt;
 }
 
-Bytes writeScoreList(std::span<const ScoreHelperNew> scoreList) {
+Bytes ScoreHelpersPayload::write(std::span<const ScoreHelperNew> scoreList) {
     ZyndarNetworkWriter writer;
     writer.Write(static_cast<std::int32_t>(scoreList.size()));
     for (const ScoreHelperNew& entry : scoreList) {
@@ -71,7 +71,7 @@ Bytes writeScoreList(std::span<const ScoreHelperNew> scoreList) {
     return deflateRecord(writer);
 }
 
-std::optional<std::vector<ScoreHelperNew>> readScoreList(std::span<const std::uint8_t> message) {
+std::optional<std::vector<ScoreHelperNew>> ScoreHelpersPayload::read(std::span<const std::uint8_t> message) {
     return readRecord<std::vector<ScoreHelperNew>>(message, [](ZyndarNetworkReader& reader) {
         std::vector<ScoreHelperNew> scoreList;
         for (int left = reader.ReadInt32(); left > 0; --left)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/match/rules/scoring.h"
+#include "platform/rooms.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 // What the devices of an online match say to each other. Codes, names and layouts are shared with every other
@@ -31,12 +33,27 @@ struct MatchEventCodes {
     static constexpr std::uint8_t SEND_DATA_AVOIDE_SYNC_CHECK = 14;
 };
 
+/// One message of the quick chat.
+struct ChatMessageContent {
+    std::uint8_t id = 0; ///< its CHAT_BOX
+    int userId = 0;      ///< the sender's seat
+    std::string message;
+
+    platform::RoomValues values() const { return {id, static_cast<std::uint8_t>(userId), message}; }
+};
+
+// Each payload is raw DEFLATE around the binary record format. `read` answers nothing for bytes that are damaged, cut
+// short or hold a number that is not finite.
+
 /// The aim of the player on turn.
 struct StrikerStretchPayload {
     float angle = 0;           ///< of the drag, in degrees
     float distance = 0;        ///< in board units
     bool considerTime = false; ///< glide there; otherwise jump
     bool released = false;
+
+    static std::vector<std::uint8_t> write(const StrikerStretchPayload& aim);
+    static std::optional<StrikerStretchPayload> read(std::span<const std::uint8_t> message);
 };
 
 /// A turn request of the older layer: it pins the start of one turn on the room's clock.
@@ -48,16 +65,14 @@ struct SyncTimerRequest {
     std::vector<std::uint8_t> positionData;
 };
 
-// Each record is raw DEFLATE around the binary record format. A reader answers nothing for bytes that are damaged,
-// cut short or hold a number that is not finite.
+struct TurnRequestPayload {
+    static std::vector<std::uint8_t> write(const SyncTimerRequest& request);
+    static std::optional<SyncTimerRequest> read(std::span<const std::uint8_t> message);
+};
 
-std::vector<std::uint8_t> writeAim(const StrikerStretchPayload& aim);
-std::optional<StrikerStretchPayload> readAim(std::span<const std::uint8_t> message);
-
-std::vector<std::uint8_t> writeTurnRequest(const SyncTimerRequest& request);
-std::optional<SyncTimerRequest> readTurnRequest(std::span<const std::uint8_t> message);
-
-std::vector<std::uint8_t> writeScoreList(std::span<const ScoreHelperNew> scoreList);
-std::optional<std::vector<ScoreHelperNew>> readScoreList(std::span<const std::uint8_t> message);
+struct ScoreHelpersPayload {
+    static std::vector<std::uint8_t> write(std::span<const ScoreHelperNew> scoreList);
+    static std::optional<std::vector<ScoreHelperNew>> read(std::span<const std::uint8_t> message);
+};
 
 } // namespace game

@@ -78,10 +78,19 @@ void payStakes(const Stakes& played, bool won) {
     }
 }
 
+void storeDoublePrizeTime(std::int64_t milliseconds) {
+    platform::preferences().setString(doublePrizePaidKey, std::to_string(milliseconds));
+    platform::preferences().save();
+}
+
+/// One that has never been paid is put down as paid a day ago.
 bool wasDoublePrizePaidWithinADay() {
     constexpr std::int64_t day = 86'400'000;
+    const std::int64_t now = RewardEngine::getSystemCurrentMillis();
     const std::int64_t paidAt = platform::parseLong(platform::preferences().getString(doublePrizePaidKey)).value_or(0);
-    return paidAt > 0 && std::abs(RewardEngine::getSystemCurrentMillis() - paidAt) < day;
+    if (paidAt == 0)
+        storeDoublePrizeTime(now - day);
+    return paidAt > 0 && std::abs(now - paidAt) < day;
 }
 
 } // namespace
@@ -121,15 +130,14 @@ std::optional<int> extraRewardPercent() {
 
 std::optional<int> doublePrizeOnOffer() {
     constexpr int highestArena = 1;
-    if (!isOnline() || isFriendRoom() || PhotonLauncher::gameArena > highestArena || wasDoublePrizePaidWithinADay())
+    if (!isOnline() || wasDoublePrizePaidWithinADay() || isFriendRoom() || PhotonLauncher::gameArena > highestArena)
         return std::nullopt;
     const int prize = GlobalInfo::inst->selectedPrizeValue;
     return prize + prize * extraRewardPercent().value_or(0) / 100;
 }
 
 void markDoublePrizePaid() {
-    platform::preferences().setString(doublePrizePaidKey, std::to_string(RewardEngine::getSystemCurrentMillis()));
-    platform::preferences().save();
+    storeDoublePrizeTime(RewardEngine::getSystemCurrentMillis());
 }
 
 } // namespace game::match

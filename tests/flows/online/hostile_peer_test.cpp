@@ -91,8 +91,8 @@ private:
         constexpr auto format = platform::Compression::RawDeflate;
         const Bytes shot = GameManager::inst->lastDataSentNew;
         const Bytes real = pick(std::array{
-            shot, shot, writeAim({number(), number(), true, false}),
-            writeTurnRequest({integer(), GameManager::inst->onlyTurnSyncCounter, number(), number(), {}}),
+            shot, shot, StrikerStretchPayload::write({number(), number(), true, false}),
+            TurnRequestPayload::write({integer(), GameManager::inst->onlyTurnSyncCounter, number(), number(), {}}),
             TwoPlayerSyncPayload{shot, 1, integer(), true, number(), number(), number(), integer(), 1}.write()});
         std::string plain = platform::decompress(std::string(real.begin(), real.end()), format).value_or("?");
         switch (random_.range(0, 30) / 6) {

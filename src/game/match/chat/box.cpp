@@ -117,7 +117,7 @@ void ChatUiHandler::closeUI() {
     // The pressed control counts itself after it has sent.
     constexpr float saveDelay = 0.05f;
     saveScroll();
-    callAfter(saveDelay, [this] { ChatCounter::save(messegesCounter, smileysCounter); });
+    callAfter(saveDelay, [this] { ChatCounter::saveChatCounter(messegesCounter, smileysCounter); });
     if (isOpened)
         chatInput->setText("");
     closeUIWithoutSave();
@@ -222,7 +222,7 @@ void ChatUiHandler::sendActualTExt(const std::string& actualMessege) {
     // Not the selected tab: the player may have moved to another during the check.
     constexpr auto kind = static_cast<std::uint8_t>(CHAT_BOX::TYPED);
     GameManager::SendReliableData(GameManager::SEND_TEXT_CHAT_MESSEGE,
-                                  {kind, static_cast<std::uint8_t>(match::ownSeat()), actualMessege}, Receivers::All);
+                                  ChatMessageContent{kind, match::ownSeat(), actualMessege}.values(), Receivers::All);
     chatInput->setText("");
     closeUI();
 }

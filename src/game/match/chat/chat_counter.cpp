@@ -43,7 +43,7 @@ void ChatCounter::load(const List& presets, const List& emoticons) {
     read(document[emoticonsKey], emoticons);
 }
 
-void ChatCounter::save(const List& presets, const List& emoticons) {
+void ChatCounter::saveChatCounter(const List& presets, const List& emoticons) {
     const Json document = Json::object({{presetsKey, write(presets)}, {emoticonsKey, write(emoticons)}});
     platform::preferences().setString(documentKey, HttpRequestHandler::ZipData(document.dump()));
     platform::preferences().save();

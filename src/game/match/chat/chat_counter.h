@@ -14,7 +14,7 @@ public:
 
     // Stored counts belong to their controls by position, so a new control goes at the end of its list.
     static void load(const List& presets, const List& emoticons);
-    static void save(const List& presets, const List& emoticons);
+    static void saveChatCounter(const List& presets, const List& emoticons);
     /// Puts the controls of one list in order of use, the favourite last.
     static void orderByUse(List controls);
 

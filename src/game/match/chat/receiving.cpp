@@ -84,10 +84,14 @@ void ChatUiHandler::removeMessege(const RecievedMessege& shown) {
     startTask(showMessege(shown.userID, pauseSeconds));
 }
 
-void ChatUiHandler::setBottomPanelRectForWinScreen() {
-    constexpr float aboveResultButtons = 255;
+void ChatUiHandler::resetChatMessegesUi() {
     for (int index = 0; index < match::seatCount(); ++index)
         laneOf(index).inMatch.disableMessege();
+}
+
+void ChatUiHandler::setBottomPanelRectForWinScreen() {
+    constexpr float aboveResultButtons = 255;
+    resetChatMessegesUi();
     bottomPanelRect->setAnchoredPosition({bottomPanelRect->anchoredPosition().x, aboveResultButtons});
 }
 

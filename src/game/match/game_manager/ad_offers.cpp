@@ -42,11 +42,12 @@ void GameManager::handleIsShowingAd(bool showing) {
 
 /// A video doubles a winner's prize, or consoles a loser.
 void GameManager::showVideoOffers() {
+    const std::optional<int> coins = match::doublePrizeOnOffer();
     if (!ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded))
         return;
     if (!isWinner) {
         showOffer(*loseRewardCoin, *loserewardtext, *loseExtraRewardText, GlobalInfo::lobbyVideoRewards);
-    } else if (const std::optional<int> coins = match::doublePrizeOnOffer()) {
+    } else if (coins) {
         videoPrizeReward = *coins;
         showOffer(*doubleRewardCoin, *doublerewardtext, *doubleExtraRewardText, *coins);
     }

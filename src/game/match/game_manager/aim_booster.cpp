@@ -72,7 +72,9 @@ void GameManager::prepareBoosterForTurn(int userId) {
         else
             MoveDownBooster(*aim_booster);
     }
-    setBoosterEquipped(false);
+    isShowingChalkProjection = CustomPhysicsManager::inst->chalkProjection->useChalk = false;
+    stopRadicalFeedback();
+    EnableAimBooster();
 }
 
 void GameManager::EnableAimBooster() {
@@ -144,17 +146,18 @@ void GameManager::BuyAim_Booster_Dimond_1() {
 void GameManager::equipAimBooster() {
     AudioManager::obj->Play_BoosterSound();
     equipped_Toast->setActive(true);
-    setBoosterEquipped(true);
+    isShowingChalkProjection = CustomPhysicsManager::inst->chalkProjection->useChalk = true;
+    BoosterAnimObject2->setActive(true);
+    if (booster_anim)
+        booster_anim->setEnabled(true);
+    EnableAimBooster();
     changeStrikerPosition->updateStiker_selection();
 }
 
-void GameManager::setBoosterEquipped(bool equipped) {
-    isShowingChalkProjection = equipped;
-    CustomPhysicsManager::inst->chalkProjection->useChalk = equipped;
-    BoosterAnimObject2->setActive(equipped);
+void GameManager::stopRadicalFeedback() {
+    BoosterAnimObject2->setActive(false);
     if (booster_anim)
-        booster_anim->setEnabled(equipped);
-    EnableAimBooster();
+        booster_anim->setEnabled(false);
 }
 
 void GameManager::stopToast(int index) {

@@ -50,7 +50,7 @@ bool GameManager::canPlaceStrikerForPeer(Vec3 pos) const {
 void GameManager::setStrikerStretchDetailsOnClient(float angle, float dist, bool considerTime, bool released) {
     if (isDisconnected || !isReadyToShootStriker)
         return;
-    const Bytes data = writeAim({angle, dist, considerTime, released});
+    const Bytes data = StrikerStretchPayload::write({angle, dist, considerTime, released});
     if (canUseNewMultiplayerSystem())
         multiplyer->SendReliableData(SEND_DATA_NEW_MULTIPLEYR_NON_UNIQUE, "strikerStretchRPC", {data},
                                      Receivers::Others);
@@ -64,7 +64,8 @@ Task GameManager::strikerStretch(int syncCounter, Bytes data) {
 }
 
 void GameManager::strikerStretchRPC(const Bytes& data) {
-    const std::optional<StrikerStretchPayload> aim = isReadyToShootStriker ? readAim(data) : std::nullopt;
+    const std::optional<StrikerStretchPayload> aim =
+        isReadyToShootStriker ? StrikerStretchPayload::read(data) : std::nullopt;
     if (!aim)
         return;
     if (!aim->considerTime) {

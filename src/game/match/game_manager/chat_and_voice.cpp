@@ -25,7 +25,7 @@ bool canLogInToVoice() {
 } // namespace
 
 void GameManager::sendChatMessage(std::uint8_t id, std::string message) {
-    platform::rooms().call("chatMessageReceived", {id, static_cast<std::uint8_t>(match::ownSeat()), std::move(message)},
+    platform::rooms().call("chatMessageReceived", ChatMessageContent{id, match::ownSeat(), std::move(message)}.values(),
                            Receivers::All);
 }
 

@@ -164,12 +164,12 @@ Task GameManager::drawComputersAim(Vec3 direction, float pull) {
     constexpr float botsTopSpeed = 3;
     const bool isBot = botsHelper1->amITakingBotsTurn();
     const float angle = std::atan2(direction.z, direction.x) * radiansToDegrees;
-    const float startAngle = drawStartAngle(angle, isBot);
+    const float dirInitial = drawStartAngle(angle, isBot);
 
     for (float progress = 0; progress <= 1; co_await nextFrame()) {
         if (isComputerHeld())
             continue;
-        showComputersAim(pull * progress * directionAt(lerp(startAngle, angle, progress)), true);
+        showComputersAim(pull * progress * directionAt(lerp(dirInitial, angle, progress)), true);
         progress += frameTime().delta * (isBot ? platform::random().range(0.0f, botsTopSpeed) : 1);
     }
 }
@@ -188,10 +188,10 @@ Task GameManager::wobbleBotsAim(Vec3 direction, float pull) {
 
 /// `offset` points along the shot. A `periodic` aim is one of many, and may be skipped on the way to other devices.
 void GameManager::showComputersAim(Vec3 offset, bool periodic) {
-    const Vec3 spot = result->strikerPosition;
-    striker->pressedAndDragged(spot, spot + offset);
+    const Vec3 stPos = result->strikerPosition;
+    striker->pressedAndDragged(stPos, stPos + offset);
     if (botsHelper1->amITakingBotsTurn())
-        striker->syncStrikerStretchDetails(spot + offset, spot, periodic, false);
+        striker->syncStrikerStretchDetails(stPos + offset, stPos, periodic, false);
 }
 
 void GameManager::releaseComputersShot(Vec3 offset) {

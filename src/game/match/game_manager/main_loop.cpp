@@ -10,6 +10,7 @@
 #include "game/match/match_set_up.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_callbacks.h"
+#include "game/online/vivox_voice_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "platform/preferences.h"
 
@@ -48,6 +49,7 @@ void GameManager::onFrame() {
 }
 
 void GameManager::onQuit() {
+    VivoxVoiceManager::Instance()->Logout();
     const ChatUiHandler* chat = ChatUiHandler::Instance();
     if (!chat || chat->gameOverCalled)
         return;

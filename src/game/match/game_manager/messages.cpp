@@ -1,5 +1,4 @@
 #include "engine/ui/label.h"
-#include "game/core/debug.h"
 #include "game/core/util.h"
 #include "game/core/vibration.h"
 #include "game/localisation/string_constants.h"
@@ -96,14 +95,14 @@ void GameManager::activateBlackStripMsg(Strip message) {
     startTask(Active_BlackMessagesStrip(message));
 }
 
-Task GameManager::Active_BlackMessagesStrip(Strip message) {
+Task GameManager::Active_BlackMessagesStrip(Strip ObjectNo) {
     constexpr float shownSeconds = 2;
     if (isWinLoseOccured || rules::hasOneSeat(match::mode()))
         co_return;
 
     for (const Ref<Node>& each : blackStripMessages)
         match::setActive(each, false);
-    const Ref<Node> line = blackStripMessages.at(static_cast<std::size_t>(message));
+    const Ref<Node> line = blackStripMessages.at(static_cast<std::size_t>(ObjectNo));
     line->setActive(true);
     blackMessageStripObject->setActive(true);
 
@@ -115,10 +114,6 @@ Task GameManager::Active_BlackMessagesStrip(Strip message) {
 void GameManager::enableBottomTextMsg(std::string_view text) {
     bottomTextMsg->setText(std::string(text));
     bottomTextMsg->node().parent()->setActive(!text.empty());
-}
-
-void GameManager::addMsgNew(std::string_view message) {
-    Debug::Log("{}", message);
 }
 
 } // namespace game

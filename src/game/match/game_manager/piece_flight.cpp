@@ -2,6 +2,7 @@
 #include "game/events/event_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/rules/free_spot.h"
 #include "game/menus/audio_manager.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
@@ -87,6 +88,7 @@ void GameManager::landPiece(const PieceTransition& flight) {
     body.fade(1);
     body.selectFadeMaterial(false);
     flight.pieceObject->setLocalPosition(flight.toPosition);
+    setStrikerYUp(rules::restingPieceHeight, *flight.pieceObject);
 
     switch (flight.type) {
     case FAUL_TYPE:

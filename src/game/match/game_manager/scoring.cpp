@@ -116,13 +116,14 @@ void GameManager::endEventIfWon() {
 
 void GameManager::resetSimlationData() {
     totalPicesToTakeSimulation = targetPieces;
+    totalStrikesSimulated = currentStrike;
     firstTeamScoreSimulated = firstTeamScore;
     secondTeamScoreSimulated = secondTeamScore;
 }
 
 bool GameManager::piecePocktetedSimulation(const Disc& piece, std::span<const Disc> bodyList) {
     if (match::isChallenge())
-        return --totalPicesToTakeSimulation == 0 && currentStrike > 0;
+        return --totalPicesToTakeSimulation == 0 && totalStrikesSimulated > 0;
 
     const rules::BoardCensus board = countSimulatedBoard(bodyList);
     if (match::isRotatingBoard())
@@ -139,11 +140,11 @@ bool GameManager::piecePocktetedSimulation(const Disc& piece, std::span<const Di
 // --- The score list, for a device that has fallen behind ---
 
 GameManager::Bytes GameManager::serilizeScoreHelpers() const {
-    return writeScoreList(scoreHelperNewList);
+    return ScoreHelpersPayload::write(scoreHelperNewList);
 }
 
 void GameManager::deserilizeScoreHelpers(std::span<const std::uint8_t> data) {
-    if (auto received = readScoreList(data))
+    if (auto received = ScoreHelpersPayload::read(data))
         scoreHelperNewList = std::move(*received);
 }
 

@@ -82,12 +82,18 @@ void GameManager::onStart() {
     showAddFriendButtons();
 
     placeStrikers();
-    setState(TURN_TO_SHOOT);
+    startTask(callStartTurn());
     callAfter(goalStripDelay, [this] { ShowFirstBlackMessage(); });
     startFirstEffect();
 
     if (canUseNewMultiplayerSystem())
         multiplyer->markReady();
+}
+
+Task GameManager::callStartTurn() {
+    while (strikersSet != match::seatCount())
+        co_await nextFrame();
+    setState(TURN_TO_SHOOT);
 }
 
 void GameManager::setUpHud() {

@@ -45,6 +45,10 @@ Task GameManager::showFoul() {
         botsHelper1->sendChatMessageAfterFoul(whichUserIdHasTurn);
     faulUI->setActive(true);
     co_await seconds(signSeconds);
+    disableFaulUI();
+}
+
+void GameManager::disableFaulUI() {
     faulUI->setActive(false);
 }
 
@@ -67,7 +71,7 @@ void GameManager::fourceStopEverythingEnumarator() {
 }
 
 void GameManager::stopSettling() {
-    faulUI->setActive(false);
+    disableFaulUI();
     callEverythingStopedEnumarator.stopAndClear();
 }
 
@@ -84,11 +88,11 @@ Task GameManager::settleInNewerLayer() {
 
 Task GameManager::announceAndAwaitEveryone(std::string eventName) {
     constexpr float patience = 2;
-    const float announcedAt = frameTime().now;
+    const float timeHold = frameTime().now;
     multiplyer->SendReliableData(eventName, {}, Receivers::All);
 
     for (bool toldToWait = false; !multiplyer->isAllUserEventsCame(eventName, match::ownSeat()); co_await nextFrame()) {
-        if (!toldToWait && !isWinLoseOccured && frameTime().now - announcedAt > patience) {
+        if (!toldToWait && !isWinLoseOccured && frameTime().now - timeHold > patience) {
             toldToWait = true;
             PhotonCallbacks::instance->EnablePleaseWait();
         }
@@ -110,12 +114,12 @@ Task GameManager::settleInOlderLayer(float allStopTimer) {
     callNecessoryMethods();
 
     const bool opponentIsGone = oneOnOne && !match::seat(1 - match::ownSeat()).isGameRunningFine;
-    for (float askedAt = frameTime().now - askInterval; !haveEnoughReported(allTurnStopInfo, myTurnSyncCounter);
+    for (float timeHold = frameTime().now - askInterval; getStopCount(myTurnSyncCounter) < getMinimumPlayersToSync();
          co_await nextFrame()) {
         if (isLastWinAndLostShot && (opponentIsGone || frameTime().now - allStopTimer > patienceOnDecidingShot))
             break;
-        if (frameTime().now - askedAt > askInterval && !isDisconnected) {
-            askedAt = frameTime().now;
+        if (frameTime().now - timeHold > askInterval && !isDisconnected) {
+            timeHold = frameTime().now;
             askForStops(myTurnSyncCounter);
         }
     }
@@ -138,23 +142,23 @@ void GameManager::allStop(Sender sender, std::uint8_t userId, int counter) {
         allTurnStopInfo.insert({counter, userId});
 }
 
-void GameManager::stopRequestAgain(int counter, int shootSyncCounterPassed) {
-    const bool hasStopped = isStopInfoPresent(match::ownSeat(), counter);
+void GameManager::stopRequestAgain(int turnSyncCounterPassed, int shootSyncCounterPassed) {
+    const bool hasStopped = isStopInfoPresent(match::ownSeat(), turnSyncCounterPassed);
     if (!isOnlineOneOnOne(match::mode())) {
-        if (hasStopped || turnSyncCounter >= counter)
-            reportStop(counter);
+        if (hasStopped || turnSyncCounter >= turnSyncCounterPassed)
+            reportStop(turnSyncCounterPassed);
     } else if (isReadyToShootStriker && shootSyncCounter < shootSyncCounterPassed) {
         // After a rejoin, the two first agree which turn the missed shot belongs to.
         if (match::me().isGameRunningFine)
             platform::rooms().call("sendShootAgain", {}, Receivers::All);
-    } else if (hasStopped || isReadyToShootStriker || shootSyncCounter > counter) {
-        // Here `counter` counts shots. A device that has been sent the board may be past one that it never reported.
-        reportStop(counter);
+    } else if (hasStopped || isReadyToShootStriker || shootSyncCounter > turnSyncCounterPassed) {
+        // Both count shots here. A device that has been sent the board may be past one that it never reported.
+        reportStop(turnSyncCounterPassed);
     }
 }
 
-bool GameManager::haveEnoughReported(const std::set<StopInformation>& reports, int counter) {
-    return std::ranges::count(reports, counter, &StopInformation::turnSyncCounter) >= getMinimumPlayersToSync();
+int GameManager::getStopCount(int counter) const {
+    return static_cast<int>(std::ranges::count(allTurnStopInfo, counter, &StopInformation::turnSyncCounter));
 }
 
 int GameManager::getMinimumPlayersToSync() {

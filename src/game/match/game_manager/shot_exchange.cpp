@@ -106,7 +106,12 @@ Task GameManager::waitForTurn(int syncCounter) {
 Task GameManager::shootCalled(int syncCounter, Bytes data, bool decidesMatch) {
     co_await waitForTurn(syncCounter);
     isLastWinAndLostShot = decidesMatch;
-    co_await shootCalledActual(std::move(data));
+    shootCalledWithNewMultiplayer(std::move(data));
+}
+
+void GameManager::shootCalledWithNewMultiplayer(Bytes data) {
+    striker->releasedTheDrag(true);
+    startTask(shootCalledActual(std::move(data)));
 }
 
 // --- The replay ---

@@ -15,8 +15,8 @@ constexpr float degreesPerFrame = 5;
 /// One striker's way, spinning above the pieces.
 struct Slide {
     Ref<Node> striker;
-    Vec3 from;
-    Vec3 to;
+    Vec3 initialPos;
+    Vec3 finalPos;
     float startAlpha = 1;
     float endAlpha = 1;
 
@@ -31,13 +31,14 @@ struct Slide {
     }
 
     void show(float progress) const {
-        striker->setLocalPosition(PieceTransition::inFlight(from, to, progress));
+        striker->setLocalPosition(PieceTransition::inFlight(initialPos, finalPos, progress));
         striker->rotate({0, degreesPerFrame, 0});
         body().fade(lerp(startAlpha, endAlpha, progress));
     }
 
     void end() const {
-        striker->setLocalPosition({to.x, Striker::STRIKER_ON_BOARD, to.z});
+        striker->setLocalPosition(finalPos);
+        GameManager::setStrikerYUp(Striker::STRIKER_ON_BOARD, *striker);
         striker->setLocalRotation(noRotation);
         body().fade(1);
         body().selectFadeMaterial(false);

@@ -32,10 +32,10 @@ void equip(Striker& striker, const Picture& face, std::string_view name, int ski
 
 void GameManager::placeStrikers() {
     const GlobalInfo& info = *GlobalInfo::inst;
+    strikers.resize(match::seatCount());
     for (int userId = 0; userId < match::seatCount(); ++userId) {
-        Striker& created =
-            InstantiateStriker(match::isOnline() || isFirstTeamUserId(userId) ? *strikerPrefeb : *strikerPrefeb2);
-        created.myUserId = userId;
+        Striker& created = InstantiateStriker(
+            match::isOnline() || isFirstTeamUserId(userId) ? *strikerPrefeb : *strikerPrefeb2, userId);
         if (match::isOnline())
             equip(created, info.getOnlineStrikerPrefeb(userId), info.getOnlineStrikerName(userId),
                   info.getOnlineStrikerSkinValue(userId));
@@ -44,10 +44,16 @@ void GameManager::placeStrikers() {
     }
 }
 
-Striker& GameManager::InstantiateStriker(const Node& prefeb) {
+Striker& GameManager::InstantiateStriker(const Node& prefeb, int userId) {
     Node& copy = prefeb.instantiate(parkingPosition, noRotation);
-    strikers.push_back(copy);
+    setStrikerObject(userId, copy);
     return *copy.get<Striker>();
+}
+
+void GameManager::setStrikerObject(int userId, Node& created) {
+    strikers.at(userId) = created;
+    created.get<Striker>()->myUserId = userId;
+    ++strikersSet;
 }
 
 void GameManager::applyStrikerObject(Node& next) {
@@ -91,6 +97,11 @@ Vec3 GameManager::getStrikerPosition() const {
 void GameManager::setStrikerPosition(Vec3 boardPosition) {
     if (strikerObject)
         strikerObject->setLocalPosition(boardPosition);
+}
+
+void GameManager::setStrikerYUp(float y, Node& disc) {
+    const Vec3 position = disc.localPosition();
+    disc.setLocalPosition({position.x, y, position.z});
 }
 
 void GameManager::setFixedValuesProperly() {

@@ -47,7 +47,7 @@ void GameManager::addTurnTimeInformation() {
 }
 
 void GameManager::sendTurnRequestRPC(const SyncTimerRequest& request) {
-    const Bytes data = writeTurnRequest(request);
+    const Bytes data = TurnRequestPayload::write(request);
     SendReliableData(SEND_TURN_REQUEST_RPC, {data, ComputeChecksum(data)}, Receivers::Others);
 }
 
@@ -63,7 +63,7 @@ void GameManager::addTurnRequestRPC(const Bytes& data, std::int64_t checksum) {
         platform::rooms().call("resendAddTurnRequestRPC", {onlyTurnSyncCounter}, Receivers::Others);
         return;
     }
-    const std::optional<SyncTimerRequest> request = readTurnRequest(data);
+    const std::optional<SyncTimerRequest> request = TurnRequestPayload::read(data);
     if (!request || !match::isSeat(request->whichUserIdHasTurn) || !isPlausibleCounter(request->onlyTurnSyncCounter) ||
         getTurnRequestPresent(request->onlyTurnSyncCounter))
         return;

@@ -25,15 +25,15 @@ void showTurn(const SeatPanel& panel, bool onTurn) {
 
 } // namespace
 
-void GameManager::AlphaProfileImage(int userId) {
+void GameManager::AlphaProfileImage(int whichUserTurn) {
     const auto panels = is4x4Mode() ? std::span<const SeatPanel>(fourSeatPanels) : twoSeatPanels;
     for (std::size_t index = 0; index < panels.size(); ++index)
-        showTurn(panels[index], index == panelIndex(userId));
+        showTurn(panels[index], index == panelIndex(whichUserTurn));
 }
 
-void GameManager::MovePlayerLabelAndRestart(int userId) {
-    const Node& entering = *playerMoveLabels.at(panelIndex(userId));
-    const Node& leaving = *playerMoveLabels.at(panelIndex((userId + maxSeats - 1) % maxSeats));
+void GameManager::MovePlayerLabelAndRestart(int playerId) {
+    const Node& entering = *playerMoveLabels.at(panelIndex(playerId));
+    const Node& leaving = *playerMoveLabels.at(panelIndex((playerId + maxSeats - 1) % maxSeats));
     TweenAnimation::restartById(entering, "Move");
     TweenAnimation::restartById(entering, "Scale");
     TweenAnimation::restartById(leaving, "ReturnMove");

@@ -7,6 +7,7 @@
 #include "game/online/photon_callbacks.h"
 #include "game/physics/striker.h"
 
+#include <algorithm>
 #include <utility>
 
 // Between people a turn has a time limit. Every device counts it down, and they agree before the turn is lost.
@@ -45,7 +46,7 @@ void GameManager::stopTimer() {
     isWaitingForTimeOver = false;
 }
 
-Task GameManager::startTimerCorr(Ref<Image> progressBar, float totalTime) {
+Task GameManager::startTimerCorr(Ref<Image> progressBar, float totaltime) {
     timerFrame = progressBar->node().parent();
     timerFrame->setActive(true);
     if (syncTimer != noSyncTime)
@@ -54,7 +55,7 @@ Task GameManager::startTimerCorr(Ref<Image> progressBar, float totalTime) {
         shareTimeInNewerLayer();
 
     for (bool isEnterBelowTimer = false; time > 0; co_await nextFrame()) {
-        progressBar->fillAmount = time / totalTime;
+        progressBar->fillAmount = time / totaltime;
         if (progressBar->fillAmount <= warningShare && !std::exchange(isEnterBelowTimer, true)) {
             AudioManager::obj->Play_TimerTicking();
             startTask(Active_BlackMessagesStrip(Strip::TimeRunningOut));
@@ -88,7 +89,8 @@ Task GameManager::agreeTimeOverInOlderLayer() {
 
     timeOverList.insert({turnSyncCounter, match::ownSeat()});
     callStopTimerImpl(turnSyncCounter);
-    for (float reportedAt = frameTime().now; !haveEnoughReported(timeOverList, turnSyncCounter); co_await nextFrame()) {
+    for (float reportedAt = frameTime().now; getTimerStoppedCounter(turnSyncCounter) < getMinimumPlayersToSync();
+         co_await nextFrame()) {
         if (frameTime().now - reportedAt > repeatInterval) {
             reportedAt = frameTime().now;
             callStopTimerImpl(turnSyncCounter);
@@ -99,7 +101,7 @@ Task GameManager::agreeTimeOverInOlderLayer() {
 }
 
 void GameManager::callStopTimerImpl(int counter) const {
-    if (timeOverList.contains({counter, match::ownSeat()}))
+    if (isTimerStoppedCalled(counter, match::ownSeat()))
         platform::rooms().call("callStopTimer", {counter, match::ownSeat()}, Receivers::All);
 }
 
@@ -109,10 +111,14 @@ void GameManager::callStopTimer(Sender sender, int counter, int userId) {
     timeOverList.insert({counter, userId});
 
     // The sender still waits in a turn that this device has left: a cut has swallowed this device's report.
-    if (counter < turnSyncCounter && counter > timeOverAnswered && timeOverList.contains({counter, match::ownSeat()})) {
+    if (counter < turnSyncCounter && counter > timeOverAnswered && isTimerStoppedCalled(counter, match::ownSeat())) {
         timeOverAnswered = counter;
         platform::rooms().call("callStopTimer", {counter, match::ownSeat()}, Receivers::Others);
     }
+}
+
+int GameManager::getTimerStoppedCounter(int counter) const {
+    return static_cast<int>(std::ranges::count(timeOverList, counter, &TimeOverData::turnSyncOperation));
 }
 
 void GameManager::endTurnWithoutShot() {

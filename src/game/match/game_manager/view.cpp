@@ -34,15 +34,13 @@ Task turnBoard(Ref<Node> board, float fromYaw, float toYaw) {
     }
 }
 
-Task slideBoard(Ref<Node> board, float toZ) {
+/// Ends one step short of `toZ`.
+Task slideBoard(Ref<Node> board, float fromZ, float toZ) {
     constexpr float stepPerFrame = 0.06f;
-    const float fromZ = board->localPosition().z;
-    for (float progress = 0; progress < 1 && fromZ != toZ; progress += stepPerFrame) {
+    for (float progress = 0; progress < 1; progress += stepPerFrame) {
         setZ(*board, lerp(fromZ, toZ, progress));
         co_await endOfFrame();
     }
-    // The pointer is mapped onto the board with the full shift, so the board must really get there.
-    setZ(*board, toZ);
 }
 
 } // namespace
@@ -124,15 +122,20 @@ Task GameManager::rotateTransformation4OnSameDevice(int oldUser, int newUser) {
 Task GameManager::presentBoardToOneOfTwo(bool secondPlayer) {
     const bool playsFromTop = secondPlayer && cameraRotate;
     const float yaw = secondPlayer && !cameraRotate ? halfTurn : 0;
+    const float z = ingameParent->localPosition().z;
 
-    if (!cameraRotate)
-        co_await slideBoard(ingameParent, 0);
+    if (!cameraRotate) {
+        if (boardShiftZ != 0)
+            co_await slideBoard(ingameParent, z, 0);
+        setZ(*ingameParent, 0);
+    }
     if (yaw != GlobalInfo::inst->gameRoation)
         co_await turnBoard(ingameParent, GlobalInfo::inst->gameRoation, yaw);
     turnBoardTo(yaw);
 
     boardShiftZ = playsFromTop ? shiftForTopPlayer : 0;
-    co_await slideBoard(ingameParent, boardShiftZ);
+    if (cameraRotate)
+        co_await slideBoard(ingameParent, secondPlayer ? 0 : z, boardShiftZ);
     setZ(changeStrikerPosition->node(), playsFromTop ? sliderAboveBoard : sliderBelowBoard);
 }
 

@@ -9,7 +9,6 @@
 #include "game/online/vivox_voice_manager.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace game {
 namespace {
@@ -154,13 +153,16 @@ void VoiceControls::ChangeVoicePic(bool /*isMute*/, bool isSelf, bool forPermiss
 }
 
 Task VoiceControls::Animation_Voice() {
-    Animator& animator = *OppMic->node().get<Animator>();
-    animator.setTrigger("Stop");
-    for (bool wasHeard = false;; co_await nextFrame()) {
-        const bool isHeard = isOpponentSpeaking && Voice::Instance()->_participant_Info_List.size() > 1;
-        if (isHeard != std::exchange(wasHeard, isHeard))
-            animator.setTrigger(isHeard ? "Play" : "Stop");
+    for (CheckSpeaker(false);; co_await nextFrame()) {
+        const bool isHeard = RecievedSoundValue && Voice::Instance()->_participant_Info_List.size() > 1;
+        if (isHeard != CurrentSoundValue)
+            CheckSpeaker(isHeard);
     }
+}
+
+void VoiceControls::CheckSpeaker(bool value) {
+    CurrentSoundValue = value;
+    OppMic->node().get<Animator>()->setTrigger(value ? "Play" : "Stop");
 }
 
 } // namespace game

@@ -30,11 +30,12 @@ protected:
 
     /// Somebody has joined the channel, or the question for the microphone has been answered.
     void ChangeVoicePic(bool isMute, bool isSelf, bool forPermissionDenied);
-    void OpponentSpeakerAnimation(bool speaking) { isOpponentSpeaking = speaking; }
+    void OpponentSpeakerAnimation(bool speaking) { RecievedSoundValue = speaking; }
 
 private:
     Task Image_fillAmount();
     Task Animation_Voice();
+    void CheckSpeaker(bool value);
     void showBackground(Image& background, bool muted) const;
 
     Ref<Node> leftMic, rightMic;
@@ -51,7 +52,8 @@ private:
 
     TaskHandle rings;
     TaskHandle speakerAnimation;
-    bool isOpponentSpeaking = false;
+    bool RecievedSoundValue = false; ///< the opponent is speaking
+    bool CurrentSoundValue = false;  ///< the speaker's icon shows that
 };
 
 } // namespace game

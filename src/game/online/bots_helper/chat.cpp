@@ -38,7 +38,7 @@ int percentile() {
 Task sendChatMessageDelayed(int seat, Remark remark, float delay) {
     co_await seconds(delay);
     platform::rooms().call("chatMessageReceived",
-                           {static_cast<std::uint8_t>(remark.tab), static_cast<std::uint8_t>(seat), remark.text},
+                           ChatMessageContent{static_cast<std::uint8_t>(remark.tab), seat, remark.text}.values(),
                            Receivers::All);
 }
 
