@@ -23,10 +23,6 @@ void Component::setActive(bool active) const {
     node().setActive(active);
 }
 
-void Component::destroyComponent() {
-    runtime().lifecycle.doom(*this);
-}
-
 std::string_view Component::typeName() const {
     const ComponentType* type = findComponentType(*this);
     return type ? type->name : typeid(*this).name();

@@ -32,8 +32,6 @@ public:
     bool isActiveAndEnabled() const { return running_; }
     /// Shows or hides the whole node.
     void setActive(bool active) const;
-    /// Removes this component alone, at the end of the frame.
-    void destroyComponent();
 
     /// Lists the scene fields and handlers: see scene/fields.h.
     virtual void describe(Fields&) {}
@@ -62,13 +60,6 @@ public:
         return [self = WeakRef(this), callback = std::move(callback)](auto&&... args) {
             if (self)
                 callback(std::forward<decltype(args)>(args)...);
-        };
-    }
-    /// Wraps a callback that must run in any case: this component's plain fields stay readable for it.
-    template <class Callback>
-    auto evenIfDestroyed(Callback callback) const {
-        return [memory = weak_from_this().lock(), callback = std::move(callback)](auto&&... args) {
-            callback(std::forward<decltype(args)>(args)...);
         };
     }
 

@@ -37,7 +37,6 @@ void runPhysicsSteps(Runtime& state) {
         state.physicsSecondsOwed -= time.fixedStep;
         time.delta = time.fixedStep;
         state.lifecycle.runPhysicsHooks();
-        state.scheduler.resumeAfterPhysicsStep();
     }
     time.delta = frameDelta;
 }

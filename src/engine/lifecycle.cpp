@@ -123,10 +123,6 @@ void Lifecycle::doom(Node& node) {
     doomedNodes_.emplace_back(node);
 }
 
-void Lifecycle::doom(Component& component) {
-    doomedComponents_.emplace_back(component);
-}
-
 void Lifecycle::destroy(const std::vector<Node*>& nodes) {
     // All are disabled before any is told of its end, and all are told before any reference to them is emptied.
     std::vector<Component*> hidden;
@@ -160,21 +156,8 @@ void Lifecycle::markDestroyed(Node& node) {
         markDestroyed(*child);
 }
 
-void Lifecycle::destroy(Component& component) {
-    component.setEnabled(false);
-    component.stopAllTasks();
-    if (std::exchange(component.created_, false))
-        runHook(component, "onDestroy", &Component::onDestroy);
-    destroyed_.push_back(component.shared_from_this());
-    std::erase_if(component.node_->components_, [&](const auto& each) { return each.get() == &component; });
-    component.markDestroyed();
-}
-
 void Lifecycle::destroyDoomed() {
-    while (!doomedNodes_.empty() || !doomedComponents_.empty()) {
-        for (const Ref<Component>& component : std::exchange(doomedComponents_, {}))
-            if (component)
-                destroy(*component);
+    while (!doomedNodes_.empty()) {
         std::vector<Node*> nodes;
         for (const Ref<Node>& node : std::exchange(doomedNodes_, {}))
             if (node)

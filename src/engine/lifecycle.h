@@ -31,7 +31,6 @@ public:
     void refresh(Component& component);
 
     void doom(Node& node);
-    void doom(Component& component);
     void destroy(const std::vector<Node*>& nodes);
     void destroyDoomed();
     /// Destroys every root that is not kept across scenes.
@@ -59,13 +58,11 @@ private:
     void updateRunning(Component& component);
     std::shared_ptr<Node> detach(Node& node);
     static void markDestroyed(Node& node);
-    void destroy(Component& component);
 
     OwnedNodes roots_;
     std::vector<Component*> listed_; ///< Those that may want a per-frame hook.
     std::vector<Ref<Component>> awaitingStart_;
     std::vector<Ref<Node>> doomedNodes_;
-    std::vector<Ref<Component>> doomedComponents_;
     std::vector<std::shared_ptr<Object>> destroyed_;
 };
 

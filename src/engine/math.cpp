@@ -51,16 +51,6 @@ Vec3 toEuler(Quat rotation) {
     return angles;
 }
 
-Quat lookRotation(Vec3 forward, Vec3 up) {
-    forward = normalized(forward);
-    if (forward == Vec3(0))
-        return noRotation;
-    Vec3 right = normalized(glm::cross(up, forward));
-    if (right == Vec3(0))
-        right = {1, 0, 0};
-    return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
-}
-
 Color Gradient::at(float t) const {
     if (colors.size() < 2)
         return colors.empty() ? Color::white : colors.front();

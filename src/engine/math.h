@@ -42,7 +42,6 @@ int roundToInt(float value);
 Quat fromEuler(Vec3 degrees);
 /// Each angle is in 0..360.
 Vec3 toEuler(Quat rotation);
-Quat lookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
 
 /// Colours spread evenly over 0..1. Without any it is white.
 struct Gradient {

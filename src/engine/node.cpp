@@ -82,17 +82,9 @@ void Node::destroy() {
     runtime().lifecycle.doom(*this);
 }
 
-void Node::destroyAfter(float seconds) {
-    runtime().scheduler.addCall(*this, seconds, 0, [this] { destroy(); }, "destroy");
-}
-
 void Node::destroyNow() {
     if (isAlive())
         runtime().lifecycle.destroy({this});
-}
-
-void Node::destroyChildren() {
-    forEachChild([](Node& child) { child.destroy(); });
 }
 
 void Node::keepAcrossScenes() {

@@ -28,9 +28,7 @@ public:
     Node& instantiate(Vec3 position, Quat rotation, Node* parent = nullptr) const;
     /// At the end of the frame. It gets no more hooks until then but `onDisable` and `onDestroy`.
     void destroy();
-    void destroyAfter(float seconds);
     void destroyNow();
-    void destroyChildren();
     /// Keeps a root node across scene loads. Throws for any other.
     void keepAcrossScenes();
 
@@ -130,7 +128,6 @@ public:
 
     Vec3 localPosition() const;
     void setLocalPosition(Vec3 position);
-    Quat localRotation() const { return rotation_; }
     void setLocalRotation(Quat rotation);
     Vec3 localEuler() const { return toEuler(rotation_); }
     void setLocalEuler(Vec3 degrees) { setLocalRotation(fromEuler(degrees)); }
@@ -152,7 +149,6 @@ public:
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
-    void lookAt(Vec3 target);
     const Mat4& worldMatrix() const;
     Vec3 toWorld(Vec3 localPoint) const;
     Vec3 toLocal(Vec3 worldPoint) const;
@@ -163,8 +159,6 @@ public:
     /// From the anchors to the pivot.
     Vec2 anchoredPosition() const { return offset_; }
     void setAnchoredPosition(Vec2 position);
-    Vec2 anchorMin() const { return anchorMin_; }
-    Vec2 anchorMax() const { return anchorMax_; }
     void setAnchors(Vec2 min, Vec2 max);
     Vec2 pivot() const { return pivot_; }
     void setPivot(Vec2 pivot);

@@ -71,10 +71,6 @@ Vec3 Node::worldScale() const {
     return parent_ ? parent_->worldScale() * scale_ : scale_;
 }
 
-void Node::lookAt(Vec3 target) {
-    setRotation(lookRotation(target - position()));
-}
-
 const Mat4& Node::worldMatrix() const {
     refreshPlace();
     return world_;

@@ -33,7 +33,6 @@ public:
     void cancelCalls(const Object& owner, std::string_view name);
     bool hasCall(const Object& owner, std::string_view name) const;
 
-    void resumeAfterPhysicsStep() { resumeAll(Wait::Kind::PhysicsStep); }
     void resumeDue();
     void resumeAtEndOfFrame() { resumeAll(Wait::Kind::EndOfFrame); }
     /// Ends and frees everything, as the program ends.

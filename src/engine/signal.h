@@ -56,7 +56,6 @@ public:
     }
     /// Removes the listeners that code added; those of the scene file stay.
     void clear() { listeners_.clear(); }
-    bool hasListeners() const { return !listeners_.empty() || !sceneCalls.empty(); }
 
     void emit(Args... args) const {
         const auto listeners = listeners_;

@@ -19,11 +19,6 @@ void SoundChannel::play() {
         playback_ = platform::audio().play(clip.name, volume_, pitch, loop);
 }
 
-void SoundChannel::playOneShot(const Sound& sound, float volumeScale) {
-    if (sound && isActiveAndEnabled())
-        platform::audio().play(sound.name, clamp01(volume_ * volumeScale), pitch, false);
-}
-
 void SoundChannel::stop() {
     if (playback_)
         platform::audio().stop(std::exchange(playback_, 0));

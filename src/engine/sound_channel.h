@@ -17,8 +17,6 @@ public:
 
     /// From the start, ending what it was playing.
     void play();
-    /// Over whatever it is playing, and beyond the reach of `stop`.
-    void playOneShot(const Sound& sound, float volumeScale = 1);
     void stop();
     void setPaused(bool paused);
     bool isPlaying() const;

@@ -30,10 +30,6 @@ Wait endOfFrame() {
     return {Wait::Kind::EndOfFrame};
 }
 
-Wait nextPhysicsStep() {
-    return {Wait::Kind::PhysicsStep};
-}
-
 Wait seconds(float duration) {
     return {Wait::Kind::GameTime, duration};
 }

@@ -34,7 +34,7 @@ private:
 
 /// What a task can `co_await`, besides another `Task` (which runs as part of it) and a `TaskHandle`.
 struct Wait {
-    enum class Kind { NextFrame, EndOfFrame, PhysicsStep, GameTime, RealTime, Condition };
+    enum class Kind { NextFrame, EndOfFrame, GameTime, RealTime, Condition };
 
     Kind kind = Kind::NextFrame;
     float seconds = 0;
@@ -47,7 +47,6 @@ struct Wait {
 
 Wait nextFrame();
 Wait endOfFrame();
-Wait nextPhysicsStep();
 /// Game time, which follows `frameTime().scale`. Even 0 waits for the next frame.
 Wait seconds(float duration);
 Wait realSeconds(float duration);

@@ -43,11 +43,6 @@ Tween& Tween::id(std::string id) {
     return *this;
 }
 
-Tween& Tween::ownedBy(const Object& owner) {
-    state_->owner = WeakRef(&owner);
-    return *this;
-}
-
 Tween& Tween::onUpdate(std::function<void()> handler) {
     state_->onUpdate = std::move(handler);
     return *this;
@@ -120,10 +115,6 @@ Tween move(Node& node, Vec3 to, float seconds) {
     return property(node, Property::Position, {to, 0}, seconds);
 }
 
-Tween moveX(Node& node, float worldX, float seconds) {
-    return moveAlong(node, 0, worldX, seconds);
-}
-
 Tween moveY(Node& node, float worldY, float seconds) {
     return moveAlong(node, 1, worldY, seconds);
 }
@@ -138,10 +129,6 @@ Tween moveAnchored(Node& node, Vec2 to, float seconds) {
 
 Tween rotate(Node& node, Vec3 degrees, float seconds) {
     return animate(node, Property::Rotation, {degrees, 0}, seconds, true);
-}
-
-Tween rotateLocal(Node& node, Vec3 degrees, float seconds) {
-    return animate(node, Property::LocalRotation, {degrees, 0}, seconds, true);
 }
 
 Tween scale(Node& node, Vec3 to, float seconds) {
@@ -208,11 +195,6 @@ void kill(std::string_view id, bool complete) {
     for (const auto& each : runtime().tweener.live())
         if (each->id == id)
             Tween(each).kill(complete);
-}
-
-void killAll() {
-    for (const auto& each : runtime().tweener.live())
-        each->isOver = true;
 }
 
 bool isTweening(const Object& target) {

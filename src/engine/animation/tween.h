@@ -36,8 +36,6 @@ public:
     /// Ignores the scale of game time.
     Tween& inRealTime();
     Tween& id(std::string id);
-    /// It also dies with `owner`: for handlers that capture something other than the target.
-    Tween& ownedBy(const Object& owner);
     Tween& onUpdate(std::function<void()> handler);
     Tween& onComplete(std::function<void()> handler);
 
@@ -54,13 +52,11 @@ namespace tween {
 
 Tween property(Node& node, Property property, PropertyValue to, float seconds);
 Tween move(Node& node, Vec3 to, float seconds);
-Tween moveX(Node& node, float worldX, float seconds);
 Tween moveY(Node& node, float worldY, float seconds);
 Tween moveLocal(Node& node, Vec3 to, float seconds);
 Tween moveAnchored(Node& node, Vec2 to, float seconds);
 /// The shorter way round on each axis.
 Tween rotate(Node& node, Vec3 degrees, float seconds);
-Tween rotateLocal(Node& node, Vec3 degrees, float seconds);
 Tween scale(Node& node, Vec3 to, float seconds);
 Tween scale(Node& node, float to, float seconds);
 /// The node's alpha, which fades everything below it.
@@ -77,7 +73,6 @@ Tween value(const Object& target, float from, float to, float seconds, std::func
 /// Ends the tweens of a target. Those of a node include those of its components.
 void kill(const Object& target, bool complete = false);
 void kill(std::string_view id, bool complete = false);
-void killAll();
 bool isTweening(const Object& target);
 
 } // namespace tween

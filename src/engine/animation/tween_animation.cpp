@@ -22,16 +22,6 @@ void TweenAnimation::restartById(const Node& root, std::string_view id) {
             each->restart();
 }
 
-void TweenAnimation::stopById(const Node& root, std::string_view id) {
-    for (const Ref<TweenAnimation>& each : root.getAllInChildren<TweenAnimation>())
-        if (each->id == id)
-            each->stop();
-}
-
-void TweenAnimation::setEndValue(Vec3 value) {
-    endValue_ = PropertyValue(value, 0);
-}
-
 PropertyValue TweenAnimation::valueOf(const std::string& text) {
     if (!rest_)
         rest_ = readProperty(node(), property_);
@@ -43,7 +33,7 @@ PropertyValue TweenAnimation::valueOf(const std::string& text) {
 void TweenAnimation::restart() {
     stop();
     const PropertyValue from = valueOf(from_);
-    const PropertyValue to = endValue_.value_or(valueOf(to_));
+    const PropertyValue to = valueOf(to_);
     writeProperty(node(), property_, from);
     // Angles read back within one turn, so the run is made from the numbers as they are written.
     tween_ = tween::value(*this, 0, 1, duration, [this, from, to](float along) {

@@ -12,9 +12,8 @@ namespace engine {
 /// A tween of its node that a scene file describes.
 class TweenAnimation : public Component {
 public:
-    /// Restarts or stops each one with this id on and below `root`.
+    /// Restarts each one with this id on and below `root`.
     static void restartById(const Node& root, std::string_view id);
-    static void stopById(const Node& root, std::string_view id);
 
     std::string id;
     float duration = 0.3f;
@@ -23,8 +22,6 @@ public:
     bool autoPlay = true;
     Signal<> onComplete;
 
-    /// Replaces the scene file's end value.
-    void setEndValue(Vec3 value);
     void restart();
     /// Goes on after `pause`, or else restarts unless it is playing.
     void play();
@@ -52,7 +49,6 @@ private:
     bool yoyo_ = false;
 
     std::optional<PropertyValue> rest_;
-    std::optional<PropertyValue> endValue_;
     Tween tween_;
     bool paused_ = false;
 };

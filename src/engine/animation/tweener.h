@@ -13,7 +13,6 @@ namespace engine {
 
 struct TweenState {
     WeakRef target;
-    std::optional<WeakRef> owner;
     std::string id;
 
     std::function<PropertyValue()> read;
@@ -38,7 +37,7 @@ struct TweenState {
     bool isPaused = false;
     bool isOver = false;
 
-    bool isLive() const { return !isOver && target && (!owner || *owner); }
+    bool isLive() const { return !isOver && target; }
     /// Fixes the start and end values, unless they are fixed already.
     void begin();
     void advance(float seconds);

@@ -72,10 +72,6 @@ const std::string& activeSceneName() {
     return runtime().scenes.activeName;
 }
 
-bool isSceneLoading() {
-    return runtime().scenes.pending != nullptr;
-}
-
 Signal<std::string>& sceneLoaded() {
     return runtime().scenes.loaded;
 }

@@ -31,7 +31,6 @@ void loadScene(std::string name);
 std::shared_ptr<SceneLoad> loadSceneAsync(std::string name);
 
 const std::string& activeSceneName();
-bool isSceneLoading();
 /// Raised with a new scene's name, after its components were created and before they start.
 Signal<std::string>& sceneLoaded();
 

@@ -67,10 +67,6 @@ void Label::setBold(bool bold) {
     change(bold_, bold);
 }
 
-void Label::setBestFit(bool bestFit) {
-    change(bestFit_, bestFit);
-}
-
 std::string Label::plainText() const {
     return request(fontSize_, 0).text;
 }

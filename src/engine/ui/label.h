@@ -35,7 +35,6 @@ public:
         forcedBold_ = force && !ownBold;
     }
     bool hasBestFit() const { return bestFit_; }
-    void setBestFit(bool bestFit);
 
     platform::TextAlign align = platform::TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;

@@ -37,14 +37,6 @@ Vec3 Camera::screenToWorld(Vec3 point) const {
     return node().position() + node().rotation() * seen;
 }
 
-Vec3 Camera::worldToViewport(Vec3 point) const {
-    return worldToScreen(point) / Vec3(screenSize(), 1);
-}
-
-Vec3 Camera::viewportToWorld(Vec3 point) const {
-    return screenToWorld(point * Vec3(screenSize(), 1));
-}
-
 Ray Camera::screenPointToRay(Vec2 pixel) const {
     const Vec3 origin = node().position();
     return {origin, normalized(screenToWorld(Vec3(pixel, 1)) - origin)};

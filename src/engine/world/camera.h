@@ -31,9 +31,6 @@ public:
     /// z is the distance in front of the camera.
     Vec3 worldToScreen(Vec3 point) const;
     Vec3 screenToWorld(Vec3 point) const;
-    /// Like the screen's, but from (0, 0) to (1, 1).
-    Vec3 worldToViewport(Vec3 point) const;
-    Vec3 viewportToWorld(Vec3 point) const;
     Ray screenPointToRay(Vec2 pixel) const;
     /// The pixels that one unit spans at a distance of one.
     float focalLength() const;
