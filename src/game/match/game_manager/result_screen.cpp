@@ -29,8 +29,7 @@ void GameManager::PlayLooseSound() {
 }
 
 void GameManager::ShowXPAndCoins(int xps, bool isXPShow, int coins, bool isCoinShow) {
-    const char* sign = StringConstants::getLanguageSelected() == "Tamil" ? "" : "+";
-    StringConstants::setString(xpRewardTextOnResult, fmt::format("{}{} {}", sign, xps, StringConstants::XP));
+    StringConstants::setString(xpRewardTextOnResult, fmt::format("+{} {}", xps, StringConstants::XP));
     xpRewardTextOnResult->setActive(isXPShow);
 
     coinsRewardTextOnResult->setText(std::to_string(coins));
