@@ -21,9 +21,10 @@ public:
     static constexpr int noCampaign = -1;
 
     static inline Instance<BoosterHandler> instance;
-    static inline bool IsBoosterEnable = false;
     static inline Signal<bool> boosterEnableEvent;
 
+    static bool isBoosterEnable() { return IsBoosterEnable; }
+    /// Raises `boosterEnableEvent`.
     static void setIsBoosterEnable(bool enable);
     /// A campaign that this device has not been offered yet clears the window and switches the offer on.
     static void setConfig(const platform::Json& config);
@@ -36,6 +37,8 @@ public:
 
 private:
     void onCreate() override;
+
+    static inline bool IsBoosterEnable = false;
 };
 
 } // namespace game

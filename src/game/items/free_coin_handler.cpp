@@ -43,13 +43,13 @@ VideoRewardValue readBand(const Json& band) {
 void FreeCoinHandler::onCreate() {
     instance = this;
     const Json table = loadDataTable("free_rewards");
-    freeCoinsRewards = table["giftCoins"].asInt();
-    videoRewards = readRows(table["videoBands"], readBand);
+    freeCoinsRewards = table["freeCoinsRewards"].asInt();
+    videoRewards = readRows(table["videoRewards"], readBand);
 
     if (!preferences().hasKey(videoWindowKey))
         resetSlots();
-    videoWindow.load(ConvertMinuteToMilisecond(table["videoMinutes"].asDouble()));
-    freeCoinWindow.load(ConvertMinuteToMilisecond(table["giftMinutes"].asDouble()));
+    videoWindow.load(ConvertMinuteToMilisecond(table["videoRewardsResetTime"].asDouble()));
+    freeCoinWindow.load(ConvertMinuteToMilisecond(table["freeCoinResetTime"].asDouble()));
 }
 
 void FreeCoinHandler::onFrame() {

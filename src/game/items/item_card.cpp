@@ -1,6 +1,7 @@
 #include "game/items/item_card.h"
 
 #include "engine/animation/particle_system.h"
+#include "engine/animation/tween_animation.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -11,8 +12,8 @@
 namespace game {
 
 void ItemCard::describe(Fields& fields) {
-    SCENE_FIELDS(view, labelImage, selectionImage, checkMark, lockImage, newText, oneTimeUse, priceGroup, noteText,
-                 skinButton, skinImage, effector, upgradeParticle1, upgradeParticle2);
+    SCENE_FIELDS(view, labelImage, selectionImage, checkMark, lockImage, newText, oneTimeUse, forceUnlockTextValue,
+                 availableAtXpText, skinButton, skinImage, animation, effector, upgradeParticle1, upgradeParticle2);
 }
 
 void ItemCard::show(Item shown, bool isNew) {
@@ -27,22 +28,32 @@ void ItemCard::show(Item shown, bool isNew) {
     selectionImage->setActive(shown.isInUse());
     checkMark->setActive(shown.isInUse());
     lockImage->setActive(!shown.isUsable());
-    newText->setActive(isNew);
+    isNew ? startAnimation() : pauseAnimation();
     oneTimeUse->setActive(isForSale && shown.isOffered());
-    StringConstants::setString(noteText, note());
-    priceGroup->setActive(isForSale);
+    StringConstants::setString(availableAtXpText, note());
+    forceUnlockTextValue->setActive(isForSale);
     if (isForSale)
-        priceGroup->show(shown.price());
+        forceUnlockTextValue->show(shown.price());
 }
 
 std::string ItemCard::note() const {
     if (item_.isOutOfReach())
         return unlockLevelText(item_);
-    if (item_.isLent())
+    if (item_.isLent() && (item_.kind == ItemKind::Striker || !item_.isInUse()))
         return StringConstants::Use_one_time;
-    if (item_.isLocked())
+    if (!item_.isUsable())
         return {};
     return item_.isInUse() ? StringConstants::Using : StringConstants::Use;
+}
+
+void ItemCard::startAnimation() {
+    newText->setActive(true);
+    animation->restart();
+}
+
+void ItemCard::pauseAnimation() {
+    animation->pause();
+    newText->setActive(false);
 }
 
 void ItemCard::showSkinButton(const Picture& skin) {

@@ -26,17 +26,22 @@ protected:
     /// Offers the skin chooser under this picture; an empty one hides the button.
     void showSkinButton(const Picture& skin);
 
+    Ref<Image> labelImage;
+
 private:
     std::string note() const;
+    /// The badge of a new item, which pulses.
+    void startAnimation();
+    void pauseAnimation();
 
     Item item_{ItemKind::Striker, 0};
     Ref<ItemView> view;
-    Ref<Image> labelImage;
     Ref<Node> selectionImage, checkMark, lockImage, newText, oneTimeUse;
-    Ref<PriceTag> priceGroup;
-    Ref<Label> noteText;
+    Ref<PriceTag> forceUnlockTextValue;
+    Ref<Label> availableAtXpText; ///< Also says how an item that needs no price can be used.
     Ref<Node> skinButton;
     Ref<Image> skinImage;
+    Ref<engine::TweenAnimation> animation;
     Ref<ShineEffector> effector;
     Ref<ParticleSystem> upgradeParticle1, upgradeParticle2;
 };

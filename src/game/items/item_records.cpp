@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 float forceBar(int force) {
-    return static_cast<float>(force - Strikers::minForce) / (Strikers::maxForce - Strikers::minForce);
+    constexpr int least = Strikers::getMinForcePerCategory();
+    return static_cast<float>(force - least) / (Strikers::getMAXForcePerCategory() - least);
 }
 
 } // namespace
@@ -26,7 +27,7 @@ float Strikers::getMaxCalculatedForceForUI() const {
 }
 
 float Strikers::getCalculatedAimForUIWithUpgradeIndex(int level) {
-    return static_cast<float>(level) / (maxAim - minAim);
+    return static_cast<float>(level) / (getMAXAimPerCategory() - getMinAimPerCategory());
 }
 
 float Strikers::getWeightForUI() const {

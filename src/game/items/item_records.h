@@ -30,10 +30,11 @@ struct UpgradeStrikerValue {
 };
 
 struct Strikers {
-    static constexpr int minForce = 200;
-    static constexpr int maxForce = 280;
-    static constexpr int minAim = 10;
-    static constexpr int maxAim = 20;
+    // The ends of the scales that all strikers are measured on.
+    static constexpr int getMinForcePerCategory() { return 200; }
+    static constexpr int getMAXForcePerCategory() { return 280; }
+    static constexpr int getMinAimPerCategory() { return 10; }
+    static constexpr int getMAXAimPerCategory() { return 20; }
 
     /// A level beyond the table has its last row.
     const UpgradeStrikerValue& row(int level) const;
@@ -43,9 +44,9 @@ struct Strikers {
     int getNextForce() const { return row(upgradeLevel + 1).force; }
     int getMaxForce() const { return upgradeStrikerValues.back().force; }
     /// The length of the aim line.
-    static int getCurrentAimWithUpgradeIndex(int level) { return minAim + level; }
-    int getCurrentAim() const { return minAim + upgradeLevel; }
-    int getNextAim() const { return minAim + upgradeLevel + 1; }
+    static int getCurrentAimWithUpgradeIndex(int level) { return getMinAimPerCategory() + level; }
+    int getCurrentAim() const { return getCurrentAimWithUpgradeIndex(upgradeLevel); }
+    int getNextAim() const { return getCurrentAimWithUpgradeIndex(upgradeLevel + 1); }
     float getCurrentWeight() const { return row(upgradeLevel).weight; }
     float getCurrentTime() const { return static_cast<float>(row(upgradeLevel).time); }
     float getNextTime() const { return static_cast<float>(row(upgradeLevel + 1).time); }

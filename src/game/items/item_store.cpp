@@ -84,13 +84,14 @@ void ItemStore::choose(int id) {
     audio().Play_ItemSelectCard();
     if (item.isOutOfReach())
         return;
-    if (!item.isUsable()) {
+    if (item.isUsable()) {
+        putInUse(item);
+        AssignData(false);
+    } else {
         askToUnlock(item);
-        return;
     }
-    putInUse(item);
-    AssignData(false);
-    ItemManager::isDataChanged = true;
+    if (item.isUsable() || kind != ItemKind::Board)
+        ItemManager::isDataChanged = true;
     Item::save(kind, false);
 }
 

@@ -72,8 +72,10 @@ const std::string& salesTalk(Item item) {
 } // namespace
 
 void ItemUpgradePopupHandler::describe(Fields& fields) {
-    SCENE_FIELDS(checkout, view, priceTag, noteText, oneTimeUse);
-    SCENE_HANDLER(Button_Buy);
+    SCENE_FIELDS(checkout, view, upgradeStrikerButton, upgradePuckButton, upgradeBoardButton, noteText, oneTimeUse);
+    SCENE_HANDLER(ClickOnStrikerUpgradeButton);
+    SCENE_HANDLER(ClickOnPuckUnlockButton);
+    SCENE_HANDLER(ClickOnBoardUnlockButton);
 }
 
 void ItemUpgradePopupHandler::AssignItemData() {
@@ -89,24 +91,32 @@ void ItemUpgradePopupHandler::AssignItemData() {
 
 void ItemUpgradePopupHandler::AssignTextValue(Item item) {
     view->show(item);
-    priceTag->show(askingPrice(item));
+    const std::array buttons{upgradeStrikerButton, upgradePuckButton, upgradeBoardButton};
+    for (int kind = 0; kind < kindCount; ++kind)
+        buttons[kind]->setActive(ItemKind(kind) == item.kind);
+    buttons.at(std::size_t(item.kind))->show(askingPrice(item));
     oneTimeUse->setActive(item.isOffered());
     StringConstants::setString(noteText, salesTalk(item));
 }
 
-void ItemUpgradePopupHandler::Button_Buy() {
-    if (!offer)
+void ItemUpgradePopupHandler::ClickOnStrikerUpgradeButton() {
+    if (!offers(ItemKind::Striker))
         return;
-    const Item item = *offer;
-    if (item.isLocked())
-        checkout->unlock(askingPrice(item), Purpose::unlocking(item.kind), buyClicked,
-                         [&](bool isPaid) { finishUnlock(item.kind, isPaid); });
+    const int id = offer->id;
+    if (offer->isLocked())
+        buyUnlock(ItemKind::Striker);
     else
-        checkout->upgrade(strikerOf(item.id), buyClicked, [&](bool isPaid) { actualStrikerUpgrade(isPaid, item.id); });
+        checkout->upgrade(strikerOf(id), buyClicked, [&](bool isPaid) { actualStrikerUpgrade(isPaid, id); });
+}
+
+void ItemUpgradePopupHandler::buyUnlock(ItemKind kind) {
+    if (offers(kind))
+        checkout->unlock(askingPrice(*offer), Purpose::unlocking(kind), buyClicked,
+                         [&](bool isPaid) { finishUnlock(kind, isPaid); });
 }
 
 void ItemUpgradePopupHandler::finishUnlock(ItemKind kind, bool isUnlocked) {
-    if (!offer || offer->kind != kind)
+    if (!offers(kind))
         return;
     if (isUnlocked) {
         offer->grant();

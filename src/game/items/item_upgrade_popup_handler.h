@@ -33,13 +33,17 @@ public:
 private:
     void onCreate() override { instance = this; }
 
+    bool offers(ItemKind kind) const { return offer && offer->kind == kind; }
     void AssignTextValue(Item item);
-    void Button_Buy();
+    void ClickOnStrikerUpgradeButton();
+    void ClickOnPuckUnlockButton() { buyUnlock(ItemKind::Puck); }
+    void ClickOnBoardUnlockButton() { buyUnlock(ItemKind::Board); }
+    void buyUnlock(ItemKind kind);
     void close(bool isPaid);
 
     Ref<Checkout> checkout;
     Ref<ItemView> view;
-    Ref<PriceTag> priceTag;
+    Ref<PriceTag> upgradeStrikerButton, upgradePuckButton, upgradeBoardButton;
     Ref<Label> noteText;
     Ref<Node> oneTimeUse;
 

@@ -16,13 +16,14 @@ namespace game {
 SCENE_COMPONENT(OfflineBoardItemUI);
 
 void OfflineBoardItemUI::describe(Fields& fields) {
-    SCENE_FIELDS(view, icon, details, lockImage, useOnetime, useGroup, usedCheckMark, unlocksAtUI, priceGroup,
+    SCENE_FIELDS(view, icon, details, lockImage, useOnetime, useGroup, usedCheckMark, unlocksAtUI, unlockValueText,
                  unlockParticle);
     SCENE_HANDLER(Unlock);
     SCENE_HANDLER(Use);
 }
 
-void OfflineBoardItemUI::setData(Item shown) {
+void OfflineBoardItemUI::setData(Item shown, SliderManager& slider) {
+    sliderManager = slider;
     board = shown;
     const bool isUsable = board.isLevelReached() && board.isUsable();
     const bool isForSale = board.isLevelReached() && !board.isUsable();
@@ -36,9 +37,9 @@ void OfflineBoardItemUI::setData(Item shown) {
     useOnetime->setActive(isForSale && board.isOffered());
     unlocksAtUI->setActive(!board.isLevelReached());
     StringConstants::setString(unlocksAtUI, unlockLevelText(board));
-    priceGroup->setActive(isForSale);
+    unlockValueText->setActive(isForSale);
     if (isForSale)
-        priceGroup->show(board.price());
+        unlockValueText->show(board.price());
 }
 
 void OfflineBoardItemUI::setFocus(float focus) {
@@ -51,7 +52,7 @@ void OfflineBoardItemUI::setFocus(float focus) {
 }
 
 void OfflineBoardItemUI::Unlock() {
-    SliderManager::instance->buy(*this);
+    sliderManager->buy(*this);
 }
 
 void OfflineBoardItemUI::actualUnlock(bool isUnlocked) {
@@ -61,14 +62,14 @@ void OfflineBoardItemUI::actualUnlock(bool isUnlocked) {
     }
     board.grant();
     Item::save(ItemKind::Board, true);
-    SliderManager::instance->updateUi();
+    sliderManager->updateUi();
     unlockParticle->play();
 }
 
 void OfflineBoardItemUI::Use() {
     AudioManager::obj->Play_ItemSelectCard();
     board.select();
-    SliderManager::instance->updateUi();
+    sliderManager->updateUi();
     Item::save(ItemKind::Board, false);
 }
 

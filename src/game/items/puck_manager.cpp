@@ -115,8 +115,13 @@ void PuckManager::endItemHelp() {
     PlayerProfileManager::setIsItemHelpShown(true);
 }
 
-void PuckManager::afterDrawing(bool hasJustOpened) {
+/// The list stands still while the item help points into it.
+void PuckManager::DeActiveScroll() {
     scrollRect->setInteractable(!UIManager::showingHelpForItems);
+}
+
+void PuckManager::afterDrawing(bool hasJustOpened) {
+    DeActiveScroll();
     if (hasJustOpened)
         SnapTo(UIManager::showingHelpForItems ? cardOf(giftPuck) : lastNewCard(true));
 }

@@ -22,6 +22,7 @@ private:
     void afterDrawing(bool hasJustOpened) override;
     Task PlayParticle(int id) override;
 
+    void DeActiveScroll();
     static void endItemHelp();
 };
 

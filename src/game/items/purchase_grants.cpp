@@ -132,11 +132,11 @@ void IAP_Manager::GiveReward(std::string_view PurchaseId) {
 void IAP_Manager::onPurchaseFailed() {
     if (!UIManager::instance)
         return;
-    const bool isOnShopScreen = UIManager::instance->currentState == GameState::ShopPanel;
-    if ((isOnShopScreen || ShopDataManager::AsPopup) && ShopDataManager::Insatnce)
-        ShopDataManager::Insatnce->Active_PurchasefailPopup();
-    if (isOnShopScreen)
+    if (UIManager::instance->currentState == GameState::ShopPanel) {
+        if (ShopDataManager::Insatnce)
+            ShopDataManager::Insatnce->Active_PurchasefailPopup();
         return;
+    }
 
     for (const ItemKind kind : {ItemKind::Striker, ItemKind::Puck}) {
         if (isItemPopupOpen())

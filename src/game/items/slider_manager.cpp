@@ -16,7 +16,7 @@ using namespace menu_access;
 
 void SliderManager::describe(Fields& fields) {
     Control::describe(fields);
-    SCENE_FIELDS(cardPrefab, checkout, movedPanel, LeftButton, RightButton, slotWidth, minSwipeDistX);
+    SCENE_FIELDS(cardPrefab, checkout, movedPanel, LeftButton, RightButton, slotWidth, minSwipeDistX, isSwipe);
     SCENE_HANDLER(MoveLeft);
     SCENE_HANDLER(MoveRight);
 }
@@ -47,7 +47,7 @@ void SliderManager::updateUi() {
             card.setAnchoredPosition(-targetPos(slot));
             offlineUiBoards.push_back(card.get<OfflineBoardItemUI>());
         }
-        offlineUiBoards[slot]->setData(boards[slot]);
+        offlineUiBoards[slot]->setData(boards[slot], *this);
     }
     // A season's boards go when it ends.
     for (; offlineUiBoards.size() > boards.size(); offlineUiBoards.pop_back())
@@ -102,11 +102,11 @@ void SliderManager::checkButtonIntractable() {
 }
 
 bool SliderManager::takesDrag(Vec2 direction) const {
-    return isTutorialDone() && std::abs(direction.x) > std::abs(direction.y);
+    return isSwipe && isTutorialDone() && std::abs(direction.x) > std::abs(direction.y);
 }
 
 void SliderManager::onDragBegin(Vec2 point) {
-    isSwiping = true;
+    isDragged = true;
     startPos = point;
     swipeTravel = 0;
 }
@@ -118,7 +118,7 @@ void SliderManager::onDrag(Vec2 point) {
 }
 
 void SliderManager::onRelease() {
-    if (!std::exchange(isSwiping, false))
+    if (!std::exchange(isDragged, false))
         return;
     if (std::abs(swipeTravel) <= minSwipeDistX)
         ButtonClick(currentstate);

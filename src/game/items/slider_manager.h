@@ -49,10 +49,11 @@ private:
     Ref<Node> movedPanel, LeftButton, RightButton;
     float slotWidth = 0;
     float minSwipeDistX = 0;
+    bool isSwipe = false; ///< Whether it takes swipes as well as its arrows.
 
     std::vector<Ref<OfflineBoardItemUI>> offlineUiBoards;
     Ref<OfflineBoardItemUI> cardOnSale;
-    bool isSwiping = false;
+    bool isDragged = false;
     Vec2 startPos{0};
     float swipeTravel = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/items/striker_manager.h"
 
 #include "engine/scene/fields.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/events/event_reward_handler.h"
@@ -41,6 +42,7 @@ public:
             striker.strikerSkinValue = noSkin; // A skin stays only on the striker in use.
         ItemCard::show(shown, isNew);
 
+        labelImage->paint = StrikerManager::instance->strikerLabelImage.at(std::size_t(striker.type));
         StringConstants::setString(strikerModeText, StrikerManager::getTypeName(striker.type));
         strikerModeText->color = StrikerManager::instance->getColorTypeString(striker.type);
         UpgradeButton->node().name = "Upgrade" + std::to_string(shown.id);
@@ -81,7 +83,7 @@ StrikerManager::StrikerManager() : ItemStore(ItemKind::Striker, StrikerStoreData
 
 void StrikerManager::describe(Fields& fields) {
     ItemStore::describe(fields);
-    SCENE_FIELDS(classicColor, liteColor, heavyColor, superliteColor, superHeavyColor);
+    SCENE_FIELDS(strikerLabelImage, classicColor, liteColor, heavyColor, superliteColor, superHeavyColor);
     SCENE_HANDLER(ListenerMethod);
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// The hint that points at the skin button has just come up.
     bool isFTUEActive = false;
+    /// The paint of a card's label, by `StrikerType`.
+    std::vector<engine::Gradient> strikerLabelImage;
 
     void SelectStriker(int strikerNumber) { choose(strikerNumber); }
     void unlockedNewItem(bool isUnlocked) { finishUnlock(isUnlocked); }

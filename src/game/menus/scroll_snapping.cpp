@@ -70,11 +70,14 @@ void ScrollSnapping::onFrame() {
     HoldingPanel->setAnchoredPosition(place);
 }
 
+float ScrollSnapping::DistancefromCenter(int card) const {
+    return std::abs(center->position().x - btn[card]->position().x);
+}
+
 void ScrollSnapping::findCentredCard() {
-    const auto distance = [this](int card) { return std::abs(center->position().x - btn[card]->position().x); };
     m_MinDistanceBtnNum = 0;
     for (int card = 1; card < std::ssize(btn); ++card)
-        if (distance(card) <= distance(m_MinDistanceBtnNum))
+        if (DistancefromCenter(card) <= DistancefromCenter(m_MinDistanceBtnNum))
             m_MinDistanceBtnNum = card;
 }
 
@@ -120,12 +123,12 @@ void ScrollSnapping::AnimateCenterElement() {
         tween::scale(*btn[card], card == m_MinDistanceBtnNum ? MaxCardScaling : minCardScaling, Scalespeed);
     }
     handleDownSwitches(m_MinDistanceBtnNum);
-    CheckArrows();
+    CheckArrows(m_MinDistanceBtnNum);
 }
 
-void ScrollSnapping::CheckArrows() const {
-    PreviousBtn->setActive(m_MinDistanceBtnNum != 0);
-    NextBtn->setActive(m_MinDistanceBtnNum + 1 != std::ssize(btn));
+void ScrollSnapping::CheckArrows(int centerBtnId) const {
+    PreviousBtn->setActive(centerBtnId != 0);
+    NextBtn->setActive(centerBtnId + 1 != std::ssize(btn));
 }
 
 void ScrollSnapping::handleDownSwitches(int index) const {

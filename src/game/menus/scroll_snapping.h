@@ -30,11 +30,12 @@ private:
     void EndDrag();
 
     void showPacks() const;
+    float DistancefromCenter(int card) const;
     void findCentredCard();
     void slideTo(int card);
     void delay();
     void AnimateCenterElement();
-    void CheckArrows() const;
+    void CheckArrows(int centerBtnId) const;
     void handleDownSwitches(int index) const;
 
     bool isSalePackageScroll = false;

@@ -39,7 +39,7 @@ TEST_F(Offers, OnlyANewCampaignSwitchesTheFreeBoosterOn) {
         platform::Json config;
         config.set("booster_Infinite_index", each.announced);
         BoosterHandler::setConfig(config);
-        EXPECT_EQ(BoosterHandler::IsBoosterEnable, each.isOn);
+        EXPECT_EQ(BoosterHandler::isBoosterEnable(), each.isOn);
         EXPECT_EQ(preferences().getString("BOOSTER_TIME"), each.isOn ? "0" : "5");
     }
 }

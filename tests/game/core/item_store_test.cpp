@@ -57,7 +57,7 @@ TEST_F(ItemStore, TheTablesHoldWhatTheScreensAndTheStoreRelyOn) {
     for (const Strikers& striker : store().strikers) {
         EXPECT_TRUE(names.insert(striker.name).second) << striker.name;
         EXPECT_EQ(striker.upgradeStrikerValues.size(), 10u);
-        EXPECT_LE(striker.getMaxForce(), Strikers::maxForce);
+        EXPECT_LE(striker.getMaxForce(), Strikers::getMAXForcePerCategory());
         EXPECT_GE(striker.getCurrentWeight(), 0.8f);
     }
     for (const XpLevelData& level : EconomyManager::instance->XPDATA)

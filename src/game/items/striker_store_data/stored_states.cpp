@@ -23,9 +23,9 @@ struct Document {
     HTTP_STATE upload;
 };
 
-constexpr Document strikerStates{"StrikerData", "Strikers", HTTP_STATE::STRIKER_STORE_DATA_API};
-constexpr Document puckStates{"PucksData", "Pucks", HTTP_STATE::PUCK_STORE_DATA_API};
-constexpr Document boardStates{"BoardsData", "Boards", HTTP_STATE::Board_STORE_DATA_API};
+constexpr Document StrikerStates{"StrikerData", "Strikers", HTTP_STATE::STRIKER_STORE_DATA_API};
+constexpr Document PuckStates{"PucksData", "Pucks", HTTP_STATE::PUCK_STORE_DATA_API};
+constexpr Document BoardStates{"BoardsData", "Boards", HTTP_STATE::Board_STORE_DATA_API};
 
 bool isStored(const Document& document) {
     return platform::preferences().hasKey(document.preference);
@@ -78,26 +78,26 @@ void StrikerStoreData::onCreate() {
 }
 
 void StrikerStoreData::onStart() {
-    isStored(strikerStates) ? LoadDataStriker(true) : SaveDataStriker(false);
-    isStored(puckStates) ? LoadDataPucks(true) : SaveDataPucks(false);
-    isStored(boardStates) ? LoadBoardsData() : SaveDataBoards(false);
+    isStored(StrikerStates) ? LoadDataStriker(true) : SaveDataStriker(false);
+    isStored(PuckStates) ? LoadDataPucks(true) : SaveDataPucks(false);
+    isStored(BoardStates) ? LoadBoardsData() : SaveDataBoards(false);
     assignAnyOfTheTwoItemsForOneTimeWatch();
 }
 
 void StrikerStoreData::SaveDataStriker(bool saveDataOnServer) {
-    save(strikerStates, GetStrikerDataString(), saveDataOnServer);
+    save(StrikerStates, GetStrikerDataString(), saveDataOnServer);
 }
 
 void StrikerStoreData::SaveDataPucks(bool saveDataOnServer) {
-    save(puckStates, GetPuckDataString(), saveDataOnServer);
+    save(PuckStates, GetPuckDataString(), saveDataOnServer);
 }
 
 void StrikerStoreData::SaveDataBoards(bool saveDataOnServer) {
-    save(boardStates, GetBoardDataString(), saveDataOnServer);
+    save(BoardStates, GetBoardDataString(), saveDataOnServer);
 }
 
 std::string StrikerStoreData::GetStrikerDataString() const {
-    return toText(strikerStates, strikers, [](const Strikers& item) {
+    return toText(StrikerStates, strikers, [](const Strikers& item) {
         return Json::object({{"strikerID", item.strikerID},
                              {"level", item.upgradeLevel},
                              {"islock", item.isLockStriker},
@@ -107,21 +107,21 @@ std::string StrikerStoreData::GetStrikerDataString() const {
 }
 
 std::string StrikerStoreData::GetPuckDataString() const {
-    return toText(puckStates, pucks, [](const Pucks& item) {
+    return toText(PuckStates, pucks, [](const Pucks& item) {
         return Json::object(
             {{"isOneTimeUse", item.isOneTimeUse}, {"islock", item.isLockPuck}, {"puckSkinValue", item.puckSkinValue}});
     });
 }
 
 std::string StrikerStoreData::GetBoardDataString() const {
-    return toText(boardStates, boards, [](const Board& item) {
+    return toText(BoardStates, boards, [](const Board& item) {
         return Json::object({{"isOneTimeUse", item.isOneTimeUse}, {"islock", item.islock}});
     });
 }
 
 // The stored "strikerID" is not read: screens index the catalogue with the id, so it must stay the position.
 void StrikerStoreData::LoadDataStriker(bool fromLocal) {
-    load(strikerStates, strikers, [fromLocal](const Json& entry, Strikers& item) {
+    load(StrikerStates, strikers, [fromLocal](const Json& entry, Strikers& item) {
         const int level = entry["level"].asInt();
         item.upgradeLevel = level >= 0 && level <= std::ssize(item.upgradeStrikerValues) ? level : 0;
         item.isLockStriker = entry["islock"].asBool();
@@ -131,7 +131,7 @@ void StrikerStoreData::LoadDataStriker(bool fromLocal) {
 }
 
 void StrikerStoreData::LoadDataPucks(bool fromLocal) {
-    load(puckStates, pucks, [fromLocal](const Json& entry, Pucks& item) {
+    load(PuckStates, pucks, [fromLocal](const Json& entry, Pucks& item) {
         item.isLockPuck = entry["islock"].asBool();
         item.isOneTimeUse = entry["isOneTimeUse"].asBool();
         readSkin(entry["puckSkinValue"], fromLocal, item.puckSkinValue);
@@ -139,7 +139,7 @@ void StrikerStoreData::LoadDataPucks(bool fromLocal) {
 }
 
 void StrikerStoreData::LoadBoardsData() {
-    load(boardStates, boards, [](const Json& entry, Board& item) {
+    load(BoardStates, boards, [](const Json& entry, Board& item) {
         item.islock = entry["islock"].asBool();
         item.isOneTimeUse = entry["isOneTimeUse"].asBool();
     });

@@ -42,7 +42,8 @@ struct RemoveAdsPopup {
     void describe(Fields& fields);
 
     Ref<Node> popup;
-    Ref<Label> message, coinsReward, gemsReward, price, originalPrice, discount;
+    Ref<Label> RemoveAdsTextMessege, RemoveAdsTextCoinsReward, RemoveAdsTextGemsReward;
+    Ref<Label> RemoveAdsPriceText, RemoveAdsOrignalPriceText, RemoveAdsDiscountPercentage;
 };
 
 /// The objects of the scene "MainMenu" that only `UIManager` touches.

@@ -70,12 +70,12 @@ bool takeDailyTurn() {
     return true;
 }
 
-std::int64_t millisecondsSinceFirstDiscount() {
+/// When the way to the discounts was first taken, which may be now.
+std::int64_t offer_60_start() {
     constexpr const char* key = "REMOVE_ADS_OFFER";
-    const std::int64_t now = RewardEngine::getSystemCurrentMillis();
     if (!preferences().hasKey(key))
-        preferences().setString(key, std::to_string(now));
-    return now - storedTime(key);
+        preferences().setString(key, std::to_string(RewardEngine::getSystemCurrentMillis()));
+    return storedTime(key);
 }
 
 std::string offerMessage() {
@@ -93,7 +93,8 @@ void removeAdsAndPay(const RemoveAdsOffer& offer) {
 } // namespace
 
 void RemoveAdsPopup::describe(Fields& fields) {
-    SCENE_FIELDS(popup, message, coinsReward, gemsReward, price, originalPrice, discount);
+    SCENE_FIELDS(popup, RemoveAdsTextMessege, RemoveAdsTextCoinsReward, RemoveAdsTextGemsReward, RemoveAdsPriceText,
+                 RemoveAdsOrignalPriceText, RemoveAdsDiscountPercentage);
 }
 
 void UIManager::describeRemoveAdsHandlers(Fields& fields) {
@@ -118,13 +119,13 @@ void UIManager::describeRemoveAdsHandlers(Fields& fields) {
 void UIManager::showRemoveAdsOffer(const RemoveAdsOffer& offer) {
     const RemoveAdsPopup& view = (*widgets).*offer.popup;
     stopButtonShines();
-    StringConstants::setString(view.message, offerMessage());
-    view.coinsReward->setText(std::to_string(offer.coins));
-    view.gemsReward->setText(std::to_string(offer.gems));
-    view.price->setText(IAP_Manager::getProductPrice(offer.product));
-    view.originalPrice->setText(offer.originalPrice);
-    view.discount->setText(std::to_string(offer.discountPercent) + "%");
-    view.discount->node().parent()->setActive(offer.discountPercent > 0);
+    StringConstants::setString(view.RemoveAdsTextMessege, offerMessage());
+    view.RemoveAdsTextCoinsReward->setText(std::to_string(offer.coins));
+    view.RemoveAdsTextGemsReward->setText(std::to_string(offer.gems));
+    view.RemoveAdsPriceText->setText(IAP_Manager::getProductPrice(offer.product));
+    view.RemoveAdsOrignalPriceText->setText(offer.originalPrice);
+    view.RemoveAdsDiscountPercentage->setText(std::to_string(offer.discountPercent) + "%");
+    view.RemoveAdsDiscountPercentage->node().parent()->setActive(offer.discountPercent > 0);
     view.popup->setActive(true);
 }
 
@@ -151,10 +152,10 @@ void UIManager::openRemoveAdsNewYear1() {
 void UIManager::openMultiRemovePopup() {
     if (seasonpanel_bool)
         return;
-    const std::int64_t age = millisecondsSinceFirstDiscount();
+    const std::int64_t start = offer_60_start();
     if (!SeasonHandler::IsSeasonEnable || SeasonHandler::seasonIndex != discountSeason)
         openRemoveAdsNewYear();
-    else if (age < two_dayInMillisec)
+    else if (RewardEngine::getSystemCurrentMillis() - start < two_dayInMillisec)
         openRemoveAdsPopUp_60Per();
     else
         openRemoveAdsPopUp_30Per();

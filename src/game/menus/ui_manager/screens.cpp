@@ -48,7 +48,7 @@ ScreenStyle usualStyle(GameState state) {
 }
 
 bool isBoosterOfferDue(GameState state) {
-    return (state == lobbySelectionPanel || state == offlineBoardSelectionPanel) && BoosterHandler::IsBoosterEnable &&
+    return (state == lobbySelectionPanel || state == offlineBoardSelectionPanel) && BoosterHandler::isBoosterEnable() &&
            preferences().getInt(booster_keys::offerShown) == 0;
 }
 
