@@ -16,6 +16,7 @@
 #include "game/items/striker_store_data.h"
 #include "game/localisation/localise.h"
 #include "game/menus/blocked_ui_popup.h"
+#include "game/menus/screen_holder.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 
@@ -155,7 +156,7 @@ const std::map<std::string, Opener> openers{
 // clang-format on
 
 std::vector<Node*> layeredNodes() {
-    std::vector<Node*> nodes = findNode("Menu/Screens")->children();
+    std::vector<Node*> nodes = findComponent<ScreenHolder>()->node().children();
     for (Node* popup : findNode("Menu/Popups")->children())
         nodes.push_back(popup);
     return nodes;
@@ -195,6 +196,7 @@ void enterMenu(Driver& driver) {
     SaveLoad::savedGames.setIsFtueComplete(true);
     SaveLoad::savedGames.setItemHelpShown(true);
     setUp().isFirstTimeCome = false;
+    setUp().isOnlyOneTimeRewardShow = true;
     passOverFreeBooster();
     loadScene(scenes::mainMenu);
     driver.runFrames(3);

@@ -123,13 +123,14 @@ void AnalyticsData::loadEventValues() {
 
 void AnalyticsData::CheckPhysicalDay() {
     const std::int64_t now = RewardEngine::getServerCurrentMillis();
-    const std::int64_t firstStart = storedNumber(firstStartKey, now);
-    dayGap = std::max(wholeDays(now - storedNumber(lastSeenKey, now)), 0);
+    const std::int64_t startingDayTime = storedNumber(firstStartKey, now);
+    const std::int64_t lastSeenTime = storedNumber(lastSeenKey, now);
+    dayGap = std::max(wholeDays(now - lastSeenTime), 0);
     consecuticeDays = static_cast<int>(storedNumber(returnDaysKey, 0)) + (dayGap >= 1 ? 1 : 0);
-    PhysicalDay = 1 + wholeDays(now - firstStart);
+    PhysicalDay = 1 + wholeDays(now - startingDayTime);
 
     storeNumber(returnDaysKey, consecuticeDays);
-    storeNumber(firstStartKey, firstStart);
+    storeNumber(firstStartKey, startingDayTime);
     storeNumber(lastSeenKey, now);
     storeNumber("Day", PhysicalDay);
     platform::preferences().save();

@@ -36,8 +36,8 @@ const char* getTypeString(int type) {
     }
 }
 
-const char* getDificultyString(int difficulty) {
-    switch (Difficulty(difficulty)) {
+const char* getDificultyString(int Difficulty_Key) {
+    switch (Difficulty(Difficulty_Key)) {
     case Difficulty::EAZY_DIFFICULTY_MODE: return "EASY";
     case Difficulty::MEDIUM_DIFFICULTY_MODE: return "MEDIUM";
     default: return "HARD";
@@ -46,6 +46,14 @@ const char* getDificultyString(int difficulty) {
 
 Amount getTotalMatchesPlayed(bool isOnline) {
     return isOnline ? AnalyticsData::totalMatchesOnline : AnalyticsData::totalMatchesOffline;
+}
+
+Amount getTotalVictories(bool isOnline) {
+    return isOnline ? AnalyticsData::totalVictoriesOnline : AnalyticsData::totalVictoriesOffline;
+}
+
+Amount getTotalLosses(bool isOnline) {
+    return isOnline ? AnalyticsData::totalLossesOnline : AnalyticsData::totalLossesOffline;
 }
 
 Json matchData(int vsMode, int type, Amount coins, int xp, bool isOnline) {
@@ -181,8 +189,8 @@ void CustomAnalytics::GameOverEventGeneric(int vsMode, int type, Amount totalCoi
     if (!isOnline)
         dictionaryToSend.set("Difficulty", getDificultyString(diffyCulty));
     dictionaryToSend
-        .set("Victories", isOnline ? AnalyticsData::totalVictoriesOnline : AnalyticsData::totalVictoriesOffline)
-        .set("Losses", isOnline ? AnalyticsData::totalLossesOnline : AnalyticsData::totalLossesOffline)
+        .set("Victories", getTotalVictories(isOnline))
+        .set("Losses", getTotalLosses(isOnline))
         .set("TotalMatches", getTotalMatchesPlayed(isOnline));
 }
 
@@ -217,24 +225,24 @@ void CustomAnalytics::ChallengeRetry(int levelNumber, int xp, Amount coins, Amou
 }
 
 void CustomAnalytics::PuckUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
-                                   std::string_view purchaseValue) {
-    dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchaseValue);
+                                   std::string_view purchasevalue) {
+    dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchasevalue);
 }
 
 void CustomAnalytics::StrikerUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
-                                      std::string_view purchaseValue) {
-    dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchaseValue);
+                                      std::string_view purchasevalue) {
+    dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchasevalue);
 }
 
 void CustomAnalytics::BoardUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
-                                    std::string_view purchaseValue) {
-    dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchaseValue);
+                                    std::string_view purchasevalue) {
+    dictionaryToSend = withItem(Json::object({{"Xp", xp}}), name, index, purchaseType, purchasevalue);
 }
 
 void CustomAnalytics::StrikerUpgraded(int xp, int upgradeIndex, std::string_view name, int index,
-                                      std::string_view purchaseType, std::string_view purchaseValue) {
+                                      std::string_view purchaseType, std::string_view purchasevalue) {
     dictionaryToSend =
-        withItem(Json::object({{"Xp", xp}, {"UpgradeIndex", upgradeIndex}}), name, index, purchaseType, purchaseValue);
+        withItem(Json::object({{"Xp", xp}, {"UpgradeIndex", upgradeIndex}}), name, index, purchaseType, purchasevalue);
 }
 
 void CustomAnalytics::XpLevelUp(int xp, Amount coins, Amount gems) {
@@ -277,8 +285,8 @@ void CustomAnalytics::WatchVideoEvent(std::string_view location) {
     dictionaryToSend = Json::object({{"Location", location}});
 }
 
-void CustomAnalytics::AppFlyerEvent(const Json& conversionData) {
-    dictionaryToSend = conversionData;
+void CustomAnalytics::AppFlyerEvent(const Json& conversionDataDictionary) {
+    dictionaryToSend = conversionDataDictionary;
 }
 
 void CustomAnalytics::logEngineEvent(std::string_view title) {

@@ -55,13 +55,13 @@ public:
     static void ChallengeLose(int levelNumber, int xp, Amount coins, Amount gems);
     static void ChallengeRetry(int levelNumber, int xp, Amount coins, Amount gems);
     static void PuckUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
-                             std::string_view purchaseValue);
+                             std::string_view purchasevalue);
     static void StrikerUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
-                                std::string_view purchaseValue);
+                                std::string_view purchasevalue);
     static void BoardUnlocked(int xp, std::string_view name, int index, std::string_view purchaseType,
-                              std::string_view purchaseValue);
+                              std::string_view purchasevalue);
     static void StrikerUpgraded(int xp, int upgradeIndex, std::string_view name, int index,
-                                std::string_view purchaseType, std::string_view purchaseValue);
+                                std::string_view purchaseType, std::string_view purchasevalue);
     static void XpLevelUp(int xp, Amount coins, Amount gems);
     static void GameShared(int xp, Amount coins, Amount gems);
     static void GameLaunched();
@@ -72,7 +72,7 @@ public:
     static void WantToShowAd();
     static void NoAdsAvailable(std::string_view type);
     static void WatchVideoEvent(std::string_view location);
-    static void AppFlyerEvent(const platform::Json& conversionData);
+    static void AppFlyerEvent(const platform::Json& conversionDataDictionary);
 
     /// The only way out for the pending data.
     static void logEngineEvent(std::string_view title);
@@ -81,7 +81,9 @@ public:
 
     static void OpenNewYearRemovePopup() {}
     static void EventWin(EventType) {}
+    static void EventFailed(EventType) {}
     static void EventLevelFailed(EventType, int /*level*/) {}
+    static void EventRewardCollect(EventType, int /*index*/) {}
 
     // The session client. The game opens no session: its events go through `ZyndarAnalytics`.
 
@@ -96,7 +98,7 @@ public:
         bool IsAnalyticsStarted = false;
     };
 
-    void InitZyndarAnalytics(bool isEnabled);
+    void InitZyndarAnalytics(bool _IsAnalyticsEnabeled);
     /// Sends nothing.
     void addHttpRequest(ANALYTICS_STATE /*state*/, const platform::Json& /*body*/ = {}) {}
     void CloseSession();

@@ -53,9 +53,9 @@ public:
 
     /// Sets up the two groups and the slots, with their defaults.
     void init();
-    /// What the reply leaves out stays as it is. It can add neither a group nor a slot.
-    void UpdateFromJson(const platform::Json& reply);
-    void saveConfig(const platform::Json& reply) const;
+    /// What the backend's reply leaves out stays as it is. It can add neither a group nor a slot.
+    void UpdateFromJson(const platform::Json& jsonData);
+    void saveConfig(const platform::Json& jsonData) const;
     /// Switches the first group off if the player's test group says so.
     void disableFallBack();
     void loadConfigFromPref();
@@ -78,15 +78,15 @@ public:
     int upgradeStrikerNo = 0;
 
 private:
-    /// What a slot has to offer now.
+    /// The loaded units that a slot has to offer now.
     struct Selection {
-        AdUnitObject* priority = nullptr;
+        std::vector<AdUnitObject*> priorityList;
         AdUnitObject* regular = nullptr;
-        AdUnitObject* fallBack = nullptr;
+        std::vector<AdUnitObject*> fallBackList;
         /// The formats that were wanted but not loaded.
         std::set<AdUnitType> unfilled;
 
-        AdUnitObject* best() const { return priority ? priority : regular ? regular : fallBack; }
+        AdUnitObject* best() const;
     };
     struct GroupedUnit {
         ZyndarMediationGroup* parentGroup;
@@ -104,13 +104,17 @@ private:
     void startConcentProcess();
     void onConsentUpdated(const std::string& error);
     void onConsentFormDone(const std::string& error);
-    Task initAdsSystem(bool concent);
+    void initAdsSystem(bool concent);
+    void actualInitAdSystem(bool concent);
+    void setTimeBlockForAds(float span);
+    bool isTimeBlocked() const { return getTime() - timeBlockPlacedAt < timeBlockForAds; }
 
     void ShowImpl(AdUnitPlacement placement, Action success, Action failed, std::string_view placementDetails,
                   bool checkTimeBoundation);
     AdUnitObject* chooseUnit(AdUnitPlacement placement, bool checkTimeBoundation);
     Selection getAvailableAdUnit(AdUnitPlacement placement, bool checkTimeBoundation);
     std::optional<GroupedUnit> findGroup(AdUnit unit) const;
+    void FailedToShow(const Selection& selection);
     void CheckAndLoadAd();
 
     void HandleUserEarnedReward(AdPlacement purpose);
@@ -131,7 +135,9 @@ private:
 
     bool concentIncomplete = true;
     std::optional<float> lastTimeWentForConcent;
-    float launchBlockEnd_ = 0;
+    // The launch block: its span in seconds, and when it began.
+    float timeBlockForAds = -1;
+    float timeBlockPlacedAt = -1;
     bool firstLaunch = true;
 };
 

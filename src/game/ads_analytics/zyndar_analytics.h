@@ -94,6 +94,7 @@ private:
 
     bool isAnalyticsOnAB() const;
     void initSuccess(const platform::Json& reply, const std::function<void()>& continuation);
+    void updateSuccess(const std::function<void()>& continuation);
     void profileAccepted(std::string_view firstEvent, const std::function<void()>& continuation);
 
     /// To our server only. `data` is an object, or null.

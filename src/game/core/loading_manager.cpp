@@ -21,12 +21,12 @@ namespace {
 constexpr float rampSeconds = 3;
 
 void switchMusicFor(const std::string& scene) {
-    if (!AudioManager::obj)
+    if (!AudioManager::_obj)
         return;
     if (scene == scenes::mainMenu && platform::preferences().getInt(preference_keys::musicOn) != 0)
-        AudioManager::obj->Play_AllMusic();
+        AudioManager::_obj->Play_AllMusic();
     else
-        AudioManager::obj->Stop_AllMusic();
+        AudioManager::_obj->Stop_AllMusic();
 }
 
 } // namespace

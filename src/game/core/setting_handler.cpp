@@ -91,12 +91,12 @@ void SettingHandler::showFirst(const EitherOr& pair, bool first) {
 
 void SettingHandler::toggleMusicButton() {
     showFirst(musicButton, isMusicOn);
-    isMusicOn ? AudioManager::obj->Play_AllMusic() : AudioManager::obj->Stop_AllMusic();
+    isMusicOn ? AudioManager::_obj->Play_AllMusic() : AudioManager::_obj->Stop_AllMusic();
 }
 
 void SettingHandler::toggleSoundButton() {
     showFirst(soundButton, isSoundOn);
-    isSoundOn ? AudioManager::obj->Play_AllSound() : AudioManager::obj->Stop_AllSound();
+    isSoundOn ? AudioManager::_obj->Play_AllSound() : AudioManager::_obj->Stop_AllSound();
 }
 
 void SettingHandler::toggleVibarationButton() {

@@ -67,7 +67,7 @@ void OfflineBoardItemUI::actualUnlock(bool isUnlocked) {
 }
 
 void OfflineBoardItemUI::Use() {
-    AudioManager::obj->Play_ItemSelectCard();
+    AudioManager::_obj->Play_ItemSelectCard();
     board.select();
     sliderManager->updateUi();
     Item::save(ItemKind::Board, false);

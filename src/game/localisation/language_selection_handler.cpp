@@ -33,7 +33,7 @@ void LanguageSelectionHandler::onEnable() {
 }
 
 void LanguageSelectionHandler::selectLanguage(std::string choice) {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     language = std::move(choice);
     updateUi();
 }
@@ -44,7 +44,7 @@ void LanguageSelectionHandler::Use() {
 }
 
 void LanguageSelectionHandler::close() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     UIManager::instance->Close_LanguagePanel();
 }
 

@@ -80,7 +80,7 @@ Task InGameMessageHandler::OpenMessagePanel(Panel panelNumber, Backing LabelImag
     for (const MessageInfo& each : messageInfosObject)
         match::setActive(each.messageObject, false);
     if (panelNumber != Panel::Plain || textMessage.find("Level") != std::string::npos)
-        AudioManager::obj->Play_StripShowAndGoes();
+        AudioManager::_obj->Play_StripShowAndGoes();
 
     const MessageInfo& info = layout(panelNumber);
     GameManager::inst->isBlockEventsForMessages = true;

@@ -45,7 +45,7 @@ void AudioManager::describe(Fields& fields) {
 
 void AudioManager::onCreate() {
     Debug::setEnabled(enableDebug || platform::isVerbose());
-    DontDestroyOnLoadManager::keepFirst(obj, *this);
+    DontDestroyOnLoadManager::keepFirst(_obj, *this);
 }
 
 void AudioManager::onStart() {

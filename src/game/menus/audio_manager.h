@@ -10,7 +10,7 @@ namespace game {
 /// while a shot is being simulated ahead of its showing.
 class AudioManager : public Component {
 public:
-    static inline Instance<AudioManager> obj;
+    static inline Instance<AudioManager> _obj;
 
     // The discs play these themselves.
     std::vector<Sound> PucktoPuck;

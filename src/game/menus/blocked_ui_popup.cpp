@@ -32,7 +32,11 @@ void BlockedUiPopup::onEnable() {
         return;
     }
     image->picture = defaultPhoto;
-    startTask(FacebookLoginScript::GetFBPicture(picUrl, [this](Picture photo) { image->picture = std::move(photo); }));
+    startTask(FacebookLoginScript::GetFBPicture(picUrl, std::bind_front(&BlockedUiPopup::getImage, this)));
+}
+
+void BlockedUiPopup::getImage(Picture photo) {
+    image->picture = std::move(photo);
 }
 
 void BlockedUiPopup::onDisable() {

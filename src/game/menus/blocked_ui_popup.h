@@ -15,6 +15,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
+    void getImage(Picture photo);
 
     static inline int playerImageValue = 0;
     static inline std::string picUrl;

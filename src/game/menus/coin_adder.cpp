@@ -20,7 +20,7 @@ constexpr int iconsInABurst = 20;
 
 Task playArrival() {
     for (int note = 0; note < 3; ++note) {
-        AudioManager::obj->Play_UnlockItem();
+        AudioManager::_obj->Play_UnlockItem();
         co_await seconds(0.1f);
     }
 }

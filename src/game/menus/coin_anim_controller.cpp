@@ -29,10 +29,10 @@ Picture CoinAnimController::pictureOf(EffectType kind) const {
     }
 }
 
-void CoinAnimController::setData(float radius, EffectType kind, Node& target) {
-    const bool jumps = kind == EffectType::TYPE_SEASON_ONJ_TO_HUD;
+void CoinAnimController::setData(float radius, EffectType _effectType, Node& target) {
+    const bool jumps = _effectType == EffectType::TYPE_SEASON_ONJ_TO_HUD;
     endTransofrm = target;
-    icon->picture = pictureOf(kind);
+    icon->picture = pictureOf(_effectType);
     particleSystem->setActive(!jumps);
     startTask(jumps ? jumpThenFly(radius, target.position()) : flyArc(target.position()));
 }
@@ -55,9 +55,11 @@ Task CoinAnimController::flyArc(Vec3 end) {
     arrive();
 }
 
-Task CoinAnimController::jumpThenFly(float radius, Vec3 end) {
+Task CoinAnimController::jumpThenFly(float radi, Vec3 end) {
     const auto angle = float(random().range(-360, 360));
-    tween::jump(node(), node().position() + radius * Vec3(std::cos(angle), std::sin(angle), 0), radius / 2, 1, 1);
+    const Vec3 posToJump = radi * Vec3(std::cos(angle), std::sin(angle), 0);
+    const Vec3 nexPostion = node().position() + posToJump;
+    tween::jump(node(), nexPostion, radi / 2, 1, 1);
     co_await seconds(1);
     tween::move(node(), end, 1);
     co_await seconds(1);

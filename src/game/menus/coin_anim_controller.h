@@ -9,7 +9,7 @@ namespace game {
 class CoinAnimController : public Component {
 public:
     /// Starts the flight from where the icon is. `radius` is how far a season icon jumps first.
-    void setData(float radius, EffectType kind, Node& target);
+    void setData(float radius, EffectType _effectType, Node& target);
 
     /// The straight way from `start` to `end` at `t`, with an arc added to both x and y.
     static Vec3 Parabola(Vec3 start, Vec3 end, float height, float t, float multiplier);
@@ -19,7 +19,7 @@ public:
 private:
     Picture pictureOf(EffectType kind) const;
     Task flyArc(Vec3 end);
-    Task jumpThenFly(float radius, Vec3 end);
+    Task jumpThenFly(float radi, Vec3 end);
     void arrive();
 
     Ref<Node> endTransofrm; ///< Gone if the menu was left during the flight.

@@ -61,12 +61,12 @@ void FTUEManager::onStart() {
     GameManager& match = *GameManager::inst;
     match.carromAI->InstantiatePiece(PieceColor::BLACK_PIECE_ID, pieceStartPosition)->setActive(false);
     match.isBlockEventsForMessages = true;
-    AudioManager::obj->Play_PopupClose();
+    AudioManager::_obj->Play_PopupClose();
     FTUETutorial->setActive(true);
 }
 
 void FTUEManager::Button_FTUE_Continue() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     GameManager::inst->skipButton->setActive(true);
     FTUETutorial->setActive(false);
     strikerHandPosition->setActive(true);
@@ -181,13 +181,13 @@ void FTUEManager::ResetPiecePos() const {
 
 void FTUEManager::Open_CongratulationPanel() {
     GameManager::inst->skipButton->setActive(false);
-    AudioManager::obj->Play_PopupClose();
+    AudioManager::_obj->Play_PopupClose();
     Active_MessageText(Message::None);
     FTUECongratulation->setActive(true);
 }
 
 void FTUEManager::Button_FTUE_Congratulation() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     FTUE_MATCH_START = true;
     reportTutorialEvent(TutorialEvent::Congratulated);
     GlobalInfo::inst->setGameMode(GlobalInfo::TWO_PLAYER_WITH_AI);
@@ -204,7 +204,7 @@ void FTUEManager::openSkipUi() {
 
 void FTUEManager::ButtonSkipNo() {
     skipUi->setActive(false);
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
 }
 
 void FTUEManager::ButtonSkipYes() {

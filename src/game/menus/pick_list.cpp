@@ -4,19 +4,32 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/localisation/selected_language_change.h"
 #include "game/localisation/string_constants.h"
 
 namespace game {
 
 SCENE_COMPONENT(PickList);
 
+namespace {
+
+void showName(Label& caption, const std::string& name, std::string_view language) {
+    const bool isPlain = language == "English" || language == "Malayalam" || language == "Tamil" || language == "Bengali";
+    const bool isLarge = language == "Marathi" && caption.node().tag == SelectedLanguageChange::ShopTitle;
+    StringConstants::setString(caption, name, isPlain ? 26 : isLarge ? 41 : 29);
+    caption.setBold(!isPlain);
+}
+
+} // namespace
+
 void PickList::describe(Fields& fields) {
     SCENE_FIELDS(cell, onPick);
 }
 
 void PickList::fill(const std::vector<Choice>& newChoices) {
-    if (newChoices == choices)
+    if (newChoices == choices && language == StringConstants::getLanguageSelected())
         return;
+    language = StringConstants::getLanguageSelected();
     for (const Ref<Node>& old : cells)
         old->destroyNow();
     cells.clear();
@@ -27,7 +40,7 @@ void PickList::fill(const std::vector<Choice>& newChoices) {
         made.name = cell->name + std::to_string(choice.value);
         made.find("Picture")->get<Image>()->picture = choice.picture;
         if (const Node* caption = made.find("Name"))
-            StringConstants::setString(caption->get<Label>(), choice.name);
+            showName(*caption->get<Label>(), choice.name, language);
         made.get<Button>()->onClick.connect(*this, [this, value = choice.value] { onPick.emit(value); });
         cells.push_back(made);
     }

@@ -29,6 +29,7 @@ private:
     Ref<Node> cell;
     std::vector<Choice> choices;
     std::vector<Ref<Node>> cells;
+    std::string language; ///< That of the cells' names.
 };
 
 } // namespace game

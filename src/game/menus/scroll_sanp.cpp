@@ -64,40 +64,40 @@ void ScrollSanp::lobbySellected(int state) {
 }
 
 void ScrollSanp::onFrame() {
-    const int centred = nearestCard();
+    const int minButtonNum = nearestCard();
     const bool isSliding = tween::isTweening(*ScrollPanel);
-    if (std::exchange(previousindex, centred) != centred) {
+    if (std::exchange(previousindex, minButtonNum) != minButtonNum) {
         audio().Play_LobbyChange();
         if (!isSliding)
-            currentstate = centred;
+            currentstate = minButtonNum;
         updateArrows();
     }
-    resizeCards(centred);
+    resizeCards(minButtonNum);
 
     if (_RectPanel->isDragging()) {
         tween::kill(*ScrollPanel);
     } else if (!isSliding && std::abs(_RectPanel->velocity.x) <= flingSpeed) {
         _RectPanel->stopMovement();
         const Vec2 place = ScrollPanel->anchoredPosition();
-        const Vec2 target = targetPos(centred);
+        const Vec2 target = targetPos(minButtonNum);
         // Coming to a full stop lets the host skip drawing.
         const bool isThere = std::abs(place.x - target.x) < 0.5f;
         ScrollPanel->setAnchoredPosition(isThere ? target : engine::lerp(place, target, snapRate * frameTime().delta));
     }
 }
 
-void ScrollSanp::resizeCards(int centred) {
+void ScrollSanp::resizeCards(int minButtonNum) {
     const float easing = 0.5f * frameTime().delta;
     for (int card = 0; card <= lastCard(); ++card) {
         const float now = _Bttn[card]->localScale().x;
         const float step = engine::lerp(scale, now, easing);
-        _Bttn[card]->setLocalScale(std::clamp(card == centred ? now + step : now - step, sideCardScale, 1.0f));
+        _Bttn[card]->setLocalScale(std::clamp(card == minButtonNum ? now + step : now - step, sideCardScale, 1.0f));
     }
 }
 
 void ScrollSanp::Onvaluechange() {
     const Vec2 place = ScrollPanel->anchoredPosition();
-    const float inside = std::clamp(place.x, targetPos(lastCard()).x, targetPos(0).x);
+    const float inside = std::clamp(place.x, endScrollRectXValue(), startScrollRectXValue());
     if (inside != place.x) {
         _RectPanel->stopMovement();
         ScrollPanel->setAnchoredPosition({inside, place.y});

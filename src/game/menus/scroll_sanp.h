@@ -29,12 +29,14 @@ private:
     void MoveLeft() { slideBy(-1); }
     void Onvaluechange();
     void slideBy(int cards);
-    void resizeCards(int centred);
+    void resizeCards(int minButtonNum);
     void updateArrows();
     int lastCard() const { return int(_Bttn.size()) - 1; }
     int nearestCard() const;
     /// Where the content is while this card is centred.
     Vec2 targetPos(int card) const;
+    float startScrollRectXValue() const { return targetPos(0).x; }
+    float endScrollRectXValue() const { return targetPos(lastCard()).x; }
 
     static inline Signal<int> lobbySelected;
 

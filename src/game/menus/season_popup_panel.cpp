@@ -3,30 +3,44 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ads_analytics/custom_analytics.h"
+#include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/ui_manager.h"
 #include "game/progression/season_handler.h"
 
 namespace game {
 
-/// Announces a new season, or a season pass just bought. Its fixed texts are keys in the scene file.
+/// Announces a new season, or a season pass just bought.
 class SeasonPopupPanel : public Component {
 public:
     void describe(Fields& fields) override {
-        SCENE_FIELDS(Season_Time_txt);
+        SCENE_FIELDS(season_no, season_info, play_now, new_Avatar_txt, new_Stricke_txt, themed_board_txt, win_matches_txt, dont_miss_out_txt, Season_Time_txt);
         SCENE_HANDLER(loadSeasonData);
     }
 
 private:
     void onEnable() override {
-        AudioManager::obj->Play_SeasonOpen();
-        Season_Time_txt->setText(SeasonHandler::instance->timerValue);
+        AudioManager::_obj->Play_SeasonOpen();
+        fillTexts();
         node().get<Image>()->setEnabled(true);
         node().setLocalScale(1);
     }
 
+    void fillTexts() {
+        using Text = StringConstants;
+        Text::setString(season_no, Text::season_no);
+        Text::setString(season_info, Text::New_Season_Exclusive_Content);
+        Text::setString(play_now, Text::Ok);
+        Text::setString(new_Avatar_txt, Text::New_AVATARS);
+        Text::setString(new_Stricke_txt, Text::New_STRICKERS);
+        Text::setString(themed_board_txt, Text::Themed_BOARD);
+        Text::setString(win_matches_txt, Text::Win_Matches_Collect_Season_Points);
+        Text::setString(dont_miss_out_txt, Text::Dont_Miss_Out_Start_Winning_NOW);
+        Season_Time_txt->setText(SeasonHandler::instance->timerValue);
+    }
+
     void loadSeasonData() {
-        AudioManager::obj->Play_ButtonClick();
+        AudioManager::_obj->Play_ButtonClick();
         if (!closing.isRunning())
             startTask(closing, PopupZoomInOut());
     }
@@ -40,7 +54,8 @@ private:
         UIManager::instance->closeSeaonPurchasedPopup();
     }
 
-    Ref<Label> Season_Time_txt;
+    Ref<Label> season_no, season_info, play_now, Season_Time_txt;
+    Ref<Label> new_Avatar_txt, new_Stricke_txt, themed_board_txt, win_matches_txt, dont_miss_out_txt;
     TaskHandle closing;
 };
 

@@ -85,6 +85,7 @@ public:
     Ref<Node> userBlockedPopup;
     Ref<Node> userExistPopup;
     Ref<Node> closeButtonNewPositionPopUP;
+    Ref<Node> DiwaliEventPopup;
     Ref<Node> EventTicketPurchasePopupPanel;
     Ref<Toggle> onlineGamecameraMovement;
 
@@ -360,6 +361,7 @@ private:
     void greetOnMainMenu(bool showAd);
     void offerEvents();
     void showScreen(GameState state, const ScreenStyle& style);
+    Task openNetworkErrorRutine();
     Task showTimedError(GameState screen);
 
     // bottom_bar.cpp
@@ -413,6 +415,8 @@ private:
     void showChallengeList();
 
     // profile_editor.cpp
+    void assignFlagsData();
+    void assignFrameData();
     void publishProfileChange();
 
     // notices.cpp
@@ -442,6 +446,7 @@ private:
     int countryPicNumber = 0;
     std::int64_t triggerAdCheckedTime = 0;
     TaskHandle interstitialWait;
+    TaskHandle networkErrorWait;
 };
 
 } // namespace game

@@ -50,7 +50,7 @@ class UnlockUiManager : public Component {
 public:
     void describe(Fields& fields) override {
         SCENE_FIELDS(starImage, xptext, levelUPtext, congratulationText, topParent, bottomParent, cell, verticleLayout,
-                     topMostContennt, particleSystem);
+                     topMostContennt, particleSystem, onRowsFilled);
     }
 
 private:
@@ -67,7 +67,7 @@ private:
     }
 
     Task startEffect() {
-        AudioManager::obj->Play_Levelup();
+        AudioManager::_obj->Play_Levelup();
         startTask(pop(starImage));
         co_await pop(levelUPtext);
         particleSystem->play();
@@ -82,8 +82,7 @@ private:
         co_await endOfFrame();
 
         verticleLayout->alignX = count <= 2 * cellsInAPair ? Layout::Align::Center : Layout::Align::Start;
-        invalidateLayout();
-        updateLayout();
+        onRowsFilled.emit();
         topMostContennt->setHorizontalPosition(0);
     }
 
@@ -110,6 +109,7 @@ private:
     Ref<Column> verticleLayout;
     Ref<ScrollView> topMostContennt;
     Ref<ParticleSystem> particleSystem;
+    Signal<> onRowsFilled; ///< Just before the rows are scrolled to their start.
 };
 
 SCENE_COMPONENT(UnlockItemUi);

@@ -96,7 +96,7 @@ void MatchMakingDataAssign::showEvent() {
         return;
     lobbyImage->setActive(false);
     EventImage->picture = EventHandler::Instance->getCurrentEvent().LogoSprite;
-    AudioManager::obj->Stop_DiwaliMusic();
+    AudioManager::_obj->Stop_DiwaliMusic();
     EventHandler::Instance->HideCanvas();
 }
 
@@ -151,8 +151,8 @@ int MatchMakingDataAssign::Assign4x4OpponentData() {
 void MatchMakingDataAssign::showOpponents(Layout& layout, int seats) {
     rutine.stopAndClear();
     handleBackButton(false);
-    AudioManager::obj->Stop_SearchingPlayer();
-    AudioManager::obj->Play_Coins();
+    AudioManager::_obj->Stop_SearchingPlayer();
+    AudioManager::_obj->Play_Coins();
     for (OtherPlayer who : otherPlayers) {
         if (const auto seat = layout.seatOf(who))
             seat->showFound(lookOf(who));

@@ -98,8 +98,8 @@ bool Pocket::onPocketed(Node& fallen) {
 
 void Pocket::takeStriker() {
     GameManager& match = *GameManager::inst;
-    AudioManager::obj->Play_Striker_Pot();
-    AudioManager::obj->Stop_Striker_Move();
+    AudioManager::_obj->Play_Striker_Pot();
+    AudioManager::_obj->Stop_Striker_Move();
 
     if (mode() == MatchMode::MODE_EVENT_ROTATING_BOARD)
         EventManager::instance->isStrikerGoneForRoatingBoard = true;
@@ -116,7 +116,7 @@ void Pocket::takeStriker() {
 
 void Pocket::takePiece(CustomRigidbody& body) {
     collectPowers();
-    AudioManager::obj->Play_Puck_Pot();
+    AudioManager::_obj->Play_Puck_Pot();
 
     PieceIdGenerator& piece = *body.node().get<PieceIdGenerator>();
     GameManager::inst->picesPicketed.push_back(body.node());

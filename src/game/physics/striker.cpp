@@ -185,7 +185,7 @@ void Striker::shootStriker() {
 
     match.shootCalled(force, rigidBody->position());
     match.setState(GameManager::WAITING_FOR_STRIKE_TO_OVER);
-    AudioManager::obj->Play_Striker_Shoot();
+    AudioManager::_obj->Play_Striker_Shoot();
     startTask(StartSoundStrikerMove());
 }
 
@@ -194,7 +194,7 @@ Task Striker::StartSoundStrikerMove() {
     GameManager::inst->isStrikerMoving = true;
     // The loop is ended by the striker's coming to rest, which the gentlest shots have done by now.
     if (rigidBody->isInMotion())
-        AudioManager::obj->Play_Striker_Move();
+        AudioManager::_obj->Play_Striker_Move();
 }
 
 float Striker::calculateFourceFromDistance(float pull) const {

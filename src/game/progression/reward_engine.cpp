@@ -1,7 +1,6 @@
 #include "game/progression/reward_engine.h"
 
 #include "game/menus/ui_manager.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/reward_manager.h"
 #include "platform/clock.h"
 
@@ -34,9 +33,7 @@ int RewardEngine::getDay(std::int64_t serverTime) {
 }
 
 void RewardEngine::checkReward(RewardManager* /*callback*/, bool /*store*/) {
-    // With no daily reward to hand out the prompt is only an offer, which a beginner is spared.
-    if (UIManager::instance && menu_access::areRewardsUnlocked() && !UIManager::instance->seasonpanel_bool &&
-        !UIManager::isDiwaliPopup)
+    if (UIManager::instance && !UIManager::instance->seasonpanel_bool && !UIManager::isDiwaliPopup)
         UIManager::instance->FirstTimeRewardShow();
 }
 

@@ -21,7 +21,6 @@ protected:
         if (prepare)
             prepare();
         app::enterMenu(*this);
-        setUp().isOnlyOneTimeRewardShow = true;
         wait(1);
     }
 

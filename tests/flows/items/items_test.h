@@ -17,7 +17,6 @@ protected:
 
     void launchWith(Means means, app::LaunchOptions options = {.offline = true}) {
         launchAtHome(std::move(options));
-        setUp().isOnlyOneTimeRewardShow = true;
         economy().setMasterXpLevel(means.level);
         economy().setMasterCoins(means.coins);
         economy().setMasterDiamonds(means.gems);

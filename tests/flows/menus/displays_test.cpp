@@ -1,4 +1,5 @@
 #include "app/driver/match_play.h"
+#include "engine/world/camera.h"
 #include "flows/menus/menu_test.h"
 #include "game/menus/lobby_data.h"
 #include "game/online/bots_helper.h"
@@ -10,6 +11,18 @@ namespace {
 using testing::Contains;
 using testing::Not;
 using Displays = MenuTest;
+
+TEST_F(Displays, PinnedDiscsLieInTheirCornersOnAWideScreen) {
+    launch({.size = host::PixelSize{720, 960}, .offline = true});
+    wait(0.5f);
+    const auto placeOf = [](const char* disc) {
+        return engine::Camera::main()->worldToViewport(findNode(disc)->position());
+    };
+    EXPECT_NEAR(placeOf("WhiteDisc").x, 0.08f, 0.01f);
+    EXPECT_NEAR(placeOf("WhiteDisc").y, 0.935f, 0.01f);
+    EXPECT_NEAR(placeOf("StrikerDisc").x, 0.91f, 0.01f);
+    EXPECT_NEAR(placeOf("StrikerDisc").y, 0.074f, 0.01f);
+}
 
 TEST_F(Displays, TheTopBarCatchesUpWithWhatChangedWhileItWasHidden) {
     launchAtHome();

@@ -43,6 +43,13 @@ TEST_F(StartUp, ARefusedWelcomeOffersARetryThatLeadsHome) {
     waitForControl("PlayOnline");
 }
 
+TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
+    launchAtHome({.offline = false});
+    setUp().isOnlyOneTimeRewardShow = false;
+    UIManager::ALoadMainMenu();
+    EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == FreeCoinPanel; }));
+}
+
 TEST_F(StartUp, OneRewardComesUnaskedInARun) {
     launchAtHome();
     for (const bool areCoinsReady : {true, false}) {

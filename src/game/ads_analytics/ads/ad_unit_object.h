@@ -29,6 +29,8 @@ public:
     /// A load that is not `fromInternal` is a fresh one.
     void Load(bool fromInternal);
     virtual bool IsAvailable() const = 0;
+    bool isAdNotLoaded() const { return !IsAvailable() && !isLoadingAd; }
+    bool IsAdShowing() const { return isShowingAd; }
     /// Only while available. One of the two actions runs, at the end of the frame in which the ad is over.
     void Show(AdUnitPlacement placement, Action success, Action failed, std::string_view placementDetails);
 
@@ -40,8 +42,6 @@ public:
     AdUnit adUnit{};
     /// Seconds before the first load.
     float initialLoadingDelay = 0;
-    bool isLoadingAd = false;
-    bool isShowingAd = false;
 
 protected:
     /// Only while not available.
@@ -56,6 +56,8 @@ protected:
     void callSuccessMethod() { finishWith(std::move(successMethod)); }
     void callFailedMethod() { finishWith(std::move(failedMethod)); }
 
+    bool isLoadingAd = false;
+
 private:
     void finishWith(Action action);
 
@@ -66,6 +68,7 @@ private:
     std::string iosAdUnitTesting;
 
     int loadingCounter = 0;
+    bool isShowingAd = false;
     AdUnitPlacement currentPlacement{};
     Action successMethod;
     Action failedMethod;

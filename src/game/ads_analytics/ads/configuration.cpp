@@ -41,8 +41,8 @@ void ZyndarAds::init() {
     applyAdsNode(defaults);
 }
 
-void ZyndarAds::UpdateFromJson(const Json& reply) {
-    applyAdsNode(reply["Data"][adSettingName]);
+void ZyndarAds::UpdateFromJson(const Json& jsonData) {
+    applyAdsNode(jsonData["Data"][adSettingName]);
 }
 
 void ZyndarAds::applyAdsNode(const Json& node) {
@@ -67,8 +67,8 @@ void ZyndarAds::applyPlacement(const Json& json) {
         slot->allAdUnits = readRows(json["allAdUnit"], AdsDetail::fromJson);
 }
 
-void ZyndarAds::saveConfig(const Json& reply) const {
-    const Json& node = reply["Data"][adSettingName];
+void ZyndarAds::saveConfig(const Json& jsonData) const {
+    const Json& node = jsonData["Data"][adSettingName];
     if (!node.exists())
         return;
     const Json copy = Json::object({{"Data", Json::object({{adSettingName, node}})}});

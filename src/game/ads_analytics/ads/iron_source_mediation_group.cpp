@@ -49,7 +49,7 @@ private:
 
     // Every unit of the kind hears of it, but only one was showing.
     void onOver(bool wasShown) {
-        if (!isShowingAd)
+        if (!IsAdShowing())
             return;
         if (wasShown)
             stampTime();

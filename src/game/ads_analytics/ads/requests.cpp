@@ -46,13 +46,13 @@ bool ZyndarAds::isAdAvailable(AdUnitPlacement placement) {
 
 bool ZyndarAds::isShowingAd() const {
     return std::ranges::any_of(allMediationGroupList, [](const auto& group) {
-        return std::ranges::any_of(group->allAdUnits, &AdUnitObject::isShowingAd);
+        return std::ranges::any_of(group->allAdUnits, &AdUnitObject::IsAdShowing);
     });
 }
 
 void ZyndarAds::Show(AdUnitPlacement placement, Action success, Action failed, std::string_view placementDetails,
                      bool checkTimeBoundation) {
-    const bool refused = !enableAds || isAdsRemoved() || getTime() < launchBlockEnd_ ||
+    const bool refused = !enableAds || isAdsRemoved() || isTimeBlocked() ||
                          (placement == AdUnitPlacement::RESUME_AD && blockResumeAd);
     if (!refused)
         ShowImpl(placement, std::move(success), std::move(failed), placementDetails, checkTimeBoundation);
@@ -80,12 +80,21 @@ AdUnitObject* ZyndarAds::chooseUnit(AdUnitPlacement placement, bool checkTimeBou
         return nullptr;
 
     const Selection selection = getAvailableAdUnit(placement, checkTimeBoundation);
-    if (!selection.best()) {
-        if (!selection.unfilled.empty())
-            ABTestManager::manager->analytics->AdShownFailed(*selection.unfilled.begin());
-        CheckAndLoadAd();
-    }
+    if (!selection.best())
+        FailedToShow(selection);
     return selection.best();
+}
+
+void ZyndarAds::FailedToShow(const Selection& selection) {
+    if (!selection.unfilled.empty())
+        ABTestManager::manager->analytics->AdShownFailed(*selection.unfilled.begin());
+    CheckAndLoadAd();
+}
+
+AdUnitObject* ZyndarAds::Selection::best() const {
+    if (!priorityList.empty())
+        return priorityList.front();
+    return regular || fallBackList.empty() ? regular : fallBackList.front();
 }
 
 ZyndarAds::Selection ZyndarAds::getAvailableAdUnit(AdUnitPlacement placement, bool checkTimeBoundation) {
@@ -98,9 +107,9 @@ ZyndarAds::Selection ZyndarAds::getAvailableAdUnit(AdUnitPlacement placement, bo
         return pacing_.canTakeTimeFormatWise(unit.adUnitType, getTime()) &&
                pacing_.canTakeFromAdsDetails(detail, placement, getTime());
     };
-    const auto keepFirstLoaded = [](AdUnitObject*& kept, AdUnitObject* unit) {
-        if (!kept && unit->IsAvailable())
-            kept = unit;
+    const auto addIfLoaded = [](std::vector<AdUnitObject*>& list, AdUnitObject* unit) {
+        if (unit->IsAvailable())
+            list.push_back(unit);
     };
     std::vector<GroupedUnit> regulars;
     for (const AdsDetail& detail : slot->allAdUnits) {
@@ -108,8 +117,8 @@ ZyndarAds::Selection ZyndarAds::getAvailableAdUnit(AdUnitPlacement placement, bo
         if (!found || (checkTimeBoundation && !isDue(detail, *found->adunit)))
             continue;
         switch (detail.stratagy) {
-        case Stratagy::PRIORITY: keepFirstLoaded(selection.priority, found->adunit); break;
-        case Stratagy::FALL_BACK: keepFirstLoaded(selection.fallBack, found->adunit); break;
+        case Stratagy::PRIORITY: addIfLoaded(selection.priorityList, found->adunit); break;
+        case Stratagy::FALL_BACK: addIfLoaded(selection.fallBackList, found->adunit); break;
         default: regulars.push_back(*found);
         }
     }
@@ -140,7 +149,7 @@ std::optional<ZyndarAds::GroupedUnit> ZyndarAds::findGroup(AdUnit unit) const {
 void ZyndarAds::CheckAndLoadAd() {
     for (const auto& group : allMediationGroupList) {
         for (const auto& unit : group->allAdUnits) {
-            if (group->IsInitilized() && !unit->IsAvailable() && !unit->isLoadingAd)
+            if (group->IsInitilized() && unit->isAdNotLoaded())
                 unit->Load(false);
         }
     }

@@ -1,19 +1,17 @@
 #include "game/ads_analytics/ads/shop_video_cap.h"
 
 #include "game/progression/reward_engine.h"
-#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
 
 namespace game {
 
-using platform::millisecondsPerDay;
 using platform::preferences;
 
 void ShopVideoCap::load() {
     count_ = preferences().getInt(countKey_);
     windowStart_ = platform::parseLong(preferences().getString(timeKey_)).value_or(-1);
-    if (windowStart_ < 0 || RewardEngine::getSystemCurrentMillis() - windowStart_ >= millisecondsPerDay)
+    if (windowStart_ < 0 || RewardEngine::getSystemCurrentMillis() - windowStart_ >= DayInMilliseconds)
         openWindow();
 }
 
@@ -23,7 +21,7 @@ void ShopVideoCap::countVideo() {
 }
 
 std::optional<std::int64_t> ShopVideoCap::millisecondsToWait() {
-    const std::int64_t left = millisecondsPerDay - (RewardEngine::getSystemCurrentMillis() - windowStart_);
+    const std::int64_t left = DayInMilliseconds - (RewardEngine::getSystemCurrentMillis() - windowStart_);
     if (left <= 0)
         openWindow();
     return count_ >= maxCount ? std::optional(left) : std::nullopt;

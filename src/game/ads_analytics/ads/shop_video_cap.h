@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/clock.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -9,6 +11,7 @@ namespace game {
 class ShopVideoCap {
 public:
     static constexpr int maxCount = 500;
+    static constexpr std::int64_t DayInMilliseconds = platform::millisecondsPerDay;
 
     constexpr ShopVideoCap(const char* countKey, const char* timeKey) : countKey_(countKey), timeKey_(timeKey) {}
 

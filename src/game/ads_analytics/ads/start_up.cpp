@@ -11,6 +11,12 @@ namespace {
 
 constexpr float secondsBetweenConsentAttempts = 10;
 
+Task executeAdbmob(ZyndarMediationGroup* group, bool concent) {
+    co_await nextFrame();
+    if (group->enable)
+        group->Initilize(concent);
+}
+
 } // namespace
 
 void ZyndarAds::startConcentProcess() {
@@ -37,17 +43,23 @@ void ZyndarAds::onConsentFormDone(const std::string& error) {
     if (!error.empty())
         Debug::LogError("The consent form failed: {}", error);
     else if (std::exchange(concentIncomplete, false))
-        startTask(initAdsSystem(true));
+        initAdsSystem(true);
 }
 
-Task ZyndarAds::initAdsSystem(bool concent) {
-    launchBlockEnd_ = getTime() + float(launchDelay);
+void ZyndarAds::initAdsSystem(bool concent) {
+    actualInitAdSystem(concent);
+    setTimeBlockForAds(float(launchDelay));
+}
+
+void ZyndarAds::actualInitAdSystem(bool concent) {
+    for (const auto& group : allMediationGroupList)
+        startTask(executeAdbmob(group.get(), concent));
     Debug::Log("{}", platform::Json::object({{adSettingName, convertToJson()}}).dump());
-    co_await nextFrame();
-    for (const auto& group : allMediationGroupList) {
-        if (group->enable)
-            group->Initilize(concent);
-    }
+}
+
+void ZyndarAds::setTimeBlockForAds(float span) {
+    timeBlockForAds = span;
+    timeBlockPlacedAt = getTime();
 }
 
 } // namespace game

@@ -5,27 +5,27 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 namespace game {
 namespace {
 
-const char* scriptOf(ANALYTICS_STATE operation) {
-    using enum ANALYTICS_STATE;
-    switch (operation) {
-    case CREATE_ANALYTICS_PROFILE: return "CreateProfileAnalytics.php";
-    case UPDATE_OR_GET_ANALYTICS_PROFILE: return "UpdateOrGetAnalytics.php";
-    case CLOSE_SESSION:
-    case CLOSE_SESSION_MIDDLE: return "CloseSession.php";
-    case UPDATE_GENERAL_PARAMETERS: return "UpdateGeneralParamaters.php";
-    case FIRE_EVENT: return "FireEvent.php";
-    case GET_SESSION_EVENT: return "ReadSession.php";
-    }
-    return "";
-}
+using enum ANALYTICS_STATE;
+
+const std::map<ANALYTICS_STATE, const char*> SERVICE_MAP{
+    {CREATE_ANALYTICS_PROFILE, "CreateProfileAnalytics.php"},
+    {UPDATE_OR_GET_ANALYTICS_PROFILE, "UpdateOrGetAnalytics.php"},
+    {CLOSE_SESSION, "CloseSession.php"},
+    {UPDATE_GENERAL_PARAMETERS, "UpdateGeneralParamaters.php"},
+    {FIRE_EVENT, "FireEvent.php"},
+    {GET_SESSION_EVENT, "ReadSession.php"},
+    {CLOSE_SESSION_MIDDLE, "CloseSession.php"},
+};
 
 } // namespace
 
 std::string analyticsUrlOf(ANALYTICS_STATE operation) {
-    return platform::buildSettings().analyticsUrl + "com/zyndar/analyticsnew/client/profile/" + scriptOf(operation);
+    return platform::buildSettings().analyticsUrl + "com/zyndar/analyticsnew/client/profile/" + SERVICE_MAP.at(operation);
 }
 
 std::string screenResolutionText() {

@@ -33,10 +33,20 @@ int getAnalyticsUserId() {
     return preferences().getInt(ZYNDAR_ANALYTICS_CONFIG_ON_KEY, noUser);
 }
 
-Json profilePayload(int userId) {
-    Json json = Json::object();
-    if (userId != noUser)
-        json.set(ZYNDAR_ANALYTICS_USER_ID_KEY, userId);
+void setAnalyticsUserId(int userId) {
+    preferences().setInt(ZYNDAR_ANALYTICS_CONFIG_ON_KEY, userId);
+    preferences().save();
+}
+
+std::string readAndroidNotificationId() {
+    return preferences().getString(androidTokenKey, "None");
+}
+
+std::string readIOSNotificationId() {
+    return preferences().getString(iosTokenKey, "None");
+}
+
+void fillCompulsoryDetailsInit(Json& json) {
     json.set("appId", APP_ID)
         .set("secretKey", platform::buildSettings().analyticsSecretKey)
         .set("deviceId", platform::device().uniqueIdentifier())
@@ -45,15 +55,19 @@ Json profilePayload(int userId) {
         .set("resolution", screenResolutionText())
         .set("referrer", "Organic")
         .set("appVersion", platform::device().appVersion())
-        .set(androidTokenKey, preferences().getString(androidTokenKey, "None"))
-        .set(iosTokenKey, preferences().getString(iosTokenKey, "None"))
+        .set(androidTokenKey, readAndroidNotificationId())
+        .set(iosTokenKey, readIOSNotificationId())
         .set("advtId", "none");
     for (const ABTest& test : ABTestManager::manager->aBTestGroup.allAbTest)
         json.set(test.name, test.defaultOption);
-    return json;
 }
 
-Json eventPayload(std::string_view name, const Json& parameters) {
+void fillCompulsoryDetailsUpdate(Json& json) {
+    json.set(ZYNDAR_ANALYTICS_USER_ID_KEY, getAnalyticsUserId());
+    fillCompulsoryDetailsInit(json);
+}
+
+Json AnalyticsEventPayload(std::string_view name, const Json& parameters) {
     Json json = Json::object({{ZYNDAR_ANALYTICS_USER_ID_KEY, getAnalyticsUserId()},
                               {"appId", APP_ID},
                               {"secretKey", platform::buildSettings().analyticsSecretKey},
@@ -90,13 +104,15 @@ void ZyndarAnalytics::updateIosotificationId(std::string_view notificationId) {
 void ZyndarAnalytics::init(std::function<void()> continuation) {
     if (!isAnalyticsOnAB())
         return;
-    const int userId = getAnalyticsUserId();
-    if (userId == noUser) {
-        callWebService(ANALYTICS_STATE::CREATE_ANALYTICS_PROFILE, profilePayload(userId),
+    Json profile = Json::object();
+    if (getAnalyticsUserId() == noUser) {
+        fillCompulsoryDetailsInit(profile);
+        callWebService(ANALYTICS_STATE::CREATE_ANALYTICS_PROFILE, profile,
                        [this, continuation](const Json& reply) { initSuccess(reply, continuation); });
     } else {
-        callWebService(ANALYTICS_STATE::UPDATE_OR_GET_ANALYTICS_PROFILE, profilePayload(userId),
-                       [this, continuation](const Json&) { profileAccepted("GameOpenNativeUpdate", continuation); });
+        fillCompulsoryDetailsUpdate(profile);
+        callWebService(ANALYTICS_STATE::UPDATE_OR_GET_ANALYTICS_PROFILE, profile,
+                       [this, continuation](const Json&) { updateSuccess(continuation); });
     }
 }
 
@@ -107,9 +123,12 @@ void ZyndarAnalytics::initSuccess(const Json& reply, const std::function<void()>
         Debug::LogWarning("The analytics server did not create a profile");
         return;
     }
-    preferences().setInt(ZYNDAR_ANALYTICS_CONFIG_ON_KEY, *userId);
-    preferences().save();
+    setAnalyticsUserId(*userId);
     profileAccepted("GameOpenNativeInit", continuation);
+}
+
+void ZyndarAnalytics::updateSuccess(const std::function<void()>& continuation) {
+    profileAccepted("GameOpenNativeUpdate", continuation);
 }
 
 void ZyndarAnalytics::profileAccepted(std::string_view firstEvent, const std::function<void()>& continuation) {
@@ -129,7 +148,7 @@ void ZyndarAnalytics::fireEvent(std::string key, Json data) {
 
 void ZyndarAnalytics::actualFireEvent(std::string_view key, const Json& data) {
     if (isAnalyticsOnAB())
-        callWebService(ANALYTICS_STATE::FIRE_EVENT, eventPayload(key, data));
+        callWebService(ANALYTICS_STATE::FIRE_EVENT, AnalyticsEventPayload(key, data));
 }
 
 void ZyndarAnalytics::newFireEvent(std::string_view key, const Json& data) {

@@ -15,9 +15,9 @@ constexpr std::size_t pooledRequests = 50;
 
 } // namespace
 
-void CustomAnalytics::InitZyndarAnalytics(bool isEnabled) {
-    IsAnalyticsEnabeled = isEnabled;
-    if (!isEnabled || session.IsAnalyticsStarted || SaveLoad::savedGames.user_Id == -1)
+void CustomAnalytics::InitZyndarAnalytics(bool _IsAnalyticsEnabeled) {
+    IsAnalyticsEnabeled = _IsAnalyticsEnabeled;
+    if (!_IsAnalyticsEnabeled || session.IsAnalyticsStarted || SaveLoad::savedGames.user_Id == -1)
         return;
     const platform::Device& device = platform::device();
     session = {.zeriRudezUserID = platform::preferences().getInt(userIdKey, -1),

@@ -74,7 +74,7 @@ void ChatObject::onCreate() {
 
 void ChatObject::setData(const RecievedMessege& received) {
     Vibration::VibrateCustom(vibrationMilliseconds);
-    AudioManager::obj->Play_MessegeRecieved();
+    AudioManager::_obj->Play_MessegeRecieved();
     recivedMessege = received;
 
     const bool isText = received.type == CHAT_BOX::MESSEGES || received.type == CHAT_BOX::TYPED;

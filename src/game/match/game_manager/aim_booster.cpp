@@ -144,7 +144,7 @@ void GameManager::BuyAim_Booster_Dimond_1() {
 }
 
 void GameManager::equipAimBooster() {
-    AudioManager::obj->Play_BoosterSound();
+    AudioManager::_obj->Play_BoosterSound();
     equipped_Toast->setActive(true);
     isShowingChalkProjection = CustomPhysicsManager::inst->chalkProjection->useChalk = true;
     BoosterAnimObject2->setActive(true);

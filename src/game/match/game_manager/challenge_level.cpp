@@ -43,7 +43,7 @@ void GameManager::countChallengePiece() {
 }
 
 void GameManager::breakHeart() {
-    AudioManager::obj->HeartBreak();
+    AudioManager::_obj->HeartBreak();
     heartAnimator->setTrigger("Break");
     heartBlink->restart();
 }
@@ -65,7 +65,7 @@ void GameManager::runChallengeClock() {
         userLostTheGame(false);
 
     if (left < warningSeconds && challengeStartTime && !isWinLoseOccured && now - prevSettime >= 1) {
-        AudioManager::obj->Play_Timer();
+        AudioManager::_obj->Play_Timer();
         prevSettime = now;
     }
 }
@@ -112,7 +112,7 @@ Task GameManager::OpenChallengeGameOver(bool /*isChallengeComplete*/, float wait
 
 void GameManager::Button_WatchVideoAd() {
     ChallengeGameOverRutine.stopAndClear();
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     ZyndarAds::Instance->ShowRewared(AdPlacement::ReviveAds, AdUnitPlacement::REWARDED_VIDEO, "ReviveAds");
 }
 
@@ -135,7 +135,7 @@ void GameManager::AfterWatchAds() {
 }
 
 void GameManager::Button_GiveUp() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     revivePanel->setActive(false);
     skipChallengeWaitTime = true;
     // The video was closed early, and starting it had ended the task that leads on to the failed screen.
@@ -146,13 +146,13 @@ void GameManager::Button_GiveUp() {
 // --- Leaving the result ---
 
 void GameManager::Button_Replay() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     RestartLevel();
 }
 
 void GameManager::RestartLevel() {
     StopParticle();
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     PhotonLauncher::resetGameVars();
     match::reportChallengeRetry();
     loadNextMatch(false);

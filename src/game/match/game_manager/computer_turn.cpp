@@ -202,7 +202,7 @@ void GameManager::releaseComputersShot(Vec3 offset) {
 
     strikerRigidBody->AddForce(result->fource);
     CameraMovement::inst->CheckWinLostNStartCameraMovement(*strikerRigidBody);
-    AudioManager::obj->Play_Striker_Shoot();
+    AudioManager::_obj->Play_Striker_Shoot();
     if (isBot) {
         striker->syncStrikerStretchDetails(result->strikerPosition + offset, result->strikerPosition, false, true);
         shootCalled(result->fource, result->strikerPosition);
@@ -222,7 +222,7 @@ Task GameManager::StartSoundStrikerMove() {
     co_await seconds(delay);
     // The loop is ended by the striker's coming to rest, which the gentlest shots have done by now.
     if (strikerRigidBody->isInMotion())
-        AudioManager::obj->Play_Striker_Move();
+        AudioManager::_obj->Play_Striker_Move();
 }
 
 } // namespace game

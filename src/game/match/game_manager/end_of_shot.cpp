@@ -114,7 +114,7 @@ void GameManager::takeQueen(Node& queen) {
 }
 
 void GameManager::returnQueen() {
-    AudioManager::obj->Play_QueenCoverFail();
+    AudioManager::_obj->Play_QueenCoverFail();
     hideQueenImages();
     queueFlight(*redPiece, reserveReturnSpot(*redPiece), REPLACE_RED);
     CustomPhysicsManager::inst->removeRedIfExist();

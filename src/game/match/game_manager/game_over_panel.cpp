@@ -128,7 +128,7 @@ void GameManager::crownWinners() {
     }
 
     if (!isOnSameDevice(match::mode()) && !EventConstants::IS_EVENT_MODE_ON) {
-        AudioManager::obj->Play_Coins();
+        AudioManager::_obj->Play_Coins();
         gameoverParticle[winners]->play();
     }
 }

@@ -45,7 +45,7 @@ void settleEvent(bool won) {
 void congratulateLearner() {
     reportTutorialEvent(TutorialEvent::Won);
     FTUEManager::instance->coffetiParticleFTUE->play();
-    AudioManager::obj->Play_FTUECheer();
+    AudioManager::_obj->Play_FTUECheer();
     FTUEManager::instance->Open_CongratulationPanel();
 }
 
@@ -76,8 +76,8 @@ void GameManager::userWonTheGame(bool wonByOppLeft) {
         return;
     }
     particleSystemPlayer->playPaticles(true);
-    AudioManager::obj->Play_YouWin();
-    AudioManager::obj->Play_YouWinClap();
+    AudioManager::_obj->Play_YouWin();
+    AudioManager::_obj->Play_YouWinClap();
     showResultBanner(true);
     if (wonByOppLeft)
         InGameMessageHandler::insatnce->enableOppLeftObject(true);

@@ -64,9 +64,9 @@ Task GameManager::flyPieces() {
         bodyOf(flight).fade(flyingAlpha);
     }
     if (!pieceTransitionList.empty() && pieceTransitionList.front().type == RED_AT_SCORE_BOARD)
-        AudioManager::obj->Play_QueenCoverGoesINHUD();
+        AudioManager::_obj->Play_QueenCoverGoesINHUD();
     else if (!pieceTransitionList.empty())
-        AudioManager::obj->Play_PuckAddInHUD();
+        AudioManager::_obj->Play_PuckAddInHUD();
 
     for (float elapsed = 0; elapsed < PieceTransition::seconds; elapsed += frameTime().delta) {
         for (const PieceTransition& flight : pieceTransitionList) {

@@ -20,7 +20,7 @@ namespace {
 
 /// Online the discs move on behind a popup, and can still be heard.
 void hushForPopup() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     CustomPhysicsManager::inst->pauseSounds(!match::isOnline());
     if (ChatUiHandler* chat = ChatUiHandler::Instance())
         chat->closeUIWithoutSave();
@@ -58,7 +58,7 @@ void GameManager::goToHome() {
 }
 
 void GameManager::Button_KeepPlaying() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     CustomPhysicsManager::inst->resumeSounds();
     isGamePause = false;
     quitPopUpPanel->setActive(false);
@@ -68,7 +68,7 @@ void GameManager::Button_KeepPlaying() {
 }
 
 void GameManager::Button_LeaveMatch() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     if (std::exchange(FTUEManager::FTUE_MATCH_START, false))
         reportTutorialEvent(TutorialEvent::FirstMatchLeft);
 
@@ -137,7 +137,7 @@ void GameManager::showPermissionPopup(bool shown) {
 // --- The tutorial ---
 
 void GameManager::skipTutorial() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     FTUEManager::instance->openSkipUi();
 }
 

@@ -61,7 +61,7 @@ void prepareNextLayout() {
 } // namespace
 
 void GameManager::rematchButtonPressed() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     VivoxVoiceManager::isRematchOver = false;
     greyRematchButton();
 
@@ -145,7 +145,7 @@ void GameManager::Rematch() {
     PhotonLauncher::instance->CheckAndReduceTrophies();
 
     prepareNextLayout();
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     loadNextMatch(true);
 }
 
@@ -198,7 +198,7 @@ Task GameManager::Active_InsufficientCoinPopup() {
 }
 
 void GameManager::RematchSoundAppere() {
-    AudioManager::obj->Play_SwooshSound();
+    AudioManager::_obj->Play_SwooshSound();
 }
 
 } // namespace game

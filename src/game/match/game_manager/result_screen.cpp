@@ -25,7 +25,7 @@ void GameManager::PlayLooseSound() {
     const bool isSoloEvent = EventConstants::IS_EVENT_MODE_ON &&
                              EventHandler::Instance->getCurrentEvent().eventType != EventType::MULTIPLAYER;
     if (!isSoloEvent)
-        AudioManager::obj->Play_YouLose();
+        AudioManager::_obj->Play_YouLose();
 }
 
 void GameManager::ShowXPAndCoins(int xps, bool isXPShow, int coins, bool isCoinShow) {
@@ -39,7 +39,7 @@ void GameManager::ShowXPAndCoins(int xps, bool isXPShow, int coins, bool isCoinS
 
 void GameManager::StopParticle() {
     particleSystemPlayer->disable();
-    AudioManager::obj->Stop_YouWin();
+    AudioManager::_obj->Stop_YouWin();
 }
 
 // --- A new level ---
@@ -51,7 +51,7 @@ void GameManager::Active_LevelUPPanel() {
 
 void GameManager::Button_ContinueLevelUp() {
     constexpr float gemsDelay = 0.2f;
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     EconomyManager::instance->AddDiamonds(GlobalInfo::levelUpGemReward);
     reportGemsSource(GlobalInfo::levelUpGemReward, "LevelUp");
     platform::preferences().setInt("RewardShowNAdd", 0);
@@ -85,7 +85,7 @@ void GameManager::leaveResultScreen() {
     VivoxVoiceManager::isRematchOver = false;
     VivoxVoiceManager::same_Match_Continue = false;
     VivoxVoiceManager::Instance()->ImagefillAmount = false;
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     leaveToMenu();
 }
 

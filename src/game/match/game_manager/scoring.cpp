@@ -77,7 +77,7 @@ void GameManager::piecePockteted2(PieceIdGenerator& piece) {
 /// The queen has been covered. She is worth points in free style only.
 void GameManager::addScoreForRed() {
     scoreHelperNewList.push_back({whichUserIdHasTurn, PieceColor::RED_PIECE_ID});
-    AudioManager::obj->Play_QueenCoverSuccessfull();
+    AudioManager::_obj->Play_QueenCoverSuccessfull();
     activateBlackStripMsg(Strip::QueenCovered);
 
     if (match::isFreeStyle())

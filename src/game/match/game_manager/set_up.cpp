@@ -70,7 +70,7 @@ void GameManager::onStart() {
     match::reportStart();
     CustomPhysicsManager::inst->turnSimulationData.reset();
 
-    AudioManager::obj->Stop_SearchingPlayer();
+    AudioManager::_obj->Stop_SearchingPlayer();
     LoadingManager::instance->DeActiveLoadingScreen();
 
     SetPieceImagesAll();

@@ -26,9 +26,9 @@ void GameManager::checkStrikerSoundPrivate(float sound) {
     if (strikerVolume > 0)
         return;
     strikerVolume = sound;
-    AudioManager::obj->UnMute_StrikerUIMove();
-    AudioManager::obj->strikerShiftVolume(strikerVolume);
-    AudioManager::obj->Play_StrikerUIMove();
+    AudioManager::_obj->UnMute_StrikerUIMove();
+    AudioManager::_obj->strikerShiftVolume(strikerVolume);
+    AudioManager::_obj->Play_StrikerUIMove();
     restartTask(reduceStrikerSound, reduceStrikerMovementSound());
 }
 
@@ -36,7 +36,7 @@ Task GameManager::reduceStrikerMovementSound() {
     while (strikerVolume > 0) {
         strikerVolume -= frameTime().delta / fadeSeconds;
         if (strikerVolume > 0)
-            AudioManager::obj->strikerShiftVolume(strikerVolume);
+            AudioManager::_obj->strikerShiftVolume(strikerVolume);
         co_await nextFrame();
     }
     stopStrikerMovementSound();
@@ -45,7 +45,7 @@ Task GameManager::reduceStrikerMovementSound() {
 void GameManager::stopStrikerMovementSound() {
     reduceStrikerSound.stopAndClear();
     strikerVolume = 0;
-    AudioManager::obj->Stop_StrikerUIMove();
+    AudioManager::_obj->Stop_StrikerUIMove();
 }
 
 } // namespace game

@@ -47,7 +47,7 @@ void GameManager::onClickAddFriend() {
 
 void GameManager::setActiveFriendpopUp(bool isActive) {
     isAddFriendOpen = isActive;
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     match::setActive(addFriendPopUp, isActive);
 }
 
@@ -124,14 +124,14 @@ void GameManager::BragLoginPopupClose(bool loginWihFacebook) {
 
 void GameManager::Button_League() {
     StopParticle();
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     leaguePositionPanel->setActive(true);
     NewPositionInGameHandler::instance->hideButton();
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_INGAME);
 }
 
 void GameManager::Button_CloseLeague() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     leaguePositionPanel->setActive(false);
 }
 

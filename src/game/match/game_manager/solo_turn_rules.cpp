@@ -97,7 +97,7 @@ void GameManager::showCombo(bool amazing) {
     comboText->setText(" " + std::to_string(ComboCount));
     flash(comboText->node());
     if (amazing) {
-        AudioManager::obj->Amazing();
+        AudioManager::_obj->Amazing();
         flash(*amazingImage);
     }
 }
@@ -110,7 +110,7 @@ void GameManager::planChallengePowerUps() {
     ChallengesHeartHandController& powerUps = *ChallengesHeartHandController::instance;
     powerUps.calculateCurrentPower(ComboCount, bestShot->pocketPosition, bestShot->isRandomShot);
     if (powerUps.powers.empty() && ComboCount > 1)
-        AudioManager::obj->Combo();
+        AudioManager::_obj->Combo();
     posiotnFound = bestShot->pocketPosition;
 }
 

@@ -65,7 +65,7 @@ Task GameManager::slideStrikers(int newUser) {
     }
 
     if (initGame)
-        AudioManager::obj->Play_TurnSwitch();
+        AudioManager::_obj->Play_TurnSwitch();
     hideAllStrikers();
     applyStrikerObject(next);
     changeStrikerPosition->enableShift(false);

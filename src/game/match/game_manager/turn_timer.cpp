@@ -40,7 +40,7 @@ void GameManager::startTimer(float totalTime) {
 void GameManager::stopTimer() {
     if (!timerTask)
         return;
-    AudioManager::obj->Stop_TimerTicking();
+    AudioManager::_obj->Stop_TimerTicking();
     timerFrame->setActive(false);
     timerTask.stopAndClear();
     isWaitingForTimeOver = false;
@@ -57,7 +57,7 @@ Task GameManager::startTimerCorr(Ref<Image> progressBar, float totaltime) {
     for (bool isEnterBelowTimer = false; time > 0; co_await nextFrame()) {
         progressBar->fillAmount = time / totaltime;
         if (progressBar->fillAmount <= warningShare && !std::exchange(isEnterBelowTimer, true)) {
-            AudioManager::obj->Play_TimerTicking();
+            AudioManager::_obj->Play_TimerTicking();
             startTask(Active_BlackMessagesStrip(Strip::TimeRunningOut));
             progressBar->color = Color::red;
         }

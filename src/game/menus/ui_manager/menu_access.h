@@ -14,7 +14,7 @@ namespace game::menu_access {
 using platform::preferences;
 
 inline AudioManager& audio() {
-    return *AudioManager::obj;
+    return *AudioManager::_obj;
 }
 inline GlobalInfo& setUp() {
     return *GlobalInfo::inst;

@@ -122,9 +122,13 @@ void UIManager::Button_ConfirmButton() {
 void UIManager::openSelectCountry() {
     audio().Play_ButtonClick();
     countryPicNumber = player().playerFlagValue;
+    assignFlagsData();
+    widgets->CountrySelectPopup->setActive(true);
+}
+
+void UIManager::assignFlagsData() {
     widgets->countryList->fill(countryChoices());
     widgets->countryList->mark(countryPicNumber);
-    widgets->CountrySelectPopup->setActive(true);
 }
 
 void UIManager::selectPlayerFlag(int selectAvatar) {
@@ -145,11 +149,15 @@ void UIManager::Button_ConfirmCountry() {
 void UIManager::openSelectFrame() {
     audio().Play_ButtonClick();
     framePicNumber = player().playerFrameValue;
+    assignFrameData();
+    widgets->frameSelectPopup->setActive(true);
+}
+
+void UIManager::assignFrameData() {
     const Choices frames = frameChoices();
     widgets->frameList->fill(frames);
     widgets->frameList->mark(framePicNumber);
     setShown(widgets->noteTextFrameObject, hasWonItem(frames));
-    widgets->frameSelectPopup->setActive(true);
 }
 
 void UIManager::selectPlayerFrame(int selectFrame) {

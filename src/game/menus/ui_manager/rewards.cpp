@@ -38,9 +38,7 @@ void UIManager::handleTriggerAds() {
 }
 
 void UIManager::showTriggerAd() {
-    // The button is there during the launch block too.
-    const auto refused = whileAlive([this] { setShown(widgets->noAdNotice, true); });
-    ZyndarAds::Instance->Show(AdUnitPlacement::TRIGGERED_AD_UNIT, {}, refused, "Triggered", false);
+    ZyndarAds::Instance->Show(AdUnitPlacement::TRIGGERED_AD_UNIT, {}, {}, "Triggered", false);
 }
 
 void UIManager::ShowRewardAds() {

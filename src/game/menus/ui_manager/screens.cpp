@@ -160,17 +160,15 @@ void UIManager::Close_LanguagePanel() {
 }
 
 void UIManager::openNetworkError() {
-    constexpr const char* closing = "closeNetworkError";
     networkPanelAsPopup = true;
+    restartTask(networkErrorWait, openNetworkErrorRutine());
+}
+
+Task UIManager::openNetworkErrorRutine() {
     widgets->networkError->setActive(true);
-    cancelCalls(closing);
-    callAfter(
-        errorSeconds,
-        [this] {
-            networkPanelAsPopup = false;
-            widgets->networkError->setActive(false);
-        },
-        closing);
+    co_await seconds(errorSeconds);
+    networkPanelAsPopup = false;
+    widgets->networkError->setActive(false);
 }
 
 void UIManager::Active_NetworkErrorPopup() {

@@ -93,7 +93,7 @@ void UIManager::onFrame() {
 void UIManager::describe(Fields& fields) {
     SCENE_FIELDS(ftueObject, itemsExlamation, giftPopup, userBlockedPopup, onlineGamecameraMovement);
     OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP,
-                          EventTicketPurchasePopupPanel);
+                          DiwaliEventPopup, EventTicketPurchasePopupPanel);
     widgets->describe(fields);
     describeHandlers(fields);
     describeRemoveAdsHandlers(fields);

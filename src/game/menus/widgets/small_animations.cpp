@@ -66,6 +66,21 @@ private:
     Ref<Animator> animator;
 };
 
+/// Passes on the event of an animation in which a chest or gift appears.
+class AnimationEventHandler : public Component {
+public:
+    void describe(Fields& fields) override {
+        SCENE_FIELDS(OnChestAppearComplete);
+        SCENE_HANDLER(chestAppearComplete);
+    }
+
+private:
+    void chestAppearComplete() { OnChestAppearComplete.emit(); }
+
+    Signal<> OnChestAppearComplete;
+};
+
+SCENE_COMPONENT(AnimationEventHandler);
 SCENE_COMPONENT(LocalRotate);
 SCENE_COMPONENT(Rotate);
 SCENE_COMPONENT(ChangeSpriteAnimation);

@@ -119,7 +119,7 @@ void PhotonCallbacks::OnDisconnected() {
 }
 
 void PhotonCallbacks::reconnectTryAgain() {
-    AudioManager::obj->Play_ButtonClick();
+    AudioManager::_obj->Play_ButtonClick();
     // "Keep playing" leads here too, also on the device that stayed and on one that has got back meanwhile.
     if (rooms().inRoom())
         return;

@@ -77,7 +77,7 @@ void PhotonLauncher::friendRoomRefused(platform::JoinError error) {
         abandonJoinByCode();
         menu.Active_RoomFull();
     } else if (menu.isJoinRoom) {
-        AudioManager::obj->Stop_SearchingPlayer();
+        AudioManager::_obj->Stop_SearchingPlayer();
         menu.bringBackLobbyScreen();
     } else if (isFull) {
         menu.ActiveRoomOccupied();

@@ -239,7 +239,7 @@ void PhotonLauncher::enterMatch() {
         GlobalInfo::playTypeChanged = gameType = getCreatorsGameType();
 
     CheckAndReduceTrophies();
-    AudioManager::obj->Stop_AllMusic();
+    AudioManager::_obj->Stop_AllMusic();
     if (gameModeNew != MatchMode::FOUR_PLAYER_WITH_ONLINE)
         recordWhoOpens(myUserId == 0);
     startVoiceIfWanted();
@@ -265,7 +265,7 @@ void PhotonLauncher::CheckAndReduceTrophies() {
 void PhotonLauncher::gameStartEnumaratorStopped() {
     if (MatchMakingDataAssign::instance)
         MatchMakingDataAssign::instance->handleBackButton(true);
-    AudioManager::obj->Stop_SearchingPlayer();
+    AudioManager::_obj->Stop_SearchingPlayer();
     onGameStart.stopAndClear();
     if (moneyDeducted > 0)
         refundMoney();

@@ -61,8 +61,8 @@ void CustomPhysicsManager::setAllPiecesSnippingtoFalse() {
 }
 
 void CustomPhysicsManager::pauseSounds(bool stopSounds) {
-    AudioManager::obj->Stop_StrikerUIMove();
-    AudioManager::obj->Stop_TimerTicking();
+    AudioManager::_obj->Stop_StrikerUIMove();
+    AudioManager::_obj->Stop_TimerTicking();
     if (!stopSounds)
         return;
     for (const Ref<CustomRigidbody>& body : allBodies)

@@ -20,19 +20,19 @@ void playOneOf(const std::vector<Sound>& clips, int firstClip, SoundChannel& cha
 } // namespace
 
 void CustomRigidbody::Play_STRIKER_TO_PUCK_HIT() {
-    playOneOf(AudioManager::obj->strikertopuck, 0, *firstAudioSource, soundScale);
+    playOneOf(AudioManager::_obj->strikertopuck, 0, *firstAudioSource, soundScale);
 }
 
 void CustomRigidbody::Play_Puck_TO_PUCK_HIT() {
-    playOneOf(AudioManager::obj->PucktoPuck, 0, *firstAudioSource, soundScale);
+    playOneOf(AudioManager::_obj->PucktoPuck, 0, *firstAudioSource, soundScale);
 }
 
 void CustomRigidbody::Play_STRIKER_TO_BORDER_HIT() {
-    playOneOf(AudioManager::obj->strikertoBorder, 0, *secondAudioSource, soundScale);
+    playOneOf(AudioManager::_obj->strikertoBorder, 0, *secondAudioSource, soundScale);
 }
 
 void CustomRigidbody::Play_Puck_TO_BORDER_HIT() {
-    playOneOf(AudioManager::obj->pucktoboard, 1, *secondAudioSource, soundScale);
+    playOneOf(AudioManager::_obj->pucktoboard, 1, *secondAudioSource, soundScale);
 }
 
 void CustomRigidbody::Play_PUCK_MOVE() {
@@ -70,7 +70,7 @@ void CustomRigidbody::updateSlidingSound() {
         stopSlidingSound();
 
     if (isStriker) {
-        AudioManager::obj->Adjust_Striker_Pitch(soundScale);
+        AudioManager::_obj->Adjust_Striker_Pitch(soundScale);
         return;
     }
     Adjust_PUCK_MOVE(soundScale);
@@ -80,7 +80,7 @@ void CustomRigidbody::updateSlidingSound() {
 
 void CustomRigidbody::stopSlidingSound() {
     if (isStriker)
-        AudioManager::obj->Stop_Striker_Move();
+        AudioManager::_obj->Stop_Striker_Move();
     else
         Stop_PUCK_MOVE();
     isPuckMove = false;
@@ -100,8 +100,8 @@ void CustomRigidbody::pauseSound() {
 void CustomRigidbody::resumeSound() {
     if (!isStriker || soundScale <= 0.0f)
         return;
-    AudioManager::obj->Play_Striker_Move();
-    AudioManager::obj->Adjust_Striker_Pitch(soundScale);
+    AudioManager::_obj->Play_Striker_Move();
+    AudioManager::_obj->Adjust_Striker_Pitch(soundScale);
 }
 
 } // namespace game
