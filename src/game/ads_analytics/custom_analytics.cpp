@@ -188,8 +188,7 @@ void CustomAnalytics::GameOverEventGeneric(int vsMode, int type, Amount totalCoi
     dictionaryToSend = matchData(vsMode, type, totalCoins, Xp, isOnline).set("Result", isWon ? "Won" : "Lost");
     if (!isOnline)
         dictionaryToSend.set("Difficulty", getDificultyString(diffyCulty));
-    dictionaryToSend
-        .set("Victories", getTotalVictories(isOnline))
+    dictionaryToSend.set("Victories", getTotalVictories(isOnline))
         .set("Losses", getTotalLosses(isOnline))
         .set("TotalMatches", getTotalMatchesPlayed(isOnline));
 }

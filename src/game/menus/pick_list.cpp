@@ -14,7 +14,8 @@ SCENE_COMPONENT(PickList);
 namespace {
 
 void showName(Label& caption, const std::string& name, std::string_view language) {
-    const bool isPlain = language == "English" || language == "Malayalam" || language == "Tamil" || language == "Bengali";
+    const bool isPlain =
+        language == "English" || language == "Malayalam" || language == "Tamil" || language == "Bengali";
     const bool isLarge = language == "Marathi" && caption.node().tag == SelectedLanguageChange::ShopTitle;
     StringConstants::setString(caption, name, isPlain ? 26 : isLarge ? 41 : 29);
     caption.setBold(!isPlain);

@@ -14,7 +14,8 @@ namespace game {
 class SeasonPopupPanel : public Component {
 public:
     void describe(Fields& fields) override {
-        SCENE_FIELDS(season_no, season_info, play_now, new_Avatar_txt, new_Stricke_txt, themed_board_txt, win_matches_txt, dont_miss_out_txt, Season_Time_txt);
+        SCENE_FIELDS(season_no, season_info, play_now, new_Avatar_txt, new_Stricke_txt, themed_board_txt,
+                     win_matches_txt, dont_miss_out_txt, Season_Time_txt);
         SCENE_HANDLER(loadSeasonData);
     }
 

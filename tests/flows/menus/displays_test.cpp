@@ -16,7 +16,7 @@ TEST_F(Displays, PinnedDiscsLieInTheirCornersOnAWideScreen) {
     launch({.size = host::PixelSize{720, 960}, .offline = true});
     wait(0.5f);
     const auto placeOf = [](const char* disc) {
-        return engine::Camera::main()->worldToViewport(findNode(disc)->position());
+        return Vec2(engine::Camera::main()->worldToScreen(findNode(disc)->position())) / Vec2(720, 960);
     };
     EXPECT_NEAR(placeOf("WhiteDisc").x, 0.08f, 0.01f);
     EXPECT_NEAR(placeOf("WhiteDisc").y, 0.935f, 0.01f);

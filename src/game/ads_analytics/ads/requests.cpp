@@ -52,8 +52,8 @@ bool ZyndarAds::isShowingAd() const {
 
 void ZyndarAds::Show(AdUnitPlacement placement, Action success, Action failed, std::string_view placementDetails,
                      bool checkTimeBoundation) {
-    const bool refused = !enableAds || isAdsRemoved() || isTimeBlocked() ||
-                         (placement == AdUnitPlacement::RESUME_AD && blockResumeAd);
+    const bool refused =
+        !enableAds || isAdsRemoved() || isTimeBlocked() || (placement == AdUnitPlacement::RESUME_AD && blockResumeAd);
     if (!refused)
         ShowImpl(placement, std::move(success), std::move(failed), placementDetails, checkTimeBoundation);
     else if (failed)

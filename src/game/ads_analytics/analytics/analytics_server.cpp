@@ -25,7 +25,8 @@ const std::map<ANALYTICS_STATE, const char*> SERVICE_MAP{
 } // namespace
 
 std::string analyticsUrlOf(ANALYTICS_STATE operation) {
-    return platform::buildSettings().analyticsUrl + "com/zyndar/analyticsnew/client/profile/" + SERVICE_MAP.at(operation);
+    return platform::buildSettings().analyticsUrl + "com/zyndar/analyticsnew/client/profile/" +
+           SERVICE_MAP.at(operation);
 }
 
 std::string screenResolutionText() {

@@ -1,3 +1,4 @@
+#include "engine/input.h"
 #include "engine/scene/fields.h"
 #include "engine/world/camera.h"
 #include "game/core/debug.h"
@@ -57,7 +58,8 @@ private:
         constexpr int anchorsInARow = 3;
         const float x = 0.5f * float(int(item.anchor) % anchorsInARow);
         const float y = item.anchor <= AnchorPoint::UpperRight ? 1 : 0;
-        return hudCamera->viewportToWorld({x, y, hudCamera->worldToViewport(item.hudItem->position()).z});
+        const float depth = hudCamera->worldToScreen(item.hudItem->position()).z;
+        return hudCamera->screenToWorld({Vec2(x, y) * screenSize(), depth});
     }
 
     Ref<engine::Camera> hudCamera;
