@@ -64,7 +64,7 @@ TEST_F(FullScreenAds, TheServedLaunchDelayAndGapsHold) {
     launchWithAds();
     wait(24);
     tap("ShowAd");
-    EXPECT_FALSE(ads().isShowingAd());
+    EXPECT_TRUE(shows("No ad can be shown"));
     EXPECT_TRUE(ads().isAdAvailable(REWARDED_VIDEO));
     wait(3);
     EXPECT_EQ(request(HOME_SCREEN), "A");

@@ -44,7 +44,7 @@ void MenuWidgets::describe(Fields& fields) {
     fields.add("gameNameTextforMatchMakingPanel", matchMakingTitle.gameNameText, true);
 
     OPTIONAL_SCENE_FIELDS(allPanel, allButtonPanel, all_newButtonPanel, loadingPanel, modeViewObject);
-    OPTIONAL_SCENE_FIELDS(triggerAds, freeCoinExclaimationMark, dailyRewardsExclaimationMark,
+    OPTIONAL_SCENE_FIELDS(triggerAds, noAdNotice, freeCoinExclaimationMark, dailyRewardsExclaimationMark,
                           season_dailyRewardsExclaimationMark, strip_ExclaimationMark, giftObject, removeAdsButton,
                           newChallangeSymbol, madeInIndiaButton, InboxObj, onMenuInboxExclaim);
     OPTIONAL_SCENE_FIELDS(profilePopUP, delete_profile, countryImageSettings, noteTextObject, noteTextFrameObject,

@@ -66,6 +66,7 @@ struct MenuWidgets {
     // The home screen's marks
     std::vector<Ref<ParticleSystem>> shineImageOnButton;
     std::vector<Ref<Node>> triggerAds;
+    Ref<Node> noAdNotice;
     Ref<Node> freeCoinExclaimationMark, dailyRewardsExclaimationMark, season_dailyRewardsExclaimationMark;
     Ref<Node> strip_ExclaimationMark, giftObject, removeAdsButton, newChallangeSymbol, madeInIndiaButton;
     Ref<Node> InboxObj, onMenuInboxExclaim;

@@ -38,7 +38,9 @@ void UIManager::handleTriggerAds() {
 }
 
 void UIManager::showTriggerAd() {
-    ZyndarAds::Instance->Show(AdUnitPlacement::TRIGGERED_AD_UNIT, {}, {}, "Triggered", false);
+    // The button is there during the launch block too.
+    const auto refused = whileAlive([this] { setShown(widgets->noAdNotice, true); });
+    ZyndarAds::Instance->Show(AdUnitPlacement::TRIGGERED_AD_UNIT, {}, refused, "Triggered", false);
 }
 
 void UIManager::ShowRewardAds() {
