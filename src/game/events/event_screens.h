@@ -41,11 +41,4 @@ public:
     void ActiveLeaderBoard(int /*leaderBoardNo*/, bool /*error*/) {}
 };
 
-class TimerChallengeRewardUI {
-public:
-    static inline AbsentStandIn<TimerChallengeRewardUI> Instance;
-
-    bool isActive() const { return false; }
-};
-
 } // namespace game
