@@ -46,7 +46,8 @@ Backend::Backend(const std::filesystem::path& databaseFile, platform::BuildSetti
 
 void Backend::addGameScripts() {
     const auto add = [this](const char* name, auto run) { scripts_[gameScripts + name] = {Access::Game, run}; };
-    add("config/GetConfig.php", [this](const Json& request) { return okReply(config_.forRequest(request)); });
+    add("config/GetConfig.php",
+        [this](const Json& request) { return okReply(config_.forRequest(request, clock_.utcMilliseconds())); });
     add("profile/WelcomeAPIForCarrom.php", [this](const Json& request) { return welcome(request); });
     add("profile/GetProfile.php", [this](const Json& request) { return profiles_.get(request); });
     add("profile/UpdateProfile.php", [this](const Json& request) { return profiles_.update(request); });
@@ -145,7 +146,8 @@ std::string Backend::decipher(std::string_view body) const {
 
 Json Backend::welcome(const Json& request) {
     const Json profile = profiles_.welcome(request);
-    Json reply = okReply(Json::object({{"Profile", profile}, {"Config", okReply(config_.forRequest(request))}}));
+    Json reply = okReply(Json::object(
+        {{"Profile", profile}, {"Config", okReply(config_.forRequest(request, clock_.utcMilliseconds()))}}));
     reply.set("GlobalVersion", profiles_.versionOf(profile["Data"]["userId"].asLong()));
     reply.set("time", clock_.utcMilliseconds());
     return reply;
