@@ -11,6 +11,7 @@ namespace game {
 class CoinAdder;
 enum class EventType;
 struct ChallengableFriends;
+class MenuScreen;
 struct MenuWidgets;
 struct RemoveAdsOffer;
 struct ScreenStyle;
@@ -93,6 +94,8 @@ public:
 
     // screens.cpp
 
+    /// Takes a screen's declaration as the load checks it. Throws std::invalid_argument for a state declared twice.
+    void declare(const MenuScreen& screen);
     /// Shows a screen. The caller has already moved `preveState` and `currentState` on.
     void ActivePanel(GameState gameState, bool isPopup, bool isBottomPanel, int upperPanelnumber, bool showAd);
     void Open_CannotConnectPanel();
@@ -356,6 +359,8 @@ private:
     void addDebugControls();
 
     // screens.cpp
+    /// Throws std::invalid_argument if a state that the menu opens has no screen.
+    void checkScreens() const;
     void goTo(GameState state);
     void goTo(GameState state, const ScreenStyle& style);
     void greetOnMainMenu(bool showAd);
