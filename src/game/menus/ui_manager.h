@@ -11,7 +11,9 @@ namespace game {
 class CoinAdder;
 enum class EventType;
 struct ChallengableFriends;
+class MenuPopup;
 class MenuScreen;
+enum class BackLayer;
 struct MenuWidgets;
 struct RemoveAdsOffer;
 struct ScreenStyle;
@@ -96,6 +98,7 @@ public:
 
     /// Takes a screen's declaration as the load checks it. Throws std::invalid_argument for a state declared twice.
     void declare(const MenuScreen& screen);
+    void declare(MenuPopup& popup);
     /// Shows a screen. The caller has already moved `preveState` and `currentState` on.
     void ActivePanel(GameState gameState, bool isPopup, bool isBottomPanel, int upperPanelnumber, bool showAd);
     void Open_CannotConnectPanel();
@@ -379,6 +382,8 @@ private:
     bool backFromPopup();
     bool backFromSeason();
     bool backFromNotice();
+    /// The popups that declare their layer in their files.
+    bool backFromDeclared(BackLayer layer);
     void backFromEditor();
     bool backFromScreen();
     void backFromMatchSetUp();

@@ -1,5 +1,7 @@
+#include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
 #include "game/core/scene_names.h"
+#include "game/menus/ui_manager.h"
 #include "platform/assets.h"
 #include "platform/text.h"
 #include "support/game_test.h"
@@ -22,8 +24,8 @@ protected:
         const char* to;
     };
 
-    /// Launches on assets whose scene files differ by `change`, and answers the faults of the menu's load.
-    std::string loadWith(const Change& change) {
+    /// Assets whose scene files differ by `change`; without `from`, it adds a file.
+    void changeAssets(const Change& change) {
         const fs::path real = platform::Assets::besideProgram().path("");
         const fs::path root = dataFolder() / "assets";
         fs::create_directories(root);
@@ -37,11 +39,19 @@ protected:
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         in.close();
         EXPECT_NE(text.find(change.from), std::string::npos) << change.file;
-        std::ofstream(file) << platform::replaceAll(text, change.from, change.to);
-
+        std::ofstream(file) << (*change.from ? platform::replaceAll(text, change.from, change.to) : change.to);
         assets_.emplace(root);
+    }
+
+    void launchOnThem() {
+        launch({.offline = true, .prepare = [this] { provided_.emplace(*assets_); }});
+    }
+
+    /// Answers the faults of the menu's load.
+    std::string loadWith(const Change& change) {
+        changeAssets(change);
         try {
-            launch({.offline = true, .prepare = [this] { provided_.emplace(*assets_); }});
+            launchOnThem();
             waitForScene(scenes::mainMenu);
         } catch (const engine::SceneError& error) {
             return error.what();
@@ -69,6 +79,27 @@ TEST_F(MenuScreens, AnUnknownStateFailsTheLoadAtItsFile) {
     const std::string faults =
         loadWith({"menu/screens/settings.xml", "state=\"SettingPanel\"", "state=\"SettingsPanel\""});
     EXPECT_THAT(faults, HasSubstr("scenes/menu/screens/settings.xml:2: \"SettingsPanel\" is no GameState"));
+}
+
+TEST_F(MenuScreens, APopupNeedsOnlyItsFileToBeOpenedAndToTakeTheBackKey) {
+    changeAssets({"menu/popups/99_tidings.xml", "",
+                  R"-(<popup name="Tidings" title="@Settings">
+                        <MenuPopup layer="notice" opener="UIManager.Button_Setting; show(#Tidings)"/>
+                      </popup>)-"});
+    launchOnThem();
+    EXPECT_THAT(app::menuViews(*this), testing::Contains("Tidings"));
+    app::openMenuView(*this, "Tidings");
+    const Ref<Node> tidings = engine::findNode("Menu/Popups/Tidings");
+    EXPECT_TRUE(tidings->isShown());
+    EXPECT_EQ(UIManager::instance->currentState, GameState::SettingPanel);
+
+    back();
+    runFrames(2);
+    EXPECT_FALSE(tidings->isShown());
+    EXPECT_EQ(UIManager::instance->currentState, GameState::SettingPanel) << "the popup took the press";
+    back();
+    runFrames(2);
+    EXPECT_EQ(UIManager::instance->currentState, GameState::mainMenuPanel);
 }
 
 } // namespace

@@ -53,6 +53,8 @@ struct MenuWidgets {
     // Screens and bars
     EnumList<GameState, Ref<Node>> allPanel; ///< Filled from the screens' declarations.
     Ref<Node> socialPanel;                   ///< Its own loading task shows it; it has no state.
+    /// Those that declare themselves, the topmost first (the load takes the files from the last).
+    std::vector<Ref<MenuPopup>> popups;
     Ref<Node> bottomPanel, upperPanel;
     EnumList<MenuTab, Ref<Button>> mainButton;
     Ref<Node> allButtonPanel, all_newButtonPanel, loadingPanel;

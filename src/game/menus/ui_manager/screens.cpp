@@ -57,6 +57,10 @@ void UIManager::declare(const MenuScreen& screen) {
     place = &screen.node();
 }
 
+void UIManager::declare(MenuPopup& popup) {
+    widgets->popups.emplace_back(popup);
+}
+
 void UIManager::checkScreens() const {
     for (const GameState state : screensTheMenuOpens)
         if (!widgets->screen(state))
