@@ -90,6 +90,7 @@ public:
     Ref<Node> closeButtonNewPositionPopUP;
     Ref<Node> DiwaliEventPopup;
     Ref<Node> EventTicketPurchasePopupPanel;
+    Ref<Node> EventMainMenuPopupPanel, EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas;
     Ref<Toggle> onlineGamecameraMovement;
 
     void describe(Fields& fields) override;

@@ -51,8 +51,7 @@ void MenuWidgets::describe(Fields& fields) {
                           playerFBLoginButton, playerGOOGLELoginButton);
     OPTIONAL_SCENE_FIELDS(itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup,
                           boardConformationPopup, invitePopUP, invitePopup, ChallengeModeSelectionPanel,
-                          challengesRulesPanel, newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel,
-                          EventMainMenuPopupPanel, EventLevelPopupPanel);
+                          challengesRulesPanel, newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel);
 }
 
 ScreenStyle MenuWidgets::usualStyle(GameState state) const {

@@ -109,7 +109,6 @@ struct MenuWidgets {
     Ref<Node> itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup, boardConformationPopup;
     Ref<Node> invitePopUP, invitePopup, ChallengeModeSelectionPanel, challengesRulesPanel;
     Ref<Node> newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel;
-    Ref<Node> EventMainMenuPopupPanel, EventLevelPopupPanel;
 
     // Offers
     RemoveAdsPopup removeAds, removeAds_30, removeAds_60, removeAds_newYear, removeAds_newYear1;

@@ -114,12 +114,12 @@ void UIManager::greetOnMainMenu(bool showAd) {
 }
 
 void UIManager::offerEvents() {
-    const bool eventsAreClosed = widgets->EventMainMenuPopupPanel && !isUp(widgets->EventMainMenuPopupPanel) &&
-                                 !isUp(widgets->EventLevelPopupPanel);
+    const bool eventsAreClosed =
+        EventMainMenuPopupPanel && !isUp(EventMainMenuPopupPanel) && !isUp(EventLevelPopupPanel);
     if (!isIntroductionOver() || !eventsAreClosed || !EventHandler::Instance->IsAnyEventUnlocked() ||
         !EventHandler::Instance->IsAnyEventActive())
         return;
-    if (!preferences().hasKey("FirstTime") || EventPopupShowHandler::Ins->IsPopupShown)
+    if (EventPopupShowHandler::Ins && (!preferences().hasKey("FirstTime") || EventPopupShowHandler::Ins->IsPopupShown))
         EventPopupShowHandler::Ins->ShowPopup();
 }
 
