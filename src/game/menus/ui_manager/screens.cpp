@@ -26,14 +26,27 @@ namespace {
 
 constexpr float errorSeconds = 3;
 
-/// The screens of challenges, leaderboards and daily rewards come with their features, which may be switched off.
+/// The screens of leaderboards and daily rewards come with their features, which may be switched off.
 constexpr GameState screensTheMenuOpens[] = {
-    loginPanel,          mainMenuPanel,        modeselectionPanel,
-    lobbySelectionPanel, matchMakingPanel,     offlineBoardSelectionPanel,
-    ItemSelectionPanel,  playWithFriendsPanel, JoinRoomPlayWithFriend,
-    ShopPanel,           NetworkErrorPanel,    FreeCoinPanel,
-    SettingPanel,        CannotConnectPanel,   FirstLanguagePanel,
-    LanguageChangePanel, RoomFullPanel,        RoomOccupiedPanel,
+    loginPanel,
+    mainMenuPanel,
+    modeselectionPanel,
+    lobbySelectionPanel,
+    matchMakingPanel,
+    offlineBoardSelectionPanel,
+    ItemSelectionPanel,
+    challengePanel,
+    playWithFriendsPanel,
+    JoinRoomPlayWithFriend,
+    ShopPanel,
+    NetworkErrorPanel,
+    FreeCoinPanel,
+    SettingPanel,
+    CannotConnectPanel,
+    FirstLanguagePanel,
+    LanguageChangePanel,
+    RoomFullPanel,
+    RoomOccupiedPanel,
     InvalidCodePanel,
 };
 
