@@ -4,6 +4,7 @@
 #include "platform/compression.h"
 #include "services/backend/database.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace services {

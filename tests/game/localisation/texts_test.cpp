@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <pango/pangocairo.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
