@@ -71,12 +71,12 @@ platform::Vec2 Window::toView(int x, int y) const {
 }
 
 void Window::show(const platform::DrawList& list) {
-    if (isCurrent_ && !renderer_.hasStalePictures() && list == shown_)
+    const platform::DrawList* painted = renderer_.painted();
+    if (isCurrent_ && !renderer_.hasStalePictures() && painted && list == *painted)
         return;
     const Letterbox box = view();
     renderer_.draw(list, {box.corner.x, box.corner.y, box.size.x, box.size.y});
     renderer_.present();
-    shown_ = list;
     isCurrent_ = true;
     if (++framesDrawn_ == 1)
         platform::log(platform::LogLevel::Info, "The first frame is on the screen");
