@@ -19,6 +19,11 @@
 #include "game/menus/screen_holder.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/quests/achievement_unlock_script.h"
+#include "game/progression/quests/quest_progress_script.h"
+#include "game/progression/reward_manager.h"
+#include "game/progression/tasks/task_designer.h"
 
 #include <map>
 
@@ -91,6 +96,27 @@ void openVideoSlots(UIManager& menu) {
     economy().MasterXpLevel = level;
 }
 
+/// The second day, not yet collected.
+void openDailyRewards(UIManager& menu) {
+    RewardManager::presentDay = 2;
+    RewardManager::isRewardCollect = false;
+    menu.Open_DailyRewards();
+}
+
+/// The banners as they rest on the screen, with the longest texts that they can have.
+void openTaskBanner(UIManager& menu) {
+    DataHandler::ShowingQuestProgressPopup = true;
+    menu.QuestProgressMenu->setActive(true);
+    QuestProgressScript::Instance->ShowPopUp(TaskDesigner::Instance->dailyQuests.Tasks.at(0));
+}
+
+void openAchievementBanner(UIManager& menu) {
+    constexpr int longTitle = 108; // Puck Whisperer! Altire White
+    DataHandler::ShowingAchievementUnlockPopup = true;
+    menu.AchievementUnlockMenu->setActive(true);
+    AchievementUnlockScript::Instance->ShowPopUp(DataHandler::Instance->getAchievements().at(longTitle));
+}
+
 /// A view without a line here is simply shown over the home screen.
 // clang-format off
 const std::map<std::string, Opener> openers{
@@ -151,6 +177,11 @@ const std::map<std::string, Opener> openers{
     {"Conversion", [](UIManager& menu) { menu.handleConversionAsPopup(true, 12500, 1250, UIManager::ConversionType::none); }},
     {"SurpriseGift", [](UIManager& menu) { menu.openGiftsPopup(); }},
     {"LoginNotice", [](UIManager& menu) { menu.Button_ActiveFacebookMsgPopup(); }},
+    {"DailyRewards", openDailyRewards},
+    {"Quests", [](UIManager&) { DataHandler::OpenQuestMenu(); }},
+    {"QuestsAchievements", [](UIManager&) { DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(150)); }},
+    {"QuestProgress", openTaskBanner},
+    {"AchievementUnlocked", openAchievementBanner},
     {"Blocked", [](UIManager& menu) { BlockedUiPopup::setData({}, 1, {}, "100042"); menu.userBlockedPopup->setActive(true); }},
 };
 // clang-format on

@@ -88,6 +88,8 @@ public:
     Ref<Node> DiwaliEventPopup;
     Ref<Node> EventTicketPurchasePopupPanel;
     Ref<Toggle> onlineGamecameraMovement;
+    // The quest menu and the two progress banners.
+    Ref<Node> QuestMenu, QuestProgressMenu, AchievementUnlockMenu;
 
     void describe(Fields& fields) override;
 
