@@ -37,7 +37,8 @@ Backend::Backend(const std::filesystem::path& databaseFile, platform::BuildSetti
       database_(databaseFile),
       profiles_(database_, firstUserId),
       leaderboards_(database_),
-      reports_(database_) {
+      reports_(database_),
+      social_(database_, profiles_) {
     addGameScripts();
     addSocialScripts();
     addUtilityScripts();
@@ -46,7 +47,8 @@ Backend::Backend(const std::filesystem::path& databaseFile, platform::BuildSetti
 
 void Backend::addGameScripts() {
     const auto add = [this](const char* name, auto run) { scripts_[gameScripts + name] = {Access::Game, run}; };
-    add("config/GetConfig.php", [this](const Json& request) { return okReply(config_.forRequest(request)); });
+    add("config/GetConfig.php",
+        [this](const Json& request) { return okReply(config_.forRequest(request, clock_.utcMilliseconds())); });
     add("profile/WelcomeAPIForCarrom.php", [this](const Json& request) { return welcome(request); });
     add("profile/GetProfile.php", [this](const Json& request) { return profiles_.get(request); });
     add("profile/UpdateProfile.php", [this](const Json& request) { return profiles_.update(request); });
@@ -61,18 +63,24 @@ void Backend::addGameScripts() {
     }
 }
 
-// TODO(social): friends, gifts and push messages. TODO(progression): leagues.
+// TODO(progression): leagues.
 void Backend::addSocialScripts() {
-    const auto answerWith = [this](const char* name, const Json& reply) {
-        scripts_[gameScripts + name] = {Access::Game, [reply](const Json&) { return reply; }};
-    };
-    answerWith("profile/ReceiveGifts.php", okReply().set("gifts", Json::array()));
-    answerWith("social/FetchCustomFriendsProfiles.php", okReply(Json::array()));
+    const auto add = [this](const char* name, auto run) { scripts_[gameScripts + name] = {Access::Game, run}; };
+    add("social/AddCustomFriends.php", [this](const Json& request) { return social_.askFriend(request); });
+    add("social/ApproveCustomFriends.php", [this](const Json& request) { return social_.approveFriend(request); });
+    add("social/UnfriendCustomFriends.php", [this](const Json& request) { return social_.unfriend(request); });
+    add("social/FetchCustomFriendsProfiles.php",
+        [this](const Json& request) { return social_.friendsOf(profiles_.requireUser(request)); });
+    add("profile/SendGift.php", [this](const Json& request) { return social_.sendGift(request); });
+    add("profile/ReceiveGifts.php",
+        [this](const Json& request) { return social_.giftsOf(profiles_.requireUser(request)); });
+    add("profile/ConsumeGift.php", [this](const Json& request) { return social_.consumeGifts(request); });
+    add("social/SendPushNotification.php", [this](const Json& request) { return social_.sendPush(request); });
+    add("social/TakePushMessages.php", [this](const Json& request) { return social_.takePushes(request); });
+    const Json switchedOff = errorReply(ErrorCode::SwitchedOff, "this feature is switched off");
     for (const char* name :
-         {"profile/SendGift.php", "profile/ConsumeGift.php", "social/SendPushNotification.php",
-          "social/AddCustomFriends.php", "social/ApproveCustomFriends.php", "social/UnfriendCustomFriends.php",
-          "social/FetchFriendsProfile.php", "leaderboard/UpdateLeague.php", "leaderboard/GetLeagueLeaderboard.php"})
-        answerWith(name, errorReply(ErrorCode::SwitchedOff, "this feature is switched off"));
+         {"social/FetchFriendsProfile.php", "leaderboard/UpdateLeague.php", "leaderboard/GetLeagueLeaderboard.php"})
+        scripts_[gameScripts + name] = {Access::Game, [switchedOff](const Json&) { return switchedOff; }};
 }
 
 void Backend::addUtilityScripts() {
@@ -145,14 +153,22 @@ std::string Backend::decipher(std::string_view body) const {
 
 Json Backend::welcome(const Json& request) {
     const Json profile = profiles_.welcome(request);
-    Json reply = okReply(Json::object({{"Profile", profile}, {"Config", okReply(config_.forRequest(request))}}));
+    Json data = Json::object(
+        {{"Profile", profile}, {"Config", okReply(config_.forRequest(request, clock_.utcMilliseconds()))}});
+    if (profile["Result"] == "OK") {
+        const UserId user = profile["Data"]["userId"].asLong();
+        data.set("FetchCustomFriendsProfiles", social_.friendsOf(user)).set("ReceiveGifts", social_.giftsOf(user));
+    }
+    Json reply = okReply(std::move(data));
     reply.set("GlobalVersion", profiles_.versionOf(profile["Data"]["userId"].asLong()));
     reply.set("time", clock_.utcMilliseconds());
     return reply;
 }
 
 Json Backend::deleteProfile(const Json& request) {
-    leaderboards_.forget(profiles_.requireUser(request));
+    const UserId user = profiles_.requireUser(request);
+    leaderboards_.forget(user);
+    social_.forget(user);
     return profiles_.remove(request);
 }
 

@@ -6,6 +6,7 @@
 #include "services/backend/leaderboards.h"
 #include "services/backend/profiles.h"
 #include "services/backend/reports.h"
+#include "services/backend/social.h"
 
 #include <functional>
 #include <mutex>
@@ -71,6 +72,7 @@ private:
     Profiles profiles_;
     Leaderboards leaderboards_;
     Reports reports_;
+    Social social_;
     GameConfig config_;
 };
 

@@ -86,6 +86,8 @@ void Profiles::adopt(UserId user) {
 Json Profiles::get(const Json& request) {
     Json profile = describe(requireUser(request));
     profile.erase(deletionKey);
+    // Every profile takes friend requests.
+    profile.set("SocialEnabled", 1);
     return okReply(std::move(profile));
 }
 

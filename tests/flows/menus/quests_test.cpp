@@ -22,7 +22,8 @@ TEST_F(Quests, TaskBannersGoFirstAndAHiddenBannerDoesNotStopTheNext) {
     launchAtHome();
     reach(0);
     reach(1);
-    DataHandler::addAchievementPopUpIndex(0);
+    constexpr int farDown = 150; // [ROOKIE], far below the rows in view
+    DataHandler::addAchievementPopUpIndex(farDown);
     ASSERT_TRUE(waitUntil([] { return isShown(UIManager::instance->QuestProgressMenu); }));
     EXPECT_FALSE(isShown(UIManager::instance->AchievementUnlockMenu));
     // As a scene change would: the banner goes before it has finished.
@@ -34,7 +35,9 @@ TEST_F(Quests, TaskBannersGoFirstAndAHiddenBannerDoesNotStopTheNext) {
     EXPECT_TRUE(shows("Achievement Unlocked"));
     tap("Banner");
     EXPECT_TRUE(DataHandler::QuestMenuOpened);
-    EXPECT_TRUE(shows("Tour Prodigy! Kolkata"));
+    wait(0.5f);
+    EXPECT_TRUE(shows("[ROOKIE]"));
+    EXPECT_FALSE(shows("Tour Prodigy! Kolkata"));
     back();
     EXPECT_FALSE(DataHandler::QuestMenuOpened);
 }

@@ -1,6 +1,7 @@
 #include "game/progression/achievements/achievement.h"
 
 #include "game/core/economy_manager.h"
+#include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/ui_manager.h"
 #include "game/progression/achievements/data_handler.h"
@@ -29,9 +30,10 @@ std::optional<int> liveCount(ACHIEVEMNT_ID kind) {
     using enum ACHIEVEMNT_ID;
     if (kind == REACH_XP_LEVEL_X)
         return xpLevel();
-    // TODO(events): the challenge levels with a star. There are none yet.
     if (kind == COMPLETE_X_LEVELS_IN_CHALLENGE_MODE)
-        return 0;
+        return ChallengesHandler::instance ? countOf(ChallengesHandler::instance->challengeDatas,
+                                                     [](const auto& level) { return level.noOfStar > 0; })
+                                           : 0;
     if (kind != UNLOCK_X_BOARDS && kind != UNLOCK_X_STRICKERS && kind != UNLOCK_X_PUCKS &&
         kind != UPGRADE_X_STRICKER_TO_LEVEL_5)
         return std::nullopt;

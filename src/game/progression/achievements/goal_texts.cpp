@@ -100,7 +100,7 @@ void DataHandler::reloadText() {
                                      &S::The_Ideal_Sport})
         add(*title);
     run(S::Pocket_Sniper, 10);
-    titles[47] = S::Pocket_Sniper + "  2"; // two blanks, as it has always read
+    titles[47] = S::Pocket_Sniper + "  2"; // this one has two blanks
     run(S::One_True_King, 10);
     run(S::The_Collector, 3);
     run(S::Show_Off, 5);

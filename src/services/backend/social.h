@@ -1,0 +1,43 @@
+#pragma once
+
+#include "services/backend/protocol.h"
+
+namespace services {
+
+class Database;
+class Profiles;
+
+/// Friendships, gifts and the push mailbox. A friendship is asked by one player and approved by the other; a gift
+/// waits for its receiver until he consumes it; a push message waits in its receiver's mailbox until his device
+/// fetches it. Every player is named by his own request: nothing here proves who sent it.
+class Social {
+public:
+    Social(Database& database, Profiles& profiles);
+
+    Json askFriend(const Json& request);
+    Json approveFriend(const Json& request);
+    Json unfriend(const Json& request);
+    /// {"approved": friends, "unapproved": players who asked and wait}.
+    Json friendsOf(UserId user);
+
+    Json sendGift(const Json& request);
+    /// The pending gifts, oldest first.
+    Json giftsOf(UserId user);
+    Json consumeGifts(const Json& request);
+
+    /// Puts the message's "additionalData" into the receiver's mailbox, each value as text.
+    Json sendPush(const Json& request);
+    /// Hands out and empties the mailbox of the profile that holds the request's push token.
+    Json takePushes(const Json& request);
+
+    /// Drops everything of a deleted profile, on both sides.
+    void forget(UserId user);
+
+private:
+    Json cardOf(UserId user);
+
+    Database& database_;
+    Profiles& profiles_;
+};
+
+} // namespace services

@@ -1,0 +1,120 @@
+#include "platform/clock.h"
+#include "services/backend/backend.h"
+#include "services/local_services.h"
+#include "support/temporary_folder.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace services {
+namespace {
+
+class SocialTest : public testing::Test {
+protected:
+    Json ask(const std::string& script, Json request) {
+        request.set("appId", 18).set("secretKey", services.clientConfig().settings.backendSecretKey);
+        return services.backend().answer("/com/zyndar/api/client/" + script, request);
+    }
+    Json welcome(UserId user, const char* token = "") {
+        const Json local = Json::object({{"playerName", "P"}, {"android_notificaion_id", token}});
+        return ask("profile/WelcomeAPIForCarrom.php", Json::object({{"userId", user}, {"data", local}}));
+    }
+    UserId newUser(const char* token = "") { return welcome(-1, token)["Data"]["Profile"]["Data"]["userId"].asLong(); }
+
+    Json friends(UserId user) { return ask("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", user}})); }
+    Json befriend(const char* script, UserId user, Json other) {
+        return ask(script, Json::object({{"userId", user}, {"friendID", std::move(other)}}));
+    }
+    Json gift(UserId from, UserId to, int kind, Json amount) {
+        return ask("profile/SendGift.php",
+                   Json::object({{"userId", from},
+                                 {"toUserId", Json::array({to})},
+                                 {"giftId", kind},
+                                 {"giftOtherInformation", Json::object({{"giftAmount", std::move(amount)}})}}));
+    }
+    Json gifts(UserId user) { return ask("profile/ReceiveGifts.php", Json::object({{"userId", user}}))["gifts"]; }
+    Json consume(UserId user, Json ids) {
+        return ask("profile/ConsumeGift.php", Json::object({{"userId", user}, {"giftAutoIds", std::move(ids)}}));
+    }
+
+    support::TemporaryFolder folder;
+    platform::SimulatedClock clock;
+    LocalServices services{folder.path(), clock};
+};
+
+TEST_F(SocialTest, ARequestWaitsUntilApprovedAndEitherSideCanEndIt) {
+    const UserId a = newUser(), b = newUser();
+    EXPECT_EQ(befriend("social/AddCustomFriends.php", a, a)["Result"], "Error");
+    EXPECT_EQ(befriend("social/AddCustomFriends.php", a, 999'999)["Result"], "Error");
+    EXPECT_EQ(befriend("social/ApproveCustomFriends.php", b, a)["Result"], "Error");
+    EXPECT_EQ(befriend("social/AddCustomFriends.php", a, b)["Result"], "OK");
+    EXPECT_EQ(friends(b)["unapproved"][0]["userId"], a);
+    EXPECT_EQ(friends(a)["unapproved"].size(), 0u);
+
+    EXPECT_EQ(befriend("social/ApproveCustomFriends.php", b, a)["Result"], "OK");
+    EXPECT_EQ(friends(a)["approved"][0]["userId"], b);
+    EXPECT_EQ(friends(b)["approved"][0]["playerName"], "P");
+    EXPECT_EQ(friends(b)["unapproved"].size(), 0u);
+    const Json welcomed = welcome(a)["Data"];
+    EXPECT_EQ(welcomed["FetchCustomFriendsProfiles"]["approved"][0]["userId"], b);
+    EXPECT_EQ(welcomed["ReceiveGifts"]["gifts"].size(), 0u);
+
+    EXPECT_EQ(befriend("social/UnfriendCustomFriends.php", b, Json::array({a}))["Result"], "OK");
+    EXPECT_EQ(friends(a)["approved"].size(), 0u);
+}
+
+TEST_F(SocialTest, AGiftPaysOnceAndOnlyWithinItsBounds) {
+    const UserId a = newUser(), b = newUser();
+    for (const Json& forged : {Json(-500), Json(0), Json(501), Json(99'999), Json("500")})
+        EXPECT_EQ(gift(a, b, 1, forged)["Result"], "Error") << forged.dump();
+    EXPECT_EQ(gift(a, b, 2, 51)["Result"], "Error");
+    EXPECT_EQ(gift(a, b, 7, 1)["Result"], "Error");
+    EXPECT_EQ(gift(a, b, 1, 500)["Result"], "OK");
+    EXPECT_EQ(gift(a, b, 3, 0)["Result"], "OK");
+    EXPECT_EQ(gift(a, b, 2, 50)["Result"], "OK");
+
+    const Json pending = gifts(b);
+    ASSERT_EQ(pending.size(), 3u);
+    const std::int64_t coins = pending[0]["giftAutoId"].asLong();
+    const std::int64_t challenge = pending[1]["giftAutoId"].asLong();
+    EXPECT_LT(coins, challenge);
+    EXPECT_EQ(pending[0]["fromUserId"], a);
+    EXPECT_EQ(pending[0]["giftOtherInformation"]["giftAmount"], 500);
+
+    EXPECT_EQ(consume(a, Json::array({coins}))["Result"], "Error");
+    EXPECT_EQ(consume(b, Json::array({coins, challenge}))["Result"], "OK");
+    EXPECT_EQ(consume(b, Json::array({coins}))["Result"], "Error");
+    EXPECT_EQ(consume(b, Json::array({challenge}))["Result"], "OK");
+    EXPECT_EQ(consume(b, Json::array())["Result"], "OK");
+    EXPECT_EQ(gifts(b).size(), 1u);
+}
+
+TEST_F(SocialTest, PushesWaitInTheReceiversMailboxAsTexts) {
+    const UserId a = newUser("token-a"), b = newUser("token-b");
+    const Json data = Json::object({{"senderId", a}, {"senderName", "A"}, {"pushType", 2}});
+    EXPECT_EQ(ask("social/SendPushNotification.php", Json::object({{"userId", b}, {"additionalData", data}}))["Result"],
+              "OK");
+    const auto take = [&](const char* token) {
+        return ask("social/TakePushMessages.php", Json::object({{"token", token}}))["messages"];
+    };
+    EXPECT_EQ(take("token-a").size(), 0u);
+    EXPECT_EQ(take("token-b").dump(), fmt::format(R"([{{"senderId":"{}","senderName":"A","pushType":"2"}}])", a));
+    EXPECT_EQ(take("token-b").size(), 0u);
+    EXPECT_EQ(take("").size(), 0u);
+}
+
+TEST_F(SocialTest, ADeletedProfileLeavesNoFriendshipGiftOrMessage) {
+    const UserId a = newUser("token-a"), b = newUser("token-b");
+    befriend("social/AddCustomFriends.php", a, b);
+    befriend("social/ApproveCustomFriends.php", b, a);
+    gift(b, a, 1, 10);
+    ask("social/SendPushNotification.php",
+        Json::object({{"userId", a}, {"additionalData", Json::object({{"pushType", 1}})}}));
+    ask("profile/DeleteProfile.php", Json::object({{"userId", a}}));
+    EXPECT_EQ(friends(b)["approved"].size(), 0u);
+    EXPECT_EQ(welcome(a)["Data"]["Profile"]["Code"], 209);
+    EXPECT_EQ(ask("social/TakePushMessages.php", Json::object({{"token", "token-a"}}))["messages"].size(), 0u);
+}
+
+} // namespace
+} // namespace services
