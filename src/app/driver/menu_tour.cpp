@@ -122,6 +122,22 @@ void openDailyRewards(UIManager& menu) {
     menu.Open_DailyRewards();
 }
 
+/// Three tasks claimed and two to claim; on the other page the milestone and two achievements to claim.
+void reachGoals() {
+    std::vector<DailyTask>& set = TaskDesigner::Instance->dailyQuests.Tasks;
+    for (std::size_t task = 0; task < set.size(); ++task) {
+        set[task].tempCount = set[task].CurrentCount = set[task].MaxCount;
+        set[task].IsRewardClaimed = task < 3;
+    }
+    DataHandler& keeper = *DataHandler::Instance;
+    keeper.achievementdata.RewardCount = 3;
+    std::vector<Achievement>& list = keeper.getAchievements();
+    for (std::size_t a = 0; a < 3; ++a) {
+        list[a].currentValue = list[a].TargetValue;
+        list[a].IsRewarded = a == 0;
+    }
+}
+
 /// The banners as they rest on the screen, with the longest texts that they can have.
 void openTaskBanner(UIManager& menu) {
     DataHandler::ShowingQuestProgressPopup = true;
@@ -206,6 +222,8 @@ const std::map<std::string, Opener> openers{
     {"DailyRewards", openDailyRewards},
     {"Quests", [](UIManager&) { DataHandler::OpenQuestMenu(); }},
     {"QuestsAchievements", [](UIManager&) { DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(150)); }},
+    {"QuestsToClaim", [](UIManager&) { reachGoals(); DataHandler::OpenQuestMenu(); }},
+    {"QuestsAchievementsToClaim", [](UIManager&) { reachGoals(); DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(0)); }},
     {"QuestProgress", openTaskBanner},
     {"AchievementUnlocked", openAchievementBanner},
     {"Blocked", [](UIManager& menu) { BlockedUiPopup::setData({}, 1, {}, "100042"); menu.userBlockedPopup->setActive(true); }},
