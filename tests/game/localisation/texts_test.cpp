@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <pango/pangocairo.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>

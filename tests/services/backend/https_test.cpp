@@ -10,6 +10,8 @@
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
 
+#include <fmt/format.h>
+
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>

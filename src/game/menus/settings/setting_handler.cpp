@@ -1,4 +1,4 @@
-#include "game/core/setting_handler.h"
+#include "game/menus/settings/setting_handler.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
