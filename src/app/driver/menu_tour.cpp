@@ -21,6 +21,11 @@
 #include "game/menus/screen_holder.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/quests/achievement_unlock_script.h"
+#include "game/progression/quests/quest_progress_script.h"
+#include "game/progression/reward_manager.h"
+#include "game/progression/tasks/task_designer.h"
 #include "platform/clock.h"
 
 #include <map>
@@ -111,6 +116,43 @@ void openVideoSlots(UIManager& menu) {
     economy().MasterXpLevel = level;
 }
 
+/// The second day, not yet collected.
+void openDailyRewards(UIManager& menu) {
+    RewardManager::presentDay = 2;
+    RewardManager::isRewardCollect = false;
+    menu.Open_DailyRewards();
+}
+
+/// Three tasks claimed and two to claim; on the other page the milestone and two achievements to claim.
+void reachGoals() {
+    std::vector<DailyTask>& set = TaskDesigner::Instance->dailyQuests.Tasks;
+    for (std::size_t task = 0; task < set.size(); ++task) {
+        set[task].tempCount = set[task].CurrentCount = set[task].MaxCount;
+        set[task].IsRewardClaimed = task < 3;
+    }
+    DataHandler& keeper = *DataHandler::Instance;
+    keeper.achievementdata.RewardCount = 3;
+    std::vector<Achievement>& list = keeper.getAchievements();
+    for (std::size_t a = 0; a < 3; ++a) {
+        list[a].currentValue = list[a].TargetValue;
+        list[a].IsRewarded = a == 0;
+    }
+}
+
+/// The banners as they rest on the screen, with the longest texts that they can have.
+void openTaskBanner(UIManager& menu) {
+    DataHandler::ShowingQuestProgressPopup = true;
+    menu.QuestProgressMenu->setActive(true);
+    QuestProgressScript::Instance->ShowPopUp(TaskDesigner::Instance->dailyQuests.Tasks.at(0));
+}
+
+void openAchievementBanner(UIManager& menu) {
+    constexpr int longTitle = 108; // Puck Whisperer! Altire White
+    DataHandler::ShowingAchievementUnlockPopup = true;
+    menu.AchievementUnlockMenu->setActive(true);
+    AchievementUnlockScript::Instance->ShowPopUp(DataHandler::Instance->getAchievements().at(longTitle));
+}
+
 /// The views that need more than what their files' `opener` does. Any other view is opened by its opener, or else
 /// simply shown over the home screen.
 // clang-format off
@@ -171,6 +213,13 @@ const std::map<std::string, Opener> openers{
     {"Conversion", [](UIManager& menu) { menu.handleConversionAsPopup(true, 12500, 1250, UIManager::ConversionType::none); }},
     {"SurpriseGift", [](UIManager& menu) { menu.openGiftsPopup(); }},
     {"LoginNotice", [](UIManager& menu) { menu.Button_ActiveFacebookMsgPopup(); }},
+    {"DailyRewards", openDailyRewards},
+    {"Quests", [](UIManager&) { DataHandler::OpenQuestMenu(); }},
+    {"QuestsAchievements", [](UIManager&) { DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(150)); }},
+    {"QuestsToClaim", [](UIManager&) { reachGoals(); DataHandler::OpenQuestMenu(); }},
+    {"QuestsAchievementsToClaim", [](UIManager&) { reachGoals(); DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(0)); }},
+    {"QuestProgress", openTaskBanner},
+    {"AchievementUnlocked", openAchievementBanner},
     {"Blocked", [](UIManager& menu) { BlockedUiPopup::setData({}, 1, {}, "100042"); menu.userBlockedPopup->setActive(true); }},
 };
 // clang-format on

@@ -92,6 +92,8 @@ public:
     Ref<Node> EventTicketPurchasePopupPanel;
     Ref<Node> EventMainMenuPopupPanel, EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas;
     Ref<Toggle> onlineGamecameraMovement;
+    // The quest menu and the two progress banners.
+    Ref<Node> QuestMenu, QuestProgressMenu, AchievementUnlockMenu;
 
     void describe(Fields& fields) override;
 

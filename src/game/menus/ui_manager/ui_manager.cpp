@@ -94,7 +94,8 @@ void UIManager::describe(Fields& fields) {
     SCENE_FIELDS(ftueObject, itemsExlamation, giftPopup, userBlockedPopup, onlineGamecameraMovement);
     OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP,
                           DiwaliEventPopup, EventTicketPurchasePopupPanel, EventMainMenuPopupPanel,
-                          EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas);
+                          EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas, QuestMenu,
+                          QuestProgressMenu, AchievementUnlockMenu);
     widgets->describe(fields);
     describeHandlers(fields);
     describeRemoveAdsHandlers(fields);
