@@ -166,6 +166,10 @@ void Engine::frame(float realSeconds) {
     state.lifecycle.runStarts();
     state.lifecycle.runLateHooks();
     settleUi(state);
+}
+
+void Engine::endFrame() {
+    Runtime& state = *runtime_;
     state.scheduler.resumeAtEndOfFrame();
 
     state.lifecycle.destroyDoomed();

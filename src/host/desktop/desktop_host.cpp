@@ -103,6 +103,7 @@ void DesktopHost::run(Guest& guest) {
             setTextInput(guest.engine().wantsTextInput());
             hardware_->window.show(guest.engine().draw());
         }
+        guest.endFrame();
         reportFrameRate();
         waitForNextFrame();
     }
