@@ -98,13 +98,28 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& view) {
 
     begin(view);
     if (!whole)
-        SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+        for (const SDL_Rect& kept : keptAround(areas))
+            SDL_RenderCopy(renderer_.get(), kept_.get(), &kept, &kept);
     for (const SDL_Rect& area : areas)
         paint(list, area);
     for (const SDL_Rect& area : areas)
         keep(area);
     textures_.trim();
     painted_ = list;
+}
+
+std::vector<SDL_Rect> Renderer::keptAround(const std::vector<SDL_Rect>& areas) const {
+    const SDL_Rect view{0, 0, viewSize_.x, viewSize_.y};
+    if (areas.size() != 1)
+        return {view};
+    const SDL_Rect& area = areas.front();
+    const int bottom = area.y + area.h;
+    std::vector<SDL_Rect> around{{0, 0, view.w, area.y},
+                                 {0, bottom, view.w, view.h - bottom},
+                                 {0, area.y, area.x, area.h},
+                                 {area.x + area.w, area.y, view.w - area.x - area.w, area.h}};
+    std::erase_if(around, [](const SDL_Rect& each) { return SDL_RectEmpty(&each); });
+    return around;
 }
 
 void Renderer::forget() {

@@ -41,6 +41,8 @@ private:
         SDL_Texture* below = nullptr; ///< The target that it is laid down on; null is the window.
     };
 
+    /// What must be copied from the kept picture, since painting `areas` will not cover it.
+    std::vector<SDL_Rect> keptAround(const std::vector<SDL_Rect>& areas) const;
     /// Aims at `view` in the window, and darkens the rest of it.
     void begin(const SDL_Rect& view);
     /// Paints `list` only within `area`, in pixels of the view.
