@@ -17,6 +17,7 @@
 #include "game/items/striker_store_data.h"
 #include "game/localisation/localise.h"
 #include "game/menus/blocked_ui_popup.h"
+#include "game/menus/menu_screen.h"
 #include "game/menus/screen_holder.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -152,15 +153,12 @@ void openAchievementBanner(UIManager& menu) {
     AchievementUnlockScript::Instance->ShowPopUp(DataHandler::Instance->getAchievements().at(longTitle));
 }
 
-/// A view without a line here is simply shown over the home screen.
+/// The views that need more than what their files' `opener` does. Any other view is opened by its opener, or else
+/// simply shown over the home screen.
 // clang-format off
 const std::map<std::string, Opener> openers{
     {"FirstLanguagePanel", [](UIManager& menu) { openAlone(menu, GameState::FirstLanguagePanel); }},
     {"Login", [](UIManager& menu) { openAlone(menu, GameState::loginPanel); }},
-    {"CannotConnect", [](UIManager& menu) { menu.Open_CannotConnectPanel(); }},
-    {"Settings", [](UIManager& menu) { menu.Button_Setting(); }},
-    {"LanguageChangePanel", [](UIManager& menu) { menu.Open_LanguageChangePanel(); }},
-    {"Shop", [](UIManager& menu) { menu.Button_ShopButton(); }},
 
     {"Items", [](UIManager& menu) { openItems(menu, ItemKind::Striker); }},
     {"ItemsPucks", [](UIManager& menu) { openItems(menu, ItemKind::Puck); }},
@@ -170,7 +168,6 @@ const std::map<std::string, Opener> openers{
     {"BoardConfirmation", [](UIManager& menu) { openItems(menu, ItemKind::Board); BoardsManager::instance->SelectBoard(1); }},
     {"ItemOffer", [](UIManager&) { ItemUpgradePopupHandler::instance->AssignItemData(); }},
 
-    {"ModeSelection", [](UIManager& menu) { menu.Button_PlayOffline(); }},
     {"ModeSelectionForRoom", [](UIManager& menu) { menu.Button_PlayWithFriend(); menu.Button_CreateRoom(); }},
     {"BoardSelection", openBoards},
     {"BoardSelectionForSale", [](UIManager& menu) { openItems(menu, ItemKind::Board); menu.Button_HomeButton(); openBoards(menu); SliderManager::GoToDirectState(1); }},
@@ -181,8 +178,6 @@ const std::map<std::string, Opener> openers{
     {"RulesPageForFreeStyle", [](UIManager& menu) { openRules(menu, PlayType::FREESTYLE_TYPE); }},
     {"MatchMaking", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Button_SelectLobby(0); }},
     {"MatchMakingForFour", [](UIManager& menu) { menu.Button_PlayWithFriend(); menu.Button_CreateRoom(); menu.Button_2vs2_GameSelect(0); }},
-    {"Friends", [](UIManager& menu) { menu.Button_PlayWithFriend(); }},
-    {"JoinRoomScreen", [](UIManager& menu) { menu.Button_PlayWithFriend(); menu.Button_JoinRoom(); }},
 
     {"Profile", [](UIManager& menu) { menu.Button_ProfileEdit(); }},
     {"ProfileEditor", [](UIManager& menu) { menu.Button_EditProfileEdit(); }},
@@ -207,7 +202,6 @@ const std::map<std::string, Opener> openers{
     {"ShopGems", [](UIManager& menu) { openShopAt(menu, "Gems"); }},
     {"ShopBoosters", [](UIManager& menu) { openShopAt(menu, "Boosters"); }},
     {"ShopPurchaseFailed", [](UIManager& menu) { menu.Button_ShopButton(); ShopDataManager::Insatnce->Active_PurchasefailPopup(); }},
-    {"FreeCoins", [](UIManager& menu) { menu.Button_FreeCoinReward(); }},
     {"FreeCoinsWithVideos", openVideoSlots},
     {"FreeBooster", [](UIManager& menu) { GlobalInfo::booster_server_limit_Time = 600'000; openBoards(menu); menu.HandleAimBoosterPopup(true); }},
     {"RemoveAds", [](UIManager& menu) { menu.openRemoveAdsPopUp(); }},
@@ -229,6 +223,15 @@ const std::map<std::string, Opener> openers{
     {"Blocked", [](UIManager& menu) { BlockedUiPopup::setData({}, 1, {}, "100042"); menu.userBlockedPopup->setActive(true); }},
 };
 // clang-format on
+
+/// Null if the view's file names none.
+const Signal<>* openerOf(const Node& view) {
+    if (const Ref<MenuScreen> screen = view.get<MenuScreen>(); screen && !screen->opener.sceneCalls.empty())
+        return &screen->opener;
+    if (const Ref<MenuPopup> popup = view.get<MenuPopup>(); popup && !popup->opener.sceneCalls.empty())
+        return &popup->opener;
+    return nullptr;
+}
 
 std::vector<Node*> layeredNodes() {
     std::vector<Node*> nodes = findComponent<ScreenHolder>()->node().children();
@@ -299,6 +302,8 @@ void openMenuView(Driver& driver, const std::string& name) {
     const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const Node* each) { return each->name == name; });
     if (const auto opener = openers.find(name); opener != openers.end()) {
         opener->second(*UIManager::instance);
+    } else if (const Signal<>* declared = node != nodes.end() ? openerOf(**node) : nullptr) {
+        declared->emit();
     } else if (node != nodes.end()) {
         (*node)->moveToFront();
         (*node)->setActive(true);

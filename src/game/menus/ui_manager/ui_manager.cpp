@@ -101,6 +101,7 @@ void UIManager::describe(Fields& fields) {
     describeRemoveAdsHandlers(fields);
     describeBoosterHandlers(fields);
     describeDebugControls(fields);
+    fields.checkLoad([this] { checkScreens(); });
 }
 
 } // namespace game
