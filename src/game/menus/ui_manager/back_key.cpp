@@ -71,6 +71,8 @@ bool UIManager::backFromLeaguePopup() {
 }
 
 bool UIManager::backFromPopup() {
+    if (SocialManager::Instance && SocialManager::Instance->onBackKey())
+        return true;
     if (takeDown(widgets->challengesRulesPanel) || closeRemoveAdsPopup() || takeDown(widgets->boosetr_Sale))
         return true;
     if (networkPanelAsPopup && isUp(widgets->networkError))
