@@ -1,5 +1,5 @@
-# A layer is one folder of src/. Its include path holds only itself and the layers that it links,
-# so an include against the direction of the house does not compile.
+# A layer is one folder of src/, or (`tarnwick_inner_layer`) named files and folders inside one. Its include path holds
+# only itself and the layers that it links, so an include against the direction of the house does not compile.
 
 # tarnwick_sources(<variable> <folder>...): every .cpp file below the folders.
 function(tarnwick_sources variable)
@@ -22,14 +22,19 @@ function(tarnwick_expose target name)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# tarnwick_layer(<name> [WHOLE] [EXCLUDE <regex>] [PUBLIC <library>...] [PRIVATE <library>...])
-# WHOLE links every file, used or not: components register themselves for scene files.
+# tarnwick_layer(<name> [WHOLE] [EXCLUDE <regex>] [WITHOUT <inner layer>...] [PUBLIC <library>...] [PRIVATE <library>...])
+# WHOLE links every file, used or not: components register themselves for scene files. WITHOUT leaves out the files
+# of layers inside this one's folder, which it must then link.
 function(tarnwick_layer name)
-    cmake_parse_arguments(LAYER "WHOLE" "EXCLUDE" "PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(LAYER "WHOLE" "EXCLUDE" "WITHOUT;PUBLIC;PRIVATE" ${ARGN})
     tarnwick_sources(sources ${PROJECT_SOURCE_DIR}/src/${name})
     if(LAYER_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX ${LAYER_EXCLUDE})
     endif()
+    foreach(inner IN LISTS LAYER_WITHOUT)
+        get_target_property(inner_sources ${inner} SOURCES)
+        list(REMOVE_ITEM sources ${inner_sources})
+    endforeach()
     if(NOT sources)
         set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
         file(CONFIGURE OUTPUT ${sources} CONTENT "")
@@ -45,4 +50,39 @@ function(tarnwick_layer name)
     target_link_libraries(${archive} PUBLIC ${LAYER_PUBLIC} PRIVATE ${LAYER_PRIVATE})
     tarnwick_expose(${archive} ${name})
     tarnwick_precompile(${archive})
+endfunction()
+
+# tarnwick_inner_layer(<name> PATHS <path>... [PUBLIC <library>...] [PRIVATE <library>...])
+# A layer made of some of another layer's files, where they stay beside the code that uses them. A path below src/ is
+# a folder, taken whole, or a file's name without its extension, for its header and its source (either may be missing). Only these paths are
+# on the layer's include path, under their own names.
+function(tarnwick_inner_layer name)
+    cmake_parse_arguments(LAYER "" "" "PATHS;PUBLIC;PRIVATE" ${ARGN})
+    set(root ${CMAKE_BINARY_DIR}/layers/${name})
+    file(REMOVE_RECURSE ${root})
+    set(sources)
+    foreach(path IN LISTS LAYER_PATHS)
+        set(source ${PROJECT_SOURCE_DIR}/src/${path})
+        cmake_path(GET path PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${root}/${parent})
+        if(IS_DIRECTORY ${source})
+            tarnwick_sources(found ${source})
+            file(CREATE_LINK ${source} ${root}/${path} SYMBOLIC)
+        elseif(EXISTS ${source}.h OR EXISTS ${source}.cpp)
+            set(found)
+            if(EXISTS ${source}.cpp)
+                set(found ${source}.cpp)
+            endif()
+            if(EXISTS ${source}.h)
+                file(CREATE_LINK ${source}.h ${root}/${path}.h SYMBOLIC)
+            endif()
+        else()
+            message(FATAL_ERROR "The layer ${name} names ${path}, which is neither a folder nor a file in src/.")
+        endif()
+        list(APPEND sources ${found})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${LAYER_PUBLIC} PRIVATE ${LAYER_PRIVATE})
+    target_include_directories(${name} PUBLIC ${root})
+    tarnwick_precompile(${name})
 endfunction()

@@ -15,9 +15,9 @@ using platform::Vec2;
 using platform::Vec3;
 using Mat4 = glm::mat4;
 
-inline constexpr float pi = 3.14159274f;
-inline constexpr float degreesToRadians = 0.0174532924f;
-inline constexpr float radiansToDegrees = 57.29578f;
+using platform::degreesToRadians;
+using platform::pi;
+using platform::radiansToDegrees;
 inline constexpr Quat noRotation{1, 0, 0, 0};
 
 inline float clamp01(float value) {

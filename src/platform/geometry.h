@@ -12,6 +12,10 @@ using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Quat = glm::quat;
 
+inline constexpr float pi = 3.14159274f;
+inline constexpr float degreesToRadians = 0.0174532924f;
+inline constexpr float radiansToDegrees = 57.29578f;
+
 /// Red, green, blue and straight (not premultiplied) alpha, each from 0 to 1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

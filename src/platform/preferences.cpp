@@ -130,13 +130,22 @@ bool Preferences::flushIfChanged() {
 
 bool Preferences::load(std::string_view text) {
     const Json document = Json::parse(text);
+    if (!document.isObject())
+        return false;
     for (const auto& [key, stored] : document.members()) {
-        std::optional<Value> value = decode(stored);
-        if (!value)
-            return false;
-        values_.insert_or_assign(key, std::move(*value));
+        if (std::optional<Value> value = decode(stored))
+            values_.insert_or_assign(key, std::move(*value));
+        else
+            setAside(key, stored);
     }
-    return document.isObject();
+    return true;
+}
+
+void Preferences::setAside(const std::string& key, const Json& stored) {
+    const std::string aside = key + ".unreadable";
+    values_.insert_or_assign(aside, stored.dump());
+    log(LogLevel::Error,
+        fmt::format("the saved value of \"{}\" is unreadable; it is left out, and kept as \"{}\"", key, aside));
 }
 
 std::string Preferences::serialise() const {

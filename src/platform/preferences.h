@@ -10,6 +10,7 @@
 namespace platform {
 
 class DataFolder;
+class Json;
 
 /// The stored key-value settings. A key holds one type at a time; asking for another gives the fallback.
 class Preferences {
@@ -20,7 +21,8 @@ public:
 
     /// A store that lives in memory only.
     Preferences() = default;
-    /// Loads the folder's store. An unreadable one is set aside and reported, and this one starts empty.
+    /// Loads the folder's store. An unreadable one is set aside and reported, and this one starts empty. A value that
+    /// cannot be read is reported and kept as text under "KEY.unreadable", and its key reads as absent.
     explicit Preferences(DataFolder& folder);
 
     int getInt(std::string_view key, int fallback = 0) const;
@@ -50,7 +52,9 @@ private:
     template <class T>
     const T* find(std::string_view key) const;
     void set(std::string_view key, Value value);
+    /// False if the text is no store at all. A value that cannot be read is set aside alone.
     bool load(std::string_view text);
+    void setAside(const std::string& key, const Json& stored);
     std::string serialise() const;
 
     DataFolder* folder_ = nullptr;

@@ -1,10 +1,13 @@
 #include "platform/assets.h"
 #include "platform/data_folder.h"
+#include "platform/json.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "support/temporary_folder.h"
 
 #include <csignal>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -74,7 +77,7 @@ TEST_F(Storage, PreferencesComeBackExactlyAndByType) {
 }
 
 TEST_F(Storage, AnUnreadableStoreIsSetAsideNeverOverwritten) {
-    const std::vector<std::string> damaged = {"{\"a\": 1, \"b", "[]", "{\"a\": 1, \"b\": []}"};
+    const std::vector<std::string> damaged = {"{\"a\": 1, \"b", "[]", "\"a\""};
     for (const std::string& text : damaged) {
         folder.write(Preferences::fileName, text);
         Preferences preferences(folder);
@@ -84,6 +87,24 @@ TEST_F(Storage, AnUnreadableStoreIsSetAsideNeverOverwritten) {
     }
     for (std::size_t i = 0; i < damaged.size(); ++i)
         EXPECT_EQ(folder.read("preferences.json.damaged-" + std::to_string(i + 1)), damaged[i]);
+}
+
+TEST_F(Storage, AnUnreadableValueIsSetAsideAloneAndNamed) {
+    for (const char* value : {"99999999999", "0.5", "[1]", "{\"float\": \"many\"}", "null"}) {
+        SCOPED_TRACE(value);
+        folder.write(Preferences::fileName, fmt::format(R"({{"name": "Asha", "soundOn": {}, "coins": 7}})", value));
+        testing::internal::CaptureStderr();
+        const Preferences preferences(folder);
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        EXPECT_FALSE(preferences.hasKey("soundOn"));
+        EXPECT_EQ(preferences.getString("name"), "Asha");
+        EXPECT_EQ(preferences.getInt("coins"), 7);
+        EXPECT_EQ(preferences.getString("soundOn.unreadable"), Json::parse(value).dump());
+        EXPECT_THAT(said, testing::HasSubstr("\"soundOn\""));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+    EXPECT_FALSE(folder.exists("preferences.json.damaged-1"));
 }
 
 TEST_F(Storage, AFullDiskKeepsTheOldStoreAndTheNextSaveCatchesUp) {

@@ -66,6 +66,22 @@ void inOwnProcesses(int count, const std::function<void(int number)>& body) {
         EXPECT_EQ(waitFor(id), EXIT_SUCCESS) << "the part of the test that ran in its own process failed: see above";
 }
 
+void killedInOwnProcess(const std::function<void()>& body) {
+    const pid_t child = forkDependant();
+    if (child == 0) {
+        try {
+            body();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        if (testing::Test::HasFailure())
+            std::exit(EXIT_FAILURE);
+        std::raise(SIGKILL);
+    }
+    EXPECT_EQ(waitFor(child), signalledStatus + SIGKILL)
+        << "the part of the test that ran in its own process failed: see above";
+}
+
 ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                            Streams streams) {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};

@@ -21,6 +21,8 @@ std::filesystem::path builtProgram(std::string_view name);
 void inOwnProcess(const std::function<void()>& body);
 /// The same in several copies at once, each told its number from 0.
 void inOwnProcesses(int count, const std::function<void(int number)>& body);
+/// The same, but once `body` has returned, its copy is killed with no chance to clean up.
+void killedInOwnProcess(const std::function<void()>& body);
 
 /// Another program, which never outlives this object or this process.
 class ChildProcess {

@@ -24,6 +24,14 @@ void GameTest::inLaunch(app::LaunchOptions options, const std::function<void()>&
     });
 }
 
+void GameTest::killedLaunch(app::LaunchOptions options, const std::function<void()>& play) {
+    killedInOwnProcess([&] {
+        launch(options);
+        play();
+        checkErrors();
+    });
+}
+
 void GameTest::expectError(std::string_view text) {
     const std::vector<std::string>& errors = engine::recordedErrors();
     bool found = false;
@@ -43,6 +51,10 @@ void GameTest::TearDown() {
 void GameTest::closeAndCheck() {
     if (isRunning())
         EXPECT_TRUE(close()) << "the preferences were not saved";
+    checkErrors();
+}
+
+void GameTest::checkErrors() {
     const std::vector<std::string>& errors = engine::recordedErrors();
     for (std::size_t i = 0; i < errors.size(); ++i)
         EXPECT_TRUE(forgivenErrors_.contains(i)) << "unexpected error: " << errors[i];

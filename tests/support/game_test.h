@@ -31,6 +31,9 @@ protected:
     /// launch(), meet what the earlier ones left in the data folder. Variables that `play` changes stay unchanged.
     void inLaunch(app::LaunchOptions options, const std::function<void()>& play);
 
+    /// The same, but the process is killed when `play` returns, as a player's device may be at any moment.
+    void killedLaunch(app::LaunchOptions options, const std::function<void()>& play);
+
     /// Some recorded error must contain `text`. All that do are forgiven.
     void expectError(std::string_view text);
 
@@ -40,6 +43,7 @@ protected:
 
 private:
     void closeAndCheck();
+    void checkErrors();
 
     TemporaryFolder folder_;
     std::set<std::size_t> forgivenErrors_;

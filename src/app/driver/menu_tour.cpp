@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/scene_names.h"
+#include "game/events/event_handler.h"
 #include "game/items/boards_manager.h"
 #include "game/items/booster_handler.h"
 #include "game/items/free_coin_handler.h"
@@ -22,6 +23,7 @@
 #include "game/social/push_handler.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
+#include "platform/clock.h"
 
 #include <map>
 
@@ -57,6 +59,23 @@ void openItems(UIManager& menu, ItemKind tab) {
     store.striker(1).isOneTimeUse = store.puck(4).isOneTimeUse = store.board(1).isOneTimeUse = true;
     menu.Button_ItemButton();
     findComponent<ItemManager>()->ActiveItemPanel(tab);
+}
+
+/// Runs all three events from a day ago for a week, as the local backend schedules them.
+void scheduleEvents() {
+    const double now = EventHandler::getCurrentTimeInMillis();
+    platform::Json slots = platform::Json::array();
+    for (int slot = 0; slot < EventHandler::slotCount; ++slot)
+        slots.push(platform::Json::object({{"ServerVersion", 2},
+                                           {"ServerStartTime", now - platform::millisecondsPerDay},
+                                           {"ServerEndTime", now + 7 * platform::millisecondsPerDay}}));
+    EventHandler::Instance->setConfig(platform::Json::object({{"CarromEventList", slots}}));
+}
+
+void openEvent(int slot) {
+    scheduleEvents();
+    EventHandler::Instance->HandleEventMainMenuPopup(true);
+    EventHandler::Instance->HandleEventLevelPanelPopup(true, slot);
 }
 
 void openItemHelp(UIManager& menu) {
@@ -175,6 +194,13 @@ const std::map<std::string, Opener> openers{
     {"ProfileEditor", [](UIManager& menu) { menu.Button_EditProfileEdit(); }},
     {"CountryList", [](UIManager& menu) { menu.openSelectCountry(); }},
     {"FrameList", [](UIManager& menu) { menu.openSelectFrame(); }},
+
+    {"EventsMenu", [](UIManager& menu) { menu.Button_DiwaliEvent(); }},
+    {"EventsMenuRunning", [](UIManager& menu) { scheduleEvents(); menu.Button_DiwaliEvent(); }},
+    {"EventPlay", [](UIManager&) { openEvent(2); }},
+    {"EventPlayForLevels", [](UIManager&) { openEvent(0); }},
+    {"EventPlayForOnline", [](UIManager&) { openEvent(1); }},
+    {"EventRules", [](UIManager&) { EventHandler::Instance->HandleEventRulesPopup(true, 2); }},
 
     {"HelpGameType", [](UIManager& menu) { menu.Button_Click_FTUE_Offline(); }},
     {"HelpPlay", [](UIManager& menu) { openBoards(menu); menu.Active_FTUEPanel(FTUE_PLAY); }},

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 namespace {
@@ -62,6 +63,20 @@ void countSpending(ACHIEVEMNT_ID achievement, QUEST_ID task, std::int64_t amount
     TaskDesigner::Instance->IncrementObjectiveCount(task, static_cast<int>(amount));
 }
 
+/// Row 0 of the table is never reached; beyond its last row, every level costs as much as that row.
+int highestXpLevel(const std::vector<XpLevelData>& table) {
+    if (table.size() < 2)
+        return 1;
+    std::int64_t xpLeft = std::numeric_limits<int>::max();
+    int level = 1;
+    for (; level < std::ssize(table); ++level) {
+        xpLeft -= std::max(table[level].xpRequired, 1);
+        if (xpLeft < 0)
+            return level;
+    }
+    return level + static_cast<int>(xpLeft / std::max(table.back().xpRequired, 1));
+}
+
 } // namespace
 
 SCENE_COMPONENT(EconomyManager);
@@ -71,6 +86,7 @@ void EconomyManager::onCreate() {
         return;
     XPDATA = readRows(loadDataTable("xp_levels")["xpRequired"],
                       [](const platform::Json& xp) { return XpLevelData{xp.asInt()}; });
+    topXpLevel_ = highestXpLevel(XPDATA);
 }
 
 void EconomyManager::onStart() {
@@ -177,14 +193,20 @@ void EconomyManager::SaveDiamonds() {
 }
 
 void EconomyManager::setMasterXp(int xp) {
-    MasterXp = xp;
-    SaveLoad::savedGames.setXps(xp);
+    MasterXp = std::max(xp, 0);
+    SaveLoad::savedGames.setXps(MasterXp);
 }
 
 void EconomyManager::setMasterXpLevel(int level) {
-    MasterXpLevel = level;
-    SaveLoad::savedGames.setXpsLevel(level);
-    xpLevelChangeEvent.emit(level);
+    MasterXpLevel = std::clamp(level, 1, topXpLevel_);
+    SaveLoad::savedGames.setXpsLevel(MasterXpLevel);
+    xpLevelChangeEvent.emit(MasterXpLevel);
+}
+
+void EconomyManager::restoreXp(int level, int xp) {
+    // A device stores its XP only once the levels that it completes have been taken.
+    setMasterXpLevel(level);
+    setMasterXp(std::min(xp, xpRequiredAt(MasterXpLevel) - 1));
 }
 
 int EconomyManager::xpRequiredAt(int level) const {
@@ -192,7 +214,8 @@ int EconomyManager::xpRequiredAt(int level) const {
 }
 
 void EconomyManager::AddXp(int tempXp, bool saveOnServer) {
-    MasterXp += tempXp;
+    MasterXp =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{MasterXp} + tempXp, 0, std::numeric_limits<int>::max()));
     itemsUnlocked.clear();
     CheckXpLevel();
     Recalculate();
@@ -203,12 +226,14 @@ void EconomyManager::AddXp(int tempXp, bool saveOnServer) {
 
 void EconomyManager::CheckXpLevel() {
     levelUpgrade = false;
-    while (MasterXp >= xpRequiredAt(MasterXpLevel)) {
+    while (MasterXpLevel < topXpLevel_ && MasterXp >= xpRequiredAt(MasterXpLevel)) {
         MasterXp -= xpRequiredAt(MasterXpLevel);
         xpLevelChangeEvent.emit(++MasterXpLevel);
         std::ranges::move(StrikerStoreData::instance->getNewUnlockedItems(), std::back_inserter(itemsUnlocked));
         levelUpgrade = true;
     }
+    if (MasterXpLevel >= topXpLevel_)
+        MasterXp = std::min(MasterXp, xpRequiredAt(MasterXpLevel));
     if (levelUpgrade)
         SaveXp();
     if (DataHandler::InitDone)
@@ -222,8 +247,8 @@ void EconomyManager::Recalculate() {
 }
 
 void EconomyManager::LoadXp() {
-    MasterXp = SaveLoad::savedGames.xps;
-    MasterXpLevel = SaveLoad::savedGames.xpsLevel;
+    MasterXp = std::max(SaveLoad::savedGames.xps, 0);
+    MasterXpLevel = std::clamp(SaveLoad::savedGames.xpsLevel, 1, topXpLevel_);
     CheckXpLevel();
     Recalculate();
 }

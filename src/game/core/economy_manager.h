@@ -52,11 +52,18 @@ public:
     bool CheckReduceDiamonds(std::int64_t amount) const;
     void SaveDiamonds();
 
+    /// A negative amount counts as none.
     void setMasterXp(int xp);
+    /// Held between 1 and topXpLevel().
     void setMasterXpLevel(int level);
+    /// What the backend's copy holds, within the bounds that this device could ever have sent.
+    void restoreXp(int level, int xp);
     void AddXp(int tempXp, bool saveOnServer);
     /// Levels beyond the table need as much as its last row.
     int xpRequiredAt(int level) const;
+    /// The last level that XP can buy: reaching the next would take more XP, in all, than an int32 holds. XP gained
+    /// there fills the bar and goes no further.
+    int topXpLevel() const { return topXpLevel_; }
 
     /// After the profile was replaced by the backend's copy.
     void updateAllUI();
@@ -78,6 +85,8 @@ private:
     void Recalculate();
     void LoadXp();
     void SaveXp();
+
+    int topXpLevel_ = 1;
 };
 
 } // namespace game

@@ -49,6 +49,12 @@ public:
     void setCoins(std::int64_t value) { store(coins, value < 0 ? 0 : value); }
     void setDiamonds(std::int64_t value) { store(diamonds, value < 0 ? 0 : value); }
     void setDiffcultyLevel(Difficulty value) { store(diffcultyLevel, value); }
+    void setVsMode(int value) { store(vsMode, value); }
+    void setSelectedPiece(int value) { store(selectedPiece, value); }
+    void setSelectedStriker(int value) { store(selectedStriker, value); }
+    void setSelectedBoard(int value) { store(selectedBoard, value); }
+    void setCameraMovement(bool value) { store(cameraMovement, value); }
+    void setFirstTurn(bool value) { store(firstTurn, value); }
     void setOneTimeStriker(int value) { store(oneTimeStriker, value); }
     void setOneTimePiece(int value) { store(oneTimePiece, value); }
     void setOneTimeBoard(int value) { store(oneTimeBoard, value); }

@@ -2,11 +2,13 @@
 
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/backend/http_request_handler.h"
-#include "game/core/debug.h"
 #include "game/core/server_settings.h"
 #include "platform/data_folder.h"
 #include "platform/json.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
+
+#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -18,7 +20,12 @@ void loadSwitch(std::string_view key, bool& flag) {
         flag = platform::preferences().getInt(key) == 1;
 }
 
-/// Keeps the text under "Profile.unreadable.1", ".2" and so on, once.
+/// The player must hear of a lost profile even when the game's own log is off.
+void reportLoss(const std::string& text) {
+    platform::log(platform::LogLevel::Error, text);
+}
+
+/// Keeps the text under "Profile.unreadable.1", ".2" and so on, once. Each load that finds it says so.
 void setAside(const std::string& text) {
     auto& preferences = platform::preferences();
     for (int number = 1;; ++number) {
@@ -27,7 +34,9 @@ void setAside(const std::string& text) {
             continue;
         preferences.setString(key, text);
         preferences.save();
-        Debug::LogError("The saved profile is damaged; it is kept in the preference {}", key);
+        reportLoss(fmt::format("the saved profile is damaged, and what could not be read of it starts afresh; it is "
+                               "kept in the preference {}",
+                               key));
         return;
     }
 }
@@ -41,7 +50,7 @@ void SaveLoad::Save() {
         platform::preferences().setString(profileKey, HttpRequestHandler::ZipData(savedGames.getJson().dump()));
         platform::preferences().save();
     } catch (const platform::StorageError& error) {
-        Debug::LogError("The profile was not saved: {}", error.what());
+        reportLoss(fmt::format("the profile was not saved: {}", error.what()));
     }
 }
 

@@ -76,7 +76,7 @@ public:
 
     // The scene objects that other subsystems reach. The rest are in ui_manager/menu_widgets.h.
     Ref<CoinAdder> coinAdder;
-    std::vector<Ref<Node>> ftueObject;
+    EnumList<FtueOverlay, Ref<Node>> ftueObject;
     Ref<Node> strikerSkinObject;
     Ref<Node> puckSkinObject;
     Ref<Node> itemsExlamation;
@@ -86,6 +86,7 @@ public:
     Ref<Node> closeButtonNewPositionPopUP;
     Ref<Node> DiwaliEventPopup;
     Ref<Node> EventTicketPurchasePopupPanel;
+    Ref<Node> EventMainMenuPopupPanel, EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas;
     Ref<Toggle> onlineGamecameraMovement;
 
     void describe(Fields& fields) override;

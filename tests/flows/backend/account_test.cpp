@@ -8,6 +8,9 @@
 #include "platform/compression.h"
 #include "platform/preferences.h"
 
+#include <chrono>
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -136,6 +139,29 @@ TEST_F(Account, ANewerServerProfileIsRestoredWithItsDocuments) {
 
     const Ref<UIManager> oldMenu = UIManager::instance;
     EXPECT_TRUE(waitUntil([&] { return !oldMenu && UIManager::instance; }));
+}
+
+TEST_F(Account, AnAbsurdXpLevelIsBoundedAndTheNextStartIsPrompt) {
+    constexpr int absurd = std::numeric_limits<int>::max();
+    inLaunch({}, [&] {
+        startRegistered();
+        askBackend(UPDATE_PROFILE, {{"userId", userId()}, {"masterXpLevel", absurd}, {"masterXp", absurd}});
+        perform(WELCOME_API);
+        EXPECT_EQ(economy().MasterXpLevel, economy().topXpLevel());
+        EXPECT_LT(economy().MasterXp, economy().xpRequiredAt(economy().MasterXpLevel));
+    });
+
+    const auto launched = std::chrono::steady_clock::now();
+    start();
+    EXPECT_LT(std::chrono::steady_clock::now() - launched, std::chrono::seconds(20));
+    const int top = economy().topXpLevel();
+    EXPECT_EQ(economy().MasterXpLevel, top);
+    EXPECT_EQ(SaveLoad::savedGames.xpsLevel, top);
+    EXPECT_GT(top, std::ssize(economy().XPDATA)) << "the last row serves the levels beyond the table";
+
+    economy().AddXp(absurd, false);
+    EXPECT_EQ(economy().MasterXpLevel, top);
+    EXPECT_EQ(economy().MasterXp, economy().xpRequiredAt(top)) << "the bar is full, and stays so";
 }
 
 TEST_F(Account, WhatCannotBeReadKeepsItsLocalCopy) {

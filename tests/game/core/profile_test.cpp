@@ -1,3 +1,4 @@
+#include "game/core/debug.h"
 #include "game/core/global_info.h"
 #include "game/core/managers_test.h"
 #include "game/core/player_profile_manager.h"
@@ -114,13 +115,18 @@ TEST_F(Profile, UnreadableTextsAreSetAsideBeforeAnySave) {
     const std::vector<std::string> damaged{"not base64!", std::string(fullStoredText.substr(0, 80)),
                                            HttpRequestHandler::ZipData("[1]"),
                                            HttpRequestHandler::ZipData(R"({"Coins":{}})")};
+    Debug::setEnabled(false);
     for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string aside = "Profile.unreadable." + std::to_string(i + 1);
         preferences().setString("Profile", damaged[i]);
+        testing::internal::CaptureStderr();
         SaveLoad::Load();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("error: [^\n]*" + aside + "\n"))
+            << "reported, though the game's log is off";
         SaveLoad::Load();
         EXPECT_EQ(profile().coins, Game::defaultCoins);
         profile().setXps(1);
-        EXPECT_EQ(preferences().getString("Profile.unreadable." + std::to_string(i + 1)), damaged[i]);
+        EXPECT_EQ(preferences().getString(aside), damaged[i]);
     }
 }
 

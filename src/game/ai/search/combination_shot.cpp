@@ -59,8 +59,8 @@ private:
     /// Every further link adds speed, and the striker's own run adds more. So no chain through a piece that needs
     /// `velocity` can take less force than a striker that merely had to pass that velocity on.
     bool isHopeless(Vec2 velocity) const {
-        const ShotEstimates& estimates = search.estimates;
-        return estimates.calculateVelocityBeforeCollision(lengthOf(velocity)) / estimates.fixedStep > forceLimit;
+        const ShotEstimates& motion = search.estimates;
+        return motion.calculateVelocityBeforeCollision(lengthOf(velocity)) / motion.fixedStep > forceLimit;
     }
 
     void keep(AIShotResult shot) {

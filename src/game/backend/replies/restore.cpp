@@ -50,7 +50,7 @@ void restoreEconomy(const Json& profile) {
     economy.setMasterCoins(readStrictLong(profile, Key::ATTRIBUTE_COINS));
     economy.setMasterDiamonds(readStrictLong(profile, Key::ATTRIBUTE_DIAMONDS));
     economy.setMasterXp(readStrictInt(profile, Key::ATTRIBUTE_masterXP));
-    economy.setMasterXpLevel(readStrictInt(profile, Key::ATTRIBUTE_masterXpLevel));
+    economy.restoreXp(readStrictInt(profile, Key::ATTRIBUTE_masterXpLevel), economy.MasterXp);
 }
 
 /// A frame or avatar that was won belongs to the device that won it.

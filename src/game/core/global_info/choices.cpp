@@ -17,6 +17,13 @@ Game& profile() {
     return SaveLoad::savedGames;
 }
 
+/// A choice is stored as it is made, so that a kill loses none; one that stands already costs no write.
+template <typename T>
+void keep(T value, const T& stored, void (Game::*store)(T)) {
+    if (value != stored)
+        (profile().*store)(value);
+}
+
 bool contains(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
@@ -60,20 +67,22 @@ void GlobalInfo::adoptSavedChoices() {
 
 void GlobalInfo::setDifficultyMode(Difficulty difficulty) {
     DifficultyMode = difficulty;
-    if (difficulty != profile().diffcultyLevel)
-        profile().setDiffcultyLevel(difficulty);
+    keep(difficulty, profile().diffcultyLevel, &Game::setDiffcultyLevel);
 }
 
 void GlobalInfo::setVsMode(int mode) {
-    profile().vsMode = VsMode = mode == twoAgainstTwo ? twoAgainstTwo : oneAgainstOne;
+    VsMode = mode == twoAgainstTwo ? twoAgainstTwo : oneAgainstOne;
+    keep(VsMode, profile().vsMode, &Game::setVsMode);
 }
 
 void GlobalInfo::setIsCameraMovement(bool on) {
-    profile().cameraMovement = IsCameraMovement = on;
+    IsCameraMovement = on;
+    keep(on, profile().cameraMovement, &Game::setCameraMovement);
 }
 
 void GlobalInfo::setIsFirstTurnForAI(bool playerOpens) {
-    profile().firstTurn = IsFirstTurnForAI = playerOpens;
+    IsFirstTurnForAI = playerOpens;
+    keep(playerOpens, profile().firstTurn, &Game::setFirstTurn);
 }
 
 int GlobalInfo::defaultStriker() const {
@@ -89,33 +98,33 @@ int GlobalInfo::selectedBoards() const {
 }
 
 void GlobalInfo::setDefaultStriker(int id) {
-    profile().selectedStriker = DefaultStriker = id;
+    DefaultStriker = id;
+    keep(id, profile().selectedStriker, &Game::setSelectedStriker);
 }
 
 void GlobalInfo::setMyDefalutPiece(int id) {
-    profile().selectedPiece = MyDefalutPiece = id;
+    MyDefalutPiece = id;
+    keep(id, profile().selectedPiece, &Game::setSelectedPiece);
 }
 
 void GlobalInfo::setSelectedBoards(int id) {
-    profile().selectedBoard = SelectedBoards = id;
+    SelectedBoards = id;
+    keep(id, profile().selectedBoard, &Game::setSelectedBoard);
 }
 
 void GlobalInfo::setOneTimeSelectedStriker(int id) {
     OneTimeSelectedStriker = id;
-    if (id != profile().oneTimeStriker)
-        profile().setOneTimeStriker(id);
+    keep(id, profile().oneTimeStriker, &Game::setOneTimeStriker);
 }
 
 void GlobalInfo::setOneTimeSelectedPiece(int id) {
     OneTimeSelectedPiece = id;
-    if (id != profile().oneTimePiece)
-        profile().setOneTimePiece(id);
+    keep(id, profile().oneTimePiece, &Game::setOneTimePiece);
 }
 
 void GlobalInfo::setOneTimeSelectedBoard(int id) {
     OneTimeSelectedBoard = id;
-    if (id != profile().oneTimeBoard)
-        profile().setOneTimeBoard(id);
+    keep(id, profile().oneTimeBoard, &Game::setOneTimeBoard);
 }
 
 void GlobalInfo::addOneTimeSelectedStriker(int id) {

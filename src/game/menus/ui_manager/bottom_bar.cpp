@@ -13,7 +13,7 @@ using namespace menu_access;
 
 void UIManager::switchButtonsActivity(int btnIndex) {
     for (int tab = 0; tab < std::ssize(widgets->mainButton); ++tab)
-        widgets->mainButton[tab]->setInteractable(tab != btnIndex);
+        widgets->mainButton.at(MenuTab(tab))->setInteractable(tab != btnIndex);
 }
 
 void UIManager::Button_HomeButton() {
@@ -67,14 +67,14 @@ Task UIManager::loadAPIData(int tab) {
 void UIManager::showSocialScreen(int tab, bool fetch) {
     for (const Ref<Node>& screen : widgets->allPanel)
         takeDown(screen);
-    setShown(widgets->allPanel[MenuWidgets::socialScreen], true);
+    setShown(widgets->socialPanel, true);
     takeDown(widgets->loadingPanel);
     if (SocialManager::Instance)
         SocialManager::Instance->showTab(tab, fetch);
 }
 
 void UIManager::closeSocialScreen() {
-    takeDown(widgets->allPanel[MenuWidgets::socialScreen]);
+    takeDown(widgets->socialPanel);
     goTo(GameState::playWithFriendsPanel);
 }
 

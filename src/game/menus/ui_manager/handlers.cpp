@@ -22,6 +22,7 @@ void UIManager::describeHandlers(Fields& fields) {
     SCENE_HANDLER(Close_LanguagePanel);
     fields.handler("Button_ItemButton", [this] { Button_ItemButton(); });
     fields.handler("Button_RetryButton", [] { ALoadMainMenu(); });
+    fields.handler("Purchase_Event_Ticket", [] { Purchase_Event_Ticket(); });
 
     // Popup switches
     SCENE_HANDLER(handleProfileAsPopup);

@@ -101,12 +101,12 @@ void UIManager::greetOnMainMenu(bool showAd) {
 }
 
 void UIManager::offerEvents() {
-    const bool eventsAreClosed = widgets->EventMainMenuPopupPanel && !isUp(widgets->EventMainMenuPopupPanel) &&
-                                 !isUp(widgets->EventLevelPopupPanel);
+    const bool eventsAreClosed =
+        EventMainMenuPopupPanel && !isUp(EventMainMenuPopupPanel) && !isUp(EventLevelPopupPanel);
     if (!isIntroductionOver() || !eventsAreClosed || !EventHandler::Instance->IsAnyEventUnlocked() ||
         !EventHandler::Instance->IsAnyEventActive())
         return;
-    if (!preferences().hasKey("FirstTime") || EventPopupShowHandler::Ins->IsPopupShown)
+    if (EventPopupShowHandler::Ins && (!preferences().hasKey("FirstTime") || EventPopupShowHandler::Ins->IsPopupShown))
         EventPopupShowHandler::Ins->ShowPopup();
 }
 
@@ -118,9 +118,11 @@ void UIManager::showScreen(GameState state, const ScreenStyle& style) {
 
     if (currentState == SettingPanel)
         takeDown(widgets->screen(LanguageChangePanel));
-    if (!style.isPopup)
+    if (!style.isPopup) {
         for (const Ref<Node>& screen : widgets->allPanel)
             takeDown(screen);
+        takeDown(widgets->socialPanel);
+    }
     if (const Ref<Node>& screen = widgets->screen(state)) {
         screen->moveToFront();
         screen->setActive(true);

@@ -1,11 +1,16 @@
 // Vector arithmetic with a fixed order of operations. GLM is free to reorder its sums, and the board is not.
 #pragma once
 
-#include "game/prelude.h"
+#include "platform/geometry.h"
 
 #include <cmath>
 
 namespace game {
+
+using platform::degreesToRadians;
+using platform::radiansToDegrees;
+using platform::Vec2;
+using platform::Vec3;
 
 /// A vector no longer than this has no direction.
 inline constexpr float noDirection = 1e-5f;

@@ -1,0 +1,41 @@
+#include "flows/items/items_test.h"
+#include "game/core/global_info.h"
+
+namespace game {
+namespace {
+
+using KeptChoices = ItemsTest;
+
+TEST_F(KeptChoices, SurviveAKillSoonAfterTheTap) {
+    inLaunch({.offline = true}, [&] {
+        app::enterMenu(*this);
+        economy().setMasterXpLevel(5);
+        economy().setMasterCoins(5000);
+        economy().setMasterDiamonds(40);
+        tapThrough({"ItemsTab", "Striker3", "Buy", "Striker0", "PucksTab", "Puck8", "Buy", "Puck0", "BoardsTab",
+                    "Board1", "Buy", "Board0"});
+        EXPECT_EQ(inUse(ItemKind::Striker), 0);
+        EXPECT_EQ(inUse(ItemKind::Puck), 0);
+        EXPECT_EQ(inUse(ItemKind::Board), 0);
+        EXPECT_EQ(GlobalInfo::inst->VsMode, 0);
+        EXPECT_TRUE(GlobalInfo::inst->IsCameraMovement && GlobalInfo::inst->IsFirstTurnForAI);
+    });
+
+    killedLaunch({.offline = true}, [&] {
+        app::enterMenu(*this);
+        tapThrough({"ItemsTab", "Striker3", "PucksTab", "Puck8", "BoardsTab", "Board1", "HomeTab", "PlayComputer",
+                    "TwoOnTwo", "Pool", "CameraMovement", "FirstTurn"});
+        wait(10);
+    });
+    launchAtHome();
+    EXPECT_EQ(inUse(ItemKind::Striker), 3);
+    EXPECT_EQ(inUse(ItemKind::Puck), 8);
+    EXPECT_EQ(inUse(ItemKind::Board), 1);
+    const GlobalInfo& chosen = *GlobalInfo::inst;
+    EXPECT_EQ(chosen.VsMode, 1);
+    EXPECT_FALSE(chosen.IsCameraMovement);
+    EXPECT_FALSE(chosen.IsFirstTurnForAI);
+}
+
+} // namespace
+} // namespace game
