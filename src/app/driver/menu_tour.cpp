@@ -229,6 +229,9 @@ const std::map<std::string, Opener> openers{
     {"SocialGift", openSocialGift},
     {"PushFriendRequest", [](UIManager&) { showPush("2"); }},
     {"PushGift", [](UIManager&) { showPush("1"); }},
+    {"PushChallenge", [](UIManager&) { showPush("3"); }},
+    {"PushOnline", [](UIManager&) { showPush("4"); }},
+    {"PushPlayNow", [](UIManager&) { showPush("5"); }},
 
     {"Conversion", [](UIManager& menu) { menu.handleConversionAsPopup(true, 12500, 1250, UIManager::ConversionType::none); }},
     {"SurpriseGift", [](UIManager& menu) { menu.openGiftsPopup(); }},

@@ -67,6 +67,7 @@ public:
     void onClickAcceptChallenge();
     void onClickReject();
     void onClickPlayNow();
+    void onClickChallenge();
     /// The inbox's answers to the challenge of `senderId`.
     void onAcceptChallenge_Inbox(int senderId);
     void onDeclineChallenge_Inbox(int senderId);
@@ -77,7 +78,9 @@ private:
     void setNotifyTitleBody(NOTIFY_TYPE type, std::int64_t amount, GIFT_ITEM_TYPE gift);
     platform::Json requestBody(platform::Json additionalData) const;
     platform::Json senderData() const;
-    Task showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift);
+    Task showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift, std::string body);
+    Task showRandomPopup(PlayerInfo info, RANDOM_CHALLENGE_POPUP kind);
+    std::string receivedPlayerName;
     void setPushUserData(const std::string& name, const std::string& pictureUrl, int picture, int xpLevel);
     Task acceptChallenge(int senderId);
     Task declineChallenge(int senderId);
@@ -88,7 +91,7 @@ private:
     Ref<Image> playerImage;
     Ref<Node> giftImage, coinSprite, diamondSprite;
     std::array<Ref<Node>, 3> pushBackgrounds;
-    Ref<Node> selectionBtnObj, challengeSelectionsObj, playNowBtn;
+    Ref<Node> selectionBtnObj, challengeSelectionsObj, playNowBtn, challengeBtn;
     TaskHandle popupTask;
 };
 

@@ -11,6 +11,7 @@
 #include "game/menus/audio_manager.h"
 #include "game/menus/ui_manager.h"
 #include "game/online/photon_launcher.h"
+#include "game/social/challenge_mode.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/fcm_handler.h"
 #include "game/social/peer_reading.h"
@@ -107,7 +108,8 @@ const char* bodyKeyOf(NOTIFY_TYPE type) {
 
 void PushHandler::describe(Fields& fields) {
     SCENE_FIELDS(pushPopUp, playerNameTxt, playerXPTxt, bodyMsgTxt, playerImage, giftImage, coinSprite, diamondSprite,
-                 pushBackgrounds, selectionBtnObj, challengeSelectionsObj, playNowBtn);
+                 pushBackgrounds, selectionBtnObj, challengeSelectionsObj, playNowBtn, challengeBtn);
+    SCENE_HANDLER(onClickChallenge);
     SCENE_HANDLER(onClickAcceptChallenge);
     SCENE_HANDLER(onClickReject);
     SCENE_HANDLER(onClickPlayNow);
@@ -123,6 +125,7 @@ void PushHandler::onCreate() {
     node().keepAcrossScenes();
     challengeState = CHALLENGE_STATE::NONE;
     FCMHandler::instance->start();
+    SocialNetworkHandler::OnInfoReceived.connect(*this, &PushHandler::setUIForRandomPopUp);
     callEvery(receiveSeconds, receiveSeconds, [this] {
         std::map<std::string, std::string> message;
         if (FCMHandler::instance->takeNext(message))
@@ -162,7 +165,8 @@ void PushHandler::onMessageReceived(const std::map<std::string, std::string>& da
         social.handleNewExclaimObject();
     }
     setPushUserData(push.senderName, push.pictureUrl, push.picture, push.xpLevel);
-    restartTask(popupTask, showPopup(push.type, push.gift));
+    receivedPlayerName = push.senderName;
+    restartTask(popupTask, showPopup(push.type, push.gift, SocialNetworkHandler::getLanguage(bodyKeyOf(push.type))));
 }
 
 void PushHandler::setPushUserData(const std::string& name, const std::string& pictureUrl, int picture, int xpLevel) {
@@ -175,10 +179,10 @@ void PushHandler::setPushUserData(const std::string& name, const std::string& pi
             downloadPicture(pictureUrl, avatar, whileAlive([this](Picture photo) { playerImage->picture = photo; })));
 }
 
-Task PushHandler::showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift) {
+Task PushHandler::showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift, std::string body) {
     EnumsAndVariables::IsNotifyReceived = false;
     notificationType = type;
-    bodyMsgTxt->setText(SocialNetworkHandler::getLanguage(bodyKeyOf(type)));
+    bodyMsgTxt->setText(body);
     for (std::size_t i = 0; i < pushBackgrounds.size(); ++i)
         pushBackgrounds[i]->setActive(i == static_cast<std::size_t>(backgroundOf(type)));
     giftImage->setActive(type == NOTIFY_TYPE::GIFT_SEND);
@@ -187,6 +191,7 @@ Task PushHandler::showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift) {
     selectionBtnObj->setActive(type == NOTIFY_TYPE::FRIEND_REQ);
     challengeSelectionsObj->setActive(type == NOTIFY_TYPE::CHALLENGE_YOU);
     playNowBtn->setActive(type == NOTIFY_TYPE::CHALLENGE_ACCEPTED || type == NOTIFY_TYPE::MATCHMAKING);
+    challengeBtn->setActive(type == NOTIFY_TYPE::PLAYER_ONLINE_CHALLENGE || type == NOTIFY_TYPE::NONE);
 
     pushPopUp->setActive(true);
     TweenAnimation::restartById(*pushPopUp, "DOWN");
@@ -306,6 +311,32 @@ void PushHandler::startChallengeMatch() {
         GameManager::inst->Button_LeaveMatch();
 }
 
-void PushHandler::setUIForRandomPopUp(const PlayerInfo&, RANDOM_CHALLENGE_POPUP) {}
+void PushHandler::setUIForRandomPopUp(const PlayerInfo& info, RANDOM_CHALLENGE_POPUP kind) {
+    startTask(showRandomPopup(info, kind));
+}
+
+/// The popup is filled only once it is this one's turn, so that a push popup on screen keeps its own buttons.
+Task PushHandler::showRandomPopup(PlayerInfo info, RANDOM_CHALLENGE_POPUP kind) {
+    co_await until([] { return EnumsAndVariables::IsNotifyReceived; });
+    static constexpr std::array<const char*, 5> keys{"", "Challenged_you_while_you_were_away",
+                                                     "is_online_challenge_him", "Was_recently_online_Challenge_now",
+                                                     "Was_online_Challenge_now"};
+    const auto index = static_cast<std::size_t>(kind);
+    receivedPlayerId = info.userId;
+    receivedPlayerName = info.playerName;
+    setPushUserData(info.playerName, info.playerUrl, info.playerimagevalue, info.playerXPLvl);
+    const std::string body = index > 0 && index < keys.size() ? SocialNetworkHandler::getLanguage(keys[index]) : "";
+    restartTask(popupTask, showPopup(NOTIFY_TYPE::NONE, GIFT_ITEM_TYPE::NONE, body));
+}
+
+void PushHandler::onClickChallenge() {
+    AudioManager::_obj->Play_ButtonClick();
+    const SocialData opponent{
+        .userId = receivedPlayerId,
+        .playerName = receivedPlayerName,
+        .notificationId = SocialNetworkHandler::Instance->getDataFromDirectory(receivedPlayerId).notificationId};
+    hidePopup();
+    ChallengeMode::challenge(opponent, GlobalInfo::MY_GameType);
+}
 
 } // namespace game

@@ -1,0 +1,27 @@
+// Push messages as the stand-in hands them over.
+#include "app/driver/menu_tour.h"
+#include "flows/backend/backend_flow.h"
+#include "game/social/enums_and_variables.h"
+#include "services/push_stand_in.h"
+
+namespace game {
+namespace {
+
+using Push = BackendFlow;
+
+TEST_F(Push, AMessageThatCannotBeReadGivesWayToTheNext) {
+    startRegistered();
+    app::enterMenu(*this);
+    auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
+    service.deliver({{"senderId", "x"}, {"senderName", "Forged"}, {"pushType", "2"}});
+    service.deliver({{"senderId", "1042"}, {"senderName", "Asha"}, {"pushType", "9"}});
+    service.deliver({{"senderId", "1042"}, {"senderName", "Asha"}, {"pushType", "2"}});
+    EXPECT_TRUE(waitUntil([&] { return shows("Wants to add you."); }, 5));
+    EXPECT_FALSE(shows("Forged"));
+    wait(1); // it slides in
+    EXPECT_TRUE(shows("Asha"));
+    EXPECT_TRUE(waitUntil([] { return EnumsAndVariables::IsNotifyReceived; }, 10)) << "the popup goes by itself";
+}
+
+} // namespace
+} // namespace game
