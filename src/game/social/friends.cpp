@@ -4,7 +4,7 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
 #include "game/core/player_profile_manager.h"
-#include "game/progression/task_designer.h"
+#include "game/progression/tasks/task_designer.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/peer_reading.h"
 #include "game/social/push_handler.h"
@@ -193,7 +193,8 @@ Task SocialNetworkHandler::callApprovefriendAPI(int userId, std::function<void(b
         startTask(callCustomProfileAPI());
     }
     // Only a friendship made counts for the add-a-friend task: not a refusal, not a challenge answered.
-    TaskDesigner::Instance->IncrementObjectiveCount(QUEST_ID::ADD_X_FRIEND, 1);
+    if (TaskDesigner::Instance)
+        TaskDesigner::Instance->IncrementObjectiveCount(QUEST_ID::ADD_X_FRIEND, 1);
     callback(true);
     EnumsAndVariables::onReqAccept.emit(finalPlayersList);
 }
