@@ -23,5 +23,17 @@ TEST_F(Push, AMessageThatCannotBeReadGivesWayToTheNext) {
     EXPECT_TRUE(waitUntil([] { return EnumsAndVariables::IsNotifyReceived; }, 10)) << "the popup goes by itself";
 }
 
+TEST_F(Push, ASearchForNobodySaysSoAndOpensNoProfile) {
+    startRegistered();
+    app::openMenuView(*this, "SocialSearch");
+    EnumsAndVariables::IsProfileOpen = true;
+    tap("FriendId");
+    type("999999");
+    tap("Search");
+    EXPECT_TRUE(waitUntil([&] { return shows("user not found"); }, 10));
+    EXPECT_FALSE(canTap("AddFriend"));
+    EXPECT_FALSE(EnumsAndVariables::IsProfileOpen);
+}
+
 } // namespace
 } // namespace game

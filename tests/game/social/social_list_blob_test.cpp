@@ -1,3 +1,4 @@
+#include "game/core/picture_download.h"
 #include "game/social/peer_reading.h"
 #include "game/social/social_list_blob.h"
 #include "platform/base64.h"
@@ -95,6 +96,13 @@ TEST(PeerReading, BoundsTextsAndChecksNumbers) {
     for (int i = 0; i < 26; ++i)
         emoji += "😀";
     EXPECT_EQ(peerName(platform::Json(emoji)), emoji.substr(0, 24 * 4));
+}
+
+TEST(PictureDownload, FetchesOnlyHttps) {
+    EXPECT_TRUE(isFetchablePictureAddress("https://pictures.example/a.png"));
+    for (const char* refused : {"http://pictures.example/a.png", "file:///etc/passwd", "https://", "", "ftp://x"})
+        EXPECT_FALSE(isFetchablePictureAddress(refused)) << refused;
+    EXPECT_FALSE(isFetchablePictureAddress("https://x/" + std::string(2000, 'a')));
 }
 
 } // namespace
