@@ -36,6 +36,24 @@ private:
     platform::DataFolder folder_;
 };
 
+/// Each device learns the other's user id.
+int exchangeIds(Device& device, Notes& notes) {
+    notes.put(fmt::format("id-{}", device.number), std::to_string(PlayerProfileManager::instance->playerUser_Id));
+    return std::stoi(notes.get(device, fmt::format("id-{}", 1 - device.number)));
+}
+
+/// On the social screen: opens the inbox afresh until it lists something to accept.
+void waitForInboxEntry(Device& device) {
+    device.expectSoon("the gift in the inbox", [&] {
+        if (device.canTap("FriendsTab")) {
+            device.tap("FriendsTab");
+            device.tap("InboxTab");
+            device.wait(1);
+        }
+        return device.canTap("Accept");
+    });
+}
+
 void openFriends(Device& device, const char* tab) {
     device.tapSoon("PlayFriends");
     device.tapSoon(tab);
@@ -51,9 +69,7 @@ bool listsFriend(int userId) {
 TEST_F(Social, ARequestIsApprovedInTheInboxAndAGiftPaysOnce) {
     Notes notes(folder());
     run(2, [&](Device& device) {
-        const int self = PlayerProfileManager::instance->playerUser_Id;
-        notes.put(fmt::format("id-{}", device.number), std::to_string(self));
-        const int other = std::stoi(notes.get(device, fmt::format("id-{}", 1 - device.number)));
+        const int other = exchangeIds(device, notes);
 
         if (device.number == 0) {
             openFriends(device, "MyFriends");
@@ -87,14 +103,7 @@ TEST_F(Social, ARequestIsApprovedInTheInboxAndAGiftPaysOnce) {
 
         notes.get(device, "gifted");
         const std::int64_t before = EconomyManager::instance->masterCoins();
-        device.expectSoon("the gift in the inbox", [&] {
-            if (device.canTap("FriendsTab")) {
-                device.tap("FriendsTab");
-                device.tap("InboxTab");
-                device.wait(1);
-            }
-            return device.canTap("Accept");
-        });
+        waitForInboxEntry(device);
         device.tap("Accept");
         device.expectSoon("the gift paid", [&] { return EconomyManager::instance->masterCoins() == before + 500; });
         device.wait(2);
@@ -135,8 +144,7 @@ void befriend(Device& device, Notes& notes, int other) {
 TEST_F(Social, AChallengeMeetsInOneRoomOfOneCode) {
     Notes notes(folder());
     run(2, [&](Device& device) {
-        notes.put(fmt::format("id-{}", device.number), std::to_string(PlayerProfileManager::instance->playerUser_Id));
-        const int other = std::stoi(notes.get(device, fmt::format("id-{}", 1 - device.number)));
+        const int other = exchangeIds(device, notes);
         befriend(device, notes, other);
 
         if (device.number == 0) {
@@ -161,8 +169,7 @@ TEST_F(Social, AChallengeMeetsInOneRoomOfOneCode) {
 TEST_F(Social, DecliningAPoolChallengeLeavesALaterGiftPayable) {
     Notes notes(folder());
     run(2, [&](Device& device) {
-        notes.put(fmt::format("id-{}", device.number), std::to_string(PlayerProfileManager::instance->playerUser_Id));
-        const int other = std::stoi(notes.get(device, fmt::format("id-{}", 1 - device.number)));
+        const int other = exchangeIds(device, notes);
         befriend(device, notes, other);
 
         if (device.number == 0) {
@@ -185,14 +192,7 @@ TEST_F(Social, DecliningAPoolChallengeLeavesALaterGiftPayable) {
         notes.get(device, "gifted");
         letPopupGo(device);
         const std::int64_t before = EconomyManager::instance->masterCoins();
-        device.expectSoon("the gift in the inbox", [&] {
-            if (device.canTap("FriendsTab")) {
-                device.tap("FriendsTab");
-                device.tap("InboxTab");
-                device.wait(1);
-            }
-            return device.canTap("Accept");
-        });
+        waitForInboxEntry(device);
         device.tap("Accept");
         device.expectSoon("the gift paid", [&] { return EconomyManager::instance->masterCoins() == before + 500; });
     });
