@@ -26,6 +26,9 @@
 #include "game/progression/quests/quest_progress_script.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/tasks/task_designer.h"
+#include "game/social/push_handler.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_network_handler.h"
 #include "platform/clock.h"
 
 #include <map>
@@ -107,6 +110,51 @@ void showEveryOfferEntry(UIManager& menu) {
 }
 
 /// With the gift and the first video taken, at a level that has the slots.
+/// The social screen with a friend, a player asked, a request and two gifts, as it looks in use.
+void openSocialInUse(UIManager& menu, SocialManager::Tab tab) {
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    const SocialData friendData{.userId = 1042,
+                                .playerName = "Asha Ramaswamy",
+                                .masterXpLevel = 12,
+                                .playerimagevalue = 3,
+                                .winnings = 150,
+                                .totalWins = 4,
+                                .totalLost = 1};
+    const SocialData asked{
+        .userId = 1077, .playerName = "Vikram", .masterXpLevel = 3, .playerimagevalue = 8, .isSearchedData = true};
+    social.challengableFrList = {friendData};
+    social.searchedFriendList = {asked};
+    social.updateFinalList(true);
+    social.requestedFrList = {
+        SocialData{.userId = 1099, .playerName = "Meena", .masterXpLevel = 7, .playerimagevalue = 5}};
+    social.inboxGiftsList = {SocialData{.userId = 1042,
+                                        .playerName = "Asha Ramaswamy",
+                                        .playerimagevalue = 3,
+                                        .giftAmount = 500,
+                                        .giftId = GIFT_ITEM_TYPE::COINS,
+                                        .giftAutoId = 9001},
+                             SocialData{.userId = 1042,
+                                        .playerName = "Asha Ramaswamy",
+                                        .playerimagevalue = 3,
+                                        .giftAmount = 50,
+                                        .giftId = GIFT_ITEM_TYPE::DIAMONDS,
+                                        .giftAutoId = 9002}};
+    menu.showSocialScreen(tab, false);
+}
+
+void openSocialGift(UIManager& menu) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    SocialManager::Instance->openGiftOptions(SocialNetworkHandler::Instance->challengableFrList.front());
+}
+
+void showPush(const char* type) {
+    PushHandler::Instance->onMessageReceived({{"senderId", "1042"},
+                                              {"senderName", "Asha Ramaswamy"},
+                                              {"XP", "12"},
+                                              {"pushType", type},
+                                              {"giftItemType", "1"}});
+}
+
 void openVideoSlots(UIManager& menu) {
     FreeCoinHandler::instance->CollectFreeCoin();
     FreeCoinHandler::instance->CollectReward();
@@ -209,6 +257,17 @@ const std::map<std::string, Opener> openers{
     {"RemoveAds80", [](UIManager& menu) { menu.openRemoveAdsPopUp_30Per(); }},
     {"RemoveAdsFestival", [](UIManager& menu) { menu.openRemoveAdsNewYear(); }},
     {"RemoveAdsLastChance", [](UIManager& menu) { menu.openRemoveAdsNewYear1(); }},
+
+    {"Social", [](UIManager& menu) { menu.showSocialScreen(SocialManager::FRIENDS_TAB, false); }},
+    {"SocialFriends", [](UIManager& menu) { openSocialInUse(menu, SocialManager::FRIENDS_TAB); }},
+    {"SocialInbox", [](UIManager& menu) { openSocialInUse(menu, SocialManager::INBOX_TAB); }},
+    {"SocialSearch", [](UIManager& menu) { menu.showSocialScreen(SocialManager::SEARCH_TAB, false); }},
+    {"SocialGift", openSocialGift},
+    {"PushFriendRequest", [](UIManager&) { showPush("2"); }},
+    {"PushGift", [](UIManager&) { showPush("1"); }},
+    {"PushChallenge", [](UIManager&) { showPush("3"); }},
+    {"PushOnline", [](UIManager&) { showPush("4"); }},
+    {"PushPlayNow", [](UIManager&) { showPush("5"); }},
 
     {"Conversion", [](UIManager& menu) { menu.handleConversionAsPopup(true, 12500, 1250, UIManager::ConversionType::none); }},
     {"SurpriseGift", [](UIManager& menu) { menu.openGiftsPopup(); }},
