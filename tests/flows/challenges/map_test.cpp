@@ -57,6 +57,22 @@ TEST_F(ChallengeMap, LevelOneWonWithoutAMissKeepsThreeStarsThoughNextIsTappedAtO
     EXPECT_FALSE(match().coinRewardTextFrame->isShown());
 }
 
+TEST_F(ChallengeMap, AResultIsKeptBeforeItsStrikesAreCounted) {
+    killedLaunch({.offline = true}, [&] {
+        waitForScene("MainMenu");
+        SaveLoad::savedGames.setIsFtueComplete(true);
+        startLevel(0);
+        while (!match().isWinLoseOccured && potAPiece()) {
+        }
+        wait(0.2f);
+        EXPECT_FALSE(match().challengeGameOverPanel->isShown());
+    });
+    launch({.offline = true});
+    waitForScene("MainMenu");
+    EXPECT_EQ(level(0).noOfStar, 3);
+    EXPECT_TRUE(level(1).isUnlock);
+}
+
 TEST_F(ChallengeMap, StoredStarCountsAreReadAsZeroToThree) {
     launch({.offline = true, .prepare = [] {
                 platform::preferences().setString("ChallengeData",

@@ -52,6 +52,19 @@ TEST_F(Challenge, AShotMayFinishAfterTheTimeIsUpAndLosesWithoutAnEventToReportTo
     EXPECT_TRUE(match().isWinLoseOccured && !GlobalInfo::didYouWonTheGame);
 }
 
+TEST_F(Challenge, ALevelOutOfStrikesOffersAReviveForFiveSecondsThenFails) {
+    startLevel({.totalStrikes = 1, .totalPicesToTake = 2});
+    ASSERT_TRUE(waitUntil([] { return ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded); }));
+    playTurn();
+    ASSERT_TRUE(waitUntil([] { return match().revivePanel->isShown(); }));
+    EXPECT_EQ(match().timerText->text(), "5");
+    wait(4);
+    EXPECT_TRUE(match().revivePanel->isShown());
+    EXPECT_TRUE(waitUntil([] { return match().challengeGameOverPanel->isShown(); }, 4));
+    EXPECT_FALSE(match().revivePanel->isShown());
+    EXPECT_TRUE(match().challengeFailed->isShown());
+}
+
 TEST_F(Challenge, AReviveVideoThatIsClosedEarlyLeadsToTheFailedScreen) {
     startLevel({.totalStrikes = 3, .totalPicesToTake = 2});
     startReviveVideo();
