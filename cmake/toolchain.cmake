@@ -5,7 +5,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(TARNWICK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
-option(TARNWICK_PRECOMPILE "Precompile the standard and library headers" ON)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -28,13 +27,12 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Paths below the checkout are hashed relative to it, so that the cache serves checkouts in any folder, and a header is
+# served even when it is newer than the compilation that reads it, as in a fresh checkout. Headers are not
+# precompiled: a precompiled header holds the absolute paths of the checkout that made it, so the cache could serve
+# nothing that includes one to another folder.
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    # The cache serves precompiled headers only when they carry no timestamp and it may skip the
-    # checks that a header is older than the compilation.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        add_compile_options(-Xclang -fno-pch-timestamp)
-    endif()
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
 endif()

@@ -59,8 +59,13 @@ def _inlay_colours(side, inlay):
 
 def puck(side, number=0):
     """Of radius 100: a turned disc with a raised lip around a shallow dish."""
+    return puck_of(side, SETS[number])
+
+
+def puck_of(side, design):
+    """A piece of a set of the form of the entries of SETS."""
     light, body, shade = BODIES[side]
-    motif, inlay = SETS[number]
+    motif, inlay = design
     turned = radial(
         mix(body, light, 0.45),
         (0.62, body),
@@ -79,9 +84,13 @@ def puck(side, number=0):
 
 def puck_set(number):
     """The three faces in a heap, each with its edge showing below."""
+    return puck_set_of(SETS[number])
+
+
+def puck_set_of(design):
     def standing(side, x, y):
         edge = circle(100, darker(BODIES[side][2], 0.2), y=16, filter=shadow(6, 6))
-        return place(join(edge, puck(side, number)), x, y)
+        return place(join(edge, puck_of(side, design)), x, y)
 
     return join(standing("queen", 0, -88), standing("black", 98, 62), standing("white", -98, 62))
 

@@ -85,7 +85,12 @@ STRIKERS = (
 
 def striker(number):
     """Of radius 100."""
-    face, motif, ink, accent, rim, pattern = STRIKERS[number]
+    return striker_of(STRIKERS[number])
+
+
+def striker_of(design):
+    """A striker of the form of the entries of STRIKERS."""
+    face, motif, ink, accent, rim, pattern = design
     polish = linear(lighter(rim, 0.55), darker(rim, 0.14), rim, darker(rim, 0.14), lighter(rim, 0.55), to=(1, 1))
     enamel = circle(FACE_RADIUS, radial(lighter(face, 0.18), (0.6, face), darker(face, 0.16)))
     glaze = radial((0.8, faded(BLACK, 0)), faded(BLACK, 0.2))

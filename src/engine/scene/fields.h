@@ -19,7 +19,8 @@
 /// References, and lists of them, must be bound by the scene file; plain values keep their defaults.
 #define SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, true, __VA_ARGS__)
 #define OPTIONAL_SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, false, __VA_ARGS__)
-/// A member function that events in scene files may call. It may take numbers, enumerations, booleans and strings.
+/// A member function that events in scene files may call. It may take numbers, enumerations, booleans and strings;
+/// the load checks the arguments that a file writes.
 #define SCENE_HANDLER(method) fields.handler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
 
 namespace engine {
@@ -33,6 +34,8 @@ public:
         std::string_view name;
         std::size_t arity = 0;
         std::function<void(const Arguments&)> call;
+        /// Parses the arguments without calling, so that a load can refuse them. Throws std::invalid_argument.
+        void (*check)(const Arguments&) = nullptr;
     };
 
     /// Scene files may write a name with dashes ("on-click" for `onClick`). A member's trailing underscore is dropped.
@@ -71,6 +74,11 @@ public:
         addHandler<Args...>(name, function);
     }
 
+    /// Runs once the load has bound every node, after the checks of the components below this one. A
+    /// std::invalid_argument that it throws fails the load at the component's element.
+    void checkLoad(std::function<void()> check) { loadChecks_.push_back(std::move(check)); }
+    const std::vector<std::function<void()>>& loadChecks() const { return loadChecks_; }
+
     const std::vector<Field>& all() const { return fields_; }
     const Field* findField(std::string_view name) const;
     /// Of several with that name, the one that takes `arity` arguments if there is one.
@@ -87,15 +95,22 @@ private:
 
     template <class... Args, class Call>
     void addHandler(std::string_view name, Call call) {
-        addHandler({name, sizeof...(Args), [call]([[maybe_unused]] const Arguments& arguments) {
+        addHandler({name, sizeof...(Args),
+                    [call]([[maybe_unused]] const Arguments& arguments) {
                         [&]<std::size_t... I>(std::index_sequence<I...>) {
                             call(parseArgument<std::remove_cvref_t<Args>>(arguments.at(I))...);
+                        }(std::index_sequence_for<Args...>{});
+                    },
+                    []([[maybe_unused]] const Arguments& arguments) {
+                        [&]<std::size_t... I>(std::index_sequence<I...>) {
+                            (void(parseArgument<std::remove_cvref_t<Args>>(arguments.at(I))), ...);
                         }(std::index_sequence_for<Args...>{});
                     }});
     }
 
     std::vector<Field> fields_;
     std::vector<Handler> handlers_;
+    std::vector<std::function<void()>> loadChecks_;
 };
 
 bool registerComponent(std::string_view name, const std::type_info& type, Component* (*make)());

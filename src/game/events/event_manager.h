@@ -53,6 +53,7 @@ public:
     void updateScoreEventChallange(int /*score*/) {}
     void challangeEventHearBreak() {}
     void challangeEventAllHeartsGone() {}
+    void ContinueChallenge(int /*numberOfHeartsGiven*/) {}
     void challangeGotiBlastTaken(Node& /*fallen*/) {}
     void challangeGotidDoNotTakeTaken(Node& /*fallen*/) {}
     Task playBombBlastEffect(Vec3 /*position*/) { co_return; }

@@ -1,44 +1,179 @@
 #pragma once
 
 #include "game/core/stand_in.h"
+#include "game/prelude.h"
+
+#include <string>
+#include <vector>
+
+// The menu's event screens and popups. Each sets its static instance when it is shown.
 
 namespace game {
 
-// TODO(events): the menu's event screens and popups. None of them opens.
+class Event;
+class UIEventRewards;
 
-class EventMainMenu {
+/// The events menu: one card for each event that runs, or a message when none does.
+class EventMainMenu : public Component {
 public:
-    static inline AbsentStandIn<EventMainMenu> Instance;
+    static inline engine::Instance<EventMainMenu> Instance;
 
-    void handleTicketPurchaseObj() {}
+    Ref<Node> eventContainer, TicketPurchaseObj, eventsObj, eventAvailableObj, downloadIcon, updateBtnObj;
+    Ref<Label> eventAvailableTxt;
+
+    void describe(Fields& fields) override;
+    void SetData();
+    void handleEventAvailablity();
+    void handleTicketPurchaseObj();
+    void setEventsObjActivity(bool isActive);
+    void OnBackPressed(bool PlaySound);
+
+private:
+    void onEnable() override;
+    void onFrame() override;
+    void onClickUpdate();
 };
 
-class EventPopupShowHandler {
+/// One card of the events menu.
+class EventItem : public Component {
 public:
-    static inline AbsentStandIn<EventPopupShowHandler> Ins;
+    int eventId = 0;
+    Ref<Image> Bg, Logo;
+    Ref<Node> lockGameobject, infoButton, ShineObject, card;
+    Ref<Label> EventEndsInText, TimerText, UnlocksAtText, PlayText, UnlockLevelText;
+    bool isUnlocked = false;
 
+    void describe(Fields& fields) override;
+    void SetData();
+    bool IsUnlocked() const;
+
+private:
+    void onFrame() override;
+    void SetText();
+    void OnPlayPressed();
+    void OnInfoPressed();
+};
+
+/// The home screen's entry to the events, shown while an event runs.
+class EventLauchButton : public Component {
+public:
+    static inline engine::Instance<EventLauchButton> Instance;
+
+    Ref<Node> entry, Effect;
+
+    void describe(Fields& fields) override;
+    void SetEffect();
+
+private:
+    void onEnable() override;
+    void onFrame() override;
+};
+
+/// The rules of one event.
+class EventRulesPopup : public Component {
+public:
+    static inline engine::Instance<EventRulesPopup> Instance;
+
+    std::vector<Ref<Node>> EventRules, EventTitleImgs;
+
+    void describe(Fields& fields) override;
+    void OpenRules(int eventId);
+    void OnBackPressed(bool PlaySound);
+
+private:
+    void onEnable() override { Instance = this; }
+};
+
+/// The announcement of the running events, which the reminder shows.
+class UIEventPopup : public Component {
+public:
+    static inline engine::Instance<UIEventPopup> Instance;
+    static inline bool OpenMenu = false;
+
+    Ref<Label> TimerTxt;
+
+    void describe(Fields& fields) override;
+    static void OpenEventMenu() { OpenMenu = true; }
+
+private:
+    void onEnable() override { Instance = this; }
+    void onPhysicsStep() override;
+    void Ok_OnClick();
+    void Close_OnClick();
+};
+
+/// Shows the events popup on the first visit and then at most once a day.
+class EventPopupShowHandler : public Component {
+public:
+    static inline engine::Instance<EventPopupShowHandler> Ins;
+    static constexpr const char* EVENT_POPUP_SEEN_TIME = "EVENT_POPUP_SEEN_TIME";
+
+    std::string eventPopupShowStartTime;
     bool IsPopupShown = false;
+    double RemainingSeconds = 0;
 
-    void ShowPopup() {}
+    void ShowPopup();
+    void CheckForPopupShow();
+
+private:
+    void onCreate() override { Ins = this; }
+    void onStart() override;
+    void onPhysicsStep() override { CheckForPopupShow(); }
 };
 
-class UIEventPopup {
+/// The panel of one event: its time, tickets, reward track, levels, and the ways to play.
+class UIEventPlayView : public Component {
 public:
-    static void OpenEventMenu() {}
-};
+    static inline engine::Instance<UIEventPlayView> Instance;
 
-class UIEventPlayView {
-public:
-    static inline AbsentStandIn<UIEventPlayView> Instance;
+    Ref<Image> BannerImg;
+    Ref<Label> EventTimerTxt, AllTicketBalanceTxt, AllTicketRestockTimerTxt, OneTicketRestockTimerTxt;
+    Ref<Node> AllTicketRestockObj, PlayWithDiamondsParent, BuyTicketButton, PlayButtonsParent, AllLevelCompletedParent;
+    Ref<Node> OneTicketRestockObj, WinLoseObj, LeaderboardBtnObj;
+    Ref<Button> PlayWithTicketsBtn;
+    Ref<UIEventRewards> eventRewards;
+    Ref<Node> levels, seasonItemObject, SeasonItemObjectPrefab;
+    std::vector<Ref<Node>> listGameOBject;
 
     int CurrentEventId = 0;
+    std::string CurrentEventName;
+
+    void describe(Fields& fields) override;
+    void Show(int eventId);
+    void Back_OnClick(bool PlaySound);
+    void SetView();
+    void SetTicketsAndTimers();
+    void SetEventData();
+    void ShowRulesPopup();
+    void ShowLeaderboardPopup(bool isClaimed);
+    void Reset();
+    void ReduceTicket();
+    void AddTicket();
+    /// A short message that floats over the panel.
+    void showToast(const std::string& message);
+    Event& CurrentEvent() const;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void onPhysicsStep() override;
+    void PlayWithTickes_OnClick();
+    void PlayWithDiamonds_OnClick();
+    void PurchaseTicket();
+    void Rules_OnClick();
+    void Leaderboard_OnClick();
+    void onClickUnlockLevelTest();
+    Task removeToast(Ref<Node> toast);
 };
 
-class UIEventLeaderboardPopup {
+/// The world leaderboard of the event at list index 1 or 2.
+class UIEventLeaderboardPopup : public Component {
 public:
-    static inline AbsentStandIn<UIEventLeaderboardPopup> Instance;
+    static inline engine::Instance<UIEventLeaderboardPopup> Instance;
 
+    void ShowLeaderBoard(int eventId);
     void ActiveLeaderBoard(int /*leaderBoardNo*/, bool /*error*/) {}
+    void BackPressed();
 };
 
 } // namespace game

@@ -12,6 +12,8 @@ public:
     void handleOnMultiplayerWin(bool /*won*/) {}
     void openEventCompleteView(bool /*won*/) {}
     void OpenPauseView() {}
+    void closeEventHalfFailedPopUp() {}
+    static void saveRotatingBoardAdTimer() {}
 };
 
 } // namespace game

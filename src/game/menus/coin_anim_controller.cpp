@@ -24,7 +24,9 @@ Picture CoinAnimController::pictureOf(EffectType kind) const {
     case EffectType::TYPE_GEMS_OBJE_TO_HUD: return diamondSprite;
     case EffectType::TYPE_SEASON_ONJ_TO_HUD: return seasonSprite;
     case EffectType::TYPE_EVENT_OBJ_TO_HUD:
-        return EventHandler::Instance->getEventAtIndex(UIEventPlayView::Instance->CurrentEventId).TokenSprite;
+        return UIEventPlayView::Instance.wasSet()
+                   ? EventHandler::Instance->getEventAtIndex(UIEventPlayView::Instance->CurrentEventId).TokenSprite
+                   : coinSprite;
     default: return coinSprite;
     }
 }

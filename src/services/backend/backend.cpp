@@ -47,7 +47,8 @@ Backend::Backend(const std::filesystem::path& databaseFile, platform::BuildSetti
 
 void Backend::addGameScripts() {
     const auto add = [this](const char* name, auto run) { scripts_[gameScripts + name] = {Access::Game, run}; };
-    add("config/GetConfig.php", [this](const Json& request) { return okReply(config_.forRequest(request)); });
+    add("config/GetConfig.php",
+        [this](const Json& request) { return okReply(config_.forRequest(request, clock_.utcMilliseconds())); });
     add("profile/WelcomeAPIForCarrom.php", [this](const Json& request) { return welcome(request); });
     add("profile/GetProfile.php", [this](const Json& request) { return profiles_.get(request); });
     add("profile/UpdateProfile.php", [this](const Json& request) { return profiles_.update(request); });
@@ -152,7 +153,8 @@ std::string Backend::decipher(std::string_view body) const {
 
 Json Backend::welcome(const Json& request) {
     const Json profile = profiles_.welcome(request);
-    Json data = Json::object({{"Profile", profile}, {"Config", okReply(config_.forRequest(request))}});
+    Json data = Json::object(
+        {{"Profile", profile}, {"Config", okReply(config_.forRequest(request, clock_.utcMilliseconds()))}});
     if (profile["Result"] == "OK") {
         const UserId user = profile["Data"]["userId"].asLong();
         data.set("FetchCustomFriendsProfiles", social_.friendsOf(user)).set("ReceiveGifts", social_.giftsOf(user));

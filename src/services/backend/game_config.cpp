@@ -7,6 +7,18 @@ namespace {
 /// Not a setting of the game: it says which option of each test a device is given.
 constexpr std::string_view groupsKey = "ABTestGroups";
 
+// The events' schedule. A "CarromEventList" among the settings replaces the computed one.
+constexpr std::string_view scheduleKey = "CarromEventList";
+constexpr int eventSlots = 3;
+constexpr int eventContentVersion = 2;
+/// Devices count from one second after the Unix epoch.
+constexpr std::int64_t eventEpoch = 1000;
+constexpr std::int64_t dayMilliseconds = 86'400'000;
+/// A device compares the windows with its local time, which may be 14 hours away from UTC: a day either side is
+/// slack enough.
+constexpr std::int64_t startedAgo = dayMilliseconds;
+constexpr std::int64_t endsIn = 7 * dayMilliseconds;
+
 // "VersionOnServer" is left out: set it to refuse online play to older versions.
 constexpr std::string_view defaults = R"({
     "Country": "India",
@@ -53,6 +65,7 @@ constexpr std::string_view defaults = R"({
     "blockResumeAd": true,
     "zyndarAnalyticsOn": true,
     "enableAnalytics": true,
+    "EventAvailable_Version": 2,
     "ABTestGroups": {"analtyics": "On", "AdsAB": "admob_ironsource"}
 })";
 
@@ -73,9 +86,21 @@ void GameConfig::change(const Json& changes) {
     }
 }
 
-Json GameConfig::forRequest(const Json& request) const {
+Json GameConfig::eventSchedule(std::int64_t utcMilliseconds) {
+    const std::int64_t now = utcMilliseconds - eventEpoch;
+    Json slots = Json::array();
+    for (int slot = 0; slot < eventSlots; ++slot)
+        slots.push(Json::object({{"ServerVersion", eventContentVersion},
+                                 {"ServerStartTime", now - startedAgo},
+                                 {"ServerEndTime", now + endsIn}}));
+    return slots;
+}
+
+Json GameConfig::forRequest(const Json& request, std::int64_t utcMilliseconds) const {
     const Json groups = assignGroups(request["ABTestResult"]);
     Json config = settings_;
+    if (!config.has(scheduleKey))
+        config.set(scheduleKey, eventSchedule(utcMilliseconds));
     // A device looks under "Data" of whatever it was handed: the whole start-up reply, or the welcome's settings.
     config.set("ABTestResult", groups);
     config.set("Data", Json::object({{"ABTestResult", groups}}));

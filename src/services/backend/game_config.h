@@ -12,13 +12,15 @@ public:
     /// Each top-level key of `changes` replaces the one here; null removes it.
     void change(const Json& changes);
 
-    /// The settings with the A/B groups of the device that asks.
-    Json forRequest(const Json& request) const;
+    /// The settings with the A/B groups of the device that asks, and the events' schedule as of `utcMilliseconds`.
+    Json forRequest(const Json& request, std::int64_t utcMilliseconds) const;
 
     const Json& operator[](std::string_view key) const { return settings_[key]; }
 
 private:
     Json assignGroups(const Json& deviceTests) const;
+    /// Three slots of the events' content version, each running from a day ago for a week.
+    static Json eventSchedule(std::int64_t utcMilliseconds);
 
     Json settings_;
     /// Test name to option.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/game_state.h"
+#include "game/menus/menu_screen.h"
 #include "game/prelude.h"
 
 #include <array>
@@ -9,16 +10,8 @@ namespace game {
 
 class PickList;
 
-/// How a screen is shown.
-struct ScreenStyle {
-    bool isPopup = false; ///< Over the screens that show already.
-    bool bottomBar = false;
-    int topBar = TOP_BAR_HIDDEN;
-    bool showAd = true;
-};
-
 /// The tabs of the bottom bar, as indices of `mainButton`.
-enum MenuTab { HOME_TAB, ITEMS_TAB, SHOP_TAB, SOCIAL_TAB, EVENTS_TAB };
+SCENE_ENUM(MenuTab, int, HOME_TAB, ITEMS_TAB, SHOP_TAB, SOCIAL_TAB, EVENTS_TAB);
 
 // The scene may leave out the objects of a feature that is switched off; these treat a missing one as hidden.
 inline bool isUp(const Ref<Node>& object) {
@@ -48,18 +41,22 @@ struct RemoveAdsPopup {
 
 /// The objects of the scene "MainMenu" that only `UIManager` touches.
 struct MenuWidgets {
-    static constexpr int socialScreen = 26;
-
     void describe(Fields& fields);
     void fillTitle(const MatchTitle& title, GameMode mode, int gamePlayerMode, int game) const;
     /// In the profile editor and on the settings screen.
     void showFlag(const Picture& flag) const;
-    const Ref<Node>& screen(GameState state) const { return allPanel.at(std::size_t(state)); }
+    /// Empty for a state that no scene file declares.
+    const Ref<Node>& screen(GameState state) const { return allPanel.at(state); }
+    /// As the screen's file declares it.
+    ScreenStyle usualStyle(GameState state) const;
 
     // Screens and bars
-    std::array<Ref<Node>, socialScreen + 1> allPanel;
+    EnumList<GameState, Ref<Node>> allPanel; ///< Filled from the screens' declarations.
+    Ref<Node> socialPanel;                   ///< Its own loading task shows it; it has no state.
+    /// Those that declare themselves, the topmost first (the load takes the files from the last).
+    std::vector<Ref<MenuPopup>> popups;
     Ref<Node> bottomPanel, upperPanel;
-    std::vector<Ref<Button>> mainButton;
+    EnumList<MenuTab, Ref<Button>> mainButton;
     Ref<Node> allButtonPanel, all_newButtonPanel, loadingPanel;
     Ref<Node> welcome_FTUE_SURE_BUTTON;
 
@@ -112,7 +109,6 @@ struct MenuWidgets {
     Ref<Node> itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup, boardConformationPopup;
     Ref<Node> invitePopUP, invitePopup, ChallengeModeSelectionPanel, challengesRulesPanel;
     Ref<Node> newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel;
-    Ref<Node> EventMainMenuPopupPanel, EventLevelPopupPanel;
 
     // Offers
     RemoveAdsPopup removeAds, removeAds_30, removeAds_60, removeAds_newYear, removeAds_newYear1;

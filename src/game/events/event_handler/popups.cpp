@@ -1,0 +1,167 @@
+#include "game/events/event_handler.h"
+#include "game/events/event_screens.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+
+#include "engine/animation/tween.h"
+
+// The events' popups on the menu. Each step does nothing when the menu or its panel is not there.
+
+namespace game {
+
+using namespace menu_access;
+
+namespace {
+
+constexpr float popupSeconds = 0.2f;
+constexpr int ticketOfferFromLevel = 3;
+
+UIManager* menu() {
+    return UIManager::instance.get();
+}
+
+void setFirstChildScale(const Ref<Node>& panel, float scale) {
+    if (panel && panel->childCount() > 0)
+        panel->child(0).setLocalScale(scale);
+}
+
+void growFirstChild(const Ref<Node>& panel, float scale) {
+    if (panel && panel->childCount() > 0)
+        tween::scale(panel->child(0), scale, popupSeconds);
+}
+
+} // namespace
+
+bool EventHandler::IsAnyEventPopupOpen() const {
+    return EventPurchaseTicketPopupOpen || EventMainMenuPanelOpen || EventLevelPanelOpen || EventRulesPanelOpen ||
+           EventLeaderBoardPanelOpen;
+}
+
+void EventHandler::OnBackKeyPressed() {
+    if (EventRulesPanelOpen && EventRulesPopup::Instance)
+        EventRulesPopup::Instance->OnBackPressed(false);
+    else if (EventLeaderBoardPanelOpen && UIEventLeaderboardPopup::Instance)
+        UIEventLeaderboardPopup::Instance->BackPressed();
+    else if (EventLevelPanelOpen && UIEventPlayView::Instance)
+        UIEventPlayView::Instance->Back_OnClick(false);
+    else if (EventMainMenuPanelOpen) {
+        if (EventPurchaseTicketPopupOpen) {
+            EventPurchaseTicketPopupOpen = false;
+            if (menu())
+                setShown(menu()->EventTicketPurchasePopupPanel, false);
+        } else if (EventMainMenu::Instance) {
+            EventMainMenu::Instance->OnBackPressed(false);
+        }
+    }
+}
+
+void EventHandler::HandleEventMainMenuPopup(bool open) {
+    if (!menu())
+        return;
+    if (open) {
+        audio().Play_DiwaliMusic();
+        ShowCanvas();
+    } else {
+        audio().Stop_DiwaliMusic();
+        if (preferences().getInt("musicOn") != 0)
+            audio().Play_AllMusic();
+    }
+    EventMainMenuPanelOpen = open;
+    setShown(menu()->EventMainMenuPopupPanel, open);
+    if (!open) {
+        menu()->GotoMainMenu();
+        return;
+    }
+    const bool offersTickets = !TicketPopupSession && !eventInfo.isTicketPurchased && IsAnyEventActive() &&
+                               economy().MasterXpLevel >= ticketOfferFromLevel;
+    if (offersTickets) {
+        EventPurchaseTicketPopupOpen = TicketPopupSession = true;
+        callAfter(0.3f, [this] { Open_Close_PurchaseTicketPopup(); }, "Open_Close_PurchaseTicketPopup");
+    }
+}
+
+void EventHandler::Open_Close_PurchaseTicketPopup() {
+    if (menu())
+        setShown(menu()->EventTicketPurchasePopupPanel, true);
+}
+
+void EventHandler::HandleEventRulesPopup(bool open, int eventId) {
+    if (!menu() || !menu()->EventRulesPopupPanel)
+        return;
+    if (open) {
+        restartTask(popupOpening_, OpenRulePanel(eventId));
+        return;
+    }
+    EventRulesPanelOpen = false;
+    setShown(menu()->EventRulesPopupPanel, false);
+    setFirstChildScale(menu()->EventRulesPopupPanel, 0);
+}
+
+void EventHandler::HandleEventLevelPanelPopup(bool open, int eventId) {
+    if (!menu() || !menu()->EventLevelPopupPanel)
+        return;
+    if (open) {
+        restartTask(popupOpening_, OpenLevelPanel(eventId));
+        return;
+    }
+    EventLevelPanelOpen = false;
+    setShown(menu()->EventLevelPopupPanel, false);
+}
+
+void EventHandler::HandleEventLeaderBoardPanel(bool open, int eventId) {
+    if (!menu() || !menu()->EventLeaderBoardPanel)
+        return;
+    if (open) {
+        restartTask(popupOpening_, OpenLeaderBoardPanel(eventId));
+        return;
+    }
+    EventLeaderBoardPanelOpen = false;
+    setShown(menu()->EventLeaderBoardPanel, false);
+    setFirstChildScale(menu()->EventLeaderBoardPanel, 0);
+}
+
+Task EventHandler::OpenRulePanel(int eventId) {
+    const Ref<Node> panel = menu()->EventRulesPopupPanel;
+    if (EventRulesPanelOpen)
+        setFirstChildScale(panel, 0);
+    setShown(panel, true);
+    EventRulesPanelOpen = true;
+    if (EventRulesPopup::Instance)
+        EventRulesPopup::Instance->OpenRules(eventId);
+    co_await endOfFrame();
+    growFirstChild(panel, 0.88f);
+    co_await seconds(popupSeconds);
+}
+
+Task EventHandler::OpenLevelPanel(int eventId) {
+    const Ref<Node> panel = menu()->EventLevelPopupPanel;
+    if (const Ref<UIEventPlayView> view = panel->getInChildren<UIEventPlayView>())
+        view->Show(eventId);
+    EventLevelPanelOpen = true;
+    co_await endOfFrame();
+    co_await seconds(popupSeconds);
+}
+
+Task EventHandler::OpenLeaderBoardPanel(int eventId) {
+    const Ref<Node> panel = menu()->EventLeaderBoardPanel;
+    setShown(panel, true);
+    EventLeaderBoardPanelOpen = true;
+    if (UIEventLeaderboardPopup::Instance)
+        UIEventLeaderboardPopup::Instance->ShowLeaderBoard(eventId);
+    co_await endOfFrame();
+    growFirstChild(panel, 1);
+    co_await seconds(popupSeconds);
+}
+
+void EventHandler::ShowCanvas() {
+    if (menu())
+        setShown(menu()->EventCanvas, true);
+}
+
+void EventHandler::HideCanvas() {
+    if (menu())
+        setShown(menu()->EventCanvas, false);
+}
+
+} // namespace game

@@ -1,0 +1,167 @@
+#include "engine/ui/toggle.h"
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/reports.h"
+#include "game/ads_analytics/zyndar_analytics.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/loading_manager.h"
+#include "game/core/scene_names.h"
+#include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
+#include "game/events/event_manager.h"
+#include "game/events/event_reward_handler.h"
+#include "game/events/event_screens.h"
+#include "game/events/events_ui_manager.h"
+#include "game/items/boards_manager.h"
+#include "game/items/puck_manager.h"
+#include "game/items/striker_manager.h"
+#include "game/items/striker_store_data.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+#include "game/online/photon_launcher.h"
+#include "platform/random.h"
+
+// What the manager does each frame, at the end of a run, and when an event match starts or ends.
+
+namespace game {
+
+using namespace menu_access;
+
+namespace {
+
+constexpr int eventSkinsFrom = 20;
+constexpr int eventFramesFrom = 105;
+constexpr int eventPicturesFrom = 104;
+constexpr int profileOffset = 100;
+
+/// Takes off the event items that belong to no running event.
+void takeOffOverItems() {
+    EventRewardHandler& rewards = *EventRewardHandler::getInstance();
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    for (Pucks& puck : store.pucks)
+        if (puck.puckSkinValue > eventSkinsFrom && !rewards.IsPuckPresentInEvent(puck.puckSkinValue))
+            puck.puckSkinValue = -1;
+    for (Strikers& striker : store.strikers)
+        if (striker.strikerSkinValue > eventSkinsFrom && !rewards.IsStrikerPresentInEvent(striker.strikerSkinValue))
+            striker.strikerSkinValue = -1;
+
+    PlayerProfileManager& profile = player();
+    if (profile.playerFrameValue > eventFramesFrom &&
+        !rewards.IsFramePresentInEvent(profile.playerFrameValue - profileOffset))
+        profile.setPlayerFrameValue(platform::random().range(0, 4));
+    const int ownPicture = preferences().getInt("PlayerPIC_ID", 0);
+    if (profile.playerImageValue > eventPicturesFrom &&
+        !rewards.IsAvatarPresentInEvent(profile.playerImageValue - profileOffset))
+        profile.setPlayerImageValue(ownPicture <= eventPicturesFrom ? ownPicture : platform::random().range(0, 16));
+}
+
+void chargeGems(std::string_view source) {
+    economy().ReduceDiamonds(EventConstants::REQUIRED_GEMS_TO_PLAY_MULTIPLAYER);
+    reportGemsSink(EventConstants::REQUIRED_GEMS_TO_PLAY_MULTIPLAYER, source);
+}
+
+} // namespace
+
+void EventHandler::updateTimer() {
+    bool ticketsChanged = false;
+    for (std::size_t slot = 0; slot < eventInfo.EventList.size(); ++slot) {
+        Event& event = eventInfo.EventList[slot];
+        if (!event.IsEventActive())
+            continue;
+        eventTimerUpdate.emit(static_cast<int>(slot), event.getEventTime(false));
+        ticketsChanged = event.CheckTimeCompletion() || ticketsChanged;
+    }
+    if (ticketsChanged)
+        SaveData(true);
+}
+
+void EventHandler::CheckEventCompletion() {
+    bool anyEnded = false;
+    for (std::size_t slot = 0; slot < eventInfo.EventList.size() && slot < isAllEventOverChecked.size(); ++slot) {
+        if (eventInfo.EventList[slot].IsEventActive() || isAllEventOverChecked[slot])
+            continue;
+        isAllEventOverChecked[slot] = true;
+        anyEnded = true;
+    }
+    if (anyEnded)
+        ResetValuesasDefault();
+}
+
+void EventHandler::ResetValuesasDefault() {
+    preferences().setInt("IsTicketPurchased", -1);
+    preferences().deleteKey("EVENT_POPUP_SEEN_TIME");
+    preferences().save();
+
+    if (UIManager::instance) {
+        if (EventMainMenuPanelOpen && EventMainMenu::Instance)
+            EventMainMenu::Instance->SetData();
+        if (!isUp(UIManager::instance->strikerSkinObject))
+            UIManager::instance->Active_DeActiveStrikerSkin(false);
+        if (!isUp(UIManager::instance->puckSkinObject))
+            UIManager::instance->Active_DeActivePuckSkin(false);
+    }
+    takeOffOverItems();
+    loadEventData();
+
+    if (StrikerManager::instance)
+        StrikerManager::instance->AssignData(false);
+    if (PuckManager::instance)
+        PuckManager::instance->AssignData(false);
+    if (BoardsManager::instance)
+        BoardsManager::instance->AssignData(false);
+    player().SetPlayerFrameImage();
+    player().SetPlayerImage();
+    // The store and the profile go up with the defaults taken back.
+    StrikerStoreData::instance->SaveDataStriker(false);
+    StrikerStoreData::instance->SaveDataPucks(false);
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::ALL_STORE_DATA_API);
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_STATICSTICS_NORMAL_COMBINED);
+}
+
+void EventHandler::addTicketToEvent() {
+    getCurrentEvent().addEventTicket(1);
+    SaveData(true);
+}
+
+void EventHandler::rewardHeartOnWatchAd() {
+    if (getCurrentEvent().eventType == EventType::NORMAL)
+        EventsUIManager::saveRotatingBoardAdTimer();
+    if (EventManager::instance)
+        EventManager::instance->ContinueChallenge(1);
+    if (EventsUIManager::Instance)
+        EventsUIManager::Instance->closeEventHalfFailedPopUp();
+}
+
+void EventHandler::HaveToReduceGemsForMultiplayer(bool reduce) {
+    if (reduce)
+        chargeGems("Event_Multiplayer");
+    SaveLoad::Save();
+}
+
+void EventHandler::StartEvent(int currentEventId) {
+    UIManager& menu = *UIManager::instance;
+    setShown(menu.giftPopup, false);
+    currentSelectedEventIndex = currentEventId;
+    EventConstants::IS_EVENT_MODE_ON = true;
+    const Event& event = getCurrentEvent();
+    ABTestManager::manager->analytics->EventPlayStart(event.eventType);
+
+    if (event.eventType == EventType::MULTIPLAYER) {
+        EventConstants::IS_EVENT_MULTIPLAYER_MODE = true;
+        menu.currentState = GameState::matchMakingPanel;
+        setUp().setGameMode(MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER);
+        PhotonLauncher::setGameModePhoton(MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER);
+        menu.ActivePanel(GameState::matchMakingPanel, false, false, 3, true);
+        setUp().setIsCameraMovement(menu.onlineGamecameraMovement && menu.onlineGamecameraMovement->isOn());
+        menu.AssignMatchMakingValue();
+        return;
+    }
+    const bool isChallenge = event.eventType == EventType::CHALLENGE;
+    if (IsGemsReducing)
+        chargeGems(isChallenge ? "Event_Challegene" : "Event_Normal");
+    setUp().setGameMode(isChallenge ? MatchMode::MODE_EVENT_CHALLANGES : MatchMode::MODE_EVENT_ROTATING_BOARD);
+    PhotonLauncher::resetGameVars();
+    LoadingManager::instance->ActiveLoadingScreeen(true, scenes::match, false, false);
+}
+
+} // namespace game

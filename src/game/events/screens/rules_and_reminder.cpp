@@ -1,0 +1,98 @@
+#include "engine/scene/fields.h"
+#include "engine/ui/label.h"
+#include "game/events/event_clock.h"
+#include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
+#include "game/events/event_screens.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/menus/ui_manager/menu_widgets.h"
+
+// The rules of an event, the popup that announces the events, and the reminder that shows it.
+
+namespace game {
+
+SCENE_COMPONENT(EventRulesPopup);
+SCENE_COMPONENT(UIEventPopup);
+SCENE_COMPONENT(EventPopupShowHandler);
+
+using namespace menu_access;
+
+void EventRulesPopup::describe(Fields& fields) {
+    SCENE_FIELDS(EventRules);
+    OPTIONAL_SCENE_FIELDS(EventTitleImgs);
+    SCENE_HANDLER(OnBackPressed);
+}
+
+void EventRulesPopup::OpenRules(int eventId) {
+    const auto showOnly = [eventId](const std::vector<Ref<Node>>& objects) {
+        for (int i = 0; i < std::ssize(objects); ++i)
+            setShown(objects[static_cast<std::size_t>(i)], i == eventId);
+    };
+    showOnly(EventRules);
+    showOnly(EventTitleImgs);
+}
+
+void EventRulesPopup::OnBackPressed(bool PlaySound) {
+    if (PlaySound)
+        audio().Play_ButtonClick();
+    EventHandler::Instance->HandleEventRulesPopup(false, -1);
+}
+
+void UIEventPopup::describe(Fields& fields) {
+    SCENE_FIELDS(TimerTxt);
+    SCENE_HANDLER(Ok_OnClick);
+    SCENE_HANDLER(Close_OnClick);
+}
+
+void UIEventPopup::onPhysicsStep() {
+    TimerTxt->setText(EventHandler::Instance->getEventAtIndex(0).getEventTime(false));
+}
+
+void UIEventPopup::Ok_OnClick() {
+    audio().Play_ButtonClick();
+    if (OpenMenu && UIManager::instance)
+        UIManager::instance->Button_DiwaliEvent();
+    OpenMenu = false;
+    node().setActive(false);
+}
+
+void UIEventPopup::Close_OnClick() {
+    audio().Play_ButtonClick();
+    OpenMenu = false;
+    node().setActive(false);
+}
+
+void EventPopupShowHandler::onStart() {
+    eventPopupShowStartTime = preferences().getString(EVENT_POPUP_SEEN_TIME);
+    if (eventPopupShowStartTime.empty()) {
+        eventPopupShowStartTime = event_clock::localDateTimeText();
+        preferences().setString(EVENT_POPUP_SEEN_TIME, eventPopupShowStartTime);
+        preferences().save();
+    }
+    CheckForPopupShow();
+}
+
+void EventPopupShowHandler::CheckForPopupShow() {
+    if (IsPopupShown)
+        return;
+    // An unreadable stored time counts as a period that has run out.
+    const auto left = event_clock::secondsRemaining(eventPopupShowStartTime, EventConstants::EVENT_POPUP_SHOW_TIME);
+    RemainingSeconds = static_cast<double>(left.value_or(0));
+    if (RemainingSeconds <= 0 && EventHandler::Instance && EventHandler::Instance->IsAnyEventUnlocked())
+        IsPopupShown = true;
+}
+
+void EventPopupShowHandler::ShowPopup() {
+    IsPopupShown = false;
+    preferences().setInt("FirstTime", 0);
+    eventPopupShowStartTime = event_clock::localDateTimeText();
+    preferences().setString(EVENT_POPUP_SEEN_TIME, eventPopupShowStartTime);
+    preferences().save();
+    if (UIManager::instance && UIManager::instance->DiwaliEventPopup) {
+        UIEventPopup::OpenEventMenu();
+        UIManager::instance->DiwaliEventPopup->setActive(true);
+    }
+}
+
+} // namespace game
