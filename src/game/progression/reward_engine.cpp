@@ -7,6 +7,7 @@
 #include "platform/preferences.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "game/core/data_table.h"
 #include "platform/preferences.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game {
