@@ -31,13 +31,13 @@ TEST_F(ChallengeGoal, ScoreWaitingForTheMapSurvivesARetryAndLeavingTheMapEarly) 
     shoot();
     winLevel();
     EXPECT_EQ(level(0).noOfStar, 2);
-    tap("ChallengeRetry");
+    tap("Retry");
     ASSERT_TRUE(waitUntil(app::canShoot));
     winLevel();
     EXPECT_EQ(level(0).noOfStar, 3);
     EXPECT_EQ(ChallengeEventHandler::storedValueToAdd(), 3);
 
-    tap("ChallengeHome"); // back to the map, which starts crediting
+    tap("Home"); // back to the map, which starts crediting
     waitForScene("MainMenu");
     wait(0.3f);
     back();

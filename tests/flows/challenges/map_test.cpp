@@ -33,7 +33,7 @@ TEST_F(ChallengeMap, LevelOneWonWithoutAMissKeepsThreeStarsThoughNextIsTappedAtO
         winLevel();
         EXPECT_EQ(coins() - before, ChallengeData::getCoinReward(3));
         EXPECT_EQ(match().coinRewardText->text(), "25");
-        tap("ChallengeNext");
+        tap("Next");
         waitForScene("MainMenu");
     });
 
