@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/scene_names.h"
+#include "game/events/challenge_chest/timer_challenge_reward_ui.h"
+#include "game/events/challenges_handler.h"
 #include "game/events/event_handler.h"
 #include "game/items/boards_manager.h"
 #include "game/items/booster_handler.h"
@@ -109,7 +111,6 @@ void showEveryOfferEntry(UIManager& menu) {
         offers.find(entry)->setActive(true);
 }
 
-/// With the gift and the first video taken, at a level that has the slots.
 /// The social screen with a friend, a player asked, a request and two gifts, as it looks in use.
 void openSocialInUse(UIManager& menu, SocialManager::Tab tab) {
     SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
@@ -154,6 +155,29 @@ void showPush(const char* type) {
                                               {"pushType", type},
                                               {"giftItemType", "1"}});
 }
+
+/// The map of a player who has won the first few levels, one with a crown and one timed level with its chest.
+void openChallengeMap(UIManager& menu) {
+    constexpr int won = 5;
+    for (int index = 0; index < won; ++index) {
+        ChallengeData& level = *ChallengesHandler::instance->level(index);
+        level.isUnlock = level.isPlayed = true;
+        level.noOfStar = 1 + index % 3;
+        level.hasTakenCrown = index == 2;
+        level.hasEearnedChest = level.hasOpenedChest = level.isTimed();
+    }
+    ChallengesHandler::instance->level(won)->isUnlock = true;
+    menu.Button_Challenge();
+}
+
+void openChallengeChest(UIManager& menu) {
+    openChallengeMap(menu);
+    ChallengeData& timed = *ChallengesHandler::instance->level(4);
+    timed.hasOpenedChest = false;
+    TimerChallengeRewardUI::Instance->setData(timed);
+}
+
+/// With the gift and the first video taken, at a level that has the slots.
 
 void openVideoSlots(UIManager& menu) {
     FreeCoinHandler::instance->CollectFreeCoin();
@@ -244,6 +268,9 @@ const std::map<std::string, Opener> openers{
     {"HelpPuck", openItemHelp},
     {"HelpConfirm", [](UIManager& menu) { openItemHelp(menu); PuckManager::instance->SelectPuckStyle(2); }},
     {"HelpLobbyBoard", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Active_FTUEPanel(FTUE_LOBBY_BOARD); }},
+
+    {"Challenges", openChallengeMap},
+    {"ChallengeChest", openChallengeChest},
 
     {"HomeWithOffers", showEveryOfferEntry},
     {"ShopPopup", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Button_ShopButton(); }},
