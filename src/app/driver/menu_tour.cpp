@@ -58,17 +58,6 @@ void openItems(UIManager& menu, ItemKind tab) {
     findComponent<ItemManager>()->ActiveItemPanel(tab);
 }
 
-/// Runs all three events from a day ago for a week, as the local backend schedules them.
-void scheduleEvents() {
-    const double now = EventHandler::getCurrentTimeInMillis();
-    platform::Json slots = platform::Json::array();
-    for (int slot = 0; slot < EventHandler::slotCount; ++slot)
-        slots.push(platform::Json::object({{"ServerVersion", 2},
-                                           {"ServerStartTime", now - platform::millisecondsPerDay},
-                                           {"ServerEndTime", now + 7 * platform::millisecondsPerDay}}));
-    EventHandler::Instance->setConfig(platform::Json::object({{"CarromEventList", slots}}));
-}
-
 void openEvent(int slot) {
     scheduleEvents();
     EventHandler::Instance->HandleEventMainMenuPopup(true);
@@ -207,6 +196,16 @@ const Command languageCommand("language NAME", [](Driver& driver, const Argument
 });
 
 } // namespace
+
+void scheduleEvents() {
+    const double now = EventHandler::getCurrentTimeInMillis();
+    platform::Json slots = platform::Json::array();
+    for (int slot = 0; slot < EventHandler::slotCount; ++slot)
+        slots.push(platform::Json::object({{"ServerVersion", 2},
+                                           {"ServerStartTime", now - platform::millisecondsPerDay},
+                                           {"ServerEndTime", now + 7 * platform::millisecondsPerDay}}));
+    EventHandler::Instance->setConfig(platform::Json::object({{"CarromEventList", slots}}));
+}
 
 void passOverFreeBooster() {
     constexpr int localBackendsCampaign = 1;

@@ -15,6 +15,9 @@ void enterMenu(Driver& driver);
 /// A new screen joins by itself; it needs a line in menu_tour.cpp only if code must fill it.
 std::vector<std::string> menuViews(Driver& driver);
 
+/// Runs all three timed events from a day ago for a week, as the local backend schedules them.
+void scheduleEvents();
+
 /// Enters the menu afresh, opens that view and lets it settle.
 void openMenuView(Driver& driver, const std::string& name);
 
