@@ -10,6 +10,8 @@
 #include "game/match/game_manager.h"
 #include "game/online/photon_launcher.h"
 
+#include <cmath>
+
 // The timed events, straight from the driver.
 
 namespace app {
@@ -31,6 +33,16 @@ const Command eventCommand("event SLOT", [](Driver& driver, const Arguments& arg
     if (events.getCurrentEvent().eventType != EventType::MULTIPLAYER)
         driver.waitForScene(game::scenes::match);
     driver.runFrames(2);
+});
+
+const Command eventLevelCommand("event-level LEVEL", [](Driver&, const Arguments& arguments, Json&) {
+    scheduleEvents();
+    Event* event = EventHandler::Instance->getEventFromType(EventType::CHALLENGE);
+    const float level = arguments.number(0);
+    if (!event || level < 0 || level >= static_cast<float>(event->MaxChallenges) || level != std::floor(level))
+        arguments.reject();
+    event->ChallengesWon = static_cast<int>(level);
+    EventHandler::Instance->SaveData(true);
 });
 
 const Command eventsCommand("events", [](Driver&, const Arguments&, Json& answer) {

@@ -21,6 +21,7 @@
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "platform/clock.h"
+#include "services/backend/game_config.h"
 
 #include <map>
 
@@ -198,12 +199,8 @@ const Command languageCommand("language NAME", [](Driver& driver, const Argument
 } // namespace
 
 void scheduleEvents() {
-    const double now = EventHandler::getCurrentTimeInMillis();
-    platform::Json slots = platform::Json::array();
-    for (int slot = 0; slot < EventHandler::slotCount; ++slot)
-        slots.push(platform::Json::object({{"ServerVersion", 2},
-                                           {"ServerStartTime", now - platform::millisecondsPerDay},
-                                           {"ServerEndTime", now + 7 * platform::millisecondsPerDay}}));
+    // As the local backend schedules them, so that its replies keep the same runs.
+    const platform::Json slots = services::GameConfig::eventSchedule(platform::clock().utcMilliseconds());
     EventHandler::Instance->setConfig(platform::Json::object({{"CarromEventList", slots}}));
 }
 

@@ -32,11 +32,15 @@ constexpr float blastSeconds = 3;
 } // namespace
 
 void EventManager::layoutEventChallanges() {
+    // The board's own pockets go, whether they have started yet or not: the level brings its own.
     CustomPhysicsManager& physics = *CustomPhysicsManager::inst;
     for (const Ref<Pocket>& pocket : physics.allPockets)
         if (pocket)
             pocket->node().destroy();
     physics.allPockets.clear();
+    for (Node* child : prefebParentRefrence->children())
+        if (child->get<Pocket>())
+            child->destroy();
 
     const Node* levels = node().find("EventChallangesLevels");
     const Node* level = levels ? levels->find(std::to_string(currentEventChallangeLevel)) : nullptr;
