@@ -1,0 +1,178 @@
+// The timed events as a player meets them: the menu, the tickets, and the event matches to their end.
+#include "app/driver/commands.h"
+#include "app/driver/match_play.h"
+#include "app/driver/menu_tour.h"
+#include "engine/ui/button.h"
+#include "game/core/economy_manager.h"
+#include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
+#include "game/events/event_manager.h"
+#include "game/events/event_rewards.h"
+#include "game/events/events_ui_manager.h"
+#include "game/match/game_manager.h"
+#include "game/menus/ui_manager.h"
+#include "platform/json.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using platform::Json;
+
+constexpr int rotatingBoard = 2;
+
+class EventFlows : public support::GameTest {
+protected:
+    void launchAtHome() {
+        launch({.offline = true});
+        app::enterMenu(*this);
+        app::scheduleEvents();
+        wait(0.5f);
+    }
+
+    static EventHandler& events() { return *EventHandler::Instance; }
+    static Event& slot(int index) { return events().getEventAtIndex(index); }
+    static GameManager& match() { return *GameManager::inst; }
+    static EventManager& variant() { return *EventManager::instance; }
+
+    void openPanel(int index) {
+        tap("OpenEvents");
+        waitForControl("Play" + std::to_string(index));
+        tap("Play" + std::to_string(index));
+        wait(1);
+        if (canTap("EventRulesOk"))
+            tap("EventRulesOk");
+        wait(3);
+    }
+
+    void dryShot() {
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        app::shoot(*this, {.power = 0.04f});
+        wait(6);
+    }
+
+    static bool isUp(std::string_view path) { return engine::findNode(path) && engine::findNode(path)->isShown(); }
+};
+
+TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
+    launch({.offline = true});
+    app::enterMenu(*this);
+    EXPECT_FALSE(canTap("OpenEvents")) << "no event runs before a schedule";
+    app::scheduleEvents();
+    wait(0.5f);
+    tap("OpenEvents");
+    waitForControl("Play0");
+    for (const char* card : {"Play0", "Play1", "Play2"})
+        EXPECT_TRUE(canTap(card)) << card;
+    EXPECT_TRUE(shows("Event ends in"));
+
+    tap("Back");
+    const double over = EventHandler::getCurrentTimeInMillis() - 1;
+    Json ended = Json::array();
+    for (int i = 0; i < 3; ++i)
+        ended.push(Json::object({{"ServerVersion", 2}, {"ServerStartTime", over - 1e9}, {"ServerEndTime", over}}));
+    events().setConfig(Json::object({{"CarromEventList", ended}}));
+    wait(0.5f);
+    EXPECT_FALSE(canTap("OpenEvents"));
+    UIManager::instance->Button_DiwaliEvent();
+    wait(0.5f);
+    EXPECT_FALSE(canTap("Play0"));
+    EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION")) << "offline";
+}
+
+TEST_F(EventFlows, ATicketRefillsAfterItsPeriodAndGemsPayWithout) {
+    launchAtHome();
+    openPanel(rotatingBoard);
+    EXPECT_TRUE(shows("5/5"));
+    tap("PlayWithTicket");
+    waitForScene("NewGame");
+    EXPECT_EQ(slot(rotatingBoard).eventTicket, 4);
+    wait(2400);
+    EXPECT_EQ(slot(rotatingBoard).eventTicket, 5) << "the manager refills in every scene";
+
+    EventConstants::ResetBooleans(); // to the home screen, not back to the event
+    app::enterMenu(*this);
+    slot(rotatingBoard).eventTicket = 0;
+    EconomyManager::instance->setMasterDiamonds(25);
+    openPanel(rotatingBoard);
+    EXPECT_TRUE(shows("0/5"));
+    EXPECT_FALSE(engine::findNode("PlayWithTicket")->get<engine::Button>()->isInteractable());
+    tap("PlayForGems");
+    waitForScene("NewGame");
+    EXPECT_EQ(EconomyManager::instance->masterDiamonds(), 0);
+}
+
+TEST_F(EventFlows, TheRotatingBoardFailsOnTheSecondDryShotAndPaysItsScoreOnce) {
+    launchAtHome();
+    EconomyManager::instance->setMasterDiamonds(25);
+    openPanel(rotatingBoard);
+    tap("PlayWithTicket");
+    waitForScene("NewGame");
+    dryShot();
+    EXPECT_FALSE(canTap("GiveUp")) << "the opening shot may pocket nothing";
+    variant().currentRotatingBoardItemsCollected = 70;
+    dryShot();
+    waitForControl("GiveUp");
+    EXPECT_FALSE(engine::findNode("RocketContinue/ForGems")->get<engine::Button>()->isInteractable())
+        << "25 gems are not more than 25";
+    tap("GiveUp");
+    wait(2);
+    EXPECT_TRUE(canTap("EventContinue"));
+    EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
+    wait(5);
+    EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
+}
+
+TEST_F(EventFlows, AShotThatWinsAsItFailsShowsOnlyTheWin) {
+    launchAtHome();
+    app::runCommand(*this, "event 2");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    // The hand-over asks for the continue offer, then the same shot's pieces are scored and win.
+    variant().rotatingBoardChallangeLost();
+    match().userWonTheGame(false);
+    EventsUIManager::Instance->openEventCompleteView(true);
+    wait(4);
+    EXPECT_FALSE(canTap("GiveUp"));
+    EXPECT_TRUE(canTap("EventContinue"));
+}
+
+TEST_F(EventFlows, HeartsNeverFallBelowNone) {
+    launchAtHome();
+    app::runCommand(*this, "event 0");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    variant().currentEventChallangeLevelInfo.heartsGiven = -1;
+    variant().challangeEventHearBreak();
+    wait(2);
+    EXPECT_EQ(variant().currentEventChallangeLevelInfo.heartsGiven, 0);
+    variant().ContinueChallenge(5);
+    EXPECT_EQ(variant().currentEventChallangeLevelInfo.heartsGiven, variant().heartSlots());
+}
+
+TEST_F(EventFlows, AClaimedStepStaysClaimedWhenAGainIsAnimatedAgain) {
+    launchAtHome();
+    Event& event = slot(rotatingBoard);
+    event.AddCurrentToken(600);
+    openPanel(rotatingBoard);
+    const int coins = static_cast<int>(EconomyManager::instance->masterCoins());
+    EXPECT_EQ(event.GetRewardStatus(0), EventRewardStatus::Unlocked);
+    tap("Plate");
+    wait(0.5f);
+    EXPECT_EQ(event.GetRewardStatus(0), EventRewardStatus::Claimed);
+    const int paid = static_cast<int>(EconomyManager::instance->masterCoins()) - coins;
+    EXPECT_EQ(paid, event.eventRewardList[0].RewardValue);
+
+    // Back before the animation of a new gain ends, and again: the gain is shown once more.
+    event.AddCurrentToken(100);
+    event.displayCurrentToken = 700;
+    tap("Back");
+    waitForControl("Play2");
+    tap("Play2");
+    wait(5);
+    EXPECT_EQ(event.GetRewardStatus(0), EventRewardStatus::Claimed);
+    tap("Plate");
+    wait(0.5f);
+    EXPECT_EQ(static_cast<int>(EconomyManager::instance->masterCoins()) - coins, paid) << "nothing more is paid";
+}
+
+} // namespace
+} // namespace game
