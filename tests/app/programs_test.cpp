@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -16,12 +18,27 @@ struct Outcome {
     std::vector<std::string> lines;
 };
 
-Outcome run(const fs::path& program, const std::vector<std::string>& flags) {
+Outcome run(const fs::path& program, const std::vector<std::string>& flags,
+            const std::vector<std::string>& input = {}) {
     ChildProcess child(program, flags, ChildProcess::Streams::PipedWithErrors);
+    for (const std::string& line : input)
+        child.writeLine(line);
     Outcome outcome{child.wait()};
     while (const std::optional<std::string> line = child.readLine())
         outcome.lines.push_back(*line);
     return outcome;
+}
+
+/// Links `to` to all that is in `from`, but makes real folders along the way to `leftOut`, which stays out.
+void mirror(const fs::path& from, const fs::path& to, const fs::path& leftOut) {
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path name = entry.path().filename();
+        if (name != *leftOut.begin())
+            fs::create_symlink(fs::canonical(entry.path()), to / name);
+        else if (const fs::path rest = leftOut.lexically_relative(name); rest != ".")
+            mirror(entry.path(), to / name, rest);
+    }
 }
 
 void expectRefusal(const Outcome& outcome, const std::string& reason) {
@@ -98,6 +115,34 @@ TEST(Drive, AnswersEveryLineAndOutlivesBadOnes) {
     EXPECT_EQ(device.scene(), "MainMenu");
     EXPECT_GT(device.run("sounds")["sounds"].size(), 0u);
     EXPECT_EQ(device.run("sounds")["sounds"].size(), 0u);
+}
+
+TEST(Drive, StopsInOneLineOnAMissingSoundOrAGarbledTable) {
+    const fs::path program = support::builtProgram("carrom-drive");
+    const fs::path assets = program.parent_path().parent_path() / "share" / "tarnwick";
+    const std::optional<std::string> strikers = platform::readFile(assets / "data" / "strikers.json");
+    ASSERT_TRUE(strikers);
+
+    const struct {
+        fs::path file;
+        std::optional<std::string> replacement;
+        std::string named;
+    } cases[] = {{"sounds/ui/booster.wav", std::nullopt, "ui/booster"},
+                 {"data/strikers.json", strikers->substr(0, strikers->size() / 2), "data/strikers.json"}};
+    for (const auto& [file, replacement, named] : cases) {
+        SCOPED_TRACE(file);
+        const support::TemporaryFolder scratch;
+        mirror(assets, scratch.path() / "share" / "tarnwick", file);
+        if (replacement)
+            std::ofstream(scratch.path() / "share" / "tarnwick" / file) << *replacement;
+        fs::create_directory(scratch.path() / "bin");
+        fs::copy_file(program, scratch.path() / "bin" / program.filename());
+
+        const Outcome outcome = run(scratch.path() / "bin" / program.filename(),
+                                    {"--offline", "--data-dir", scratch.path() / "data"}, {"wait 8", "screen"});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.lines, ElementsAre(HasSubstr(named)));
+    }
 }
 
 TEST(Drive, TwoDevicesWithOneSeedDrawTheSamePicture) {

@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+SCENE_ENUM_CLASS(Suit, int, none = -1, hearts, spades);
+
 class Card : public Component {
 public:
     struct Prize {
@@ -20,12 +22,16 @@ public:
     Ref<Node> outside;
     std::vector<Prize> prizes;
     std::vector<int> picks;
+    EnumList<Suit, Ref<Node>> bySuit;
+    Suit trump = Suit::none;
 
     void pick(int number) { picks.push_back(number); }
+    void pickSuit(Suit suit) { trump = suit; }
     void describe(Fields& fields) override {
         SCENE_FIELDS(title, prizes);
-        OPTIONAL_SCENE_FIELDS(outside);
+        OPTIONAL_SCENE_FIELDS(outside, bySuit, trump);
         SCENE_HANDLER(pick);
+        SCENE_HANDLER(pickSuit);
     }
 };
 SCENE_COMPONENT(Card);
@@ -45,6 +51,12 @@ TEST_F(SceneFiles, FaultsNameTheirFileAndLine) {
         {R"(<node><Card title="#"/></node>)", "no component of the type of title"},
         {R"-(<button on-click="Card.drop(1)"/>)-", "no handler \"drop\""},
         {R"-(<button on-click="Card.pick(1, 2)"/>)-", "takes 1 arguments"},
+        {R"-(<button on-click="Card.pickSuit(clubs)"/>)-", "\"clubs\" is no Suit"},
+        {R"-(<button on-click="Card.pickSuit(2)"/>)-", "\"2\" is no Suit"},
+        {R"-(<button on-click="Card.pick(hearts)"/>)-", "\"hearts\" is not a whole number"},
+        {R"(<label name="A"><Card title="#" trump="Hearts"/></label>)", "\"Hearts\" is no Suit"},
+        {R"(<label name="A" bind="Card.bySuit[clubs]"><Card title="#"/></label>)", "\"clubs\" is no Suit"},
+        {R"(<label name="A" bind="Card.bySuit[none]"><Card title="#"/></label>)", "bySuit has no place for none"},
         {R"(<include file="Missing"/>)", "no file scenes/Missing.xml"},
     };
     for (const auto& [xml, fault] : cases)
@@ -74,6 +86,20 @@ TEST_F(SceneFiles, BindThroughIncludesAndRepeatsAndCopiesPointIntoThemselves) {
     copy.get<Button>()->onClick.emit();
     EXPECT_THAT(card->picks, ElementsAre(4));
     EXPECT_THAT(source->picks, IsEmpty());
+}
+
+TEST_F(SceneFiles, EnumerationsAreWrittenByName) {
+    load(R"-(<label name="A" trump="hearts"><Card title="#"/>
+               <node name="S" bind="Card.bySuit[spades]"/>
+               <button name="B" on-click="Card.pickSuit(spades)"/>
+             </label>)-");
+    const Ref<Card> card = named("A").get<Card>();
+    EXPECT_EQ(card->trump, Suit::hearts);
+    EXPECT_EQ(card->bySuit.at(Suit::spades), &named("S"));
+    EXPECT_FALSE(card->bySuit.at(Suit::hearts));
+
+    named("B").get<Button>()->onClick.emit();
+    EXPECT_EQ(card->trump, Suit::spades);
 }
 
 TEST_F(SceneFiles, AuthoredTweensAndClipsMoveTheirNodesAndCallTheirHandlers) {

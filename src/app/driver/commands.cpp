@@ -59,6 +59,8 @@ Json runCommand(Driver& driver, std::string_view line) {
         action(driver, arguments, answer);
         return answer;
     } catch (const std::exception& error) {
+        if (driver.hasHalted())
+            throw;
         return Json::object({{"ok", false}, {"error", error.what()}});
     }
 }

@@ -6,7 +6,7 @@
 
 namespace app {
 
-/// Never throws: the answer has "ok" and, if that is false, "error".
+/// The answer has "ok" and, if that is false, "error". It throws only what halts the game (see Driver::hasHalted).
 platform::Json runCommand(Driver& driver, std::string_view line);
 
 /// What follows a command's name. Asking for what is not there throws a DriverError that shows the usage.

@@ -91,8 +91,16 @@ Connections& Driver::connections() {
 }
 
 void Driver::runFrames(int count) {
-    for (int frame = 0; frame < count; ++frame)
-        host().runFrame(running().application);
+    Running& game = running();
+    for (int frame = 0; frame < count; ++frame) {
+        try {
+            game.host.runFrame(game.application);
+        } catch (...) {
+            // What escapes a frame has passed the engine's error boundary: the game cannot go on.
+            halted_ = true;
+            throw;
+        }
+    }
 }
 
 void Driver::wait(float seconds) {

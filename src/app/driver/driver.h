@@ -40,6 +40,8 @@ public:
     /// Starts the game and runs its first frame. Once per process. No ad fills unless `options.ads` asks for it.
     void launch(LaunchOptions options);
     bool isRunning() const { return running_ != nullptr; }
+    /// A frame threw, as a missing scene, picture or sound makes it do; the game, like the window's, must stop.
+    bool hasHalted() const { return halted_; }
     /// As closing the window does. False if the save failed.
     bool close();
 
@@ -105,6 +107,7 @@ private:
 
     std::unique_ptr<Running> running_;
     engine::Vec2 pointer_{0};
+    bool halted_ = false;
 };
 
 } // namespace app

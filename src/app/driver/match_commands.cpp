@@ -1,6 +1,9 @@
 #include "app/driver/commands.h"
 #include "app/driver/match_play.h"
 #include "game/ai/carrom_ai.h"
+#include "game/core/global_info.h"
+#include "game/events/challenges_handler.h"
+#include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/match/game_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
@@ -45,6 +48,15 @@ const Command matchCommand("match MODE TYPE DIFFICULTY", [](Driver& driver, cons
                choice(arguments, 1, PlayType::FREESTYLE_TYPE), choice(arguments, 2, Difficulty::HARD_DIFFICULTY_MODE));
 });
 
+const Command challengeCommand("challenge LEVEL", [](Driver& driver, const Arguments& arguments, Json&) {
+    const float number = arguments.number(0);
+    const ChallengesHandler& levels = *ChallengesHandler::instance;
+    if (number < 1 || number > static_cast<float>(levels.levelCount()) || number != std::floor(number))
+        arguments.reject();
+    GlobalInfo::inst->currentChallangeIndex = static_cast<int>(number) - 1;
+    startMatch(driver, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
+});
+
 const Command boardCommand("board", [](Driver&, const Arguments&, Json& answer) {
     if (!GameManager::inst)
         throw DriverError("no match is running");
@@ -54,6 +66,17 @@ const Command boardCommand("board", [](Driver&, const Arguments&, Json& answer) 
     answer.set("over", match.isWinLoseOccured);
     answer.edit("scores").push(match.firstTeamScore);
     answer.edit("scores").push(match.secondTeamScore);
+    if (GlobalInfo::inst->getPlayType() == PlayType::CHALLANGES_TYPE) {
+        answer.set("level", GlobalInfo::inst->currentChallangeIndex + 1);
+        answer.set("strikesLeft", match.currentStrike);
+        answer.set("piecesNeeded", match.piecesStillNeeded());
+        answer.set("hearts",
+                   static_cast<int>(ChallengesHeartHandController::instance
+                                        ? std::ranges::count_if(
+                                              ChallengesHeartHandController::instance->powers,
+                                              [](const Ref<Node>& power) { return power && power->get<HeartPower>(); })
+                                        : 0));
+    }
 
     answer.set("discs", Json::array());
     for (const Ref<Node>& piece : match.carromAI->allPieces)

@@ -34,7 +34,16 @@ Fields membersOf(const Field& record) {
     return members;
 }
 
-/// "name", "name[3]" or "name[]", which appends.
+std::size_t indexOf(const Field& list, std::string_view index) {
+    if (list.type->kind != Kind::List || list.type->indexNames.name.empty())
+        return parseArgument<std::size_t>(index);
+    const std::int64_t value = list.type->indexNames.valueOf(index);
+    if (value < 0)
+        fail("{} has no place for {}", list.name, index);
+    return std::size_t(value);
+}
+
+/// "name", "name[3]", "name[Name]" for a list indexed by an enumeration, or "name[]", which appends.
 Field resolveStep(const Fields& fields, std::string_view owner, std::string_view step) {
     const std::vector<std::string_view> pieces = words(step, '[');
     const Field* named = pieces.empty() ? nullptr : fields.findField(pieces.front());
@@ -44,7 +53,7 @@ Field resolveStep(const Fields& fields, std::string_view owner, std::string_view
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         const std::string_view index = pieces[i].substr(0, pieces[i].size() - 1);
         const bool appends = index.empty() && field.type->kind == Kind::List;
-        field = elementOf(field, appends ? field.type->size(field.member) : parseArgument<std::size_t>(index));
+        field = elementOf(field, appends ? field.type->size(field.member) : indexOf(field, index));
     }
     return field;
 }
@@ -221,6 +230,8 @@ void Binder::checkHandler(const SceneCall& call) {
     const bool takesEventsOwn = call.arguments.empty() && handler->arity == 1;
     if (handler->arity != call.arguments.size() && !takesEventsOwn)
         fail("{}.{} takes {} arguments", call.type, call.handler, handler->arity);
+    if (!takesEventsOwn)
+        handler->check(call.arguments);
 }
 
 Node& Binder::findNamed(std::string_view reference, Node& context) const {

@@ -10,6 +10,7 @@
 #include "engine/math.h"
 #include "engine/media.h"
 #include "engine/node.h"
+#include "engine/scene/scene_enum.h"
 #include "engine/signal.h"
 
 // How each kind of member is filled from a scene file and copied with its node.
@@ -43,8 +44,10 @@ struct FieldType {
     // Event
     SignalBase& (*signal)(void* member) = nullptr;
 
-    // List. `element` lets a vector grow, and is null past the end of an array.
+    // List. `element` lets a vector grow, and is null past the end of an array. A list with `indexNames` is indexed by
+    // that enumeration's names.
     const FieldType* elementType = nullptr;
+    SceneEnum indexNames;
     std::size_t (*size)(const void* member) = nullptr;
     void* (*element)(void* member, std::size_t index) = nullptr;
     void (*clear)(void* member) = nullptr;
@@ -70,7 +73,10 @@ template <class T>
     requires(std::is_integral_v<T> || std::is_enum_v<T>)
 void parseValue(std::string_view text, T& value) {
     std::int64_t number = 0;
-    parseValue(text, number);
+    if constexpr (NamedInScenes<T>)
+        number = sceneEnum(T{}).valueOf(text);
+    else
+        parseValue(text, number);
     value = static_cast<T>(number);
 }
 
@@ -108,20 +114,43 @@ struct FieldTypeOf<Signal<Args...>> {
 };
 
 template <class T>
-struct FieldTypeOf<std::vector<T>> {
-    static std::vector<T>& list(void* member) { return *static_cast<std::vector<T>*>(member); }
+std::vector<T>& itemsOf(std::vector<T>& list) {
+    return list;
+}
+template <class Key, class T>
+std::vector<T>& itemsOf(EnumList<Key, T>& list) {
+    return list.items;
+}
 
-    static constexpr FieldType type{
-        .kind = FieldType::Kind::List,
-        .elementType = &FieldTypeOf<T>::type,
-        .size = [](const void* member) { return static_cast<const std::vector<T>*>(member)->size(); },
-        .element = [](void* member, std::size_t index) -> void* {
-            if (index >= list(member).size())
-                list(member).resize(index + 1);
-            return &list(member)[index];
-        },
-        .clear = [](void* member) { list(member).clear(); },
-    };
+/// A vector, or a list that holds one.
+template <class List, class T>
+struct GrowingList {
+    static std::vector<T>& items(void* member) { return itemsOf(*static_cast<List*>(member)); }
+
+    static constexpr FieldType type(SceneEnum indexNames) {
+        return {
+            .kind = FieldType::Kind::List,
+            .elementType = &FieldTypeOf<T>::type,
+            .indexNames = indexNames,
+            .size = [](const void* member) { return items(const_cast<void*>(member)).size(); },
+            .element = [](void* member, std::size_t index) -> void* {
+                if (index >= items(member).size())
+                    items(member).resize(index + 1);
+                return &items(member)[index];
+            },
+            .clear = [](void* member) { items(member).clear(); },
+        };
+    }
+};
+
+template <class T>
+struct FieldTypeOf<std::vector<T>> {
+    static constexpr FieldType type = GrowingList<std::vector<T>, T>::type({});
+};
+
+template <class Key, class T>
+struct FieldTypeOf<EnumList<Key, T>> {
+    static constexpr FieldType type = GrowingList<EnumList<Key, T>, T>::type(sceneEnum(Key{}));
 };
 
 template <class T, std::size_t N>

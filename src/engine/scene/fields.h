@@ -19,7 +19,8 @@
 /// References, and lists of them, must be bound by the scene file; plain values keep their defaults.
 #define SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, true, __VA_ARGS__)
 #define OPTIONAL_SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, false, __VA_ARGS__)
-/// A member function that events in scene files may call. It may take numbers, enumerations, booleans and strings.
+/// A member function that events in scene files may call. It may take numbers, enumerations, booleans and strings;
+/// the load checks the arguments that a file writes.
 #define SCENE_HANDLER(method) fields.handler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
 
 namespace engine {
@@ -33,6 +34,8 @@ public:
         std::string_view name;
         std::size_t arity = 0;
         std::function<void(const Arguments&)> call;
+        /// Parses the arguments without calling, so that a load can refuse them. Throws std::invalid_argument.
+        void (*check)(const Arguments&) = nullptr;
     };
 
     /// Scene files may write a name with dashes ("on-click" for `onClick`). A member's trailing underscore is dropped.
@@ -87,9 +90,15 @@ private:
 
     template <class... Args, class Call>
     void addHandler(std::string_view name, Call call) {
-        addHandler({name, sizeof...(Args), [call]([[maybe_unused]] const Arguments& arguments) {
+        addHandler({name, sizeof...(Args),
+                    [call]([[maybe_unused]] const Arguments& arguments) {
                         [&]<std::size_t... I>(std::index_sequence<I...>) {
                             call(parseArgument<std::remove_cvref_t<Args>>(arguments.at(I))...);
+                        }(std::index_sequence_for<Args...>{});
+                    },
+                    []([[maybe_unused]] const Arguments& arguments) {
+                        [&]<std::size_t... I>(std::index_sequence<I...>) {
+                            (void(parseArgument<std::remove_cvref_t<Args>>(arguments.at(I))), ...);
                         }(std::index_sequence_for<Args...>{});
                     }});
     }

@@ -176,11 +176,4 @@ public:
     void BackPressed();
 };
 
-class TimerChallengeRewardUI {
-public:
-    static inline AbsentStandIn<TimerChallengeRewardUI> Instance;
-
-    bool isActive() const { return false; }
-};
-
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_enum.h"
 #include "game/items/item_records.h"
 
 #include <string>
@@ -8,7 +9,7 @@
 namespace game {
 
 /// In the order of the items screen's tabs.
-enum class ItemKind { Striker, Puck, Board };
+SCENE_ENUM_CLASS(ItemKind, int, Striker, Puck, Board);
 
 /// What an unlock or an upgrade asks of the player.
 struct Price {

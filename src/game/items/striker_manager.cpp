@@ -66,7 +66,8 @@ private:
     void selectStriker() { StrikerManager::instance->SelectStriker(item().id); }
     void Button_StrikerOtherSkin() { StrikerManager::instance->openSkinChooser(); }
     void upgradeStriker() {
-        if (!StrikerManager::instance->isFTUEActive && !UIManager::instance->ftueObject[FTUE_STRIKER_SKIN]->isActive())
+        if (!StrikerManager::instance->isFTUEActive &&
+            !UIManager::instance->ftueObject.at(FTUE_STRIKER_SKIN)->isActive())
             StrikerManager::instance->UpgradeStriker(item().id);
     }
 
@@ -144,7 +145,7 @@ void StrikerManager::ListenerMethod() {
 
 void StrikerManager::openSkinChooser() {
     isFTUEActive = false;
-    UIManager::instance->ftueObject[FTUE_STRIKER_SKIN]->setActive(false);
+    UIManager::instance->ftueObject.at(FTUE_STRIKER_SKIN)->setActive(false);
     scrollRect->setInteractable(true);
     storeNumber(skinHintKey, SKIN_HINT_DONE);
     UIManager::instance->Active_DeActiveStrikerSkin(true);

@@ -37,6 +37,18 @@ struct ShotVerdict;
 /// A turn runs: hand-over, aiming, shot, settling, rules, flight of the fallen pieces, next hand-over.
 /// Each section below is one file of game_manager/; what the scene supplies is in MatchScene.
 /// A `userId` is always a seat. The first team is this device's: offline, seats 0 and 2.
+/// What the end of a challenge level kept, for its result panel.
+struct ChallengeOutcome {
+    bool won = false;
+    int stars = 0;
+    int previousStars = 0; ///< the best before this result
+    bool wasPlayed = false;
+    bool crown = false; ///< every target piece in one unbroken run, for three stars
+    bool hasNext = false;
+    int coins = 0;
+    int xp = 0;
+};
+
 class GameManager : public Component, public MatchScene, public MatchEventCodes {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -228,6 +240,7 @@ public:
 
     static inline Vec3 posiotnFound{0}; ///< the pocket of the best shot, where power-ups gather
     int currentStrike = 0;              ///< strikes left
+    int piecesStillNeeded() const { return targetPieces; }
     int ComboCount = 0;
     int maxComboCount = 0;
 
@@ -594,6 +607,10 @@ private:
     bool hasChallengeTimedOut() const;
     void loseChallengeOnTime();
     Task OpenChallengeGameOver(bool isChallengeComplete, float waitTime, bool openRevivePanel);
+    /// Keeps the level's result in its progress, and pays for it.
+    ChallengeOutcome keepChallengeResult(bool isChallengeComplete);
+    Task showChallengePanel(ChallengeOutcome outcome);
+    void showLevelUpIfDue();
     void Button_WatchVideoAd();
     void Button_Replay();
     void Next_Level_Challenge();

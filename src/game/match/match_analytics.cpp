@@ -115,6 +115,23 @@ void reportChallengeRetry() {
     analytics().ChallengeRetry(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins, now.level);
 }
 
+void reportChallengeEnd(bool isChallengeComplete) {
+    const Standing now;
+    analytics().ChallangeCompleted(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins, now.level,
+                                   isChallengeComplete);
+}
+
+void reportChallengeWin(int stars) {
+    const Standing now;
+    analytics().ChallengeWin(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins, now.level, stars);
+}
+
+void reportChallengeLose() {
+    const Standing now;
+    analytics().ChallengeLose(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins,
+                              EconomyManager::instance->MasterXp);
+}
+
 void reportRotatingBoardWin() {
     if (const auto type = currentEventType()) {
         CustomAnalytics::Instance()->EventWin(*type);

@@ -205,9 +205,35 @@ struct MatchScene {
     std::array<Ref<SoundChannel>, 3> starAudios;
     Ref<Node> offlineQuitMenu;
     Ref<Label> offlineQuitText;
+    Ref<Image> challengeStrikerImage; ///< on the display
+
+    // The revive offer and the level's result panel.
     Ref<Node> revivePanel;
+    Ref<Label> timerText;
+    Ref<Node> timerTextFrame;
+    Ref<TweenAnimation> VideoAdsButton;
+    Ref<Image> strikerImageInRevive;
+    Ref<Node> AllCombo; ///< the banner of a level taken in one run
     Ref<Node> challengeGameOverPanel;
-    Ref<Image> challengeStrikerImage; ///< on that panel
+    Ref<Node> challengeComplete;
+    Ref<Node> challengeFailed;
+    std::array<Ref<Node>, 3> challengeActiveStar;
+    Ref<Label> levelText;
+    Ref<Label> xpRewardText;
+    Ref<Node> xpRewardTextFrame;
+    Ref<Label> coinRewardText;
+    Ref<Node> coinRewardTextFrame;
+    Ref<Node> challengeCompleteRetry;
+    Ref<Node> challengeCompleteNext;
+    Ref<Label> challengeWinComboText;
+    Ref<Label> challengeWinComboTextWithourReward;
+    Ref<Node> challengeStarsCombo;
+    Ref<Node> challengeAllCombo;
+    Ref<Node> challengeStarsWithReward;
+    Ref<Node> challengeStarsWithoutReward;
+    Ref<Node> challengeAllComboWithReward;
+    Ref<Node> challengeAllComboWithoutReward;
+    Ref<ParticleSystem> challegeWinConfetti;
 
     // --- Friends, sharing and the league (optional) ---
 

@@ -77,7 +77,7 @@ public:
 
     // The scene objects that other subsystems reach. The rest are in ui_manager/menu_widgets.h.
     Ref<CoinAdder> coinAdder;
-    std::vector<Ref<Node>> ftueObject;
+    EnumList<FtueOverlay, Ref<Node>> ftueObject;
     Ref<Node> strikerSkinObject;
     Ref<Node> puckSkinObject;
     Ref<Node> itemsExlamation;

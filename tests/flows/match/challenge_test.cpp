@@ -1,46 +1,13 @@
 #include "flows/match/match_test.h"
 
-#include "engine/animation/particle_system.h"
-#include "engine/animation/tween_animation.h"
-#include "engine/scene/scenes.h"
-#include "engine/sound_channel.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/events/challenges_handler.h"
 
-// The rules of a challenge level. The match scene has no levels yet, so the test supplies one with bare widgets.
+// The rules of a challenge level, played on the first level's layout with a catalogue entry of the test's own.
 
 namespace game {
 namespace {
-
-Node& hiddenNode(Node* parent = nullptr, std::string name = "Widget") {
-    Node& node = Node::create(std::move(name), parent);
-    node.setActive(false);
-    return node;
-}
-
-template <class Widget>
-Widget& widget() {
-    return hiddenNode().add<Widget>();
-}
-
-void supplyWidgets(MatchScene& scene) {
-    for (Ref<Node>* node : {&scene.levelsParent, &scene.revivePanel, &scene.challengeGameOverPanel})
-        *node = hiddenNode();
-    for (Ref<Label>* label : {&scene.levelNumberText, &scene.totalStrikes, &scene.scoreChallanges,
-                              &scene.challengeTimerText, &scene.objectiveTimerText, &scene.comboText})
-        *label = widget<Label>();
-    for (std::size_t star = 0; star < scene.activeStar.size(); ++star) {
-        scene.activeStar[star] = widget<Image>().node().add<TweenAnimation>();
-        scene.starPartciles[star] = widget<ParticleSystem>();
-        scene.starAudios[star] = widget<SoundChannel>();
-    }
-    scene.challengeStrikerImage = widget<Image>();
-    scene.challengeSlider = widget<Slider>();
-    hiddenNode(scene.levelsParent.get(), "0");
-}
 
 class Challenge : public MatchTest {
 protected:
@@ -50,7 +17,6 @@ protected:
         SaveLoad::savedGames.setIsFtueComplete(true);
         ChallengesHandler::instance->challengeDatas = {level};
         GlobalInfo::inst->currentChallangeIndex = 0;
-        sceneLoaded().connect(*GlobalInfo::inst, [](const std::string&) { supplyWidgets(match()); });
         start(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE);
         place(PieceColor::WHITE_PIECE_ID, {0, 1});
     }
@@ -90,8 +56,8 @@ TEST_F(Challenge, AReviveVideoThatIsClosedEarlyLeadsToTheFailedScreen) {
     startReviveVideo();
     waitForControl("CloseAd");
     tap("CloseAd");
-    wait(1);
-    EXPECT_TRUE(match().challengeGameOverPanel->isShown());
+    EXPECT_TRUE(waitUntil([] { return match().challengeGameOverPanel->isShown(); }));
+    EXPECT_TRUE(match().challengeFailed->isShown());
 }
 
 TEST_F(Challenge, AWatchedReviveVideoGivesTwoStrikesAndPlayGoesOn) {

@@ -33,6 +33,10 @@ void GameManager::setUpChallenge() {
     levelNumberText->setText(std::to_string(index + 1));
     challengeStrikerImage->picture = StrikerStoreData::instance->striker(GlobalInfo::inst->defaultStriker()).icon;
     challengeTimerText->setActive(maxChallengesTime > 0);
+    if (Node* clock = challengeTimerText->node().parent())
+        clock->setActive(maxChallengesTime > 0);
+    for (const Ref<TweenAnimation>& star : activeStar)
+        star->node().get<Image>()->setEnabled(false);
     StarBarHandler(0);
     updateScoreUi();
 }
@@ -103,12 +107,6 @@ void GameManager::StarBarHandler(int strikes) {
 }
 
 // --- The revive ---
-
-// TODO(events): the offer to revive, and the level's result screen with its stars and rewards.
-Task GameManager::OpenChallengeGameOver(bool /*isChallengeComplete*/, float waitTime, bool /*openRevivePanel*/) {
-    co_await seconds(waitTime);
-    challengeGameOverPanel->setActive(true);
-}
 
 void GameManager::Button_WatchVideoAd() {
     ChallengeGameOverRutine.stopAndClear();

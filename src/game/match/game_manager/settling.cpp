@@ -1,6 +1,6 @@
 #include "game/core/debug.h"
-#include "game/events/challenges_heart_hand_controller.h"
 #include "game/events/event_manager.h"
+#include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/online/bots_helper.h"

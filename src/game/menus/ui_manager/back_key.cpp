@@ -1,6 +1,7 @@
 #include "game/menus/ui_manager.h"
 
 #include "game/backend/http_request.h"
+#include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
 #include "game/items/boards_manager.h"

@@ -12,7 +12,7 @@ using namespace menu_access;
 
 void UIManager::switchButtonsActivity(int btnIndex) {
     for (int tab = 0; tab < std::ssize(widgets->mainButton); ++tab)
-        widgets->mainButton[tab]->setInteractable(tab != btnIndex);
+        widgets->mainButton.at(MenuTab(tab))->setInteractable(tab != btnIndex);
 }
 
 void UIManager::Button_HomeButton() {
@@ -57,7 +57,7 @@ Task UIManager::loadAPIData() {
     for (const Ref<Node>& screen : widgets->allPanel)
         takeDown(screen);
     co_await SocialNetworkHandler::Instance->callCustomProfileAPI();
-    setShown(widgets->allPanel[MenuWidgets::socialScreen], true);
+    setShown(widgets->socialPanel, true);
     takeDown(widgets->loadingPanel);
     co_await SocialNetworkHandler::Instance->updateChallengedList();
 }

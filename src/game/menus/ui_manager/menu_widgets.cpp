@@ -43,7 +43,7 @@ void MenuWidgets::describe(Fields& fields) {
     fields.add("modeNameTextforMatchMakingPanel", matchMakingTitle.playTypeText, true);
     fields.add("gameNameTextforMatchMakingPanel", matchMakingTitle.gameNameText, true);
 
-    OPTIONAL_SCENE_FIELDS(allPanel, allButtonPanel, all_newButtonPanel, loadingPanel, modeViewObject);
+    OPTIONAL_SCENE_FIELDS(allPanel, socialPanel, allButtonPanel, all_newButtonPanel, loadingPanel, modeViewObject);
     OPTIONAL_SCENE_FIELDS(triggerAds, noAdNotice, freeCoinExclaimationMark, dailyRewardsExclaimationMark,
                           season_dailyRewardsExclaimationMark, strip_ExclaimationMark, giftObject, removeAdsButton,
                           newChallangeSymbol, madeInIndiaButton, InboxObj, onMenuInboxExclaim);

@@ -18,7 +18,7 @@ struct ScreenStyle {
 };
 
 /// The tabs of the bottom bar, as indices of `mainButton`.
-enum MenuTab { HOME_TAB, ITEMS_TAB, SHOP_TAB, SOCIAL_TAB, EVENTS_TAB };
+SCENE_ENUM(MenuTab, int, HOME_TAB, ITEMS_TAB, SHOP_TAB, SOCIAL_TAB, EVENTS_TAB);
 
 // The scene may leave out the objects of a feature that is switched off; these treat a missing one as hidden.
 inline bool isUp(const Ref<Node>& object) {
@@ -48,18 +48,18 @@ struct RemoveAdsPopup {
 
 /// The objects of the scene "MainMenu" that only `UIManager` touches.
 struct MenuWidgets {
-    static constexpr int socialScreen = 26;
-
     void describe(Fields& fields);
     void fillTitle(const MatchTitle& title, GameMode mode, int gamePlayerMode, int game) const;
     /// In the profile editor and on the settings screen.
     void showFlag(const Picture& flag) const;
-    const Ref<Node>& screen(GameState state) const { return allPanel.at(std::size_t(state)); }
+    /// Empty for a state that no scene file declares.
+    const Ref<Node>& screen(GameState state) const { return allPanel.at(state); }
 
     // Screens and bars
-    std::array<Ref<Node>, socialScreen + 1> allPanel;
+    EnumList<GameState, Ref<Node>> allPanel;
+    Ref<Node> socialPanel; ///< Its own loading task shows it; it has no state.
     Ref<Node> bottomPanel, upperPanel;
-    std::vector<Ref<Button>> mainButton;
+    EnumList<MenuTab, Ref<Button>> mainButton;
     Ref<Node> allButtonPanel, all_newButtonPanel, loadingPanel;
     Ref<Node> welcome_FTUE_SURE_BUTTON;
 

@@ -118,9 +118,11 @@ void UIManager::showScreen(GameState state, const ScreenStyle& style) {
 
     if (currentState == SettingPanel)
         takeDown(widgets->screen(LanguageChangePanel));
-    if (!style.isPopup)
+    if (!style.isPopup) {
         for (const Ref<Node>& screen : widgets->allPanel)
             takeDown(screen);
+        takeDown(widgets->socialPanel);
+    }
     if (const Ref<Node>& screen = widgets->screen(state)) {
         screen->moveToFront();
         screen->setActive(true);

@@ -9,10 +9,11 @@ namespace game {
 using namespace menu_access;
 
 void UIManager::Active_FTUEPanel(int panelNo) {
-    if (isUp(ftueObject.at(panelNo)))
+    const Ref<Node>& overlay = ftueObject.at(FtueOverlay(panelNo));
+    if (isUp(overlay))
         return;
     Disable_FTUEPanel();
-    ftueObject[panelNo]->setActive(true);
+    overlay->setActive(true);
 }
 
 void UIManager::Disable_FTUEPanel() {

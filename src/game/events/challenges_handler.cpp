@@ -1,0 +1,144 @@
+#include "game/events/challenges_handler.h"
+
+#include "engine/scene/fields.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/debug.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "platform/json.h"
+#include "platform/preferences.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace game {
+
+using platform::Json;
+
+namespace {
+
+constexpr const char* progressKey = "ChallengeData";
+
+/// A stored or restored document may carry any number; the map has three star objects.
+int clampedStars(const Json& entry) {
+    return std::clamp(entry["noOfStar"].asInt(), 0, ChallengeData::maxStars);
+}
+
+void readFlagIfPresent(const Json& entry, std::string_view key, bool& flag) {
+    if (entry.has(key))
+        flag = entry[key].asBool(flag);
+}
+
+} // namespace
+
+SCENE_COMPONENT(ChallengesHandler);
+
+void ChallengeData::describe(Fields& fields) {
+    SCENE_FIELDS(timer, totalStrikes, totalPicesToTake);
+    OPTIONAL_SCENE_FIELDS(winCoinReward, isUnlock);
+}
+
+void ChallengesHandler::describe(Fields& fields) {
+    SCENE_FIELDS(challengeDatas);
+}
+
+void ChallengesHandler::onCreate() {
+    if (instance && instance.get() != this) {
+        node().destroy();
+        return;
+    }
+    instance = this;
+    node().keepAcrossScenes();
+}
+
+void ChallengesHandler::onStart() {
+    if (instance.get() != this)
+        return;
+    if (platform::preferences().hasKey(progressKey))
+        LoadData();
+    else
+        SaveData(false);
+}
+
+ChallengeData* ChallengesHandler::level(int index) {
+    return index >= 0 && index < levelCount() ? &challengeDatas[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int ChallengesHandler::totalStars() const {
+    return std::accumulate(challengeDatas.begin(), challengeDatas.end(), 0,
+                           [](int sum, const ChallengeData& level) { return sum + level.noOfStar; });
+}
+
+int ChallengesHandler::crownsTaken() const {
+    return static_cast<int>(std::ranges::count_if(challengeDatas, &ChallengeData::hasTakenCrown));
+}
+
+std::string ChallengesHandler::GetChallengesDataString() const {
+    Json levels = Json::array();
+    for (const ChallengeData& level : challengeDatas)
+        levels.push(Json::object({{"noOfStar", level.noOfStar},
+                                  {"isUnlock", level.isUnlock},
+                                  {"isPlayed", level.isPlayed},
+                                  {"hasTakenCrown", level.hasTakenCrown},
+                                  {"hasEearnedChest", level.hasEearnedChest},
+                                  {"hasOpenedChest", level.hasOpenedChest}}));
+    return Json::object({{"boardUnlockedCounter", boardUnlockedCounter}, {"ChallengeData", std::move(levels)}}).dump();
+}
+
+void ChallengesHandler::SaveData(bool saveDataOnServer) {
+    platform::preferences().setString(progressKey, GetChallengesDataString());
+    platform::preferences().save();
+    if (!saveDataOnServer)
+        return;
+    SaveLoad::savedGames.setLocalVersion(SaveLoad::savedGames.localVersion + 1);
+    if (PlayerProfileManager::instance->isUserPresent())
+        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::STORE_CHALLENGES_DATA);
+}
+
+void ChallengesHandler::LoadData() {
+    std::string error;
+    const auto document = Json::tryParse(platform::preferences().getString(progressKey), &error);
+    if (!document || !document->isObject()) {
+        Debug::LogWarning("The challenge progress cannot be read: {}", error);
+        return;
+    }
+    if (const auto counter = (*document)["boardUnlockedCounter"].toInt())
+        boardUnlockedCounter = *counter;
+
+    const Json& entries = (*document)["ChallengeData"];
+    if (entries.isArray() && entries.size() > 0) {
+        int board = 0;
+        const std::size_t count = std::min(entries.size(), challengeDatas.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            const Json& entry = entries[i];
+            ChallengeData& level = challengeDatas[i];
+            level.noOfStar = clampedStars(entry);
+            level.isUnlock = entry["isUnlock"].asBool();
+            level.isPlayed = entry["isPlayed"].asBool();
+            readFlagIfPresent(entry, "hasTakenCrown", level.hasTakenCrown);
+            readFlagIfPresent(entry, "hasEearnedChest", level.hasEearnedChest);
+            readFlagIfPresent(entry, "hasOpenedChest", level.hasOpenedChest);
+            if (level.isTimed()) {
+                board = board == 1 ? 3 : board + 1;
+                level.boardIdToUnlock = board;
+            }
+        }
+    }
+
+    // A player who finished level 40 before level 41 existed may go on.
+    constexpr int fortieth = 39;
+    if (levelCount() > fortieth + 1 && challengeDatas[fortieth].isUnlock && challengeDatas[fortieth].isPlayed)
+        challengeDatas[fortieth + 1].isUnlock = true;
+}
+
+void ChallengesHandler::setBoardToUnlock() {
+    int board = 0;
+    for (ChallengeData& level : challengeDatas) {
+        if (!level.isTimed())
+            continue;
+        board = board == 1 ? 3 : board + 1;
+        level.boardIdToUnlock = board;
+    }
+}
+
+} // namespace game
