@@ -143,6 +143,7 @@ const std::map<std::string, Opener> openers{
     {"EventPlayForLevels", [](UIManager&) { openEvent(0); }},
     {"EventPlayForOnline", [](UIManager&) { openEvent(1); }},
     {"EventRules", [](UIManager&) { EventHandler::Instance->HandleEventRulesPopup(true, 2); }},
+    {"EventLeaderboard", [](UIManager&) { scheduleEvents(); EventHandler::Instance->HandleEventLeaderBoardPanel(true, 2); }},
 
     {"HelpGameType", [](UIManager& menu) { menu.Button_Click_FTUE_Offline(); }},
     {"HelpPlay", [](UIManager& menu) { openBoards(menu); menu.Active_FTUEPanel(FTUE_PLAY); }},

@@ -3,16 +3,27 @@
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/backend/http_request.h"
+#include "game/backend/http_request_handler.h"
+#include "game/backend/leader_board_player_data.h"
 #include "game/core/economy_manager.h"
+#include "game/core/player_profile_manager.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_rewards.h"
+#include "game/events/event_screens.h"
 #include "game/events/events_ui_manager.h"
 #include "game/match/game_manager.h"
 #include "game/menus/ui_manager.h"
+#include "platform/http.h"
 #include "platform/json.h"
 #include "support/game_test.h"
+
+#include <fmt/core.h>
+
+#include <array>
 
 namespace game {
 namespace {
@@ -172,6 +183,65 @@ TEST_F(EventFlows, AClaimedStepStaysClaimedWhenAGainIsAnimatedAgain) {
     tap("Plate");
     wait(0.5f);
     EXPECT_EQ(static_cast<int>(EconomyManager::instance->masterCoins()) - coins, paid) << "nothing more is paid";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// Counts the event leaderboard's requests, and passes every request on.
+class BoardRequests final : public platform::Http {
+public:
+    void send(platform::WebRequest request, Completion completion) override {
+        if (request.url.ends_with(HttpRequestHandler::getUrl(HTTP_STATE::UPDATE_EVENT_WORLD_LEADERBOARD)))
+            ++count;
+        real_.send(std::move(request), std::move(completion));
+    }
+    int count = 0;
+
+private:
+    platform::Http& real_ = platform::http();
+    platform::Provide<platform::Http> provided_{*this};
+};
+
+using EventLeaderboard = EventFlows;
+
+TEST_F(EventLeaderboard, AskOnlyForTheEventsWithABoardAndShowWhatComes) {
+    launch({});
+    app::enterMenu(*this);
+    app::scheduleEvents();
+    PlayerProfileManager::instance->playerUser_Id = 7;
+    BoardRequests requests;
+    events().HandleEventLeaderBoardPanel(true, 2);
+    wait(3);
+    EXPECT_EQ(requests.count, 1);
+    EXPECT_EQ(HttpRequestHandler::Current_Event_LB_Index, 44);
+
+    events().HandleEventLeaderBoardPanel(false, -1);
+    events().HandleEventLeaderBoardPanel(true, 0);
+    wait(3);
+    EXPECT_EQ(requests.count, 1) << "the challenge event has no board, and must not write to another's";
+    EXPECT_TRUE(isUp("NoBoard"));
+
+    // A reply without the player's own row, and prizes by rank.
+    events().HandleEventLeaderBoardPanel(false, -1);
+    events().HandleEventLeaderBoardPanel(true, 1);
+    wait(3);
+    std::vector<EventLeaderBoardPlayerData> rows(3);
+    for (int i = 0; i < 3; ++i)
+        rows[static_cast<std::size_t>(i)].rank = std::array{50, 51, 101}[static_cast<std::size_t>(i)];
+    HttpRequest::worldEventLeaderBoardData = rows;
+    UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(1, false);
+    wait(0.2f);
+    EXPECT_FALSE(UIEventLeaderboardPopup::Instance->worldminePlyerData->node().isActive());
+    const auto prize = [](int row) {
+        return engine::findNode(fmt::format("Rank{}/Prize/Value", row))->get<engine::Label>()->text();
+    };
+    EXPECT_EQ(prize(0), "15");
+    EXPECT_EQ(prize(1), "2500");
+    EXPECT_EQ(prize(2), "") << "rank 101 wins nothing";
 }
 
 } // namespace
