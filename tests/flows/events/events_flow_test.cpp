@@ -12,9 +12,11 @@
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
+#include "game/events/event_reward_handler.h"
 #include "game/events/event_rewards.h"
 #include "game/events/event_screens.h"
 #include "game/events/events_ui_manager.h"
+#include "game/items/striker_store_data.h"
 #include "game/match/game_manager.h"
 #include "game/menus/ui_manager.h"
 #include "platform/http.h"
@@ -242,6 +244,57 @@ TEST_F(EventLeaderboard, AskOnlyForTheEventsWithABoardAndShowWhatComes) {
     EXPECT_EQ(prize(0), "15");
     EXPECT_EQ(prize(1), "2500");
     EXPECT_EQ(prize(2), "") << "rank 101 wins nothing";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// Counts the requests that go to one operation's script.
+class Requests final : public platform::Http {
+public:
+    explicit Requests(HTTP_STATE operation) : script_(HttpRequestHandler::getUrl(operation)) {}
+
+    void send(platform::WebRequest request, Completion completion) override {
+        if (request.url.ends_with(script_))
+            ++count;
+        real_.send(std::move(request), std::move(completion));
+    }
+    int count = 0;
+
+private:
+    std::string script_;
+    platform::Http& real_ = platform::http();
+    platform::Provide<platform::Http> provided_{*this};
+};
+
+TEST_F(EventFlows, AtTheEndOfARunItsItemsGoBackAndTheStoreGoesUp) {
+    launch({});
+    app::enterMenu(*this);
+    app::scheduleEvents();
+    PlayerProfileManager& player = *PlayerProfileManager::instance;
+    player.playerUser_Id = 7;
+    EventRewardHandler& rewards = *EventRewardHandler::getInstance();
+    rewards.AssignIconOnFrame(8);
+    rewards.AssignIconOnStriker(23);
+    EXPECT_EQ(player.playerFrameValue, 108);
+    wait(1);
+    EXPECT_EQ(player.playerFrameValue, 108) << "its event runs";
+
+    Requests uploads(HTTP_STATE::ALL_STORE_DATA_API);
+    const double now = EventHandler::getCurrentTimeInMillis();
+    Json over = Json::array();
+    for (int i = 0; i < 3; ++i)
+        over.push(Json::object({{"ServerVersion", 2}, {"ServerStartTime", now - 1e9}, {"ServerEndTime", now - 1}}));
+    events().setConfig(Json::object({{"CarromEventList", over}}));
+    wait(3);
+    EXPECT_LT(player.playerFrameValue, 4);
+    for (const Strikers& striker : StrikerStoreData::instance->strikers)
+        EXPECT_EQ(striker.strikerSkinValue, -1) << striker.name;
+    EXPECT_GE(uploads.count, 1);
+    EXPECT_FALSE(canTap("OpenEvents"));
 }
 
 } // namespace
