@@ -2,6 +2,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/global_info.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
@@ -21,6 +23,42 @@ SCENE_COMPONENT(EventsCompletionView);
 SCENE_COMPONENT(EventPauseView);
 
 using Text = StringConstants;
+
+/// The online event's block in the match's own result: the tokens won or lost in place of the prize.
+class EventMultiplayerResult : public Component {
+public:
+    void describe(Fields& fields) override {
+        SCENE_FIELDS(titleLabel, NonEventData, NonEventButtonData, lobbyImage, EventData, Won, Loose, EventImage,
+                     winTitleText, looseTitleText, winText, looseText);
+    }
+
+private:
+    void onEnable() override {
+        const bool isOnlineEvent = EventConstants::IS_EVENT_MODE_ON && EventConstants::IS_EVENT_MULTIPLAYER_MODE;
+        EventData->setActive(isOnlineEvent);
+        if (!isOnlineEvent)
+            return;
+        for (const Ref<Node>& ordinary : {titleLabel, NonEventData, NonEventButtonData, lobbyImage})
+            ordinary->setActive(false);
+        const Event& event = EventHandler::Instance->getCurrentEvent();
+        EventImage->picture = event.LogoSprite;
+        const bool won = EventConstants::IS_EVENT_MULTIPLAYER_MODE_WON;
+        Won->setActive(won);
+        Loose->setActive(!won);
+        ZyndarAnalytics& analytics = *ABTestManager::manager->analytics;
+        won ? analytics.Event_WIN(event.eventType) : analytics.Event_Lose(event.eventType);
+        Text::setString(winTitleText, Text::WIN);
+        Text::setString(looseTitleText, Text::LOSE);
+        winText->setText(fmt::format("+{}", EventConstants::EVENT_MULTIPLAYER_WIN_TOKEN));
+        looseText->setText(fmt::format("+{}", EventConstants::EVENT_MULTIPLAYER_LOOSE_TOKEN));
+    }
+
+    Ref<Node> titleLabel, NonEventData, NonEventButtonData, lobbyImage, EventData, Won, Loose;
+    Ref<Image> EventImage;
+    Ref<Label> winTitleText, looseTitleText, winText, looseText;
+};
+
+SCENE_COMPONENT(EventMultiplayerResult);
 
 namespace {
 
