@@ -2,6 +2,7 @@
 #include "app/driver/commands.h"
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/backend/http_request.h"
@@ -295,6 +296,29 @@ TEST_F(EventFlows, AtTheEndOfARunItsItemsGoBackAndTheStoreGoesUp) {
         EXPECT_EQ(striker.strikerSkinValue, -1) << striker.name;
     EXPECT_GE(uploads.count, 1);
     EXPECT_FALSE(canTap("OpenEvents"));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EventFlows, TheTestersControlsMoveTheLevelAndAddTokens) {
+    launchAtHome();
+    EXPECT_FALSE(canTap("EventLevelUp")) << "absent from a release";
+    engine::loadNode("menu/debug_controls", &UIManager::instance->node());
+    tap("OpenDebug");
+    waitForControl("EventLevelUp");
+    tap("EventLevelUp");
+    EXPECT_EQ(slot(0).ChallengesWon, 1);
+    tap("Slot");
+    type("2");
+    tap("Tokens");
+    type("40");
+    tap("AddEventTokens");
+    EXPECT_EQ(slot(2).CurrentToken, 40);
+    EXPECT_EQ(slot(2).displayCurrentToken, 40) << "the reward track animates the gain";
 }
 
 } // namespace
