@@ -5,6 +5,7 @@
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/global_info.h"
+#include "game/core/player_profile_manager.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
@@ -59,6 +60,28 @@ private:
 };
 
 SCENE_COMPONENT(EventMultiplayerResult);
+
+/// The player's portrait on the rotating board's display.
+class EventRotatingBoardHud : public Component {
+public:
+    void describe(Fields& fields) override {
+        SCENE_FIELDS(playerImage, playerFrameImage);
+        OPTIONAL_SCENE_FIELDS(whitemaskPlayerImage);
+    }
+
+private:
+    void onEnable() override {
+        const PlayerProfileManager& player = *PlayerProfileManager::instance;
+        playerImage->picture = player.playerImage;
+        playerFrameImage->picture = player.playerFrameImage;
+        if (whitemaskPlayerImage)
+            whitemaskPlayerImage->color = Color(1, 1, 1, 1);
+    }
+
+    Ref<Image> playerImage, playerFrameImage, whitemaskPlayerImage;
+};
+
+SCENE_COMPONENT(EventRotatingBoardHud);
 
 namespace {
 
