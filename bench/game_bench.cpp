@@ -4,6 +4,7 @@
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
+#include "game/progression/achievements/data_handler.h"
 #include "platform/temporary_folder.h"
 #include "platform/text_shaper.h"
 
@@ -54,6 +55,20 @@ void sceneLoad(benchmark::State& state, void (*enter)()) {
     state.counters["growth_MB"] = residentMegabytes() - before;
 }
 
+/// Opening the achievement page of a menu just loaded, which makes a row for every achievement, to the end of the
+/// first frame that shows them scrolled to the last.
+void achievementPage(benchmark::State& state) {
+    enterMenu();
+    const game::Achievement& last = game::DataHandler::Instance->getAchievements().back();
+    for (auto _ : state) {
+        state.PauseTiming();
+        load("MainMenu");
+        state.ResumeTiming();
+        game::DataHandler::GotoAchievement(last);
+        driver->runFrames(2);
+    }
+}
+
 void frameLogic(benchmark::State& state, void (*enter)()) {
     enter();
     for (auto _ : state)
@@ -75,6 +90,7 @@ void shapeText(benchmark::State& state, const char* text) {
 
 BENCHMARK_CAPTURE(sceneLoad, menu, enterMenu)->Iterations(sceneLoads)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sceneLoad, match, enterMatch)->Iterations(sceneLoads)->Unit(benchmark::kMillisecond);
+BENCHMARK(achievementPage)->Iterations(sceneLoads)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frameLogic, menu, enterMenu)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(frameLogic, match, enterMatch)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(shapeText, english, "Pocket all your pucks to win the match")->Unit(benchmark::kMicrosecond);

@@ -54,7 +54,8 @@ void seatInPairs(std::deque<Player>& players, const Clock& clock) {
 // the time to go round all the others.
 void Relay(benchmark::State& state) {
     const SystemClock clock;
-    const RealtimeHost host("127.0.0.1", 0, clock, key);
+    // Every player comes from loopback here.
+    const RealtimeHost host("127.0.0.1", 0, clock, key, {}, 1024);
     std::vector<double> delays;
     std::deque<Player> players;
     for (int count = 0; count < 2 * state.range(0); ++count)

@@ -27,22 +27,12 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Paths below the checkout are hashed relative to it, so that the cache serves checkouts in any folder, and a header is
+# served even when it is newer than the compilation that reads it, as in a fresh checkout. Headers are not
+# precompiled: a precompiled header holds the absolute paths of the checkout that made it, so the cache could serve
+# nothing that includes one to another folder.
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    # Paths below the checkout are hashed relative to it, so that the cache serves checkouts in any folder, and a
-    # header is served even when it is newer than the compilation that reads it, as in a fresh checkout.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-endif()
-
-# A precompiled header records the absolute paths of the checkout that made it, so the cache could serve nothing that
-# includes one to a checkout in another folder. With the cache, a second checkout costs less without them.
-if(CMAKE_CXX_COMPILER_LAUNCHER)
-    option(TARNWICK_PRECOMPILE "Precompile the standard and library headers" OFF)
-else()
-    option(TARNWICK_PRECOMPILE "Precompile the standard and library headers" ON)
-endif()
-if(TARNWICK_PRECOMPILE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    # Lets the cache serve the precompiled header within one folder.
-    add_compile_options(-Xclang -fno-pch-timestamp)
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
 endif()

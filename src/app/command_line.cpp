@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/manual_page.h"
 #include "app/parse_and_run.h"
 #include "host/common/local_device.h"
 #include "platform/log.h"
@@ -41,9 +42,29 @@ void addSharedFlags(CLI::App& flags, LaunchOptions& options) {
     flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the game does");
 }
 
+const ManualText gameManual{
+    .description =
+        {"Opens Tarnwick in a window: carrom against the computer, with friends on one device, or online. It has three "
+         "games, carrom, disc pool and free style, for two or four players.",
+         "Slide the striker along its line, pull back from it to aim, and let go. Escape is the back key.",
+         "On its own the game runs its services inside its process, and meets only bots. To meet other players, one "
+         "machine runs carrom-services and everyone starts with --services and a copy of its client.json."},
+    .environment = {{"XDG_DATA_HOME", "The data folder is tarnwick below it, unless --data-dir names another."}},
+    .files = {{"~/.local/share/tarnwick", "The data folder: only its owner can read it, and one copy of the game at a "
+                                          "time holds it."},
+              {"preferences.json", "In the data folder: the settings and the saved profile."},
+              {"profile_cipher.json", "In the data folder: the key of the saved profile."},
+              {"services/", "In the data folder: the built-in services' database and keys."},
+              {"share/tarnwick",
+               "Beside the program's folder, such as /usr/share/tarnwick: the scenes, art, sounds and "
+               "texts."}},
+    .seeAlso = {"carrom-services"},
+};
+
 void addGameFlags(CLI::App& flags, LaunchOptions& options) {
     flags.name("carrom")->description("Tarnwick, a game of carrom");
     flags.add_flag("--mute", options.mute, "Play no sound");
+    addManualFlag(flags, gameManual, std::string(host::programVersion()));
 }
 
 void addDriverFlags(CLI::App& flags, LaunchOptions& options) {

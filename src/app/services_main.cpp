@@ -1,5 +1,6 @@
 // carrom-services: the stand-in servers on their own, for several devices to share.
 
+#include "app/manual_page.h"
 #include "app/parse_and_run.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -11,6 +12,22 @@
 namespace {
 
 constexpr int sharedBackendWorkers = 64;
+
+const app::ManualText manual{
+    .description = {"Serves the backend, the rooms and the voice of Tarnwick to several copies of carrom, on this "
+                    "machine or on a network. It writes client.json into its data folder: every player starts carrom "
+                    "with --services and a copy of it.",
+                    "Nothing proves who a player is, so whoever holds client.json can read or change any profile. "
+                    "Serve only a network that you trust.",
+                    "It stops on an interrupt or a termination signal."},
+    .files = {{"client.json", "In the data folder: the addresses and keys that a client needs."},
+              {"identity.json", "In the data folder: the services' certificate and keys, and the ports last taken."},
+              {"backend.sqlite", "In the data folder: the players' profiles and everything else that the backend "
+                                 "keeps."},
+              {"config.json", "In the data folder, if it is there: settings that the backend reads at the start, such "
+                              "as {\"useBots\": false}."}},
+    .seeAlso = {"carrom"},
+};
 
 /// Blocked before any thread starts, so that only sigwait() ever sees them.
 sigset_t blockStopSignals() {
@@ -48,13 +65,17 @@ int main(int argc, char** argv) {
     flags.add_option("--data-dir", folder, "Keep the keys and the database here, and write client.json")
         ->type_name("DIR")
         ->required();
-    flags.add_option("--listen", options.listenAddress, "Anything but loopback needs a network that you trust")
+    flags
+        .add_option("--listen", options.listenAddress,
+                    "Listen on this address: anything but loopback needs a network that you trust")
         ->type_name("ADDRESS")
         ->capture_default_str();
     flags.add_option("--lockstep", options.lockstepDevices, "Run on simulated time, in step with N drivers")
         ->type_name("N")
         ->check(CLI::Range(1, 16));
     flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the services do");
+    flags.set_version_flag("--version", fmt::format("Tarnwick {}", TARNWICK_VERSION));
+    app::addManualFlag(flags, manual, TARNWICK_VERSION);
 
     return app::parseAndRun(flags, argc, argv, [&] { return serveUntilStopped(folder, options); });
 }

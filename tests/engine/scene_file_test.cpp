@@ -32,6 +32,10 @@ public:
         OPTIONAL_SCENE_FIELDS(outside, bySuit, trump);
         SCENE_HANDLER(pick);
         SCENE_HANDLER(pickSuit);
+        fields.checkLoad([this] {
+            if (outside && outside->name == "Forbidden")
+                throw std::invalid_argument("a card may not point at Forbidden");
+        });
     }
 };
 SCENE_COMPONENT(Card);
@@ -58,6 +62,7 @@ TEST_F(SceneFiles, FaultsNameTheirFileAndLine) {
         {R"(<label name="A" bind="Card.bySuit[clubs]"><Card title="#"/></label>)", "\"clubs\" is no Suit"},
         {R"(<label name="A" bind="Card.bySuit[none]"><Card title="#"/></label>)", "bySuit has no place for none"},
         {R"(<include file="Missing"/>)", "no file scenes/Missing.xml"},
+        {R"(<label name="Forbidden"><Card title="#" outside="#"/></label>)", "may not point at Forbidden"},
     };
     for (const auto& [xml, fault] : cases)
         EXPECT_THAT([&] { load(std::string("\n\n") + xml); },

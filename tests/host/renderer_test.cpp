@@ -1,9 +1,12 @@
+#include "host/common/draw_areas.h"
 #include "host/common/texture_cache.h"
 #include "host/desktop/letterbox.h"
 #include "host/drawing_fixture.h"
 #include "platform/data_folder.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace host {
 namespace {
@@ -62,6 +65,40 @@ TEST_F(Drawing, MasksAndCutOutsNestAndLeaveNothingForTheNextLayer) {
         EXPECT_THAT(picture.at(40, 24), IsNearly(0xff7f0000));
         EXPECT_EQ(picture.at(40, 40), black);
         EXPECT_EQ(picture.at(60, 60), green);
+    }
+}
+
+TEST_F(Drawing, WhatChangedIsPaintedAgainAndTheRestIsKept) {
+    const auto place = [&](std::size_t command, Rect rect) {
+        platform::DrawVertex* corners = &list.vertices[std::size_t(list.commands[command].firstVertex)];
+        for (int i = 0; i < 4; ++i) {
+            corners[i].x = i == 1 || i == 2 ? rect.max.x : rect.min.x;
+            corners[i].y = i >= 2 ? rect.max.y : rect.min.y;
+        }
+    };
+    addQuad(wholeView, Color::red.withAlpha(0.5f));
+    addQuad({{8, 8}, {24, 24}}, Color::green);
+    add(Kind::BeginLayer);
+    addQuad({{32, 32}, {64, 64}}, Color::white);
+    add(Kind::BeginMask);
+    addQuad({{40, 40}, {48, 48}}, Color::white);
+    add(Kind::EndMasked);
+
+    const std::vector<std::function<void()>> changes{
+        [&] { place(1, {{10.5f, 9}, {26.25f, 25}}); }, [&] { addQuad({{2, 50}, {9, 60}}, Color::yellow); },
+        [&] { place(5, {{36, 50}, {60, 62}}); },       [&] { list.commands.erase(list.commands.begin()); },
+        [&] { list.background = Color::grey; },
+    };
+    OffscreenWindow fresh({64, 64}, pictures);
+    paint();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const platform::DrawList before = list;
+        changes[i]();
+        const std::vector<SDL_Rect> areas = changedAreas(before, list, {64, 64});
+        if (i < 3)
+            EXPECT_LT(areas.at(0).w * areas.at(0).h, 64 * 64 / 2) << "change " << i << " is painted in full";
+        fresh.draw(platform::DrawList{.background = Color::white});
+        EXPECT_TRUE(paint().pixels == fresh.draw(list).pixels) << "after change " << i;
     }
 }
 

@@ -17,9 +17,15 @@
 #include "game/items/striker_store_data.h"
 #include "game/localisation/localise.h"
 #include "game/menus/blocked_ui_popup.h"
+#include "game/menus/menu_screen.h"
 #include "game/menus/screen_holder.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/quests/achievement_unlock_script.h"
+#include "game/progression/quests/quest_progress_script.h"
+#include "game/progression/reward_manager.h"
+#include "game/progression/tasks/task_designer.h"
 #include "platform/clock.h"
 #include "services/backend/game_config.h"
 
@@ -100,15 +106,49 @@ void openVideoSlots(UIManager& menu) {
     economy().MasterXpLevel = level;
 }
 
-/// A view without a line here is simply shown over the home screen.
+/// The second day, not yet collected.
+void openDailyRewards(UIManager& menu) {
+    RewardManager::presentDay = 2;
+    RewardManager::isRewardCollect = false;
+    menu.Open_DailyRewards();
+}
+
+/// Three tasks claimed and two to claim; on the other page the milestone and two achievements to claim.
+void reachGoals() {
+    std::vector<DailyTask>& set = TaskDesigner::Instance->dailyQuests.Tasks;
+    for (std::size_t task = 0; task < set.size(); ++task) {
+        set[task].tempCount = set[task].CurrentCount = set[task].MaxCount;
+        set[task].IsRewardClaimed = task < 3;
+    }
+    DataHandler& keeper = *DataHandler::Instance;
+    keeper.achievementdata.RewardCount = 3;
+    std::vector<Achievement>& list = keeper.getAchievements();
+    for (std::size_t a = 0; a < 3; ++a) {
+        list[a].currentValue = list[a].TargetValue;
+        list[a].IsRewarded = a == 0;
+    }
+}
+
+/// The banners as they rest on the screen, with the longest texts that they can have.
+void openTaskBanner(UIManager& menu) {
+    DataHandler::ShowingQuestProgressPopup = true;
+    menu.QuestProgressMenu->setActive(true);
+    QuestProgressScript::Instance->ShowPopUp(TaskDesigner::Instance->dailyQuests.Tasks.at(0));
+}
+
+void openAchievementBanner(UIManager& menu) {
+    constexpr int longTitle = 108; // Puck Whisperer! Altire White
+    DataHandler::ShowingAchievementUnlockPopup = true;
+    menu.AchievementUnlockMenu->setActive(true);
+    AchievementUnlockScript::Instance->ShowPopUp(DataHandler::Instance->getAchievements().at(longTitle));
+}
+
+/// The views that need more than what their files' `opener` does. Any other view is opened by its opener, or else
+/// simply shown over the home screen.
 // clang-format off
 const std::map<std::string, Opener> openers{
     {"FirstLanguagePanel", [](UIManager& menu) { openAlone(menu, GameState::FirstLanguagePanel); }},
     {"Login", [](UIManager& menu) { openAlone(menu, GameState::loginPanel); }},
-    {"CannotConnect", [](UIManager& menu) { menu.Open_CannotConnectPanel(); }},
-    {"Settings", [](UIManager& menu) { menu.Button_Setting(); }},
-    {"LanguageChangePanel", [](UIManager& menu) { menu.Open_LanguageChangePanel(); }},
-    {"Shop", [](UIManager& menu) { menu.Button_ShopButton(); }},
 
     {"Items", [](UIManager& menu) { openItems(menu, ItemKind::Striker); }},
     {"ItemsPucks", [](UIManager& menu) { openItems(menu, ItemKind::Puck); }},
@@ -118,7 +158,6 @@ const std::map<std::string, Opener> openers{
     {"BoardConfirmation", [](UIManager& menu) { openItems(menu, ItemKind::Board); BoardsManager::instance->SelectBoard(1); }},
     {"ItemOffer", [](UIManager&) { ItemUpgradePopupHandler::instance->AssignItemData(); }},
 
-    {"ModeSelection", [](UIManager& menu) { menu.Button_PlayOffline(); }},
     {"ModeSelectionForRoom", [](UIManager& menu) { menu.Button_PlayWithFriend(); menu.Button_CreateRoom(); }},
     {"BoardSelection", openBoards},
     {"BoardSelectionForSale", [](UIManager& menu) { openItems(menu, ItemKind::Board); menu.Button_HomeButton(); openBoards(menu); SliderManager::GoToDirectState(1); }},
@@ -129,8 +168,6 @@ const std::map<std::string, Opener> openers{
     {"RulesPageForFreeStyle", [](UIManager& menu) { openRules(menu, PlayType::FREESTYLE_TYPE); }},
     {"MatchMaking", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Button_SelectLobby(0); }},
     {"MatchMakingForFour", [](UIManager& menu) { menu.Button_PlayWithFriend(); menu.Button_CreateRoom(); menu.Button_2vs2_GameSelect(0); }},
-    {"Friends", [](UIManager& menu) { menu.Button_PlayWithFriend(); }},
-    {"JoinRoomScreen", [](UIManager& menu) { menu.Button_PlayWithFriend(); menu.Button_JoinRoom(); }},
 
     {"Profile", [](UIManager& menu) { menu.Button_ProfileEdit(); }},
     {"ProfileEditor", [](UIManager& menu) { menu.Button_EditProfileEdit(); }},
@@ -156,7 +193,6 @@ const std::map<std::string, Opener> openers{
     {"ShopGems", [](UIManager& menu) { openShopAt(menu, "Gems"); }},
     {"ShopBoosters", [](UIManager& menu) { openShopAt(menu, "Boosters"); }},
     {"ShopPurchaseFailed", [](UIManager& menu) { menu.Button_ShopButton(); ShopDataManager::Insatnce->Active_PurchasefailPopup(); }},
-    {"FreeCoins", [](UIManager& menu) { menu.Button_FreeCoinReward(); }},
     {"FreeCoinsWithVideos", openVideoSlots},
     {"FreeBooster", [](UIManager& menu) { GlobalInfo::booster_server_limit_Time = 600'000; openBoards(menu); menu.HandleAimBoosterPopup(true); }},
     {"RemoveAds", [](UIManager& menu) { menu.openRemoveAdsPopUp(); }},
@@ -168,9 +204,25 @@ const std::map<std::string, Opener> openers{
     {"Conversion", [](UIManager& menu) { menu.handleConversionAsPopup(true, 12500, 1250, UIManager::ConversionType::none); }},
     {"SurpriseGift", [](UIManager& menu) { menu.openGiftsPopup(); }},
     {"LoginNotice", [](UIManager& menu) { menu.Button_ActiveFacebookMsgPopup(); }},
+    {"DailyRewards", openDailyRewards},
+    {"Quests", [](UIManager&) { DataHandler::OpenQuestMenu(); }},
+    {"QuestsAchievements", [](UIManager&) { DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(150)); }},
+    {"QuestsToClaim", [](UIManager&) { reachGoals(); DataHandler::OpenQuestMenu(); }},
+    {"QuestsAchievementsToClaim", [](UIManager&) { reachGoals(); DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(0)); }},
+    {"QuestProgress", openTaskBanner},
+    {"AchievementUnlocked", openAchievementBanner},
     {"Blocked", [](UIManager& menu) { BlockedUiPopup::setData({}, 1, {}, "100042"); menu.userBlockedPopup->setActive(true); }},
 };
 // clang-format on
+
+/// Null if the view's file names none.
+const Signal<>* openerOf(const Node& view) {
+    if (const Ref<MenuScreen> screen = view.get<MenuScreen>(); screen && !screen->opener.sceneCalls.empty())
+        return &screen->opener;
+    if (const Ref<MenuPopup> popup = view.get<MenuPopup>(); popup && !popup->opener.sceneCalls.empty())
+        return &popup->opener;
+    return nullptr;
+}
 
 std::vector<Node*> layeredNodes() {
     std::vector<Node*> nodes = findComponent<ScreenHolder>()->node().children();
@@ -247,6 +299,8 @@ void openMenuView(Driver& driver, const std::string& name) {
     const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const Node* each) { return each->name == name; });
     if (const auto opener = openers.find(name); opener != openers.end()) {
         opener->second(*UIManager::instance);
+    } else if (const Signal<>* declared = node != nodes.end() ? openerOf(**node) : nullptr) {
+        declared->emit();
     } else if (node != nodes.end()) {
         (*node)->moveToFront();
         (*node)->setActive(true);

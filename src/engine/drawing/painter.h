@@ -4,6 +4,8 @@
 #include "engine/media.h"
 #include "platform/draw_list.h"
 
+#include <functional>
+
 namespace engine {
 
 class Node;

@@ -302,6 +302,10 @@ void Binder::finish(const std::vector<Node*>& roots) {
         for (const Field& field : fieldsOf(*component).all())
             if (field.required && needsOtherNodes(*field.type) && field.type->kind != Kind::Event)
                 checkBound(field, fmt::format("{}.{}", component->typeName(), field.name), source);
+    // A node's components are placed before those below it.
+    for (auto placed = components_.rbegin(); placed != components_.rend(); ++placed)
+        for (const std::function<void()>& check : fieldsOf(*placed->component).loadChecks())
+            faults_.check(placed->source, check);
 }
 
 } // namespace engine

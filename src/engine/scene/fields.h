@@ -74,6 +74,11 @@ public:
         addHandler<Args...>(name, function);
     }
 
+    /// Runs once the load has bound every node, after the checks of the components below this one. A
+    /// std::invalid_argument that it throws fails the load at the component's element.
+    void checkLoad(std::function<void()> check) { loadChecks_.push_back(std::move(check)); }
+    const std::vector<std::function<void()>>& loadChecks() const { return loadChecks_; }
+
     const std::vector<Field>& all() const { return fields_; }
     const Field* findField(std::string_view name) const;
     /// Of several with that name, the one that takes `arity` arguments if there is one.
@@ -105,6 +110,7 @@ private:
 
     std::vector<Field> fields_;
     std::vector<Handler> handlers_;
+    std::vector<std::function<void()>> loadChecks_;
 };
 
 bool registerComponent(std::string_view name, const std::type_info& type, Component* (*make)());

@@ -5,6 +5,8 @@
 #include "platform/preferences.h"
 #include "platform/text.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 namespace {

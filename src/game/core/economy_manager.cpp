@@ -10,9 +10,9 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/items/striker_store_data.h"
-#include "game/progression/data_handler.h"
+#include "game/progression/achievements/data_handler.h"
 #include "game/progression/league_data_handler.h"
-#include "game/progression/task_designer.h"
+#include "game/progression/tasks/task_designer.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -55,12 +55,12 @@ void addToTodaysLeaderboardAndLeague(int coins) {
 
 void countEarning(QUEST_ID task, int amount) {
     if (amount > 0)
-        TaskDesigner::Instance->IncrementObjectiveCount(task, amount);
+        raiseTask(task, amount);
 }
 
 void countSpending(ACHIEVEMNT_ID achievement, QUEST_ID task, std::int64_t amount) {
-    DataHandler::Instance->IncrementAchievementValue(achievement, static_cast<int>(amount), true);
-    TaskDesigner::Instance->IncrementObjectiveCount(task, static_cast<int>(amount));
+    raiseAchievement(achievement, static_cast<int>(amount));
+    raiseTask(task, static_cast<int>(amount));
 }
 
 /// Row 0 of the table is never reached; beyond its last row, every level costs as much as that row.
@@ -237,7 +237,7 @@ void EconomyManager::CheckXpLevel() {
     if (levelUpgrade)
         SaveXp();
     if (DataHandler::InitDone)
-        DataHandler::Instance->IncrementAchievementValue(ACHIEVEMNT_ID::REACH_XP_LEVEL_X, 1, true);
+        raiseAchievement(ACHIEVEMNT_ID::REACH_XP_LEVEL_X, 1);
 }
 
 void EconomyManager::Recalculate() {

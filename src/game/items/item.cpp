@@ -7,9 +7,9 @@
 #include "game/items/item_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
-#include "game/progression/data_handler.h"
+#include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
-#include "game/progression/task_designer.h"
+#include "game/progression/tasks/task_designer.h"
 
 #include <array>
 
@@ -190,7 +190,7 @@ void Item::grant() const {
         accessTo(kind).lend(id);
     } else {
         record.isLocked = false;
-        DataHandler::Instance->IncrementAchievementValue(accessTo(kind).unlocks, 1, true);
+        raiseAchievement(accessTo(kind).unlocks, 1);
     }
     record.isOneTimeUse = false;
 }
@@ -216,8 +216,8 @@ Price upgradePrice(const Strikers& striker) {
 void grantUpgrade(Strikers& striker) {
     if (canUpgrade(striker)) {
         ++striker.upgradeLevel;
-        DataHandler::Instance->IncrementAchievementValue(ACHIEVEMNT_ID::UPGRADE_X_STRICKER_TO_LEVEL_5, 1, true);
-        TaskDesigner::Instance->IncrementObjectiveCount(QUEST_ID::UPGRADE_X_STRICKER, 1);
+        raiseAchievement(ACHIEVEMNT_ID::UPGRADE_X_STRICKER_TO_LEVEL_5, 1);
+        raiseTask(QUEST_ID::UPGRADE_X_STRICKER, 1);
     }
     ItemManager::isDataChanged = true;
     StrikerStoreData::instance->SaveDataStriker(true);

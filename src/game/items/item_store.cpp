@@ -6,6 +6,7 @@
 #include "game/items/item_card.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_widgets.h"
+#include "game/menus/shine_effector.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "platform/random.h"
@@ -137,11 +138,11 @@ void ItemStore::handOver(Item item) {
     startTask(PlayParticle(item.id));
 }
 
-/// A gleam runs down the list, over one card of each third.
+/// A gleam runs down the list, over one card of each third, a few times.
 Task ItemStore::shineEffect() {
     constexpr int parts = 3;
     co_await seconds(0.2f);
-    for (;;) {
+    for (int round = 0; round < ShineEffector::roundsOnAScreen; ++round) {
         for (int part = 0; part < parts; ++part) {
             const int count = int(cards.size());
             cards.at(platform::random().range(count * part / parts, count * (part + 1) / parts))->playShineEffect();

@@ -91,7 +91,7 @@ void ShopDataManager::showPacks() {
 }
 
 Task ShopDataManager::shineNowAndThen() {
-    while (true) {
+    for (int round = 0; round < ShineEffector::roundsOnAScreen; ++round) {
         anyOf(coinShines).startEffect(1);
         co_await seconds(0.1f);
         anyOf(gemShines).startEffect(2);

@@ -11,8 +11,10 @@
 namespace game {
 namespace {
 
-void show(Label& label, std::string_view text, const LanguageInfo& language) {
-    label.setText(std::string(text));
+/// In the language that the panel has chosen, which need not be the one in use.
+void show(Label& label, std::string_view key, const LanguageInfo& language) {
+    const std::string* text = LocalizationManager::sheet().find(language.name, key);
+    label.setText(text ? *text : LocalizationManager::Localize(key));
     label.setFont(Font(language.font));
 }
 
@@ -53,8 +55,8 @@ void LanguageSelectionHandler::updateUi() {
     const auto row = static_cast<std::size_t>(&chosen - allLanguages().data());
     for (std::size_t index = 0; index < ticks.size(); ++index)
         ticks[index]->setActive(index == row);
-    show(*useText, chosen.useCaption, chosen);
-    show(*languageText, chosen.panelTitle, chosen);
+    show(*useText, "USE", chosen);
+    show(*languageText, "Languages", chosen);
     languageText->forceBold(chosen.boldPanelTitle);
     Active_DeActiveButton(row);
 }

@@ -17,15 +17,15 @@ constexpr LabelStyle bengaliTitle{140, 160, false};
 constexpr LabelStyle bengaliAttribute{120, 120, false};
 
 constexpr LanguageInfo languages[] = {
-    {"English", Localise::EnglishFont, 1.0f, plain, plain, plain, "Languages", false, "USE"},
-    {"Hindi", Localise::hindiFont, 0.95f, large, large, huge, "भाषाएँ", false, "उपयोग करें"},
-    {"Marathi", Localise::marathiFont, 0.95f, large, huge, huge, "भाषा", true, "वापरा"},
-    {"Gujarati", Localise::gujaratiFont, 0.95f, large, large, huge, "ભાષાઓ", true, "વાપરો"},
-    {"Tamil", Localise::tamilFont, 0.92f, bold, bold, huge, "மொழிகள்", true, "பயன்படுத்து"},
-    {"Telugu", Localise::teluguFont, 0.9f, large, large, huge, "భాషలు", true, "ఉపయోగించు"},
-    {"Malayalam", Localise::malayalamFont, 0.95f, bold, bold, huge, "ഭാഷകൾ", true, "ഉപയോഗിക്കുക"},
-    {"Kannada", Localise::kannadFont, 0.87f, large, large, huge, "ಭಾಷೆಗಳು", true, "ಬಳಸಿ"},
-    {"Bengali", Localise::bengaliFont, 0.87f, bengali, bengaliTitle, bengaliAttribute, "ভাষাসমূহ", true, "ব্যবহার করুন"},
+    {"English", Localise::EnglishFont, 1.0f, plain, plain, plain, false},
+    {"Hindi", Localise::hindiFont, 0.95f, large, large, huge, false},
+    {"Marathi", Localise::marathiFont, 0.95f, large, huge, huge, true},
+    {"Gujarati", Localise::gujaratiFont, 0.95f, large, large, huge, true},
+    {"Tamil", Localise::tamilFont, 0.92f, bold, bold, huge, true},
+    {"Telugu", Localise::teluguFont, 0.9f, large, large, huge, true},
+    {"Malayalam", Localise::malayalamFont, 0.95f, bold, bold, huge, true},
+    {"Kannada", Localise::kannadFont, 0.87f, large, large, huge, true},
+    {"Bengali", Localise::bengaliFont, 0.87f, bengali, bengaliTitle, bengaliAttribute, true},
 };
 
 } // namespace

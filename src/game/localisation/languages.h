@@ -29,10 +29,8 @@ struct LanguageInfo {
     LabelStyle shopTitle;
     LabelStyle strikerAttribute;
 
-    // The language panel shows these before the language is chosen, so they are not in the sheet.
-    std::string_view panelTitle;
+    /// The language panel shows its title and its button in the language chosen there, before it is in use.
     bool boldPanelTitle;
-    std::string_view useCaption;
 };
 
 /// In the order of the language panel, English first.

@@ -48,11 +48,6 @@ std::shared_ptr<Component> makeForSceneText(const std::string& key) {
 SCENE_COMPONENT(SelectedLanguageChange);
 
 std::string SelectedLanguageChange::GetOriginalString(std::string_view textString) {
-    const bool isHindi = Texts::getLanguageSelected() == Hindi;
-    if (textString == "Confirm" && isHindi)
-        return Texts::Confirm_Hindi;
-    if (textString == "Languages" && isHindi)
-        return Texts::LanguagesInHindi;
     if (textString == "User_Exist_Messege")
         return Texts::User_Exist_Messege + " " + Texts::Greater_than_current + "\n" + Texts::retrive_Existing_data;
     if (textString == "Blocked_msg")

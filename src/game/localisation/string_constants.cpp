@@ -3,8 +3,8 @@
 #include "engine/ui/label.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/localization_manager.h"
-#include "game/progression/data_handler.h"
-#include "game/progression/quest_screens.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/quests/achievement_manager.h"
 
 #include <fmt/format.h>
 

@@ -20,8 +20,6 @@ public:
     // The same in every language.
     static inline const std::string from_friend_list = "from your friend list?";
     static inline const std::string Guest_Non_Loclaised = "Guest";
-    static inline const std::string LanguagesInHindi = "भाषाएँ";
-    static inline const std::string Confirm_Hindi = "पुष्टि करें";
     static inline const std::string ClassicHindi = "Classic";
     static inline const std::string Diwali_Wish = "Wishing you a blessed and beautiful Diwali!.";
     static inline const std::string Best_wishes_from_Zyndar_Team = "Zyndar Team";

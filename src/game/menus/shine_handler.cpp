@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// Lets one button after another gleam, in random order, once the tutorial is over.
+/// Lets one button after another gleam, in random order, once the tutorial is over. A round is one gleam.
 class ShineHandler : public Component {
 public:
     void describe(Fields& fields) override { SCENE_FIELDS(state, repeateTime, shineTime, shines); }
@@ -27,7 +27,9 @@ private:
         co_await seconds(2);
         for (const Ref<ShineEffector>& shine : shines)
             shine->stopeffect();
-        while (!shines.empty()) {
+        for (int round = 0; round < ShineEffector::roundsOnAScreen && !shines.empty(); ++round) {
+            // Under a screen or popup that covers this one, a gleam would be seen dimly if at all.
+            co_await until([this] { return UIManager::instance->currentState == state; });
             if (state == GameState::mainMenuPanel) {
                 UIManager::instance->ShineParticle(getRandom());
                 co_await seconds(3);

@@ -11,6 +11,9 @@ namespace game {
 class CoinAdder;
 enum class EventType;
 struct ChallengableFriends;
+class MenuPopup;
+class MenuScreen;
+enum class BackLayer;
 struct MenuWidgets;
 struct RemoveAdsOffer;
 struct ScreenStyle;
@@ -89,11 +92,16 @@ public:
     Ref<Node> EventTicketPurchasePopupPanel;
     Ref<Node> EventMainMenuPopupPanel, EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas;
     Ref<Toggle> onlineGamecameraMovement;
+    // The quest menu and the two progress banners.
+    Ref<Node> QuestMenu, QuestProgressMenu, AchievementUnlockMenu;
 
     void describe(Fields& fields) override;
 
     // screens.cpp
 
+    /// Takes a screen's declaration as the load checks it. Throws std::invalid_argument for a state declared twice.
+    void declare(const MenuScreen& screen);
+    void declare(MenuPopup& popup);
     /// Shows a screen. The caller has already moved `preveState` and `currentState` on.
     void ActivePanel(GameState gameState, bool isPopup, bool isBottomPanel, int upperPanelnumber, bool showAd);
     void Open_CannotConnectPanel();
@@ -357,6 +365,8 @@ private:
     void addDebugControls();
 
     // screens.cpp
+    /// Throws std::invalid_argument if a state that the menu opens has no screen.
+    void checkScreens() const;
     void goTo(GameState state);
     void goTo(GameState state, const ScreenStyle& style);
     void greetOnMainMenu(bool showAd);
@@ -375,6 +385,8 @@ private:
     bool backFromPopup();
     bool backFromSeason();
     bool backFromNotice();
+    /// The popups that declare their layer in their files.
+    bool backFromDeclared(BackLayer layer);
     void backFromEditor();
     bool backFromScreen();
     void backFromMatchSetUp();

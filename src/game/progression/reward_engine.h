@@ -1,19 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 
 namespace game {
-
-class RewardManager;
 
 /// The origin of the reward clocks, in Unix milliseconds: 1970-01-01 00:00:01 UTC. Stored times count from it.
 inline constexpr std::int64_t EpochBase = 1000;
 
-/// The clocks of offers, caps and rewards. All answer in milliseconds from `EpochBase` unless they say otherwise.
+/// Who hears the outcome of a daily-reward check.
+class RewardCallBack {
+public:
+    virtual ~RewardCallBack() = default;
+    virtual void showReward(int day) = 0;
+    virtual void nothingRetured() = 0;
+};
+
+/// The clocks of offers, caps and rewards, and the streak of daily logins. The clocks answer in milliseconds from
+/// `EpochBase` unless they say otherwise.
 class RewardEngine {
 public:
     /// The preference that says, as "True" or "False", whether today's reward was collected.
     static constexpr const char* IS_REWARD_COLLECT = "REWARD_COLLECT";
+    static constexpr const char* ENTRY_FOR_STORING_DAY_COUNTER = "ENTRY_FOR_STORING_DAY_COUNTER";
+    static constexpr const char* ENTRY_FOR_STORING_SERVER_TIME = "REWARD_TIME_SERVER";
+    static constexpr const char* ENTRY_FOR_STORING_DAY_SERVER = "ENTRY_FOR_STORING_DAY_SERVER";
 
     /// The device's wall clock, time-zone offset included.
     static std::int64_t getSystemCurrentMillis();
@@ -29,9 +40,22 @@ public:
     /// The day of the month, 1 to 31.
     static int getDay(std::int64_t serverTime);
 
-    // TODO(progression): check the daily-reward streak and report it to the manager.
-    /// Lets the menu show its one prompt of the run.
-    void checkReward(RewardManager* callback, bool store);
+    /// Counts today's login into the streak and tells `callBack` the day it has reached; then lets the menu offer it.
+    void checkReward(RewardCallBack* callBack, bool updateDatabase);
+
+    int daysCounter = 1;
+
+private:
+    void storeAndUpdateDatesFromServer();
+    void UpdateDateTime();
+    void showReward();
+
+    std::mutex sync;
+    std::int64_t serverStoredTime = -1;
+    int serverStoredDay = -1;
+    std::int64_t currentServerDate = -1;
+    RewardCallBack* callBack = nullptr;
+    bool updateDatabase = false;
 };
 
 } // namespace game

@@ -1,14 +1,51 @@
 #include "game/progression/reward_manager.h"
 
 #include "engine/scene/fields.h"
+#include "game/ads_analytics/reports.h"
+#include "game/core/data_table.h"
+#include "game/core/economy_manager.h"
 #include "game/core/http_time_request_handler.h"
+#include "game/menus/ui_manager.h"
+#include "platform/preferences.h"
+
+#include <algorithm>
 
 namespace game {
 
 SCENE_COMPONENT(RewardManager);
 
+void RewardManager::onCreate() {
+    Singleton::onCreate();
+    RewardsDaily = readRows(loadDataTable("daily_rewards")["days"], [](const platform::Json& day) {
+        const bool coins = day.has("coins");
+        return DailyRewardsValue{day[coins ? "coins" : "gems"].asInt(), coins};
+    });
+}
+
 void RewardManager::getTime() {
     HttpTimeRequestHandler::Instance()->GetServerTime();
+}
+
+void RewardManager::showRewardMenu(int day) {
+    presentDay = std::min(day, lastRewardDay);
+    if (UIManager::instance)
+        UIManager::instance->Open_DailyRewards();
+}
+
+void RewardManager::CollectReward(bool isCoinAnim) {
+    if (isRewardCollect || presentDay < 1 || presentDay > int(RewardsDaily.size()))
+        return;
+    isRewardCollect = true;
+    platform::preferences().setString(RewardEngine::IS_REWARD_COLLECT, "True");
+    platform::preferences().save();
+    const int amount = RewardsDaily[std::size_t(presentDay - 1)].rewardValue * (REWARD_2X ? 2 : 1);
+    if (isCoinAnim) {
+        EconomyManager::instance->AddCoins(amount, false, false);
+        reportCoinsSource(amount, "DAILYREWARDS");
+    } else {
+        EconomyManager::instance->AddDiamonds(amount);
+        reportGemsSource(amount, "DAILYREWARDS");
+    }
 }
 
 } // namespace game

@@ -1,22 +1,37 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "game/progression/daily_rewards_value.h"
 #include "game/progression/reward_engine.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
-/// Keeps the correction that the time service gives to the reward clocks.
-class RewardManager : public Singleton<RewardManager> {
+/// Keeps the correction that the time service gives to the reward clocks, and pays the daily login reward.
+class RewardManager : public Singleton<RewardManager>, public RewardCallBack {
 public:
+    static constexpr int lastRewardDay = 5;
+
     /// Asks the time service again.
     static void getTime();
 
-    // TODO(progression): the daily-reward screen. It never opens.
-    static constexpr bool hasDailyRewards = false;
-    static void showRewardMenu(int /*day*/) {}
-    static inline int rewardDay = 0;
+    static constexpr bool hasDailyRewards = true;
+    /// Opens the daily-reward screen on `day`; a streak beyond the table shows its last day.
+    static void showRewardMenu(int day);
+    /// Pays the day shown. `isCoinAnim` is that day's currency.
+    void CollectReward(bool isCoinAnim);
+
+    void showReward(int day) override { rewardDay = day; }
+    void nothingRetured() override {}
+
+    /// By day, from the first.
+    std::vector<DailyRewardsValue> RewardsDaily;
+    static inline int rewardDay = -1;
+    static inline int presentDay = -1;
+    static inline bool isRewardCollect = false;
+    static inline bool REWARD_2X = false;
 
     // Server time minus device time; 0 until the first reply.
     static inline double DifferenceTime = 0; // seconds
@@ -24,6 +39,9 @@ public:
     static inline bool SERVER_TIME_READY = false; // false again from each pause until the next reply
     static inline std::string CountryCode;
     static inline RewardEngine rewardEngine;
+
+protected:
+    void onCreate() override;
 };
 
 } // namespace game

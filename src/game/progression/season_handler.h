@@ -36,7 +36,8 @@ struct SeasonStage {
     Picture videoRewardTexture;
 };
 
-// TODO(progression): the season pass. No season ever runs.
+// TODO(progression): the season pass. No season ever runs, so its claims and stages count toward no achievement or
+// daily task.
 class SeasonHandler : public WonSkins {
 public:
     static inline StandIn<SeasonHandler> instance;

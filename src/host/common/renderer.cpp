@@ -1,8 +1,9 @@
 #include "host/common/renderer.h"
 
+#include "host/common/draw_areas.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -12,7 +13,6 @@ namespace {
 
 using platform::DrawCommand;
 using platform::DrawList;
-using platform::Rect;
 using platform::Vec2;
 using Kind = DrawCommand::Kind;
 
@@ -40,12 +40,6 @@ SDL_Renderer* makeRenderer(SDL_Window& window) {
                    "draw through OpenGL");
 }
 
-SDL_Rect toPixels(const Rect& rect) {
-    const PixelSize min(glm::round(rect.min));
-    const PixelSize size = glm::max(PixelSize(glm::round(rect.max)) - min, 0);
-    return {min.x, min.y, size.x, size.y};
-}
-
 Uint8 toByte(float channel) {
     return Uint8(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
 }
@@ -58,37 +52,8 @@ SDL_Vertex toSdl(const platform::DrawVertex& vertex) {
             {std::clamp(vertex.u, 0.f, 1.f), std::clamp(vertex.v, 0.f, 1.f)}};
 }
 
-std::span<const platform::DrawVertex> verticesOf(const DrawList& list, const DrawCommand& command) {
-    return std::span(list.vertices).subspan(command.firstVertex, command.vertexCount);
-}
-
-SDL_Rect coveredPixels(const DrawList& list, const DrawCommand& command) {
-    constexpr float far = std::numeric_limits<float>::max();
-    Rect covered{Vec2(far), Vec2(-far)};
-    for (const platform::DrawVertex& vertex : verticesOf(list, command))
-        covered = {glm::min(covered.min, Vec2(vertex.x, vertex.y)), glm::max(covered.max, Vec2(vertex.x, vertex.y))};
-    covered = covered.grown(1).intersection(command.clip);
-    return covered.isEmpty() ? SDL_Rect{} : toPixels(covered);
-}
-
-/// All that the layer begun by `commands[begin]` can touch. Without a graphics card, whole-view layers would
-/// make a list of round portraits crawl.
-SDL_Rect layerBounds(const DrawList& list, std::size_t begin) {
-    SDL_Rect bounds{};
-    int depth = 0;
-    for (const DrawCommand& command : std::span(list.commands).subspan(begin)) {
-        if (command.kind == Kind::Triangles) {
-            const SDL_Rect covered = coveredPixels(list, command);
-            SDL_UnionRect(&bounds, &covered, &bounds);
-        } else if (command.kind == Kind::BeginLayer) {
-            ++depth;
-        } else if (depth == 1) {
-            break;
-        } else if (command.kind != Kind::BeginMask) {
-            --depth;
-        }
-    }
-    return bounds;
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return SDL_HasIntersection(&a, &b) == SDL_TRUE;
 }
 
 } // namespace
@@ -108,51 +73,92 @@ PixelSize Renderer::outputSize() const {
 }
 
 void Renderer::draw(const DrawList& list, const SDL_Rect& view) {
+    bool whole = !painted_;
     if (hasStalePictures()) {
         textures_.clear();
         picturesRevision_ = pictures_.revision();
+        whole = true;
     }
     if (viewSize_ != PixelSize(view.w, view.h)) {
         viewSize_ = {view.w, view.h};
         layers_.clear();
+        kept_.reset(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              viewSize_.x, viewSize_.y),
+                            "keep the picture"));
+        SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        whole = true;
     }
-    openLayers_ = 0;
 
-    clear(list.background, view);
+    covered_.resize(list.commands.size());
+    for (std::size_t i = 0; i < list.commands.size(); ++i)
+        covered_[i] = coveredPixels(list, i);
+    const SDL_Rect wholeView{0, 0, viewSize_.x, viewSize_.y};
+    const std::vector<SDL_Rect> areas = whole ? std::vector{wholeView} : changedAreas(*painted_, list, viewSize_);
+
+    begin(view);
+    if (!whole)
+        SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+    for (const SDL_Rect& area : areas)
+        paint(list, area);
+    for (const SDL_Rect& area : areas)
+        keep(area);
+    textures_.trim();
+    painted_ = list;
+}
+
+void Renderer::forget() {
+    painted_.reset();
+}
+
+void Renderer::begin(const SDL_Rect& view) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (viewSize_ != outputSize()) {
+        SDL_SetRenderDrawColor(renderer, letterboxColor.r, letterboxColor.g, letterboxColor.b, letterboxColor.a);
+        SDL_RenderClear(renderer);
+    }
+    SDL_RenderSetViewport(renderer, &view);
+}
+
+void Renderer::paint(const DrawList& list, const SDL_Rect& area) {
+    area_ = area;
+    openLayers_ = 0;
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, toByte(list.background.r), toByte(list.background.g), toByte(list.background.b),
+                           255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &area);
+
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
         switch (list.commands[i].kind) {
-        case Kind::Triangles: drawTriangles(list, list.commands[i]); break;
+        case Kind::Triangles:
+            if (overlap(covered_[i], area))
+                drawTriangles(list, list.commands[i]);
+            break;
         case Kind::BeginLayer: beginLayer(layerBounds(list, i)); break;
         case Kind::BeginMask: beginTarget(*layers_.at(openLayers_ - 1).mask, layers_.at(openLayers_ - 1).bounds); break;
         case Kind::EndMasked: endLayer(SDL_BLENDFACTOR_SRC_ALPHA); break;
         case Kind::EndCutOut: endLayer(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); break;
         }
     }
-    textures_.trim();
 }
 
-void Renderer::clear(platform::Color background, const SDL_Rect& view) {
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetViewport(renderer, &view);
-    SDL_RenderSetClipRect(renderer, nullptr);
-
-    const bool letterboxed = viewSize_ != outputSize();
-    if (letterboxed) {
-        SDL_SetRenderDrawColor(renderer, letterboxColor.r, letterboxColor.g, letterboxColor.b, letterboxColor.a);
-        SDL_RenderClear(renderer);
-    }
-    SDL_SetRenderDrawColor(renderer, toByte(background.r), toByte(background.g), toByte(background.b), 255);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    if (letterboxed)
-        SDL_RenderFillRect(renderer, nullptr);
-    else
-        SDL_RenderClear(renderer);
+void Renderer::keep(const SDL_Rect& area) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    keptPixels_.resize(std::size_t(area.w) * std::size_t(area.h));
+    const int bytesPerRow = area.w * int(sizeof(std::uint32_t));
+    if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_ARGB8888, keptPixels_.data(), bytesPerRow) != 0 ||
+        SDL_UpdateTexture(kept_.get(), &area, keptPixels_.data(), bytesPerRow) != 0)
+        throwSdlError("keep the picture");
 }
 
 void Renderer::drawTriangles(const DrawList& list, const DrawCommand& command) {
-    const SDL_Rect clip = toPixels(command.clip.intersection({Vec2(0), Vec2(viewSize_)}));
-    if (SDL_RectEmpty(&clip) || command.indexCount == 0)
+    SDL_Rect clip = toPixels(command.clip.intersection({Vec2(0), Vec2(viewSize_)}));
+    if (!SDL_IntersectRect(&clip, &area_, &clip) || command.indexCount == 0)
         return;
 
     SDL_Texture* texture = nullptr;
@@ -182,8 +188,7 @@ void Renderer::beginLayer(const SDL_Rect& bounds) {
     if (openLayers_ == layers_.size())
         layers_.push_back({makeTarget(), makeTarget()});
     Layer& layer = layers_[openLayers_++];
-    const SDL_Rect view{0, 0, viewSize_.x, viewSize_.y};
-    if (!SDL_IntersectRect(&bounds, &view, &layer.bounds))
+    if (!SDL_IntersectRect(&bounds, &area_, &layer.bounds))
         layer.bounds = {};
     layer.below = SDL_GetRenderTarget(renderer_.get());
     beginTarget(*layer.content, layer.bounds);

@@ -23,7 +23,7 @@ namespace host {
 namespace {
 
 constexpr int minimisedFrameRate = 10;
-constexpr double secondsBetweenReports = 3;
+constexpr double secondsBetweenReports = 1;
 
 /// While SDL tries its drivers, each that finds no hardware prints a page of complaints. Only --verbose shows them.
 class HushedLibraries {
@@ -99,7 +99,7 @@ void DesktopHost::run(Guest& guest) {
 
         const double now = clock_.monotonicSeconds();
         guest.frame(float(now - std::exchange(lastFrameAt_, now)));
-        if (!minimised_) {
+        if (!minimised_ && !hidden_) {
             setTextInput(guest.engine().wantsTextInput());
             hardware_->window.show(guest.engine().draw());
         }
@@ -120,6 +120,8 @@ void DesktopHost::handle(const SDL_Event& event, Guest& guest) {
 void DesktopHost::handleWindowChange(int change, Guest& guest) {
     switch (change) {
     case SDL_WINDOWEVENT_MINIMIZED: setMinimised(true, guest); break;
+    case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN: hidden_ = false; [[fallthrough]];
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: setMinimised(false, guest); [[fallthrough]];
     case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -49,7 +49,10 @@ private:
     std::unique_ptr<Hardware> hardware_;
 
     bool closed_ = false;
+    /// Minimised, the game is paused, as when a phone puts it away. Hidden, as on another desktop, it goes on at its
+    /// pace. Either way nothing is drawn.
     bool minimised_ = false;
+    bool hidden_ = false;
     double lastFrameAt_ = 0;
     double nextFrameAt_ = 0;
     Tally lastReport_;

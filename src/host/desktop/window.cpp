@@ -8,6 +8,8 @@ namespace host {
 namespace {
 
 constexpr const char* title = "Tarnwick";
+/// The desktop entry's id: the desktop shows the running game under the entry's icon when the class matches.
+constexpr const char* windowClass = TARNWICK_APP_ID;
 constexpr const char* iconFile = "art/app_icon.png";
 constexpr PixelSize smallestSize(240, 320);
 constexpr PixelSize fallbackSize(540, 960);
@@ -16,6 +18,9 @@ constexpr float shareOfDisplay = 0.9f;
 
 SdlSubsystem startVideo() {
     SDL_SetHint(SDL_HINT_APP_NAME, title);
+    // SDL reads these from the environment only, and they may be set to something else on purpose.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 0);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -66,12 +71,12 @@ platform::Vec2 Window::toView(int x, int y) const {
 }
 
 void Window::show(const platform::DrawList& list) {
-    if (isCurrent_ && !renderer_.hasStalePictures() && list == shown_)
+    const platform::DrawList* painted = renderer_.painted();
+    if (isCurrent_ && !renderer_.hasStalePictures() && painted && list == *painted)
         return;
     const Letterbox box = view();
     renderer_.draw(list, {box.corner.x, box.corner.y, box.size.x, box.size.y});
     renderer_.present();
-    shown_ = list;
     isCurrent_ = true;
     if (++framesDrawn_ == 1)
         platform::log(platform::LogLevel::Info, "The first frame is on the screen");

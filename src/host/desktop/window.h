@@ -25,7 +25,6 @@ private:
     SdlSubsystem video_;
     WindowPtr window_;
     Renderer renderer_;
-    platform::DrawList shown_;
     bool isCurrent_ = false;
     int framesDrawn_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "services/backend/certificate.h"
 
 #include <httplib.h>
+#include <netinet/tcp.h>
 
 namespace services {
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::size_t maxRequestBytes = std::size_t{1} << 20;
 constexpr std::size_t requestsPerConnection = 10'000;
+/// How long a connection may keep silent, before its first request as between two: long enough for any device that
+/// means to talk, and short enough that silent connections cannot hold the workers.
 constexpr int idleSeconds = 1;
 constexpr int httpBadRequest = 400;
 
@@ -71,6 +74,8 @@ HttpsServer::HttpsServer(Backend& backend, const Certificate& certificate, const
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(requestsPerConnection);
     server_->set_keep_alive_timeout(idleSeconds);
+    // Also bounds the handshake, which a connection that never speaks would otherwise hold a worker in for seconds.
+    server_->set_read_timeout(idleSeconds, 0);
     server_->set_payload_max_length(maxRequestBytes);
     route(*server_, backend);
     bind(address, preferredPort);
@@ -91,6 +96,9 @@ void HttpsServer::bind(const std::string& address, int preferredPort) {
     server_->set_socket_options([this](int socket) {
         const int on = 1;
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        // The system keeps a connection from the workers until its first bytes come, for that long at most.
+        const int deferSeconds = idleSeconds;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &deferSeconds, sizeof deferSeconds);
         socket_ = socket;
     });
     const bool preferredIsFree = preferredPort > 0 && server_->bind_to_port(address, preferredPort);

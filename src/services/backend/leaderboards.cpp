@@ -32,6 +32,8 @@ std::int64_t periodOf(std::int64_t board, std::int64_t now) {
     }
 }
 
+constexpr std::size_t largestCard = 16 * 1024;
+
 /// The client reads every one of these from every row.
 Json cardOf(const Json& request) {
     Json card = Json::object({{"playerName", request["playerName"].asString()},
@@ -84,7 +86,8 @@ void Leaderboards::record(const std::string& table, UserId user, const Json& req
         if (const auto row = database_.first("SELECT value FROM scores WHERE board = ? AND user = ?", {table, user}))
             value = std::clamp(value + row->integer(0), -maxScore, maxScore);
     }
-    database_.run("REPLACE INTO scores VALUES (?, ?, ?, ?)", {table, user, value, cardOf(request).dump()});
+    database_.run("REPLACE INTO scores VALUES (?, ?, ?, ?)",
+                  {table, user, value, boundedRecord(cardOf(request), largestCard, "player's card")});
 }
 
 Json Leaderboards::rows(const std::string& table, std::int64_t firstRank, std::int64_t count) {

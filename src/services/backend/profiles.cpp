@@ -4,6 +4,9 @@
 #include "platform/compression.h"
 #include "services/backend/database.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <limits>
 
 namespace services {
@@ -14,6 +17,10 @@ constexpr UserId unregistered = -1;
 constexpr UserId highestUserId = std::numeric_limits<int>::max();
 constexpr std::size_t deletionKeyDigits = 24;
 constexpr std::size_t maxProfileFields = 128;
+constexpr std::size_t largestProfile = 64 * 1024;
+/// A device keeps a handful of documents, each a few kilobytes.
+constexpr std::size_t largestDocument = 256 * 1024;
+constexpr std::int64_t mostDocuments = 32;
 constexpr std::string_view deletionKey = "secretKeyDataDeletion";
 
 /// What a restore reads besides the balances. Flags that would overwrite a purchase or a reward on the device
@@ -115,6 +122,11 @@ Json Profiles::storeDocuments(const Json& request) {
         const std::string checksum = requireText(item, "checksum");
         if (checksum != std::to_string(platform::crc32(data)))
             throw Refusal(ErrorCode::Malformed, "a document does not match its checksum");
+        if (data.size() > largestDocument)
+            throw Refusal(ErrorCode::Malformed, fmt::format("a document is longer than {} bytes", largestDocument));
+        if (database_.first("SELECT count(*) FROM documents WHERE user = ? AND key != ?", {user, key})->integer(0) >=
+            mostDocuments)
+            throw Refusal(ErrorCode::Malformed, "too many documents");
         database_.run("REPLACE INTO documents VALUES (?, ?, ?, ?)", {user, key, data, checksum});
         newVersion |= countsAsVersion(key);
     }
@@ -162,7 +174,8 @@ void Profiles::merge(UserId user, const Json& changes) {
         if (fields.size() > maxProfileFields)
             throw Refusal(ErrorCode::Malformed, "too many profile fields");
     }
-    database_.run("UPDATE profiles SET fields = ? WHERE id = ?", {fields.dump(), user});
+    database_.run("UPDATE profiles SET fields = ? WHERE id = ?",
+                  {boundedRecord(fields, largestProfile, "profile"), user});
 }
 
 std::optional<UserId> Profiles::otherOwnerOfSocialId(UserId user, const Json& request) {

@@ -51,4 +51,11 @@ Json fieldsOf(const Json& request, std::initializer_list<std::string_view> excep
     return fields;
 }
 
+std::string boundedRecord(const Json& record, std::size_t maxBytes, std::string_view what) {
+    std::string text = record.dump();
+    if (text.size() > maxBytes)
+        throw Refusal(ErrorCode::Malformed, fmt::format("the {} is longer than {} bytes", what, maxBytes));
+    return text;
+}
+
 } // namespace services

@@ -41,5 +41,7 @@ const Json::Array& requireArray(const Json& object, std::string_view key);
 
 /// A copy of a request without its credentials and the given keys.
 Json fieldsOf(const Json& request, std::initializer_list<std::string_view> except);
+/// The text under which a record is stored. Refuses the request if it is longer than `maxBytes`.
+std::string boundedRecord(const Json& record, std::size_t maxBytes, std::string_view what);
 
 } // namespace services

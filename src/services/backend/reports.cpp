@@ -7,6 +7,12 @@ namespace services {
 namespace {
 /// Older events are dropped, so that a player's own machine does not fill up.
 constexpr std::int64_t eventsKept = 200'000;
+/// Feedback, an installation or an event, as stored.
+constexpr std::size_t largestReport = 16 * 1024;
+
+std::string report(const Json& fields, std::string_view what) {
+    return boundedRecord(fields, largestReport, what);
+}
 } // namespace
 
 Reports::Reports(Database& database) : database_(database) {
@@ -17,26 +23,29 @@ Reports::Reports(Database& database) : database_(database) {
 
 Json Reports::addFeedback(const Json& request, std::int64_t nowMilliseconds) {
     requireText(request, "message");
-    database_.run("INSERT INTO feedback (time, fields) VALUES (?, ?)", {nowMilliseconds, fieldsOf(request, {}).dump()});
+    database_.run("INSERT INTO feedback (time, fields) VALUES (?, ?)",
+                  {nowMilliseconds, report(fieldsOf(request, {}), "feedback")});
     return okReply();
 }
 
 Json Reports::createInstallation(const Json& request) {
     requireText(request, "deviceId");
-    const auto row =
-        database_.first("INSERT INTO installations (fields) VALUES (?) RETURNING id", {fieldsOf(request, {}).dump()});
+    const auto row = database_.first("INSERT INTO installations (fields) VALUES (?) RETURNING id",
+                                     {report(fieldsOf(request, {}), "installation")});
     return okReply().set("userId", row->integer(0));
 }
 
 Json Reports::updateInstallation(const Json& request) {
     const std::int64_t id = requireInteger(request, "userId");
-    database_.run("REPLACE INTO installations VALUES (?, ?)", {id, fieldsOf(request, {"userId"}).dump()});
+    database_.run("REPLACE INTO installations VALUES (?, ?)",
+                  {id, report(fieldsOf(request, {"userId"}), "installation")});
     return okReply().set("userId", id);
 }
 
 Json Reports::addEvent(const Json& request, std::int64_t nowMilliseconds) {
     requireText(request, "eventName");
-    database_.run("INSERT INTO events (time, fields) VALUES (?, ?)", {nowMilliseconds, fieldsOf(request, {}).dump()});
+    database_.run("INSERT INTO events (time, fields) VALUES (?, ?)",
+                  {nowMilliseconds, report(fieldsOf(request, {}), "event")});
     database_.run("DELETE FROM events WHERE id <= last_insert_rowid() - ?", {eventsKept});
     return okReply();
 }

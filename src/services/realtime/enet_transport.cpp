@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace services {
 
@@ -17,6 +18,8 @@ constexpr int mostEventsPerBatch = 256;
 /// The sessions decide when a device is gone. ENet only has to free its slot some time after.
 constexpr enet_uint32 transportTimeoutMs = 60'000;
 constexpr enet_uint32 silenceOfTheDeadMs = 4 * ENET_PEER_PING_INTERVAL;
+constexpr enet_uint32 helloMs = static_cast<enet_uint32>(EnetListener::helloSeconds * 1000);
+constexpr enet_uint32 newcomerCheckMs = 250;
 
 EnetHost createHost(const ENetAddress* address, std::size_t peers) {
     static const bool initialised = enet_initialize() == 0;
@@ -121,8 +124,8 @@ std::optional<std::string> EnetLink::await(Channel channel, std::chrono::millise
     return packet;
 }
 
-EnetListener::EnetListener(const std::string& address, std::uint16_t preferredPort)
-    : host_(nullptr, enet_host_destroy) {
+EnetListener::EnetListener(const std::string& address, std::uint16_t preferredPort, int peersPerAddress)
+    : host_(nullptr, enet_host_destroy), peersPerAddress_(peersPerAddress) {
     ENetAddress bound{};
     const bool resolved = enet_address_set_host(&bound, address == "::" ? "0.0.0.0" : address.c_str()) == 0;
     for (const std::uint16_t candidate : {preferredPort, std::uint16_t{0}}) {
@@ -148,19 +151,63 @@ void EnetListener::serve(PacketHandler& handler, std::chrono::milliseconds wait)
     int pending = enet_host_service(host_.get(), &event, milliseconds(wait));
     for (int handled = 1; pending > 0; ++handled) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            bePatient(event.peer);
-            ids_[event.peer] = ++lastId_;
-            peers_[lastId_] = event.peer;
+            arrive(event.peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             handler.received(ids_[event.peer], takeBytes(event.packet));
         } else if (const auto gone = ids_.extract(event.peer)) {
-            peers_.erase(gone.mapped());
+            forget(gone.mapped(), event.peer);
             handler.peerGone(gone.mapped());
         }
         pending = handled < mostEventsPerBatch ? enet_host_check_events(host_.get(), &event) : 0;
     }
+    dropSilentNewcomers(handler);
     handler.tick();
     enet_host_flush(host_.get());
+}
+
+void EnetListener::arrive(ENetPeer* peer) {
+    int& held = peersByAddress_[peer->address.host];
+    if (held >= peersPerAddress_) {
+        enet_peer_disconnect_now(peer, 0);
+        return;
+    }
+    ++held;
+    bePatient(peer);
+    ids_[peer] = ++lastId_;
+    peers_[lastId_] = peer;
+    newcomers_[lastId_] = enet_time_get();
+}
+
+void EnetListener::forget(PeerId id, ENetPeer* peer) {
+    peers_.erase(id);
+    newcomers_.erase(id);
+    if (--peersByAddress_[peer->address.host] <= 0)
+        peersByAddress_.erase(peer->address.host);
+}
+
+void EnetListener::dropSilentNewcomers(PacketHandler& handler) {
+    const enet_uint32 now = enet_time_get();
+    if (now - lastNewcomerCheck_ < newcomerCheckMs)
+        return;
+    lastNewcomerCheck_ = now;
+    std::vector<PeerId> silent;
+    for (auto newcomer = newcomers_.begin(); newcomer != newcomers_.end();) {
+        const auto [id, arrivedAt] = *newcomer;
+        if (handler.isAdmitted(id)) {
+            newcomer = newcomers_.erase(newcomer);
+            continue;
+        }
+        if (now - arrivedAt > helloMs)
+            silent.push_back(id);
+        ++newcomer;
+    }
+    for (const PeerId id : silent) {
+        ENetPeer* peer = peers_.at(id);
+        enet_peer_disconnect_now(peer, 0);
+        ids_.erase(peer);
+        forget(id, peer);
+        handler.peerGone(id);
+    }
 }
 
 } // namespace services

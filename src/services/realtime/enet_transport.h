@@ -43,11 +43,16 @@ private:
     Inbox inbox_;
 };
 
+/// Holds a slot for each peer, up to a bound for each address. A newcomer that the handler has not admitted within
+/// `helloSeconds` of connecting is dropped.
 class EnetListener final : public Outlet {
 public:
+    static constexpr int defaultPeersPerAddress = 16;
+    static constexpr double helloSeconds = 5;
+
     /// Takes any free port if the preferred one is 0 or taken. Throws std::runtime_error if the address cannot be
     /// bound.
-    EnetListener(const std::string& address, std::uint16_t preferredPort);
+    EnetListener(const std::string& address, std::uint16_t preferredPort, int peersPerAddress = defaultPeersPerAddress);
 
     std::uint16_t port() const;
     void send(PeerId peer, std::string packet) override;
@@ -55,9 +60,17 @@ public:
     void serve(PacketHandler& handler, std::chrono::milliseconds wait);
 
 private:
+    void arrive(_ENetPeer* peer);
+    void forget(PeerId id, _ENetPeer* peer);
+    void dropSilentNewcomers(PacketHandler& handler);
+
     EnetHost host_;
+    int peersPerAddress_;
     std::map<PeerId, _ENetPeer*> peers_;
     std::map<_ENetPeer*, PeerId> ids_;
+    std::map<std::uint32_t, int> peersByAddress_;
+    std::map<PeerId, std::uint32_t> newcomers_; ///< when each connected, by the transport's clock in milliseconds
+    std::uint32_t lastNewcomerCheck_ = 0;
     PeerId lastId_ = 0;
 };
 

@@ -54,6 +54,9 @@ public:
     virtual void peerGone(PeerId peer) = 0;
     /// After each batch of packets, and regularly when none come.
     virtual void tick() = 0;
+    /// Whether the peer has shown that it belongs, as by a valid hello. A transport drops a newcomer that has not
+    /// done so soon after it connected, so that silent peers cannot hold its slots.
+    virtual bool isAdmitted(PeerId peer) const = 0;
 };
 
 } // namespace services

@@ -65,6 +65,10 @@ void LockstepGate::peerGone(PeerId peer) {
         device.gone |= device.peer == peer;
 }
 
+bool LockstepGate::isAdmitted(PeerId peer) const {
+    return std::ranges::any_of(devices_, [peer](const Device& device) { return device.peer == peer; });
+}
+
 void LockstepGate::send(PeerId device, std::string packet) {
     if (!devices_[device].gone)
         devices_[device].answers.emplace_back(Bytes(packet.begin(), packet.end()));

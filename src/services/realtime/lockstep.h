@@ -40,6 +40,8 @@ public:
     void received(PeerId peer, std::string_view packet) override;
     void peerGone(PeerId peer) override;
     void tick() override;
+    /// Each device's first frame names it.
+    bool isAdmitted(PeerId peer) const override;
     void send(PeerId device, std::string packet) override;
 
 private:

@@ -16,8 +16,8 @@ std::optional<LockstepGate> gateFor(Lockstep lockstep, Outlet& listener) {
 } // namespace
 
 RealtimeHost::RealtimeHost(const std::string& address, std::uint16_t preferredPort, const platform::Clock& clock,
-                           const std::string& key, Lockstep lockstep)
-    : listener_(address, preferredPort),
+                           const std::string& key, Lockstep lockstep, int peersPerAddress)
+    : listener_(address, preferredPort, peersPerAddress),
       gate_(gateFor(lockstep, listener_)),
       server_(gate_ ? static_cast<Outlet&>(*gate_) : listener_, clock, key) {
     if (gate_)

@@ -19,7 +19,8 @@ class RealtimeHost {
 public:
     /// Takes any free port if `preferredPort` is 0 or taken. Throws std::runtime_error if it cannot listen.
     RealtimeHost(const std::string& address, std::uint16_t preferredPort, const platform::Clock& clock,
-                 const std::string& key, Lockstep lockstep = {});
+                 const std::string& key, Lockstep lockstep = {},
+                 int peersPerAddress = EnetListener::defaultPeersPerAddress);
 
     std::uint16_t port() const { return listener_.port(); }
 

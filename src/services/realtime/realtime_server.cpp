@@ -19,6 +19,10 @@ void RealtimeServer::peerGone(PeerId peer) {
     voice_.peerGone(peer);
 }
 
+bool RealtimeServer::isAdmitted(PeerId peer) const {
+    return rooms_.isAdmitted(peer) || voice_.isAdmitted(peer);
+}
+
 void RealtimeServer::tick() {
     rooms_.tick();
     voice_.tick();

@@ -13,6 +13,7 @@ public:
     void received(PeerId peer, std::string_view packet) override;
     void peerGone(PeerId peer) override;
     void tick() override;
+    bool isAdmitted(PeerId peer) const override;
 
 private:
     RoomServer rooms_;

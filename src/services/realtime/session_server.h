@@ -16,6 +16,7 @@ public:
     void received(PeerId peer, std::string_view packet) override;
     void peerGone(PeerId peer) override;
     void tick() override;
+    bool isAdmitted(PeerId peer) const override { return sessions_.contains(peer); }
 
 protected:
     virtual void handle(PeerId peer, Message message) = 0;

@@ -6,6 +6,8 @@
 #include "game/match/game_manager.h"
 #include "host/headless/headless_host.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

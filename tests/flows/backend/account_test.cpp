@@ -8,6 +8,8 @@
 #include "platform/compression.h"
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <limits>
 

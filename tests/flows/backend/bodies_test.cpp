@@ -5,6 +5,8 @@
 #include "game/items/striker_store_data.h"
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

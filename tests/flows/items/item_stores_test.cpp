@@ -12,10 +12,7 @@ using ItemStores = ItemsTest;
 
 TEST_F(ItemStores, WhatIsBoughtIsPaidUsedAndKept) {
     inLaunch({.offline = true}, [&] {
-        app::enterMenu(*this);
-        economy().setMasterXpLevel(5);
-        economy().setMasterCoins(5000);
-        economy().setMasterDiamonds(40);
+        enterWith({.level = 5, .coins = 5000, .gems = 40});
         tapThrough({"ItemsTab", "Striker3", "Buy", "Upgrade3", "Upgrade3"});
         EXPECT_EQ(economy().masterCoins(), 5000 - 1500 - 200 - 400);
         tapThrough({"PucksTab", "Puck8", "Buy", "BoardsTab", "Board1", "Buy", "Board0"});

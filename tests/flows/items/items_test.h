@@ -15,11 +15,17 @@ protected:
         int gems = 0;
     };
 
-    void launchWith(Means means, app::LaunchOptions options = {.offline = true}) {
-        launchAtHome(std::move(options));
+    /// From the start of a launched game to the home screen, with these means.
+    void enterWith(Means means) {
+        app::enterMenu(*this);
         economy().setMasterXpLevel(means.level);
         economy().setMasterCoins(means.coins);
         economy().setMasterDiamonds(means.gems);
+    }
+
+    void launchWith(Means means, app::LaunchOptions options = {.offline = true}) {
+        launch(std::move(options));
+        enterWith(means);
     }
 
     static StrikerStoreData& store() { return *StrikerStoreData::instance; }

@@ -8,10 +8,7 @@ using KeptChoices = ItemsTest;
 
 TEST_F(KeptChoices, SurviveAKillSoonAfterTheTap) {
     inLaunch({.offline = true}, [&] {
-        app::enterMenu(*this);
-        economy().setMasterXpLevel(5);
-        economy().setMasterCoins(5000);
-        economy().setMasterDiamonds(40);
+        enterWith({.level = 5, .coins = 5000, .gems = 40});
         tapThrough({"ItemsTab", "Striker3", "Buy", "Striker0", "PucksTab", "Puck8", "Buy", "Puck0", "BoardsTab",
                     "Board1", "Buy", "Board0"});
         EXPECT_EQ(inUse(ItemKind::Striker), 0);

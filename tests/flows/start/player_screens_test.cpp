@@ -5,6 +5,7 @@
 #include "platform/preferences.h"
 #include "support/game_test.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace game {

@@ -57,7 +57,7 @@ TEST_F(KeyedLabel, ChangesItsTextAtOnceAndItsStyleWhenShownAgain) {
     showAgain();
 
     Localise::selectLanguage("Hindi");
-    EXPECT_EQ(label.text(), StringConstants::Confirm_Hindi);
+    EXPECT_EQ(label.text(), "पुष्टि करें");
     EXPECT_EQ(label.font(), Localise::hindiFont);
     EXPECT_FALSE(label.isBold());
     showAgain();

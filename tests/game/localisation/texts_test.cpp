@@ -4,13 +4,17 @@
 #include "game/localisation/selected_language_change.h"
 #include "game/localisation/string_constants.h"
 #include "platform/assets.h"
+#include "platform/data_folder.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
 
 #include <gmock/gmock.h>
 #include <pango/pangocairo.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -143,8 +147,6 @@ TEST_P(EachLanguage, HasAGlyphForEveryLetter) {
     const LanguageInfo& language = GetParam();
     ASSERT_GT(missingGlyphs("\U00050000", language.font), 0) << "an unassigned code point must count as missing";
 
-    EXPECT_EQ(missingGlyphs(language.panelTitle, language.font), 0);
-    EXPECT_EQ(missingGlyphs(language.useCaption, language.font), 0);
     for (const auto& [key, text] : column(language.name))
         EXPECT_EQ(missingGlyphs(text, language.font), 0) << key;
 }
@@ -199,6 +201,20 @@ TEST_F(Texts, TranslateCatalogueNamesAsTheyAreNow) {
     EXPECT_EQ(StringConstants::getFrameNameLocalised("Classic"), "frame");
     EXPECT_EQ(StringConstants::getLocalisedName("Classic"), "Classic");
     EXPECT_EQ(StringConstants::getLeagueName("Legends"), "league");
+}
+
+TEST(SourceCode, HoldsNoTextInAnIndianScript) {
+    // A text that a player reads belongs in the sheet, where the tests above and its reviewers see it.
+    constexpr char32_t firstIndicBlock = 0x900;
+    constexpr char32_t pastIndicBlocks = 0xd80;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TARNWICK_SOURCE_DIR "/src")) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::set<char32_t> blocks = scriptsOf(platform::readFile(entry.path()).value_or(""));
+        EXPECT_TRUE(std::ranges::none_of(blocks, [](char32_t block) {
+            return block >= firstIndicBlock && block < pastIndicBlocks;
+        })) << entry.path();
+    }
 }
 
 } // namespace

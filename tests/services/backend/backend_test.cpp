@@ -4,6 +4,7 @@
 #include "services/local_services.h"
 #include "support/temporary_folder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace services {
@@ -155,6 +156,35 @@ TEST_F(BackendTest, ChatIsCleanedAndReportsAreKeptWithoutTheirKeys) {
     event.set("secretKey", services->clientConfig().settings.analyticsSecretKey);
     services->backend().answer(fireEvent, event);
     EXPECT_EQ(Json::arrayOf(services->backend().analyticsEvents()).dump(), R"([{"eventName":"Game Open"}])");
+}
+
+TEST_F(BackendTest, EveryRecordIsBoundedInSize) {
+    const UserId user = newUser();
+    const auto text = [](std::size_t kilobytes) { return std::string(kilobytes * 1024, 'x'); };
+    const auto refused = [](const Json& reply) { return reply["Result"] == "Error"; };
+
+    EXPECT_TRUE(refused(ask("util/FeedBackAPI.php", Json::object({{"message", text(17)}}))));
+    EXPECT_FALSE(refused(ask("util/FeedBackAPI.php", Json::object({{"message", text(15)}}))));
+    EXPECT_EQ(services->backend().feedback().size(), 1u);
+
+    const Json analytics = Json::object(
+        {{"appId", 15}, {"secretKey", services->clientConfig().settings.analyticsSecretKey}, {"deviceId", text(17)}});
+    EXPECT_TRUE(refused(
+        services->backend().answer("/com/zyndar/analyticsnew/client/profile/CreateProfileAnalytics.php", analytics)));
+    EXPECT_TRUE(services->backend().analyticsProfiles().empty());
+
+    EXPECT_TRUE(refused(ask("profile/UpdateProfile.php", Json::object({{"userId", user}, {"note", text(65)}}))));
+    EXPECT_FALSE(profileOf(user)["Data"].has("note"));
+    EXPECT_TRUE(
+        refused(ask("leaderboard/UpdateAndGetLeaderboard.php",
+                    Json::object({{"leaderboardId", 1}, {"userId", user}, {"value", 5}, {"playerName", text(17)}}))));
+
+    const std::string large = text(257);
+    EXPECT_TRUE(refused(store(user, Json::array({document("StrikerData", large.c_str())}))));
+    for (int key = 0; key < 32; ++key)
+        EXPECT_FALSE(refused(store(user, Json::array({document(fmt::format("D{}", key).c_str(), "{}")}))));
+    EXPECT_TRUE(refused(store(user, Json::array({document("OneTooMany", "{}")}))));
+    EXPECT_FALSE(refused(store(user, Json::array({document("D0", "{\"again\":1}")}))));
 }
 
 } // namespace

@@ -10,9 +10,14 @@
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
 
+#include <fmt/format.h>
+
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace services {
 namespace {
@@ -143,6 +148,66 @@ TEST(HttpsServer, AnswersMalformedRequestsWithAnErrorAndStaysUp) {
         const WebResponse time = exchange(http, post(config, "util/GetCountry.php", ""));
         EXPECT_EQ(Json::parse(time.body)["Time"].asLong(), clock.utcMilliseconds()) << "case " << i << time.error;
     }
+}
+
+/// Connections that never send a byte, each opened again as soon as the server closes it.
+class SilentConnections {
+public:
+    SilentConnections(int port, int count)
+        : thread_([this, port, count](const std::stop_token& stop) { keepOpen(port, count, stop); }) {}
+
+    int reopened() const { return reopened_; }
+
+private:
+    static int open(int port) {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in server{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+        connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+        return connection;
+    }
+
+    void keepOpen(int port, int count, const std::stop_token& stop) {
+        std::vector<int> connections(static_cast<std::size_t>(count));
+        std::ranges::generate(connections, [port] { return open(port); });
+        while (!stop.stop_requested()) {
+            for (int& connection : connections) {
+                char byte = 0;
+                if (recv(connection, &byte, 1, MSG_DONTWAIT) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                    continue;
+                ::close(connection);
+                connection = open(port);
+                ++reopened_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::ranges::for_each(connections, ::close);
+    }
+
+    std::atomic<int> reopened_ = 0;
+    std::jthread thread_;
+};
+
+TEST(HttpsServer, SilentConnectionsLeaveTheWorkersToRealRequests) {
+    // How long the game waits for the answer to a request without a body.
+    constexpr int gameRequestSeconds = 10;
+    const support::TemporaryFolder folder;
+    const platform::SimulatedClock clock;
+    const LocalServices services(folder.path(), clock, {.backendWorkers = 64});
+    const ClientConfig& config = services.clientConfig();
+    const std::string& url = config.settings.backendUrl;
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+
+    SilentConnections silent(port, 300);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    for (int request = 0; request < 7; ++request) {
+        // A new connection each time, which waits behind the silent ones for a worker.
+        host::CurlHttp http(config.settings.certificate);
+        WebRequest time = post(config, "util/GetCountry.php", "");
+        time.timeoutSeconds = gameRequestSeconds;
+        const WebResponse answer = exchange(http, time);
+        EXPECT_TRUE(answer.ok()) << "request " << request << ": " << answer.error;
+    }
+    EXPECT_GE(silent.reopened(), 300) << "the server closes them";
 }
 
 TEST(HttpsServer, LosesNothingThatItAcknowledgedWhenItIsKilled) {

@@ -6,7 +6,7 @@
 #include "game/core/save_load.h"
 #include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
-#include "game/progression/data_handler.h"
+#include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
 #include "platform/compression.h"
 
@@ -40,7 +40,8 @@ Json itemsToUpload(HTTP_STATE operation) {
         items.push(
             StoredDataItem(Key::ChallengeData_STORAGE_KEY, ChallengesHandler::instance->GetChallengesDataString()));
     if (operation == STORE_ACHIEVEMENT_DATA) {
-        const Json achievements = AchievementData::getJsonObject(DataHandler::Instance->achievementdata);
+        const Json achievements = DataHandler::Instance ? DataHandler::Instance->achievementdata.getJsonObject()
+                                                        : AchievementData().getJsonObject();
         items.push(StoredDataItem(Key::ACHIEVEMENT_SAVE_STORAGE_KEY, achievements.dump()));
     }
     return items;

@@ -6,8 +6,8 @@
 #include "game/core/save_load.h"
 #include "game/core/zyndar_constant.h"
 #include "game/menus/ui_manager.h"
-#include "game/progression/data_handler.h"
-#include "game/progression/task_designer.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/tasks/task_designer.h"
 #include "platform/build_settings.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -60,7 +60,7 @@ void GlobalInfo::onCreate() {
 
 void GlobalInfo::onStart() {
     adoptSavedChoices();
-    if (DataHandler::QuestEnable) {
+    if (DataHandler::QuestEnable && DataHandler::Instance) {
         if (TaskDesigner::Instance)
             TaskDesigner::Instance->Init();
         DataHandler::Instance->CallToCheckAHV();

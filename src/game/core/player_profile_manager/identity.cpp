@@ -10,7 +10,7 @@
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
-#include "game/core/setting_handler.h"
+#include "game/menus/settings/setting_handler.h"
 #include "game/menus/ui_manager.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"

@@ -13,7 +13,7 @@
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/coin_adder.h"
-#include "game/progression/data_handler.h"
+#include "game/progression/achievements/data_handler.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -120,17 +120,17 @@ void TimerChallengeRewardUI::pay(const RewardObj& reward) {
     case REWARD_TYPE::BOARD:
         store.board(reward.Id).islock = false;
         preferences.setInt(StrikerStoreData::newBoardKey, 1);
-        DataHandler::Instance->IncrementAchievementValue(ACHIEVEMNT_ID::UNLOCK_X_BOARDS, 1, true);
+        raiseAchievement(ACHIEVEMNT_ID::UNLOCK_X_BOARDS, 1);
         break;
     case REWARD_TYPE::STRIKER:
         store.striker(reward.Id).isLockStriker = false;
         preferences.setInt(StrikerStoreData::newStrikerKey, 1);
-        DataHandler::Instance->IncrementAchievementValue(ACHIEVEMNT_ID::UNLOCK_X_STRICKERS, 1, true);
+        raiseAchievement(ACHIEVEMNT_ID::UNLOCK_X_STRICKERS, 1);
         break;
     case REWARD_TYPE::PUCKS:
         store.puck(reward.Id).isLockPuck = false;
         preferences.setInt(StrikerStoreData::newPuckKey, 1);
-        DataHandler::Instance->IncrementAchievementValue(ACHIEVEMNT_ID::UNLOCK_X_PUCKS, 1, true);
+        raiseAchievement(ACHIEVEMNT_ID::UNLOCK_X_PUCKS, 1);
         break;
     }
 }

@@ -14,7 +14,7 @@
 #include "game/physics/chalk_projection.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_physics_manager.h"
-#include "game/progression/data_handler.h"
+#include "game/progression/achievements/data_handler.h"
 #include "platform/preferences.h"
 
 #include <fmt/core.h>

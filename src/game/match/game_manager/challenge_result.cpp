@@ -18,9 +18,9 @@
 #include "game/menus/audio_manager.h"
 #include "game/menus/heart_manager.h"
 #include "game/menus/particle_system_player.h"
-#include "game/progression/data_handler.h"
+#include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
-#include "game/progression/task_designer.h"
+#include "game/progression/tasks/task_designer.h"
 #include "platform/preferences.h"
 
 #include <fmt/format.h>
@@ -82,10 +82,10 @@ ChallengeOutcome GameManager::keepChallengeResult(bool isChallengeComplete) {
             level.noOfStar = outcome.stars;
             reportCoinsSource(outcome.coins, "CHALLENGEWIN");
         }
-        DataHandler::Instance->IncrementAchievementValue(ACHIEVEMNT_ID::COMPLETE_X_LEVELS_IN_CHALLENGE_MODE, 1, true);
-        TaskDesigner::Instance->IncrementObjectiveCount(QUEST_ID::COMPLETE_X_LEVELS_IN_CHALLENGE_MODE, 1);
+        raiseAchievement(ACHIEVEMNT_ID::COMPLETE_X_LEVELS_IN_CHALLENGE_MODE, 1);
+        raiseTask(QUEST_ID::COMPLETE_X_LEVELS_IN_CHALLENGE_MODE, 1);
         if (outcome.stars > 2)
-            TaskDesigner::Instance->IncrementObjectiveCount(QUEST_ID::EARN_X_CROWNS_IN_CHALLENGE_MODE, 1);
+            raiseTask(QUEST_ID::EARN_X_CROWNS_IN_CHALLENGE_MODE, 1);
     }
     level.isPlayed = true;
     levels.SaveData(true);

@@ -10,8 +10,8 @@
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
-#include "game/progression/data_handler.h"
-#include "game/progression/task_designer.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/tasks/task_designer.h"
 
 #include <utility>
 
@@ -38,14 +38,18 @@ std::vector<PieceColor> colorsOnBoard() {
 }
 
 void countForGoals(const rules::ShotVerdict& verdict) {
-    AchievementData& achievements = DataHandler::Instance->achievementdata;
+    DataHandler* keeper = DataHandler::Instance.get();
+    TaskDesigner* tasks = TaskDesigner::Instance.get();
     for (int piece = 0; piece < verdict.ownPiecesScored; ++piece) {
-        achievements.IncrementPuckPocketedCount();
-        TaskDesigner::Instance->IncrementPucksPocketedInSingleShot();
-        TaskDesigner::Instance->IncrementPucksPocketedInSingleTurn();
+        if (keeper)
+            keeper->achievementdata.IncrementPuckPocketedCount();
+        if (tasks) {
+            tasks->IncrementPucksPocketedInSingleShot();
+            tasks->IncrementPucksPocketedInSingleTurn();
+        }
     }
-    if (verdict.queenCovered)
-        achievements.IncrementQueenCoveredCount();
+    if (verdict.queenCovered && keeper)
+        keeper->achievementdata.IncrementQueenCoveredCount();
 }
 
 /// Keeps a spot from being handed out twice before the first piece has landed on it.
@@ -159,7 +163,7 @@ Vec3 GameManager::getVacatePosition() {
 }
 
 void GameManager::setFaul(bool faul) {
-    if (faul && isOwnOnlineTurn())
+    if (faul && isOwnOnlineTurn() && TaskDesigner::Instance)
         TaskDesigner::Instance->fowlDone = true;
 }
 

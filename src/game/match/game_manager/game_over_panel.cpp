@@ -19,7 +19,7 @@
 #include "game/match/rules/seats.h"
 #include "game/menus/audio_manager.h"
 #include "game/online/photon_launcher.h"
-#include "game/progression/data_handler.h"
+#include "game/progression/achievements/data_handler.h"
 #include "platform/preferences.h"
 
 #include <utility>
@@ -72,7 +72,8 @@ Task GameManager::OpenGameOverPanel(bool won) {
 
     ProfileUIhandler::Instance()->close();
     InGameMessageHandler::insatnce->enableOppLeftObject(false);
-    DataHandler::Instance->SetAchivementAtResult(won);
+    if (DataHandler::Instance)
+        DataHandler::Instance->SetAchivementAtResult(won);
     handleIsShowingAd(false);
     // An event level has asked for its ad already.
     if (!match::isEventChallenge() && !match::isRotatingBoard())

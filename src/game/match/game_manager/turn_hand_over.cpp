@@ -8,7 +8,7 @@
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/striker.h"
-#include "game/progression/task_designer.h"
+#include "game/progression/tasks/task_designer.h"
 
 #include <utility>
 
@@ -51,7 +51,7 @@ void GameManager::setTurn(int userId) {
     ShowInGameMessage(userId);
 
     applySoloTurnRules();
-    if (match::isOnline())
+    if (match::isOnline() && TaskDesigner::Instance)
         countTurnForDailyTasks();
     if (userId != whichUserIdHasTurn)
         angleDifflectionForAI = 0;

@@ -8,13 +8,14 @@
 #include "game/items/puck_manager.h"
 #include "game/items/shop_data_manager.h"
 #include "game/items/striker_manager.h"
+#include "game/menus/menu_screen.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/vivox_voice_manager.h"
-#include "game/progression/data_handler.h"
-#include "game/progression/quest_screens.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/quests/quest_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/season_screens.h"
 #include "game/social/social_manager.h"
@@ -30,12 +31,13 @@ using enum GameState;
 
 void UIManager::Button_Back() {
     OnBackPressFromDevice.emit();
-    if (backFromOffer())
+    if (backFromDeclared(BackLayer::offer) || backFromOffer())
         return;
     VivoxVoiceManager::same_Match_Continue = false;
 
-    const bool taken =
-        backFromLeaguePopup() || backFromPopup() || !isTutorialDone() || showingHelpForItems || backFromNotice();
+    const bool taken = backFromLeaguePopup() || backFromPopup() || backFromDeclared(BackLayer::popup) ||
+                       !isTutorialDone() || showingHelpForItems || backFromNotice() ||
+                       backFromDeclared(BackLayer::notice);
     if (taken || backFromScreen())
         backKeyPressed = false;
 }
@@ -54,6 +56,13 @@ bool UIManager::backFromOffer() {
     else
         return false;
     return true;
+}
+
+bool UIManager::backFromDeclared(BackLayer layer) {
+    for (const Ref<MenuPopup>& popup : widgets->popups)
+        if (popup->layer == layer && popup->takeBack())
+            return true;
+    return false;
 }
 
 bool UIManager::backFromLeaguePopup() {

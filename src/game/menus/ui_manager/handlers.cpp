@@ -19,6 +19,7 @@ void UIManager::describeHandlers(Fields& fields) {
     SCENE_HANDLER(Active_DeActive_AllButtonPanel);
     SCENE_HANDLER(enable_disable_All_Button);
     SCENE_HANDLER(Open_LanguageChangePanel);
+    SCENE_HANDLER(Open_CannotConnectPanel);
     SCENE_HANDLER(Close_LanguagePanel);
     fields.handler("Button_ItemButton", [this] { Button_ItemButton(); });
     fields.handler("Button_RetryButton", [] { ALoadMainMenu(); });

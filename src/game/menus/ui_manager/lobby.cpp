@@ -8,9 +8,9 @@
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/vivox_voice_manager.h"
-#include "game/progression/data_handler.h"
+#include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
-#include "game/progression/task_designer.h"
+#include "game/progression/tasks/task_designer.h"
 
 namespace game {
 
@@ -28,10 +28,14 @@ bool isLobbyBoardHintDue() {
 void forgetLastOnlineMatch() {
     VivoxVoiceManager::isRematchOver = false;
     VivoxVoiceManager::same_Match_Continue = false;
-    DataHandler::Instance->ResetBools();
-    DataHandler::Instance->achievementdata.ResetCount();
-    TaskDesigner::Instance->ResetPucksPocketedInSingleShot();
-    TaskDesigner::Instance->ResetPucksPocketedInSingleTurn();
+    DataHandler::ResetBools();
+    if (DataHandler::Instance)
+        DataHandler::Instance->achievementdata.ResetCount();
+    if (TaskDesigner* tasks = TaskDesigner::Instance.get()) {
+        tasks->ResetPucksPocketedInSingleShot();
+        tasks->ResetPucksPocketedInSingleTurn();
+        tasks->SetFowl(false);
+    }
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #include "game/items/striker_store_data.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
-#include "game/progression/data_handler.h"
+#include "game/progression/achievements/data_handler.h"
 #include "game/progression/reward_engine.h"
-#include "game/progression/task_designer.h"
+#include "game/progression/tasks/task_designer.h"
 #include "platform/text.h"
 
 namespace game {
@@ -19,6 +19,8 @@ using namespace menu_access;
 namespace {
 
 bool isQuestClaimAvailable() {
+    if (!TaskDesigner::Instance || !DataHandler::Instance)
+        return false;
     const auto& tasks = TaskDesigner::Instance->dailyQuests.Tasks;
     const auto& achievements = DataHandler::Instance->getAchievements();
     return std::any_of(tasks.begin(), tasks.end(),

@@ -43,7 +43,7 @@ void MenuWidgets::describe(Fields& fields) {
     fields.add("modeNameTextforMatchMakingPanel", matchMakingTitle.playTypeText, true);
     fields.add("gameNameTextforMatchMakingPanel", matchMakingTitle.gameNameText, true);
 
-    OPTIONAL_SCENE_FIELDS(allPanel, socialPanel, allButtonPanel, all_newButtonPanel, loadingPanel, modeViewObject);
+    OPTIONAL_SCENE_FIELDS(socialPanel, allButtonPanel, all_newButtonPanel, loadingPanel, modeViewObject);
     OPTIONAL_SCENE_FIELDS(triggerAds, noAdNotice, freeCoinExclaimationMark, dailyRewardsExclaimationMark,
                           season_dailyRewardsExclaimationMark, strip_ExclaimationMark, giftObject, removeAdsButton,
                           newChallangeSymbol, madeInIndiaButton, InboxObj, onMenuInboxExclaim);
@@ -52,6 +52,12 @@ void MenuWidgets::describe(Fields& fields) {
     OPTIONAL_SCENE_FIELDS(itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup,
                           boardConformationPopup, invitePopUP, invitePopup, ChallengeModeSelectionPanel,
                           challengesRulesPanel, newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel);
+}
+
+ScreenStyle MenuWidgets::usualStyle(GameState state) const {
+    const Ref<Node>& node = screen(state);
+    const Ref<MenuScreen> declared = node ? node->get<MenuScreen>() : nullptr;
+    return declared ? declared->style() : ScreenStyle{};
 }
 
 void MenuWidgets::showFlag(const Picture& flag) const {

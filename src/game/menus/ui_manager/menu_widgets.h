@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menus/game_state.h"
+#include "game/menus/menu_screen.h"
 #include "game/prelude.h"
 
 #include <array>
@@ -8,14 +9,6 @@
 namespace game {
 
 class PickList;
-
-/// How a screen is shown.
-struct ScreenStyle {
-    bool isPopup = false; ///< Over the screens that show already.
-    bool bottomBar = false;
-    int topBar = TOP_BAR_HIDDEN;
-    bool showAd = true;
-};
 
 /// The tabs of the bottom bar, as indices of `mainButton`.
 SCENE_ENUM(MenuTab, int, HOME_TAB, ITEMS_TAB, SHOP_TAB, SOCIAL_TAB, EVENTS_TAB);
@@ -54,10 +47,14 @@ struct MenuWidgets {
     void showFlag(const Picture& flag) const;
     /// Empty for a state that no scene file declares.
     const Ref<Node>& screen(GameState state) const { return allPanel.at(state); }
+    /// As the screen's file declares it.
+    ScreenStyle usualStyle(GameState state) const;
 
     // Screens and bars
-    EnumList<GameState, Ref<Node>> allPanel;
-    Ref<Node> socialPanel; ///< Its own loading task shows it; it has no state.
+    EnumList<GameState, Ref<Node>> allPanel; ///< Filled from the screens' declarations.
+    Ref<Node> socialPanel;                   ///< Its own loading task shows it; it has no state.
+    /// Those that declare themselves, the topmost first (the load takes the files from the last).
+    std::vector<Ref<MenuPopup>> popups;
     Ref<Node> bottomPanel, upperPanel;
     EnumList<MenuTab, Ref<Button>> mainButton;
     Ref<Node> allButtonPanel, all_newButtonPanel, loadingPanel;

@@ -8,7 +8,7 @@
 #include "game/menus/coin_adder.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
-#include "game/progression/data_handler.h"
+#include "game/progression/achievements/data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "platform/text.h"
 
@@ -126,7 +126,7 @@ void UIManager::closeGiftsPopup() {
 
 void UIManager::OpenQuest() {
     audio().Play_ButtonClick();
-    DataHandler::Instance->OpenQuestMenu();
+    DataHandler::OpenQuestMenu();
 }
 
 } // namespace game

@@ -12,7 +12,9 @@
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/menus/upper_panel_manager.h"
+
 #include "game/progression/season_handler.h"
+#include <fmt/format.h>
 
 namespace game {
 
@@ -24,27 +26,32 @@ namespace {
 
 constexpr float errorSeconds = 3;
 
-ScreenStyle usualStyle(GameState state) {
-    switch (state) {
-    case mainMenuPanel: return {.bottomBar = true, .topBar = TOP_BAR_HOME};
-    case modeselectionPanel: return {.isPopup = true, .bottomBar = true, .topBar = TOP_BAR_HOME};
-    case lobbySelectionPanel: return {.topBar = TOP_BAR_STORE};
-    case matchMakingPanel: return {.topBar = TOP_BAR_BALANCES};
-    case ItemSelectionPanel:
-    case ShopPanel: return {.bottomBar = true, .topBar = TOP_BAR_STORE};
-    case challengePanel: return {.topBar = TOP_BAR_UNCHANGED};
-    case playWithFriendsPanel: return {.topBar = TOP_BAR_HOME};
-    case JoinRoomPlayWithFriend:
-    case DailyRewardPanel:
-    case FreeCoinPanel: return {.isPopup = true, .topBar = TOP_BAR_HOME};
-    case NetworkErrorPanel:
-    case SettingPanel:
-    case LanguageChangePanel:
-    case RoomFullPanel:
-    case RoomOccupiedPanel:
-    case InvalidCodePanel: return {.isPopup = true};
-    default: return {};
-    }
+/// The screens of leaderboards and daily rewards come with their features, which may be switched off.
+constexpr GameState screensTheMenuOpens[] = {
+    loginPanel,
+    mainMenuPanel,
+    modeselectionPanel,
+    lobbySelectionPanel,
+    matchMakingPanel,
+    offlineBoardSelectionPanel,
+    ItemSelectionPanel,
+    challengePanel,
+    playWithFriendsPanel,
+    JoinRoomPlayWithFriend,
+    ShopPanel,
+    NetworkErrorPanel,
+    FreeCoinPanel,
+    SettingPanel,
+    CannotConnectPanel,
+    FirstLanguagePanel,
+    LanguageChangePanel,
+    RoomFullPanel,
+    RoomOccupiedPanel,
+    InvalidCodePanel,
+};
+
+std::string nameOf(GameState state) {
+    return sceneEnum(state).nameOf(int(state));
 }
 
 bool isBoosterOfferDue(GameState state) {
@@ -54,8 +61,27 @@ bool isBoosterOfferDue(GameState state) {
 
 } // namespace
 
+void UIManager::declare(const MenuScreen& screen) {
+    if (screen.state == None)
+        throw std::invalid_argument("a screen declares its state");
+    Ref<Node>& place = widgets->allPanel[screen.state];
+    if (place && place != &screen.node())
+        throw std::invalid_argument(fmt::format("{} is declared by {} too", nameOf(screen.state), place->name));
+    place = &screen.node();
+}
+
+void UIManager::declare(MenuPopup& popup) {
+    widgets->popups.emplace_back(popup);
+}
+
+void UIManager::checkScreens() const {
+    for (const GameState state : screensTheMenuOpens)
+        if (!widgets->screen(state))
+            throw std::invalid_argument(fmt::format("no screen declares {}", nameOf(state)));
+}
+
 void UIManager::goTo(GameState state) {
-    goTo(state, usualStyle(state));
+    goTo(state, widgets->usualStyle(state));
 }
 
 void UIManager::goTo(GameState state, const ScreenStyle& style) {

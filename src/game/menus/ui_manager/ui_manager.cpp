@@ -94,12 +94,14 @@ void UIManager::describe(Fields& fields) {
     SCENE_FIELDS(ftueObject, itemsExlamation, giftPopup, userBlockedPopup, onlineGamecameraMovement);
     OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP,
                           DiwaliEventPopup, EventTicketPurchasePopupPanel, EventMainMenuPopupPanel,
-                          EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas);
+                          EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas, QuestMenu,
+                          QuestProgressMenu, AchievementUnlockMenu);
     widgets->describe(fields);
     describeHandlers(fields);
     describeRemoveAdsHandlers(fields);
     describeBoosterHandlers(fields);
     describeDebugControls(fields);
+    fields.checkLoad([this] { checkScreens(); });
 }
 
 } // namespace game

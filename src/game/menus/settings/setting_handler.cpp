@@ -1,4 +1,4 @@
-#include "game/core/setting_handler.h"
+#include "game/menus/settings/setting_handler.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
@@ -6,7 +6,6 @@
 #include "game/core/loading_manager.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/preference_keys.h"
-#include "game/localisation/localization_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/ui_manager.h"
@@ -28,19 +27,6 @@ bool flip(const char* key) {
     platform::preferences().setInt(key, on ? 1 : 0);
     platform::preferences().save();
     return on;
-}
-
-/// Empty for a language that the game does not have.
-std::string_view languageMainText(std::string_view language) {
-    constexpr std::pair<std::string_view, std::string_view> ownNames[] = {
-        {"English", "English"}, {"Hindi", "हिन्दी"},   {"Marathi", "मराठी"},
-        {"Gujarati", "ગુજરાતી"}, {"Bengali", "বাংলা"}, {"Tamil", "தமிழ்"},
-        {"Telugu", "తెలుగు"},    {"Kannada", "ಕನ್ನಡ"},  {"Malayalam", "മലയാളം"},
-    };
-    for (const auto& [english, own] : ownNames)
-        if (english == language)
-            return own;
-    return {};
 }
 
 } // namespace
@@ -119,7 +105,8 @@ void SettingHandler::Play_N_Stop_Vibaration() {
 }
 
 void SettingHandler::changeLanguage() {
-    StringConstants::setString(languageText, languageMainText(LocalizationManager::Language()));
+    // Each language's own name for itself.
+    StringConstants::setString(languageText, StringConstants::text("Language_Name"));
 }
 
 void SettingHandler::AssignFacebookbutton() {

@@ -1,0 +1,174 @@
+#include "host/common/draw_areas.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <span>
+
+namespace host {
+namespace {
+
+using platform::DrawCommand;
+using platform::DrawList;
+using platform::Rect;
+using platform::Vec2;
+using Kind = DrawCommand::Kind;
+
+std::span<const int> indicesOf(const DrawList& list, const DrawCommand& command) {
+    return std::span(list.indices).subspan(command.firstIndex, command.indexCount);
+}
+
+/// Whether the two commands paint alike, wherever their vertices are kept.
+bool paintAlike(const DrawList& a, const DrawCommand& x, const DrawList& b, const DrawCommand& y) {
+    return x.kind == y.kind && x.clip == y.clip && x.texture == y.texture && x.vertexCount == y.vertexCount &&
+           x.indexCount == y.indexCount && std::ranges::equal(verticesOf(a, x), verticesOf(b, y)) &&
+           std::ranges::equal(indicesOf(a, x), indicesOf(b, y));
+}
+
+/// What a change to the commands of one list can alter. A change inside a layer can alter all of the layer, as
+/// laid down.
+class Reach {
+public:
+    explicit Reach(const DrawList& list) : list_(list), outermost_(list.commands.size()) {
+        int depth = 0;
+        std::size_t begin = 0;
+        for (std::size_t i = 0; i < list.commands.size(); ++i) {
+            const Kind kind = list.commands[i].kind;
+            if (kind == Kind::BeginLayer && depth++ == 0)
+                begin = i;
+            outermost_[i] = depth > 0 ? begin : i;
+            if (kind == Kind::EndMasked || kind == Kind::EndCutOut)
+                --depth;
+        }
+    }
+
+    SDL_Rect of(std::size_t index) {
+        const std::size_t outermost = outermost_[index];
+        if (list_.commands[outermost].kind != Kind::BeginLayer)
+            return coveredPixels(list_, index);
+        const auto [known, isNew] = layers_.try_emplace(outermost);
+        if (isNew)
+            known->second = layerBounds(list_, outermost);
+        return known->second;
+    }
+
+private:
+    const DrawList& list_;
+    std::vector<std::size_t> outermost_;
+    std::map<std::size_t, SDL_Rect> layers_;
+};
+
+bool touch(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+/// Joins the rectangles that touch, and all of them if there are too many to paint one by one.
+std::vector<SDL_Rect> joined(std::vector<SDL_Rect> areas) {
+    for (bool joinedSome = true; joinedSome;) {
+        joinedSome = false;
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j)
+                if (touch(areas[i], areas[j])) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + std::ptrdiff_t(j));
+                    joinedSome = true;
+                    j = i;
+                }
+    }
+    if (areas.size() > mostAreas) {
+        for (const SDL_Rect& area : std::span(areas).subspan(1))
+            SDL_UnionRect(&areas[0], &area, &areas[0]);
+        areas.resize(1);
+    }
+    return areas;
+}
+
+} // namespace
+
+SDL_Rect toPixels(const Rect& rect) {
+    const PixelSize min(glm::round(rect.min));
+    const PixelSize size = glm::max(PixelSize(glm::round(rect.max)) - min, 0);
+    return {min.x, min.y, size.x, size.y};
+}
+
+std::span<const platform::DrawVertex> verticesOf(const DrawList& list, const DrawCommand& command) {
+    return std::span(list.vertices).subspan(command.firstVertex, command.vertexCount);
+}
+
+SDL_Rect coveredPixels(const DrawList& list, std::size_t index) {
+    const DrawCommand& command = list.commands[index];
+    if (command.kind != Kind::Triangles)
+        return {};
+    constexpr float far = std::numeric_limits<float>::max();
+    Rect covered{Vec2(far), Vec2(-far)};
+    for (const platform::DrawVertex& vertex : verticesOf(list, command))
+        covered = {glm::min(covered.min, Vec2(vertex.x, vertex.y)), glm::max(covered.max, Vec2(vertex.x, vertex.y))};
+    covered = covered.grown(1).intersection(command.clip);
+    return covered.isEmpty() ? SDL_Rect{} : toPixels(covered);
+}
+
+SDL_Rect layerBounds(const DrawList& list, std::size_t begin) {
+    SDL_Rect bounds{};
+    int depth = 0;
+    for (std::size_t i = begin; i < list.commands.size(); ++i) {
+        const Kind kind = list.commands[i].kind;
+        if (kind == Kind::Triangles) {
+            const SDL_Rect covered = coveredPixels(list, i);
+            SDL_UnionRect(&bounds, &covered, &bounds);
+        } else if (kind == Kind::BeginLayer) {
+            ++depth;
+        } else if (depth == 1) {
+            // What the mask draws can only take away from the layer.
+            break;
+        } else if (kind != Kind::BeginMask) {
+            --depth;
+        }
+    }
+    return bounds;
+}
+
+std::vector<SDL_Rect> changedAreas(const DrawList& before, const DrawList& after, PixelSize viewSize) {
+    const SDL_Rect view{0, 0, viewSize.x, viewSize.y};
+    if (before.background != after.background)
+        return {view};
+
+    const std::size_t oldCount = before.commands.size(), newCount = after.commands.size();
+    const auto alike = [&](std::size_t oldIndex, std::size_t newIndex) {
+        return paintAlike(before, before.commands[oldIndex], after, after.commands[newIndex]);
+    };
+    // Paired by position when the counts agree; otherwise all that lies between what begins and ends alike.
+    std::vector<std::size_t> oldChanges, newChanges;
+    if (oldCount == newCount) {
+        for (std::size_t i = 0; i < newCount; ++i)
+            if (!alike(i, i)) {
+                oldChanges.push_back(i);
+                newChanges.push_back(i);
+            }
+    } else {
+        std::size_t head = 0, tail = 0;
+        const std::size_t shorter = std::min(oldCount, newCount);
+        while (head < shorter && alike(head, head))
+            ++head;
+        while (tail < shorter - head && alike(oldCount - 1 - tail, newCount - 1 - tail))
+            ++tail;
+        for (std::size_t i = head; i < oldCount - tail; ++i)
+            oldChanges.push_back(i);
+        for (std::size_t i = head; i < newCount - tail; ++i)
+            newChanges.push_back(i);
+    }
+
+    std::vector<SDL_Rect> areas;
+    const auto add = [&](const DrawList& list, const std::vector<std::size_t>& changes) {
+        Reach reach(list);
+        for (const std::size_t index : changes) {
+            SDL_Rect area = reach.of(index);
+            if (SDL_IntersectRect(&area, &view, &area))
+                areas.push_back(area);
+        }
+    };
+    add(before, oldChanges);
+    add(after, newChanges);
+    return joined(std::move(areas));
+}
+
+} // namespace host
