@@ -4,7 +4,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/scene_names.h"
+#include "game/events/event_clock.h"
 #include "game/events/event_handler.h"
+#include "game/events/event_screens.h"
 #include "game/items/boards_manager.h"
 #include "game/items/booster_handler.h"
 #include "game/items/free_coin_handler.h"
@@ -263,6 +265,11 @@ void passOverFreeBooster() {
     BoosterHandler::setIsBoosterEnable(false);
 }
 
+void passOverEventsReminder() {
+    preferences().setInt("FirstTime", 0);
+    preferences().setString(EventPopupShowHandler::EVENT_POPUP_SEEN_TIME, event_clock::localDateTimeText());
+}
+
 void enterMenu(Driver& driver) {
     if (!UIManager::instance.wasSet())
         driver.waitForScene(scenes::mainMenu);
@@ -273,6 +280,7 @@ void enterMenu(Driver& driver) {
     setUp().isFirstTimeCome = false;
     setUp().isOnlyOneTimeRewardShow = true;
     passOverFreeBooster();
+    passOverEventsReminder();
     loadScene(scenes::mainMenu);
     driver.runFrames(3);
 }

@@ -8,6 +8,9 @@ namespace app {
 /// As if the offer of free aim boosters had been shown before, so that it does not come up on the way to a match.
 void passOverFreeBooster();
 
+/// As if the events' reminder had come up today.
+void passOverEventsReminder();
+
 /// Loads a fresh menu on its home screen, as for a player who is past the login and the tutorial.
 void enterMenu(Driver& driver);
 
