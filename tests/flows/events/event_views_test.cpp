@@ -1,4 +1,4 @@
-// The event matches' views, in every language and in the narrowest and the tallest window.
+// The event matches' views, in every language, spread over three window shapes.
 #include "app/driver/commands.h"
 #include "app/driver/match_play.h"
 #include "engine/inspector.h"
@@ -10,6 +10,8 @@
 #include "support/game_test.h"
 
 #include <fmt/core.h>
+
+#include <array>
 
 namespace game {
 namespace {
@@ -51,10 +53,10 @@ TEST_P(EventViews, FitTheirBoxes) {
 }
 
 std::vector<Look> looks() {
+    constexpr std::array shapes{host::PixelSize{720, 960}, host::PixelSize{540, 960}, host::PixelSize{540, 1260}};
     std::vector<Look> all;
-    int shape = 0;
     for (const LanguageInfo& language : allLanguages())
-        all.push_back({language, ++shape % 2 ? host::PixelSize{720, 960} : host::PixelSize{540, 1260}});
+        all.push_back({language, shapes[all.size() % shapes.size()]});
     return all;
 }
 

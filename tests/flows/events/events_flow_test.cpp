@@ -323,3 +323,30 @@ TEST_F(EventFlows, TheTestersControlsMoveTheLevelAndAddTokens) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EventFlows, EveryChallengeLevelIsWonByItsShots) {
+    const std::vector<std::vector<float>> shots{{-0.3f, 0.3f}, {-0.45f, 0.45f}, {-0.45f, 0.0f, 0.45f}};
+    for (std::size_t level = 0; level < shots.size(); ++level) {
+        // Each level in a launch of its own, as a player comes back to the event.
+        inLaunch({.offline = true}, [&] {
+            app::enterMenu(*this);
+            ASSERT_TRUE(app::runCommand(*this, fmt::format("event-level {}", level))["ok"].asBool());
+            ASSERT_TRUE(app::runCommand(*this, "event 0")["ok"].asBool());
+            EXPECT_EQ(variant().currentEventChallangeLevel, static_cast<int>(level));
+            for (const float x : shots[level]) {
+                ASSERT_TRUE(waitUntil(app::canShoot));
+                app::shoot(*this, {.x = x, .degrees = 90, .power = 0.6f});
+                wait(7);
+            }
+            EXPECT_TRUE(match().isWinLoseOccured) << "level " << level;
+            EXPECT_EQ(variant().currentEventChallangeLevelInfo.heartsGiven, 3) << "every shot pocketed a special";
+            EXPECT_EQ(slot(0).ChallengesWon, static_cast<int>(level) + 1);
+        });
+    }
+}
+
+} // namespace
+} // namespace game
