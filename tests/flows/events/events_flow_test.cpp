@@ -350,3 +350,23 @@ TEST_F(EventFlows, EveryChallengeLevelIsWonByItsShots) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EventFlows, BoughtTicketsReachTheOpenPanel) {
+    launchAtHome();
+    slot(rotatingBoard).eventTicket = 0;
+    openPanel(rotatingBoard);
+    EXPECT_TRUE(shows("0/5"));
+    tap("BuyTickets");
+    waitForControl("ConfirmPurchase");
+    tap("ConfirmPurchase");
+    wait(2);
+    EXPECT_EQ(slot(rotatingBoard).eventTicket, 20);
+    EXPECT_EQ(slot(0).eventTicket, 5) << "the rotating board's own pack";
+    EXPECT_TRUE(shows("20/20"));
+}
+
+} // namespace
+} // namespace game
