@@ -28,7 +28,11 @@ const Command eventCommand("event SLOT", [](Driver& driver, const Arguments& arg
     scheduleEvents();
     EventHandler& events = *EventHandler::Instance;
     events.IsGemsReducing = false;
-    // The online event goes through matchmaking, as from its play panel.
+    // As from the event's play panel, which readies online play for the online event.
+    events.HandleEventMainMenuPopup(true);
+    events.HandleEventLevelPanelPopup(true, static_cast<int>(slot));
+    driver.runFrames(2);
+    events.HandleEventRulesPopup(false, -1);
     events.StartEvent(static_cast<int>(slot));
     if (events.getCurrentEvent().eventType != EventType::MULTIPLAYER)
         driver.waitForScene(game::scenes::match);
