@@ -30,13 +30,6 @@ namespace {
 
 constexpr float fillDelay = 0.5f;
 
-const EventRewardData* firstLocked(const Event& event) {
-    for (const EventRewardData& reward : event.eventRewardList)
-        if (reward.RewardStatus == EventRewardStatus::Lock)
-            return &reward;
-    return nullptr;
-}
-
 MatchMode mode() {
     return GlobalInfo::inst->gameMode;
 }
@@ -89,7 +82,7 @@ void EventCloselyFailedView::describe(Fields& fields) {
 
 void EventCloselyFailedView::setCloselyFailedEventPopUpInfo(Event& event) {
     currentEvent = &event;
-    eventRewardData = firstLocked(event);
+    eventRewardData = event.firstLockedReward();
     setProgress(event);
     if (eventType == EventType::CHALLENGE) {
         if (soCloseTxt)

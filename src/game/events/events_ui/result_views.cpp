@@ -87,13 +87,6 @@ namespace {
 
 constexpr float countDownStep = 0.5f;
 
-const EventRewardData* firstLocked(const Event& event) {
-    for (const EventRewardData& reward : event.eventRewardList)
-        if (reward.RewardStatus == EventRewardStatus::Lock)
-            return &reward;
-    return nullptr;
-}
-
 /// By `EventRewardType`: the pictures of the amounts that a step pays.
 Picture rewardPicture(const EventRewardData& reward) {
     switch (reward.RewardType) {
@@ -141,7 +134,7 @@ void EventsCompletionView::initCompletionView(Event& event, bool hasWon) {
     const int collected = isRotatingBoard ? match.currentRotatingBoardItemsCollected
                                           : match.currentEventChallangeLevelInfo.currentCollected;
     const int required = isRotatingBoard ? 0 : match.currentEventChallangeLevelInfo.totalSpecialPucksNeeded;
-    if (!firstLocked(event) && event.eventType == EventType::CHALLENGE) {
+    if (!event.firstLockedReward() && event.eventType == EventType::CHALLENGE) {
         if (progressBarTxt)
             progressBarTxt->node().setActive(false);
         if (progressSlider)
@@ -167,7 +160,7 @@ void EventsCompletionView::setInfo(Event& event, int collected, int required) {
 
 void EventsCompletionView::handleRewards(Event& event, bool hasWon, int collected, int required) {
     const auto showNextReward = [&] {
-        const EventRewardData* next = firstLocked(event);
+        const EventRewardData* next = event.firstLockedReward();
         if (rewardIcon)
             rewardIcon->node().setActive(next != nullptr);
         if (!next)
