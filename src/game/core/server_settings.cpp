@@ -1,5 +1,6 @@
 #include "game/core/server_settings.h"
 
+#include "game/localisation/string_constants.h"
 #include "platform/json.h"
 
 namespace game {
@@ -9,6 +10,10 @@ void ServerSettings::setRemoveAdsSettings(const platform::Json& settings) {
     removeAdsGemReward = settings["removeAdsGemReward"].asInt(removeAdsGemReward);
     removeAdsDscountPercent = settings["removeAdsDscountPercent"].asInt(removeAdsDscountPercent);
     removeAdsOriginalPrice = settings["removeAdsOriginalPrice"].asString(removeAdsOriginalPrice);
+}
+
+std::string ServerSettings::loginNotice() {
+    return facebook_MSG.empty() ? StringConstants::Facebook_Login_Disabled : facebook_MSG;
 }
 
 } // namespace game

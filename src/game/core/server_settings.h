@@ -17,9 +17,10 @@ struct ServerSettings {
 
     static inline bool isVoiceOpen = true;
     static inline bool facebook_login_Enable_from_Server = true;
-    static inline std::string facebook_MSG =
-        "Due to a technical problem, Facebook Login is disabled. Please try again after a few days. Stay in touch. "
-        "Meanwhile, you can use Google login to save data and use your profile pic to play games.";
+    /// The server's social-login notice: empty until it sends one.
+    static inline std::string facebook_MSG;
+    /// The server's notice, or else the built-in one in the player's language.
+    static std::string loginNotice();
 
     // Gems for an aim booster bought during a match: the first price, its rise with each purchase, and its cap.
     static inline int Deafult_Booster = 5;

@@ -51,14 +51,14 @@ constexpr std::string_view defaults = R"({
     "removeAds": {"removeAdsCoinReward": 10000, "removeAdsGemReward": 100, "removeAdsDscountPercent": 20},
 
     "AdSettings": {
-        "launchDelay": 30,
+        "launchDelay": 120,
         "disableOtherMedGroupFallBack": false,
         "FormatBasedGap": [
-            {"AD_FORMAT_TYPE": 0, "allGapEntries": [{"AD_FORMAT_TYPE": 0, "delay": 180},
-                                                    {"AD_FORMAT_TYPE": 1, "delay": 60},
-                                                    {"AD_FORMAT_TYPE": 2, "delay": 60}]},
-            {"AD_FORMAT_TYPE": 1, "allGapEntries": [{"AD_FORMAT_TYPE": 0, "delay": 60},
-                                                    {"AD_FORMAT_TYPE": 2, "delay": 60}]}
+            {"AD_FORMAT_TYPE": 0, "allGapEntries": [{"AD_FORMAT_TYPE": 0, "delay": 300},
+                                                    {"AD_FORMAT_TYPE": 1, "delay": 120},
+                                                    {"AD_FORMAT_TYPE": 2, "delay": 120}]},
+            {"AD_FORMAT_TYPE": 1, "allGapEntries": [{"AD_FORMAT_TYPE": 0, "delay": 120},
+                                                    {"AD_FORMAT_TYPE": 2, "delay": 120}]}
         ]
     },
     "shitAdFromAbTesting": 1,

@@ -10,7 +10,8 @@ namespace {
 
 using enum AdUnitPlacement;
 
-constexpr const char* noLaunchDelay = R"({"AdSettings": {"launchDelay": 0}})";
+/// No launch delay, and no gaps between the formats.
+constexpr const char* unpaced = R"({"AdSettings": {"launchDelay": 0, "FormatBasedGap": []}})";
 
 class FullScreenAds : public AdsTest {
 protected:
@@ -46,7 +47,7 @@ TEST_F(FullScreenAds, ALaunchNeitherWaitsForAnAdNorShowsOne) {
 }
 
 TEST_F(FullScreenAds, TheHomeScreenShowsOnePastTheServedCountOfMatchesButNotOnTheBackKey) {
-    relaunchWithAds(R"({"AdSettings": {"launchDelay": 0}, "shitAdFromAbTesting": 5})");
+    relaunchWithAds(R"({"AdSettings": {"launchDelay": 0, "FormatBasedGap": []}, "shitAdFromAbTesting": 5})");
     wait(1);
     AnalyticsData::totalMatches = 5;
     tapThrough({"ShopTab", "HomeTab"});
@@ -62,23 +63,23 @@ TEST_F(FullScreenAds, TheHomeScreenShowsOnePastTheServedCountOfMatchesButNotOnTh
 
 TEST_F(FullScreenAds, TheServedLaunchDelayAndGapsHold) {
     launchWithAds();
-    wait(24);
+    wait(114);
     tap("ShowAd");
     EXPECT_TRUE(shows("No ad can be shown"));
     EXPECT_TRUE(ads().isAdAvailable(REWARDED_VIDEO));
     wait(3);
     EXPECT_EQ(request(HOME_SCREEN), "A");
 
-    wait(179);
+    wait(299);
     EXPECT_EQ(request(RESULT_SCREEN), "-");
     wait(1);
     EXPECT_EQ(request(RESULT_SCREEN), "A");
     EXPECT_EQ(request(TRIGGERED_AD_UNIT, false), "A");
 
-    wait(180);
+    wait(300);
     ads().ShowRewared(AdPlacement::Reward1, REWARDED_VIDEO, "");
     watchVideo();
-    wait(59);
+    wait(119);
     EXPECT_EQ(request(HOME_SCREEN), "-");
     wait(1);
     EXPECT_EQ(request(HOME_SCREEN), "A");
@@ -86,7 +87,7 @@ TEST_F(FullScreenAds, TheServedLaunchDelayAndGapsHold) {
 }
 
 TEST_F(FullScreenAds, StrategiesAndUnitGapsChooseTheUnit) {
-    launchWithAds(R"({"AdSettings": {"launchDelay": 0, "placements": [
+    launchWithAds(R"({"AdSettings": {"launchDelay": 0, "FormatBasedGap": [], "placements": [
         {"placement": 0, "allAdUnit": [{"adunit": 0, "stratagy": 0},
                                        {"adunit": 8, "stratagy": 3, "allGaps": [{"adunit": 8, "time": 20, "scope": 1}]}]},
         {"placement": 77, "allAdUnit": []},
@@ -104,14 +105,16 @@ TEST_F(FullScreenAds, StrategiesAndUnitGapsChooseTheUnit) {
 }
 
 TEST_F(FullScreenAds, TheTestGroupOrdersTheNetworks) {
-    launchWithAds(R"({"AdSettings": {"launchDelay": 0}, "ABTestGroups": {"AdsAB": "ironsource_admob"}})");
+    launchWithAds(
+        R"({"AdSettings": {"launchDelay": 0, "FormatBasedGap": []}, "ABTestGroups": {"AdsAB": "ironsource_admob"}})");
     standIns().placementNetwork.fills = false;
     EXPECT_EQ(request(HOME_SCREEN), "B");
     EXPECT_EQ(request(HOME_SCREEN), "A");
 }
 
 TEST_F(FullScreenAds, ATestGroupOverridesTheConfigurationsSwitch) {
-    launchWithAds(R"({"AdSettings": {"launchDelay": 0, "mediationGroup": [{"name": "AdMob", "enable": true}]},
+    launchWithAds(
+        R"({"AdSettings": {"launchDelay": 0, "FormatBasedGap": [], "mediationGroup": [{"name": "AdMob", "enable": true}]},
                       "ABTestGroups": {"AdsAB": "ironsource_only"}})");
     EXPECT_EQ(request(HOME_SCREEN), "B");
     EXPECT_FALSE(standIns().unitNetwork.isInitialised());
@@ -147,7 +150,7 @@ TEST_F(FullScreenAds, AFailedConsentIsTriedAgainOnRequestAtMostEveryTenSeconds) 
 }
 
 TEST_F(FullScreenAds, WithoutFillAUnitGivesUpAfterTenAttemptsUntilItIsWanted) {
-    launchWithAds(noLaunchDelay, [&] { standIns().setFill(false); });
+    launchWithAds(unpaced, [&] { standIns().setFill(false); });
     wait(10);
     EXPECT_EQ(standIns().unitNetwork.loadCount(), 3 * 10);
     EXPECT_EQ(standIns().placementNetwork.loadCount(), 10);
@@ -161,7 +164,7 @@ TEST_F(FullScreenAds, WithoutFillAUnitGivesUpAfterTenAttemptsUntilItIsWanted) {
 }
 
 TEST_F(FullScreenAds, TheCardTakesAllInputUntilItIsClosed) {
-    launchWithAds(noLaunchDelay);
+    launchWithAds(unpaced);
     tapThrough({"ShowAd"});
     EXPECT_THAT(layoutFaults(), testing::IsEmpty());
     EXPECT_FALSE(canTap("PlayOnline"));
@@ -173,7 +176,7 @@ TEST_F(FullScreenAds, TheCardTakesAllInputUntilItIsClosed) {
 }
 
 TEST_F(FullScreenAds, AResumeAdSparesTheFirstReturnAndTheLobby) {
-    relaunchWithAds(R"({"AdSettings": {"launchDelay": 0}, "blockResumeAd": false})");
+    relaunchWithAds(R"({"AdSettings": {"launchDelay": 0, "FormatBasedGap": []}, "blockResumeAd": false})");
     wait(6);
     minimiseAndRestore();
     EXPECT_FALSE(ads().isShowingAd());
@@ -194,7 +197,7 @@ TEST_F(FullScreenAds, ThePromotionLeadsToItsPage) {
 }
 
 TEST_F(FullScreenAds, RemovingAdsLeavesOnlyTheRewardedVideos) {
-    launchWithAds(noLaunchDelay);
+    launchWithAds(unpaced);
     wait(5);
     ZyndarAds::blockResumeAd = false;
     for (bool Game::* const flag : {&Game::isRemoveAds, &Game::isRemoveAdsSeason}) {
@@ -214,7 +217,7 @@ TEST_F(FullScreenAds, RemovingAdsLeavesOnlyTheRewardedVideos) {
 }
 
 TEST_F(FullScreenAds, TheResultScreenPaysWhetherItsAdShowsFailsOrIsMissing) {
-    launchWithAds(noLaunchDelay);
+    launchWithAds(unpaced);
     const auto winAMatch = [&](bool expectAd) {
         app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::POOL_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
         ASSERT_TRUE(waitUntil(app::canShoot));

@@ -1,4 +1,5 @@
 #include "engine/errors.h"
+#include "game/core/server_settings.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/localization_manager.h"
 #include "game/localisation/selected_language_change.h"
@@ -178,6 +179,15 @@ TEST_F(Texts, StayEnglishIfTheStoredLanguageIsUnknown) {
     EXPECT_EQ(StringConstants::Retry, "Retry");
     EXPECT_EQ(StringConstants::text("Striker_Time"), "Time");
     EXPECT_EQ(StringConstants::getFont(), StringConstants::getEnglishFont());
+}
+
+TEST_F(Texts, GiveTheLoginNoticeInThePlayersLanguageUntilTheServerSendsOne) {
+    Localise::selectLanguage("Hindi");
+    EXPECT_EQ(ServerSettings::loginNotice(), *LocalizationManager::sheet().find("Hindi", "Facebook_Login_Disabled"));
+
+    ServerSettings::facebook_MSG = "Sent by the server";
+    EXPECT_EQ(ServerSettings::loginNotice(), "Sent by the server");
+    ServerSettings::facebook_MSG.clear();
 }
 
 TEST_F(Texts, AreFoundByLabelKey) {

@@ -101,7 +101,7 @@ void GameManager::BragClicked(bool fromLevelUp) {
         FacebookLoginScript::instance->brag(fromLevelUp ? EconomyManager::instance->MasterXpLevel : -1,
                                             fromLevelUp || isWinner);
     } else if (GlobalInfo::facebook_login_Enable_from_Server) {
-        facebookLoginMsgText->setText(GlobalInfo::facebook_MSG);
+        facebookLoginMsgText->setPlainText(GlobalInfo::loginNotice());
         facebookLoginMsgPopup->setActive(true);
     } else {
         bragLoginPopup->setActive(true);

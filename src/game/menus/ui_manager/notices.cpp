@@ -109,7 +109,7 @@ void UIManager::Button_ForceUpdate() {
 
 void UIManager::Button_ActiveFacebookMsgPopup() {
     isFacebookMsgPopupOpen = true;
-    widgets->facebookLoginMsgText->setPlainText(GlobalInfo::facebook_MSG);
+    widgets->facebookLoginMsgText->setPlainText(GlobalInfo::loginNotice());
     widgets->facebookLoginMsgPopup->setActive(true);
 }
 
