@@ -6,7 +6,9 @@
 #include "game/core/scene_names.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/events/challenges_handler.h"
+#include "game/events/event_clock.h"
 #include "game/events/event_handler.h"
+#include "game/events/event_screens.h"
 #include "game/items/boards_manager.h"
 #include "game/items/booster_handler.h"
 #include "game/items/free_coin_handler.h"
@@ -32,6 +34,7 @@
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/clock.h"
+#include "services/backend/game_config.h"
 
 #include <map>
 
@@ -67,17 +70,6 @@ void openItems(UIManager& menu, ItemKind tab) {
     store.striker(1).isOneTimeUse = store.puck(4).isOneTimeUse = store.board(1).isOneTimeUse = true;
     menu.Button_ItemButton();
     findComponent<ItemManager>()->ActiveItemPanel(tab);
-}
-
-/// Runs all three events from a day ago for a week, as the local backend schedules them.
-void scheduleEvents() {
-    const double now = EventHandler::getCurrentTimeInMillis();
-    platform::Json slots = platform::Json::array();
-    for (int slot = 0; slot < EventHandler::slotCount; ++slot)
-        slots.push(platform::Json::object({{"ServerVersion", 2},
-                                           {"ServerStartTime", now - platform::millisecondsPerDay},
-                                           {"ServerEndTime", now + 7 * platform::millisecondsPerDay}}));
-    EventHandler::Instance->setConfig(platform::Json::object({{"CarromEventList", slots}}));
 }
 
 void openEvent(int slot) {
@@ -262,6 +254,7 @@ const std::map<std::string, Opener> openers{
     {"EventPlayForLevels", [](UIManager&) { openEvent(0); }},
     {"EventPlayForOnline", [](UIManager&) { openEvent(1); }},
     {"EventRules", [](UIManager&) { EventHandler::Instance->HandleEventRulesPopup(true, 2); }},
+    {"EventLeaderboard", [](UIManager&) { scheduleEvents(); EventHandler::Instance->HandleEventLeaderBoardPanel(true, 2); }},
 
     {"HelpGameType", [](UIManager& menu) { menu.Button_Click_FTUE_Offline(); }},
     {"HelpPlay", [](UIManager& menu) { openBoards(menu); menu.Active_FTUEPanel(FTUE_PLAY); }},
@@ -345,10 +338,21 @@ const Command languageCommand("language NAME", [](Driver& driver, const Argument
 
 } // namespace
 
+void scheduleEvents() {
+    // As the local backend schedules them, so that its replies keep the same runs.
+    const platform::Json slots = services::GameConfig::eventSchedule(platform::clock().utcMilliseconds());
+    EventHandler::Instance->setConfig(platform::Json::object({{"CarromEventList", slots}}));
+}
+
 void passOverFreeBooster() {
     constexpr int localBackendsCampaign = 1;
     preferences().setInt(booster_keys::offeredCampaign, localBackendsCampaign);
     BoosterHandler::setIsBoosterEnable(false);
+}
+
+void passOverEventsReminder() {
+    preferences().setInt("FirstTime", 0);
+    preferences().setString(EventPopupShowHandler::EVENT_POPUP_SEEN_TIME, event_clock::localDateTimeText());
 }
 
 void enterMenu(Driver& driver) {
@@ -361,6 +365,7 @@ void enterMenu(Driver& driver) {
     setUp().isFirstTimeCome = false;
     setUp().isOnlyOneTimeRewardShow = true;
     passOverFreeBooster();
+    passOverEventsReminder();
     loadScene(scenes::mainMenu);
     driver.runFrames(3);
 }
