@@ -174,7 +174,7 @@ bool UIManager::backFromScreen() {
         AssignValueOfLobbySelectionPanel();
         break;
     case playWithFriendsPanel:
-        if (SocialManager::Instance->isPopUpOpened) {
+        if (SocialManager::Instance && SocialManager::Instance->isPopUpOpened) {
             SocialManager::Instance->onClickBackFromPopUp();
             break;
         }
@@ -273,7 +273,7 @@ void UIManager::backFromMatchMaking() {
     PhotonLauncher::instance->DisconnectPhotonNew();
     isJoinRoom = false; // Left set, it would keep the next room from being created.
     Button_PlayWithFriend();
-    if (cameFromSocial)
+    if (cameFromSocial && SocialManager::Instance)
         SocialManager::Instance->onBackpressed();
 }
 
