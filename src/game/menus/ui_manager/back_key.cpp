@@ -14,8 +14,6 @@
 #include "game/online/match_making_data_assign.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/vivox_voice_manager.h"
-#include "game/progression/achievements/data_handler.h"
-#include "game/progression/quests/quest_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/season_screens.h"
 #include "game/social/about_us.h"
@@ -50,8 +48,6 @@ bool UIManager::backFromOffer() {
         Boosetr_Claim();
     else if (boooster_introduce_popup)
         return true; // It must be answered.
-    else if (DataHandler::QuestMenuOpened && QuestHandler::Instance)
-        QuestHandler::Instance->OnBackPressed();
     else if (isFacebookMsgPopupOpen)
         Button_De_activeFacebookMsgPopup();
     else
