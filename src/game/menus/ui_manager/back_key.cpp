@@ -269,7 +269,7 @@ void UIManager::backFromMatchMaking() {
     PhotonLauncher::instance->DisconnectPhotonNew();
     isJoinRoom = false; // Left set, it would keep the next room from being created.
     Button_PlayWithFriend();
-    if (cameFromSocial)
+    if (cameFromSocial && SocialManager::Instance)
         SocialManager::Instance->onBackpressed();
 }
 
