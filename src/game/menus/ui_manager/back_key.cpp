@@ -16,6 +16,7 @@
 #include "game/online/vivox_voice_manager.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/season_screens.h"
+#include "game/social/about_us.h"
 #include "game/social/social_manager.h"
 
 namespace game {
@@ -77,6 +78,12 @@ bool UIManager::backFromLeaguePopup() {
 }
 
 bool UIManager::backFromPopup() {
+    if (isUp(widgets->delete_profile) && AboutUs::Instance) {
+        AboutUs::Instance->OnBackPressed(true);
+        return true;
+    }
+    if (SocialManager::Instance && SocialManager::Instance->onBackKey())
+        return true;
     if (takeDown(widgets->challengesRulesPanel) || closeRemoveAdsPopup() || takeDown(widgets->boosetr_Sale))
         return true;
     if (networkPanelAsPopup && isUp(widgets->networkError))
