@@ -21,6 +21,8 @@ private:
     Json assignGroups(const Json& deviceTests) const;
     /// Three slots of the events' content version, each running from a day ago for a week.
     static Json eventSchedule(std::int64_t utcMilliseconds);
+    /// The season's keys, unless the settings give "seasonID" themselves.
+    static void addSeason(Json& config, std::int64_t utcMilliseconds);
 
     Json settings_;
     /// Test name to option.
