@@ -28,6 +28,9 @@ const char* colourName(PieceColor color) {
     case PieceColor::BLACK_PIECE_ID: return "black";
     case PieceColor::WHITE_PIECE_ID: return "white";
     case PieceColor::RED_PIECE_ID: return "red";
+    case PieceColor::EVENT_CHALLANGE_SPECIAL_PUCK: return "special";
+    case PieceColor::EVENT_CHALLANGE_BOMB_PUCK: return "bomb";
+    case PieceColor::EVENT_CHALLANGE_DO_NOT_TAKE_PUCK: return "forbidden";
     default: return "other";
     }
 }
@@ -80,6 +83,7 @@ const Command boardCommand("board", [](Driver&, const Arguments&, Json& answer) 
         listDisc(answer, *piece, colourName(piece->get<PieceIdGenerator>()->actualColorId));
     if (match.strikerObject)
         listDisc(answer, *match.strikerObject, "striker");
+    describeEventMatch(answer);
 });
 
 const Command shootCommand("shoot X DEGREES POWER", [](Driver& driver, const Arguments& arguments, Json&) {

@@ -3,6 +3,7 @@
 
 #include "app/driver/driver.h"
 #include "game/core/match_types.h"
+#include "platform/json.h"
 
 namespace app {
 
@@ -24,5 +25,8 @@ void shoot(Driver& driver, Flick flick);
 
 /// The flick that gives the striker of the seat on turn `force` at `position`, both in board coordinates.
 Flick flickFor(engine::Vec3 position, engine::Vec3 force);
+
+/// The facts of an event match, under "event"; nothing outside one.
+void describeEventMatch(platform::Json& answer);
 
 } // namespace app

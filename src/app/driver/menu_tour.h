@@ -8,12 +8,18 @@ namespace app {
 /// As if the offer of free aim boosters had been shown before, so that it does not come up on the way to a match.
 void passOverFreeBooster();
 
+/// As if the events' reminder had come up today.
+void passOverEventsReminder();
+
 /// Loads a fresh menu on its home screen, as for a player who is past the login and the tutorial.
 void enterMenu(Driver& driver);
 
 /// The names of the nodes in the menu's layers "Screens" and "Popups", and of some further states of them.
 /// A new screen joins by itself; it needs a line in menu_tour.cpp only if code must fill it.
 std::vector<std::string> menuViews(Driver& driver);
+
+/// Runs all three timed events from a day ago for a week, as the local backend schedules them.
+void scheduleEvents();
 
 /// Enters the menu afresh, opens that view and lets it settle.
 void openMenuView(Driver& driver, const std::string& name);

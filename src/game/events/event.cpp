@@ -166,6 +166,13 @@ void Event::removeChallengeWonCount() {
         --ChallengesWon;
 }
 
+const EventRewardData* Event::firstLockedReward() const {
+    for (const EventRewardData& reward : eventRewardList)
+        if (reward.RewardStatus == EventRewardStatus::Lock)
+            return &reward;
+    return nullptr;
+}
+
 EventRewardStatus Event::GetRewardStatus(int rewardIndex) const {
     return eventRewardList.at(static_cast<std::size_t>(rewardIndex)).RewardStatus;
 }

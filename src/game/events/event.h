@@ -109,6 +109,8 @@ public:
     void addChallengeWonCount();
     void removeChallengeWonCount();
     bool AllChallengesCompleted() const { return ChallengesWon >= MaxChallenges; }
+    /// The first step of the track that is still locked; none once every step is reached.
+    const EventRewardData* firstLockedReward() const;
     EventRewardStatus GetRewardStatus(int rewardIndex) const;
     void SetRewardStatus(int rewardIndex, EventRewardStatus value);
 

@@ -41,7 +41,11 @@ std::string remainingText(std::int64_t startTime, std::int64_t endTime) {
 }
 
 std::string localDateTimeText() {
-    const platform::DateTime now = platform::toDateTime(platform::clock().localMilliseconds());
+    return localDateTimeText(platform::clock().localMilliseconds());
+}
+
+std::string localDateTimeText(std::int64_t localMilliseconds) {
+    const platform::DateTime now = platform::toDateTime(localMilliseconds);
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", now.year, now.month, now.day, now.hour, now.minute,
                        now.second);
 }

@@ -27,6 +27,8 @@ std::string getconvertToTwo(std::string text);
 
 /// The local date and time now, to the second, as "YYYY-MM-DD HH:MM:SS".
 std::string localDateTimeText();
+/// The same for a moment in local milliseconds.
+std::string localDateTimeText(std::int64_t localMilliseconds);
 /// Local milliseconds of such a text; none for one that does not read.
 std::optional<std::int64_t> parseLocalDateTime(std::string_view text);
 /// `requiredSeconds` less the whole seconds since `startText`; none for an unreadable text.

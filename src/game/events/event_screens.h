@@ -3,6 +3,7 @@
 #include "game/core/stand_in.h"
 #include "game/prelude.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,14 +167,48 @@ private:
     Task removeToast(Ref<Node> toast);
 };
 
-/// The world leaderboard of the event at list index 1 or 2.
+struct EventLeaderBoardPlayerData;
+
+/// One row of the event leaderboard, with the prize that its rank wins.
+class UIEventLeaderboardItem : public Component {
+public:
+    Ref<Label> rankText, playerNameText, coinValuetext, gems_CoinValueText;
+    Ref<Image> playerImage, FrameImage, flagImage, Reward_Image, eventImage, background;
+    /// By event index 1 and 2; the prize icons for the top 50 and for ranks 51 to 100.
+    std::vector<Picture> eventSprite, rewardSprite;
+    Color background_sprite, selected_background_sprite;
+
+    void describe(Fields& fields) override;
+    void AssignData(const EventLeaderBoardPlayerData& row, bool isMine, int eventIndex);
+    void ClearData();
+};
+
+/// The world leaderboard of the event at list index 1 or 2: the player's tokens are sent, and the ranks come back.
 class UIEventLeaderboardPopup : public Component {
 public:
     static inline engine::Instance<UIEventLeaderboardPopup> Instance;
 
+    Ref<Label> TimerTxt;
+    Ref<Node> worldLBObject, loadingPanel, errorTextWorld;
+    std::vector<Ref<UIEventLeaderboardItem>> worldPlayerData;
+    Ref<UIEventLeaderboardItem> worldminePlyerData;
+    int currentTabSelected = 1;
+
+    void describe(Fields& fields) override;
     void ShowLeaderBoard(int eventId);
-    void ActiveLeaderBoard(int /*leaderBoardNo*/, bool /*error*/) {}
+    void ActiveLeaderBoard(int leaderBoardNo, bool error);
     void BackPressed();
+    /// The board of an event index; none for an event without one.
+    static std::optional<int> boardOf(int eventId);
+
+private:
+    void onEnable() override { Instance = this; }
+    void onDisable() override { clear(); }
+    void onPhysicsStep() override;
+    void selectTab(int tab);
+    void clear();
+    void AssignWorldLeaderBoard();
+    void Close_OnClick();
 };
 
 } // namespace game

@@ -22,6 +22,28 @@ public:
     void DisableSlider();
 };
 
+/// Lets the strip of levels be flung, then eases it to the level nearest the centre and enlarges that one.
+class UIEventScrollSnap : public Component {
+public:
+    Ref<ScrollView> scrollView;
+
+    void describe(Fields& fields) override;
+    void Init(std::vector<Ref<UIEventLevelItem>> levels);
+    void levelSelected(int state);
+
+private:
+    void onLateFrame() override;
+    void ScaleUpAndScaleDown(int index);
+    void PlaySound(int index);
+    float centredX(int level) const;
+
+    std::vector<Ref<UIEventLevelItem>> Items;
+    int currentstate = 0;
+    int previousindex = -1;
+    /// A level to centre as soon as the view has its size.
+    bool isPlacing = false;
+};
+
 /// The challenge event's levels in a row, centred on the level to play next. It only shows: the level played is
 /// always the next one.
 class UIEventLevelSelection : public Component {
@@ -29,6 +51,7 @@ public:
     static constexpr float ITEM_WIDTH = 250.0f;
 
     Ref<Node> ItemPref, ItemParent;
+    Ref<UIEventScrollSnap> scrollSnap;
     std::vector<Ref<UIEventLevelItem>> items;
 
     void describe(Fields& fields) override;
@@ -36,7 +59,6 @@ public:
 
 private:
     void GenerateItems(int levels, int wonCount);
-    void centreOn(int level);
 };
 
 } // namespace game

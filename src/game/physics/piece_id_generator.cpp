@@ -10,7 +10,7 @@ namespace game {
 SCENE_COMPONENT(PieceIdGenerator);
 
 void PieceIdGenerator::describe(Fields& fields) {
-    constexpr std::string_view colorNames = "black white queen";
+    constexpr std::string_view colorNames = "black white queen both special bomb forbidden";
     fields.choice("pieceColorIdIntial", pieceColorIdIntial, colorNames);
     fields.choice("actualColorId", actualColorId, colorNames);
     SCENE_FIELDS(movingImage);

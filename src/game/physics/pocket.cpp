@@ -71,10 +71,13 @@ void Pocket::scalePockets(Difficulty diffMode) {
         const float shift = entryOrLast(positionShift, static_cast<int>(GlobalInfo::inst->getDifficultyMode()));
         node().setLocalPosition(node().localPosition() + atHeight(outOfCorner[id] * shift, 0.0f));
     }
-    const float scale = scalePocket(diffMode);
-    radious *= scale;
-    aimRadius *= scale;
-    node().setLocalScale(node().localScale() * scale);
+    scaleBy(scalePocket(diffMode));
+}
+
+void Pocket::scaleBy(float factor) {
+    radious *= factor;
+    aimRadius *= factor;
+    node().setLocalScale(node().localScale() * factor);
 }
 
 Hole Pocket::hole() const {

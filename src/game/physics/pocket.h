@@ -15,6 +15,8 @@ class Pocket : public Component {
 public:
     /// Sizes the pocket for `diffMode` and the match, and moves it a little out of its corner. Each call scales again.
     void scalePockets(Difficulty diffMode);
+    /// Its reach and its look grow by `factor`.
+    void scaleBy(float factor);
     int getPocketId() const { return id; }
     Hole hole() const;
     /// The spot that the computer and the aim booster take for the pocket.

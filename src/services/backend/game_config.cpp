@@ -16,10 +16,10 @@ constexpr int eventContentVersion = 2;
 /// Devices count from one second after the Unix epoch.
 constexpr std::int64_t eventEpoch = 1000;
 constexpr std::int64_t dayMilliseconds = 86'400'000;
-/// A device compares the windows with its local time, which may be 14 hours away from UTC: a day either side is
+constexpr std::int64_t weekMilliseconds = 7 * dayMilliseconds;
+/// A device compares the windows with its local time, which may be 14 hours away from UTC: a day at either end is
 /// slack enough.
-constexpr std::int64_t startedAgo = dayMilliseconds;
-constexpr std::int64_t endsIn = 7 * dayMilliseconds;
+constexpr std::int64_t slack = dayMilliseconds;
 
 // The season pass. Seasons follow each other from a fixed day, each "seasonLengthDays" long, so that a restart of the
 // backend keeps the one that runs. "seasonOver" puts its end a minute into the past, and "announceNextSeason" names
@@ -100,12 +100,14 @@ void GameConfig::change(const Json& changes) {
 }
 
 Json GameConfig::eventSchedule(std::int64_t utcMilliseconds) {
+    // A run lasts a week, so that the progress of a run, which is kept under its start, outlives the requests.
     const std::int64_t now = utcMilliseconds - eventEpoch;
+    const std::int64_t week = now - now % weekMilliseconds;
     Json slots = Json::array();
     for (int slot = 0; slot < eventSlots; ++slot)
         slots.push(Json::object({{"ServerVersion", eventContentVersion},
-                                 {"ServerStartTime", now - startedAgo},
-                                 {"ServerEndTime", now + endsIn}}));
+                                 {"ServerStartTime", week - slack},
+                                 {"ServerEndTime", week + weekMilliseconds + slack}}));
     return slots;
 }
 

@@ -17,10 +17,12 @@ public:
 
     const Json& operator[](std::string_view key) const { return settings_[key]; }
 
+    /// Three slots of the events' content version, each running for the week that holds `utcMilliseconds`, with a
+    /// day more at either end.
+    static Json eventSchedule(std::int64_t utcMilliseconds);
+
 private:
     Json assignGroups(const Json& deviceTests) const;
-    /// Three slots of the events' content version, each running from a day ago for a week.
-    static Json eventSchedule(std::int64_t utcMilliseconds);
     /// The season's keys, unless the settings give "seasonID" themselves.
     static void addSeason(Json& config, std::int64_t utcMilliseconds);
 

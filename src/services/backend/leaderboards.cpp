@@ -10,7 +10,11 @@ namespace services {
 
 namespace {
 
-enum BoardId { TodayCoins = 8, WeekGems = 13, TodayGems = 14 };
+enum BoardId { TodayCoins = 8, WeekGems = 13, TodayGems = 14, SecondEvent = 43, ThirdEvent = 44 };
+
+/// The events' boards start empty with each run of their slot, which lasts a week (see GameConfig).
+constexpr std::int64_t eventRunMilliseconds = 7 * platform::millisecondsPerDay;
+constexpr std::int64_t eventEpoch = 1000;
 
 constexpr int maxRows = 100;
 /// Far above any real score, and low enough that two of them add up without overflow.
@@ -22,6 +26,8 @@ std::int64_t periodOf(std::int64_t board, std::int64_t now) {
     case TodayCoins:
     case TodayGems: return platform::dayNumber(now);
     case WeekGems: return platform::dayNumber(now) - platform::dayOfWeek(now);
+    case SecondEvent:
+    case ThirdEvent: return (now - eventEpoch) / eventRunMilliseconds;
     default: return 0;
     }
 }

@@ -52,7 +52,12 @@ protected:
     }
 
     void takeTheFreePuckAndUpgradeTheStriker() {
-        tapThrough({"Spotlit", "Puck2", "Buy", "Spotlit", "ItemsTab", "Upgrade0", "HomeTab"});
+        tapThrough({"Spotlit", "Puck2", "Buy", "Spotlit"});
+        // Online the events run, and the home screen announces them once the help is over.
+        wait(1);
+        if (canTap("EventsOk"))
+            tap("Close");
+        tapThrough({"ItemsTab", "Upgrade0", "HomeTab"});
     }
 
     void changeSettingsAndQuit() {

@@ -64,6 +64,7 @@ void Device::start(app::LaunchOptions options) {
         platform::preferences().setInt(menu_keys::hasLoggedIn, 1);
         platform::preferences().setInt(menu_keys::editorOffered, 1);
         app::passOverFreeBooster();
+        app::passOverEventsReminder();
     };
     launch(std::move(options));
     expectSoon("the profile", [] { return static_cast<bool>(GlobalInfo::inst); });

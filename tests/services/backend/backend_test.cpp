@@ -144,6 +144,27 @@ TEST_F(BackendTest, ConfigurationAssignsOpenTestsAndTakesTheOperatorsFile) {
     EXPECT_EQ(config["ABTestResult"].dump(), R"([{"name":"AdsAB","result":"admob_ironsource"}])");
 }
 
+TEST_F(BackendTest, EventsRunForAWeekWithSlackUnlessTheOperatorListsThem) {
+    const auto schedule = [&] { return ask("config/GetConfig.php", Json::object())["Data"]["CarromEventList"]; };
+    const Json first = schedule();
+    ASSERT_EQ(first.size(), 3u);
+    const double now = static_cast<double>(clock.utcMilliseconds() - 1000);
+    constexpr double hours14 = 14 * 3'600'000.0;
+    for (const Json& slot : first.items()) {
+        EXPECT_EQ(slot["ServerVersion"], 2);
+        EXPECT_LT(slot["ServerStartTime"].asDouble(), now - hours14);
+        EXPECT_GT(slot["ServerEndTime"].asDouble(), now + hours14);
+    }
+    clock.advance(3600);
+    EXPECT_EQ(schedule(), first) << "a run keeps its window from request to request";
+
+    platform::DataFolder(folder.path())
+        .write("config.json",
+               R"({"CarromEventList": [{"ServerVersion": 3, "ServerStartTime": 1, "ServerEndTime": 2}]})");
+    restart();
+    EXPECT_EQ(schedule().dump(), R"([{"ServerVersion":3,"ServerStartTime":1,"ServerEndTime":2}])");
+}
+
 TEST_F(BackendTest, ChatIsCleanedAndReportsAreKeptWithoutTheirKeys) {
     EXPECT_EQ(ask("util/RemoveAbusiveWords.php", Json::object({{"text", "Idiots! Dickens, शाबाश"}}))["clean"],
               "******! Dickens, शाबाश");

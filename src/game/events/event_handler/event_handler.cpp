@@ -83,6 +83,7 @@ Event readEvent(const Json& row) {
 void EventHandler::describe(Fields& fields) {
     fields.add("board", board);
     SCENE_HANDLER(Open_Close_PurchaseTicketPopup);
+    SCENE_HANDLER(OnBackKeyPressed);
 }
 
 void EventHandler::onCreate() {

@@ -1,11 +1,181 @@
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/backend/http_request.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/leader_board_player_data.h"
+#include "game/core/global_info.h"
+#include "game/core/lookup.h"
+#include "game/core/player_profile_manager.h"
 #include "game/events/event_handler.h"
+#include "game/events/event_reward_handler.h"
 #include "game/events/event_screens.h"
+#include "game/menus/audio_manager.h"
+
+#include <array>
+
+// The event leaderboard: the player's tokens go to the event's world board, and its ranks come back with their prizes.
 
 namespace game {
 
+SCENE_COMPONENT(UIEventLeaderboardItem);
+SCENE_COMPONENT(UIEventLeaderboardPopup);
+
+namespace {
+
+constexpr int firstPrizeRanks = 50;
+constexpr int lastPrizeRank = 100;
+
+/// The prizes of ranks 1, 2, 3, 4 to 50 and 51 to 100, for event indices 1 and 2.
+constexpr std::array<std::array<const char*, 5>, 2> prizes{
+    {{"150", "125", "100", "15", "2500"}, {"300", "200", "100", "25", "7500"}}};
+
+/// A frame value from a reply: own frames, season frames from 100 and event frames from 106.
+Picture frameOf(int value) {
+    constexpr int firstSeasonFrame = 100;
+    constexpr int firstEventFrame = 106;
+    const PlayerProfileManager& profiles = *PlayerProfileManager::instance;
+    const Picture won = value >= firstEventFrame    ? EventRewardHandler::getInstance()->getFrameIcon(value - 100)
+                        : value >= firstSeasonFrame ? PlayerProfileManager::getSeasonFrame(value)
+                                                    : Picture();
+    if (won)
+        return won;
+    return profiles.getFrameIcon(value >= 0 && value < firstSeasonFrame ? value : 0);
+}
+
+std::optional<const char*> prizeOf(int eventIndex, int rank) {
+    if (eventIndex < 1 || eventIndex > 2 || rank < 1 || rank > lastPrizeRank)
+        return std::nullopt;
+    const auto& table = prizes[static_cast<std::size_t>(eventIndex - 1)];
+    if (rank <= 3)
+        return table[static_cast<std::size_t>(rank - 1)];
+    return rank <= firstPrizeRanks ? table[3] : table[4];
+}
+
+} // namespace
+
+void UIEventLeaderboardItem::describe(Fields& fields) {
+    SCENE_FIELDS(rankText, playerNameText, coinValuetext, gems_CoinValueText, playerImage, FrameImage, flagImage,
+                 Reward_Image, eventImage, background, eventSprite, rewardSprite, background_sprite,
+                 selected_background_sprite);
+}
+
+void UIEventLeaderboardItem::AssignData(const EventLeaderBoardPlayerData& row, bool isMine, int eventIndex) {
+    const PlayerProfileManager& profiles = *PlayerProfileManager::instance;
+    rankText->setText(std::to_string(row.rank));
+    // Another player's picture address is not fetched: the generic picture stands for a social one.
+    playerImage->picture = row.playerImageValue < 0 ? profiles.getAvatar(PlayerProfileManager::defaultPictureValue)
+                                                    : profiles.getAvatar(row.playerImageValue);
+    FrameImage->picture = frameOf(row.playerFrameValue);
+    playerNameText->setText(row.name);
+    flagImage->picture = profiles.getFlag(row.countryFlag);
+    coinValuetext->setText(std::to_string(row.coinsValue));
+    background->color = isMine ? selected_background_sprite : background_sprite;
+    if (eventIndex != 1 && eventIndex != 2)
+        return;
+    eventImage->picture = entryOrFirst(eventSprite, eventIndex - 1);
+    Reward_Image->picture = entryOrFirst(rewardSprite, 0);
+    if (const auto prize = prizeOf(eventIndex, row.rank)) {
+        gems_CoinValueText->setText(*prize);
+        if (row.rank > firstPrizeRanks)
+            Reward_Image->picture = entryOrLast(rewardSprite, 1);
+    }
+}
+
+void UIEventLeaderboardItem::ClearData() {
+    rankText->setText("");
+    playerNameText->setText("");
+    coinValuetext->setText("");
+    playerImage->picture = PlayerProfileManager::instance->getAvatar(PlayerProfileManager::defaultPictureValue);
+    flagImage->picture = {};
+}
+
+void UIEventLeaderboardPopup::describe(Fields& fields) {
+    SCENE_FIELDS(TimerTxt, worldLBObject, loadingPanel, errorTextWorld, worldPlayerData, worldminePlyerData);
+    SCENE_HANDLER(Close_OnClick);
+}
+
+std::optional<int> UIEventLeaderboardPopup::boardOf(int eventId) {
+    constexpr int secondEventsBoard = 43;
+    constexpr int thirdEventsBoard = 44;
+    switch (eventId) {
+    case 1: return secondEventsBoard;
+    case 2: return thirdEventsBoard;
+    default: return std::nullopt;
+    }
+}
+
 void UIEventLeaderboardPopup::ShowLeaderBoard(int eventId) {
     HttpRequestHandler::Current_Event_Index = eventId;
+    if (const auto board = boardOf(eventId))
+        HttpRequestHandler::Current_Event_LB_Index = *board;
+    HttpRequestHandler::Current_Event_Point = EventHandler::Instance->getEventAtIndex(eventId).CurrentToken;
+    selectTab(eventId);
+}
+
+void UIEventLeaderboardPopup::selectTab(int tab) {
+    AudioManager::_obj->Play_TabButtonClick();
+    currentTabSelected = tab;
+    clear();
+    // An event without a board of its own sends nothing: its tokens would overwrite the score on another's.
+    const bool hasBoard = boardOf(HttpRequestHandler::Current_Event_Index).has_value();
+    if (hasBoard && GlobalInfo::CheckInternetConnectionNew() && PlayerProfileManager::instance->isUserPresent()) {
+        loadingPanel->setActive(true);
+        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_EVENT_WORLD_LEADERBOARD);
+        return;
+    }
+    worldLBObject->setActive(true);
+    loadingPanel->setActive(false);
+    errorTextWorld->setActive(true);
+}
+
+void UIEventLeaderboardPopup::clear() {
+    worldLBObject->setActive(false);
+    errorTextWorld->setActive(false);
+    HttpRequest::worldEventLeaderBoardData.clear();
+    HttpRequest::friendEventLeaderBoardData.clear();
+    for (const Ref<UIEventLeaderboardItem>& row : worldPlayerData) {
+        row->ClearData();
+        row->node().setActive(false);
+    }
+    worldminePlyerData->node().setActive(false);
+}
+
+void UIEventLeaderboardPopup::ActiveLeaderBoard(int /*leaderBoardNo*/, bool error) {
+    loadingPanel->setActive(false);
+    worldLBObject->setActive(!error);
+    if (error) {
+        errorTextWorld->setActive(true);
+        return;
+    }
+    AssignWorldLeaderBoard();
+}
+
+void UIEventLeaderboardPopup::AssignWorldLeaderBoard() {
+    if (!worldLBObject->isActive())
+        return;
+    const auto& rows = HttpRequest::worldEventLeaderBoardData;
+    const EventLeaderBoardPlayerData* mine = HttpRequest::getMineData(rows);
+    const int eventIndex = HttpRequestHandler::Current_Event_Index;
+    for (std::size_t i = 0; i < worldPlayerData.size() && i < rows.size(); ++i) {
+        const bool isMine = rows[i].isMine;
+        worldPlayerData[i]->node().setActive(true);
+        worldPlayerData[i]->AssignData(isMine && mine ? *mine : rows[i], isMine, eventIndex);
+    }
+    // A reply without the player's own row leaves its place empty.
+    worldminePlyerData->node().setActive(mine != nullptr);
+    if (mine)
+        worldminePlyerData->AssignData(*mine, true, eventIndex);
+}
+
+void UIEventLeaderboardPopup::onPhysicsStep() {
+    TimerTxt->setText(
+        EventHandler::Instance->getEventAtIndex(HttpRequestHandler::Current_Event_Index).getEventTime(false));
+}
+
+void UIEventLeaderboardPopup::Close_OnClick() {
+    AudioManager::_obj->Play_ButtonClick();
+    BackPressed();
 }
 
 void UIEventLeaderboardPopup::BackPressed() {

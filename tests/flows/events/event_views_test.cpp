@@ -1,0 +1,67 @@
+// The event matches' views, in every language, spread over three window shapes.
+#include "app/driver/commands.h"
+#include "app/driver/match_play.h"
+#include "engine/inspector.h"
+#include "game/events/event_manager.h"
+#include "game/events/events_ui_manager.h"
+#include "game/localisation/languages.h"
+#include "game/localisation/localise.h"
+#include "game/match/game_manager.h"
+#include "support/game_test.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+namespace game {
+namespace {
+
+struct Look {
+    LanguageInfo language;
+    host::PixelSize size;
+};
+
+class EventViews : public support::GameTest, public testing::WithParamInterface<Look> {
+protected:
+    void check(std::string_view view) {
+        wait(1);
+        EXPECT_THAT(engine::layoutFaults(), testing::IsEmpty()) << view;
+    }
+};
+
+TEST_P(EventViews, FitTheirBoxes) {
+    launch({.size = GetParam().size, .offline = true});
+    waitForScene("MainMenu");
+    Localise::selectLanguage(GetParam().language.name);
+    for (const char* slot : {"event 2", "event 0"}) {
+        ASSERT_TRUE(app::runCommand(*this, slot)["ok"].asBool());
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        check("display");
+        EventsUIManager& views = *EventsUIManager::Instance;
+        views.OpenPauseView();
+        check("pause");
+        views.ClosePauseView();
+        views.openEventHalfFailedPopUp();
+        wait(2);
+        check("continue");
+        views.closeEventHalfFailedPopUp();
+        views.openEventCompleteView(true);
+        check("won");
+        views.openEventCompleteView(false);
+        check("failed");
+    }
+}
+
+std::vector<Look> looks() {
+    constexpr std::array shapes{host::PixelSize{720, 960}, host::PixelSize{540, 960}, host::PixelSize{540, 1260}};
+    std::vector<Look> all;
+    for (const LanguageInfo& language : allLanguages())
+        all.push_back({language, shapes[all.size() % shapes.size()]});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Match, EventViews, testing::ValuesIn(looks()),
+                         [](const auto& test) { return std::string(test.param.language.name); });
+
+} // namespace
+} // namespace game

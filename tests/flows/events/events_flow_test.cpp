@@ -1,0 +1,372 @@
+// The timed events as a player meets them: the menu, the tickets, and the event matches to their end.
+#include "app/driver/commands.h"
+#include "app/driver/match_play.h"
+#include "app/driver/menu_tour.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/backend/http_request.h"
+#include "game/backend/http_request_handler.h"
+#include "game/backend/leader_board_player_data.h"
+#include "game/core/economy_manager.h"
+#include "game/core/player_profile_manager.h"
+#include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
+#include "game/events/event_manager.h"
+#include "game/events/event_reward_handler.h"
+#include "game/events/event_rewards.h"
+#include "game/events/event_screens.h"
+#include "game/events/events_ui_manager.h"
+#include "game/items/striker_store_data.h"
+#include "game/match/game_manager.h"
+#include "game/menus/ui_manager.h"
+#include "platform/http.h"
+#include "platform/json.h"
+#include "support/game_test.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+namespace game {
+namespace {
+
+using platform::Json;
+
+constexpr int rotatingBoard = 2;
+
+class EventFlows : public support::GameTest {
+protected:
+    void launchAtHome() {
+        launch({.offline = true});
+        app::enterMenu(*this);
+        app::scheduleEvents();
+        wait(0.5f);
+    }
+
+    static EventHandler& events() { return *EventHandler::Instance; }
+    static Event& slot(int index) { return events().getEventAtIndex(index); }
+    static GameManager& match() { return *GameManager::inst; }
+    static EventManager& variant() { return *EventManager::instance; }
+
+    void openPanel(int index) {
+        tap("OpenEvents");
+        waitForControl("Play" + std::to_string(index));
+        tap("Play" + std::to_string(index));
+        wait(1);
+        if (canTap("EventRulesOk"))
+            tap("EventRulesOk");
+        wait(3);
+    }
+
+    void dryShot() {
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        app::shoot(*this, {.power = 0.04f});
+        wait(6);
+    }
+
+    static bool isUp(std::string_view path) { return engine::findNode(path) && engine::findNode(path)->isShown(); }
+};
+
+TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
+    launch({.offline = true});
+    app::enterMenu(*this);
+    EXPECT_FALSE(canTap("OpenEvents")) << "no event runs before a schedule";
+    app::scheduleEvents();
+    wait(0.5f);
+    tap("OpenEvents");
+    waitForControl("Play0");
+    for (const char* card : {"Play0", "Play1", "Play2"})
+        EXPECT_TRUE(canTap(card)) << card;
+    EXPECT_TRUE(shows("Event ends in"));
+
+    tap("Back");
+    const double over = EventHandler::getCurrentTimeInMillis() - 1;
+    Json ended = Json::array();
+    for (int i = 0; i < 3; ++i)
+        ended.push(Json::object({{"ServerVersion", 2}, {"ServerStartTime", over - 1e9}, {"ServerEndTime", over}}));
+    events().setConfig(Json::object({{"CarromEventList", ended}}));
+    wait(0.5f);
+    EXPECT_FALSE(canTap("OpenEvents"));
+    UIManager::instance->Button_DiwaliEvent();
+    wait(0.5f);
+    EXPECT_FALSE(canTap("Play0"));
+    EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION")) << "offline";
+}
+
+TEST_F(EventFlows, ATicketRefillsAfterItsPeriodAndGemsPayWithout) {
+    launchAtHome();
+    openPanel(rotatingBoard);
+    EXPECT_TRUE(shows("5/5"));
+    tap("PlayWithTicket");
+    waitForScene("NewGame");
+    EXPECT_EQ(slot(rotatingBoard).eventTicket, 4);
+    wait(2400);
+    EXPECT_EQ(slot(rotatingBoard).eventTicket, 5) << "the manager refills in every scene";
+
+    EventConstants::ResetBooleans(); // to the home screen, not back to the event
+    app::enterMenu(*this);
+    slot(rotatingBoard).eventTicket = 0;
+    EconomyManager::instance->setMasterDiamonds(25);
+    openPanel(rotatingBoard);
+    EXPECT_TRUE(shows("0/5"));
+    EXPECT_FALSE(engine::findNode("PlayWithTicket")->get<engine::Button>()->isInteractable());
+    tap("PlayForGems");
+    waitForScene("NewGame");
+    EXPECT_EQ(EconomyManager::instance->masterDiamonds(), 0);
+}
+
+TEST_F(EventFlows, TheRotatingBoardFailsOnTheSecondDryShotAndPaysItsScoreOnce) {
+    launchAtHome();
+    EconomyManager::instance->setMasterDiamonds(25);
+    openPanel(rotatingBoard);
+    tap("PlayWithTicket");
+    waitForScene("NewGame");
+    dryShot();
+    EXPECT_FALSE(canTap("GiveUp")) << "the opening shot may pocket nothing";
+    variant().currentRotatingBoardItemsCollected = 70;
+    dryShot();
+    waitForControl("GiveUp");
+    EXPECT_FALSE(engine::findNode("RocketContinue/ForGems")->get<engine::Button>()->isInteractable())
+        << "25 gems are not more than 25";
+    tap("GiveUp");
+    wait(2);
+    EXPECT_TRUE(canTap("EventContinue"));
+    EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
+    wait(5);
+    EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
+}
+
+TEST_F(EventFlows, AShotThatWinsAsItFailsShowsOnlyTheWin) {
+    launchAtHome();
+    app::runCommand(*this, "event 2");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    // The hand-over asks for the continue offer, then the same shot's pieces are scored and win.
+    variant().rotatingBoardChallangeLost();
+    match().userWonTheGame(false);
+    EventsUIManager::Instance->openEventCompleteView(true);
+    wait(4);
+    EXPECT_FALSE(canTap("GiveUp"));
+    EXPECT_TRUE(canTap("EventContinue"));
+}
+
+TEST_F(EventFlows, HeartsNeverFallBelowNone) {
+    launchAtHome();
+    app::runCommand(*this, "event 0");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    variant().currentEventChallangeLevelInfo.heartsGiven = -1;
+    variant().challangeEventHearBreak();
+    wait(2);
+    EXPECT_EQ(variant().currentEventChallangeLevelInfo.heartsGiven, 0);
+    variant().ContinueChallenge(5);
+    EXPECT_EQ(variant().currentEventChallangeLevelInfo.heartsGiven, variant().heartSlots());
+}
+
+TEST_F(EventFlows, AClaimedStepStaysClaimedWhenAGainIsAnimatedAgain) {
+    launchAtHome();
+    Event& event = slot(rotatingBoard);
+    event.AddCurrentToken(600);
+    openPanel(rotatingBoard);
+    const int coins = static_cast<int>(EconomyManager::instance->masterCoins());
+    EXPECT_EQ(event.GetRewardStatus(0), EventRewardStatus::Unlocked);
+    tap("Plate");
+    wait(0.5f);
+    EXPECT_EQ(event.GetRewardStatus(0), EventRewardStatus::Claimed);
+    const int paid = static_cast<int>(EconomyManager::instance->masterCoins()) - coins;
+    EXPECT_EQ(paid, event.eventRewardList[0].RewardValue);
+
+    // Back before the animation of a new gain ends, and again: the gain is shown once more.
+    event.AddCurrentToken(100);
+    event.displayCurrentToken = 700;
+    tap("Back");
+    waitForControl("Play2");
+    tap("Play2");
+    wait(5);
+    EXPECT_EQ(event.GetRewardStatus(0), EventRewardStatus::Claimed);
+    tap("Plate");
+    wait(0.5f);
+    EXPECT_EQ(static_cast<int>(EconomyManager::instance->masterCoins()) - coins, paid) << "nothing more is paid";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// Counts the event leaderboard's requests, and passes every request on.
+class BoardRequests final : public platform::Http {
+public:
+    void send(platform::WebRequest request, Completion completion) override {
+        if (request.url.ends_with(HttpRequestHandler::getUrl(HTTP_STATE::UPDATE_EVENT_WORLD_LEADERBOARD)))
+            ++count;
+        real_.send(std::move(request), std::move(completion));
+    }
+    int count = 0;
+
+private:
+    platform::Http& real_ = platform::http();
+    platform::Provide<platform::Http> provided_{*this};
+};
+
+using EventLeaderboard = EventFlows;
+
+TEST_F(EventLeaderboard, AskOnlyForTheEventsWithABoardAndShowWhatComes) {
+    launch({});
+    app::enterMenu(*this);
+    app::scheduleEvents();
+    PlayerProfileManager::instance->playerUser_Id = 7;
+    BoardRequests requests;
+    events().HandleEventLeaderBoardPanel(true, 2);
+    wait(3);
+    EXPECT_EQ(requests.count, 1);
+    EXPECT_EQ(HttpRequestHandler::Current_Event_LB_Index, 44);
+
+    events().HandleEventLeaderBoardPanel(false, -1);
+    events().HandleEventLeaderBoardPanel(true, 0);
+    wait(3);
+    EXPECT_EQ(requests.count, 1) << "the challenge event has no board, and must not write to another's";
+    EXPECT_TRUE(isUp("NoBoard"));
+
+    // A reply without the player's own row, and prizes by rank.
+    events().HandleEventLeaderBoardPanel(false, -1);
+    events().HandleEventLeaderBoardPanel(true, 1);
+    wait(3);
+    std::vector<EventLeaderBoardPlayerData> rows(3);
+    for (int i = 0; i < 3; ++i)
+        rows[static_cast<std::size_t>(i)].rank = std::array{50, 51, 101}[static_cast<std::size_t>(i)];
+    HttpRequest::worldEventLeaderBoardData = rows;
+    UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(1, false);
+    wait(0.2f);
+    EXPECT_FALSE(UIEventLeaderboardPopup::Instance->worldminePlyerData->node().isActive());
+    const auto prize = [](int row) {
+        return engine::findNode(fmt::format("Rank{}/Prize/Value", row))->get<engine::Label>()->text();
+    };
+    EXPECT_EQ(prize(0), "15");
+    EXPECT_EQ(prize(1), "2500");
+    EXPECT_EQ(prize(2), "") << "rank 101 wins nothing";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// Counts the requests that go to one operation's script.
+class Requests final : public platform::Http {
+public:
+    explicit Requests(HTTP_STATE operation) : script_(HttpRequestHandler::getUrl(operation)) {}
+
+    void send(platform::WebRequest request, Completion completion) override {
+        if (request.url.ends_with(script_))
+            ++count;
+        real_.send(std::move(request), std::move(completion));
+    }
+    int count = 0;
+
+private:
+    std::string script_;
+    platform::Http& real_ = platform::http();
+    platform::Provide<platform::Http> provided_{*this};
+};
+
+TEST_F(EventFlows, AtTheEndOfARunItsItemsGoBackAndTheStoreGoesUp) {
+    launch({});
+    app::enterMenu(*this);
+    app::scheduleEvents();
+    PlayerProfileManager& player = *PlayerProfileManager::instance;
+    player.playerUser_Id = 7;
+    EventRewardHandler& rewards = *EventRewardHandler::getInstance();
+    rewards.AssignIconOnFrame(8);
+    rewards.AssignIconOnStriker(23);
+    EXPECT_EQ(player.playerFrameValue, 108);
+    wait(1);
+    EXPECT_EQ(player.playerFrameValue, 108) << "its event runs";
+
+    Requests uploads(HTTP_STATE::ALL_STORE_DATA_API);
+    const double now = EventHandler::getCurrentTimeInMillis();
+    Json over = Json::array();
+    for (int i = 0; i < 3; ++i)
+        over.push(Json::object({{"ServerVersion", 2}, {"ServerStartTime", now - 1e9}, {"ServerEndTime", now - 1}}));
+    events().setConfig(Json::object({{"CarromEventList", over}}));
+    wait(3);
+    EXPECT_LT(player.playerFrameValue, 4);
+    for (const Strikers& striker : StrikerStoreData::instance->strikers)
+        EXPECT_EQ(striker.strikerSkinValue, -1) << striker.name;
+    EXPECT_GE(uploads.count, 1);
+    EXPECT_FALSE(canTap("OpenEvents"));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EventFlows, TheTestersControlsMoveTheLevelAndAddTokens) {
+    launchAtHome();
+    EXPECT_FALSE(canTap("EventLevelUp")) << "absent from a release";
+    engine::loadNode("menu/debug_controls", &UIManager::instance->node());
+    tap("OpenDebug");
+    waitForControl("EventLevelUp");
+    tap("EventLevelUp");
+    EXPECT_EQ(slot(0).ChallengesWon, 1);
+    tap("Slot");
+    type("2");
+    tap("Tokens");
+    type("40");
+    tap("AddEventTokens");
+    EXPECT_EQ(slot(2).CurrentToken, 40);
+    EXPECT_EQ(slot(2).displayCurrentToken, 40) << "the reward track animates the gain";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EventFlows, EveryChallengeLevelIsWonByItsShots) {
+    const std::vector<std::vector<float>> shots{{-0.3f, 0.3f}, {-0.45f, 0.45f}, {-0.45f, 0.0f, 0.45f}};
+    for (std::size_t level = 0; level < shots.size(); ++level) {
+        // Each level in a launch of its own, as a player comes back to the event.
+        inLaunch({.offline = true}, [&] {
+            app::enterMenu(*this);
+            ASSERT_TRUE(app::runCommand(*this, fmt::format("event-level {}", level))["ok"].asBool());
+            ASSERT_TRUE(app::runCommand(*this, "event 0")["ok"].asBool());
+            EXPECT_EQ(variant().currentEventChallangeLevel, static_cast<int>(level));
+            for (const float x : shots[level]) {
+                ASSERT_TRUE(waitUntil(app::canShoot));
+                app::shoot(*this, {.x = x, .degrees = 90, .power = 0.6f});
+                wait(7);
+            }
+            EXPECT_TRUE(match().isWinLoseOccured) << "level " << level;
+            EXPECT_EQ(variant().currentEventChallangeLevelInfo.heartsGiven, 3) << "every shot pocketed a special";
+            EXPECT_EQ(slot(0).ChallengesWon, static_cast<int>(level) + 1);
+        });
+    }
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EventFlows, BoughtTicketsReachTheOpenPanel) {
+    launchAtHome();
+    slot(rotatingBoard).eventTicket = 0;
+    openPanel(rotatingBoard);
+    EXPECT_TRUE(shows("0/5"));
+    tap("BuyTickets");
+    waitForControl("ConfirmPurchase");
+    tap("ConfirmPurchase");
+    wait(2);
+    EXPECT_EQ(slot(rotatingBoard).eventTicket, 20);
+    EXPECT_EQ(slot(0).eventTicket, 5) << "the rotating board's own pack";
+    EXPECT_TRUE(shows("20/20"));
+}
+
+} // namespace
+} // namespace game
