@@ -28,6 +28,12 @@ void Application::frame(float realSeconds) {
         return;
     connections_.poll();
     engine_.frame(realSeconds);
+}
+
+void Application::endFrame() {
+    if (paused_)
+        return;
+    engine_.endFrame();
     platform::preferences().flushIfRequested();
 }
 

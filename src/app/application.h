@@ -17,6 +17,7 @@ public:
     Connections& connections() { return connections_; }
 
     void frame(float realSeconds) override;
+    void endFrame() override;
     /// Pausing saves: a minimised program may never be restored.
     void setPaused(bool paused) override;
     bool isPaused() const { return paused_; }

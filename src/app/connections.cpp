@@ -9,6 +9,7 @@
 #include "platform/build_settings.h"
 #include "platform/clock.h"
 #include "services/local_services.h"
+#include "services/push_stand_in.h"
 #include "services/realtime/realtime_connection.h"
 #include "services/recorded_notifications.h"
 
@@ -17,6 +18,7 @@ namespace app {
 Connections::Connections(const LaunchOptions& options, host::Host& host) : host_(host), offline_(options.offline) {
     const services::ClientConfig config = findServices(options);
     connectBackend(config);
+    facilities_.provide<platform::PushMessaging, services::PushStandIn>(options.dataFolder, config.settings, *http_);
     connectRealtime(config, options.lockstepDevice);
     addStandIns();
     ads_->setFill(options.ads.value_or(true));

@@ -13,6 +13,10 @@ namespace {
 // After a longer stall the game slows down rather than spend ever more time catching up.
 constexpr float longestFrameSeconds = 0.25f;
 constexpr int mostPhysicsStepsInAFrame = 64;
+// A picture that has not changed for this many looks is then looked at only every few frames. Building one costs
+// little, but a screen at rest should cost nothing.
+constexpr int looksBeforeRest = 30;
+constexpr int framesBetweenLooksAtRest = 4;
 
 Runtime* current = nullptr;
 
@@ -129,6 +133,11 @@ void quit() {
     runtime().wantsQuit = true;
 }
 
+void requestFrame() {
+    if (current)
+        current->frameRequested = true;
+}
+
 Engine::Engine(Vec2 viewPixels) : runtime_(std::make_unique<Runtime>()) {
     if (current)
         throw std::logic_error("an engine is already running");
@@ -145,11 +154,13 @@ Engine::~Engine() {
 
 void Engine::resize(Vec2 viewPixels) {
     runtime_->viewPixels = glm::max(viewPixels, Vec2(1));
+    runtime_->frameRequested = true;
     settleUi(*runtime_);
 }
 
 void Engine::post(InputEvent event) {
     runtime_->pendingInput.push_back(std::move(event));
+    runtime_->frameRequested = true;
 }
 
 void Engine::frame(float realSeconds) {
@@ -166,6 +177,10 @@ void Engine::frame(float realSeconds) {
     state.lifecycle.runStarts();
     state.lifecycle.runLateHooks();
     settleUi(state);
+}
+
+void Engine::endFrame() {
+    Runtime& state = *runtime_;
     state.scheduler.resumeAtEndOfFrame();
 
     state.lifecycle.destroyDoomed();
@@ -181,6 +196,20 @@ const platform::DrawList& Engine::draw() {
     settleUi(*runtime_);
     guarded("drawing", [this] { drawFrame(runtime_->drawList); });
     return runtime_->drawList;
+}
+
+const platform::DrawList* Engine::drawIfChanged() {
+    Runtime& state = *runtime_;
+    const bool resting = state.stillLooks >= looksBeforeRest;
+    if (resting && !state.frameRequested && ++state.framesSinceLook < framesBetweenLooksAtRest)
+        return nullptr;
+    state.frameRequested = false;
+    state.framesSinceLook = 0;
+    std::swap(state.drawList, state.lastDrawList);
+    draw();
+    const bool changed = state.drawList != state.lastDrawList;
+    state.stillLooks = changed ? 0 : state.stillLooks + 1;
+    return changed ? &state.drawList : nullptr;
 }
 
 void Engine::setPaused(bool paused) {

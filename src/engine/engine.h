@@ -20,10 +20,18 @@ public:
     /// Takes effect in the next frame.
     void post(InputEvent event);
 
-    /// Runs one frame. Throws `SceneError` if a scene cannot be loaded: the installation is broken.
+    // A frame is `frame`, then `draw` if the host shows it, then `endFrame`.
+
+    /// Runs a frame up to its drawing: physics, input, hooks, tasks and timed calls, tweens and late hooks.
     void frame(float realSeconds);
-    /// The picture of the scene as it is now; valid until the next call.
+    /// The picture of the scene as it is now; valid until the next call to either.
     const platform::DrawList& draw();
+    /// Ends the frame after its drawing: end-of-frame tasks, destruction, the scene switch. Throws `SceneError` if a
+    /// scene cannot be loaded: the installation is broken.
+    void endFrame();
+    /// For a window: the picture if it changed since the last call, or null. Once it has kept still for a while, it
+    /// is looked at only every few frames, unless a frame is asked for (`requestFrame`).
+    const platform::DrawList* drawIfChanged();
 
     /// Tells the components. A host runs no frames while paused.
     void setPaused(bool paused);

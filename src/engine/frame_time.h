@@ -21,4 +21,9 @@ struct Time {
 
 Time& frameTime();
 
+/// Asks that the next frame's picture be looked at and drawn if it changed. A window looks at a picture that has kept
+/// still only a few times a second, so a change that no call announces shows up to a few frames late. Moving, showing
+/// or hiding a node, a layout change, input, and starting a tween, clip or particle system ask by themselves.
+void requestFrame();
+
 } // namespace engine

@@ -97,6 +97,7 @@ void Node::setActive(bool active) {
     if (active == active_ || !isAlive())
         return;
     active_ = active;
+    requestFrame();
     runtime().lifecycle.refresh(*this);
 }
 

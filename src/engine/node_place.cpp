@@ -1,11 +1,13 @@
 // Where a node is and how large. Sizes and world matrices are worked out when asked for; a stale node's descendants
 // are all stale too.
+#include "engine/frame_time.h"
 #include "engine/node.h"
 #include "engine/ui/layout.h"
 
 namespace engine {
 
 void Node::invalidatePlace() {
+    requestFrame();
     if (std::exchange(placeIsStale_, true))
         return;
     for (const auto& child : children_)

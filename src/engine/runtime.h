@@ -47,6 +47,12 @@ struct Runtime {
     bool layoutIsStale = true;
     std::uint32_t particleSeeds = 0;
     platform::DrawList drawList;
+
+    // What drawIfChanged() knows.
+    platform::DrawList lastDrawList;
+    bool frameRequested = true;
+    int stillLooks = 0; ///< How many looks in a row found the picture unchanged.
+    int framesSinceLook = 0;
 };
 
 /// Throws if there is no engine.

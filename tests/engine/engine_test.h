@@ -62,8 +62,10 @@ protected:
         frames(1);
     }
     void frames(int count) {
-        while (count-- > 0)
+        while (count-- > 0) {
             engine.frame(1.f / 60);
+            engine.endFrame();
+        }
     }
     void pointer(InputEvent::Kind kind, Vec2 pixel) {
         engine.post({kind, pixel});

@@ -79,11 +79,15 @@ TEST_F(Lifecycle, AFrameRunsItsStagesInOrderAndCapsItsPhysicsSteps) {
     tween::value(witness, 0, 1, 0, [](float) { story.push_back("tween"); });
     witness.callAfter(0, [] { story.push_back("call"); });
     takeStory();
-    frames(1);
-    EXPECT_THAT(takeStory(), ElementsAre("physics A", "frame A", "call", "tween", "late A", "end"));
+    engine.frame(1.f / 60);
+    story.push_back("drawing");
+    engine.draw();
+    engine.endFrame();
+    EXPECT_THAT(takeStory(), ElementsAre("physics A", "frame A", "call", "tween", "late A", "drawing", "end"));
 
     frameTime().fixedStep = 0.001f;
     engine.frame(3600);
+    engine.endFrame();
     EXPECT_LT(story.size(), 100u);
 }
 

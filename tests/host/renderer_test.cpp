@@ -100,6 +100,18 @@ TEST_F(Drawing, WhatChangedIsPaintedAgainAndTheRestIsKept) {
         fresh.draw(platform::DrawList{.background = Color::white});
         EXPECT_TRUE(paint().pixels == fresh.draw(list).pixels) << "after change " << i;
     }
+
+    // Long enough for the still back of the list to be kept and copied.
+    for (int i = 0; i < 10; ++i)
+        addQuad({{float(i), 0}, {float(i) + 20.5f, 30}}, Color::green.withAlpha(0.1f));
+    addQuad({{0, 0}, {4, 4}}, Color::white.withAlpha(0.7f));
+    for (int frame = 0; frame < 24; ++frame) {
+        place(list.commands.size() - 1, {{float(frame) * 2.25f, 10}, {float(frame) * 2.25f + 9, 20}});
+        if (frame == 16)
+            list.commands[3].clip = {{0, 0}, {50, 64}};
+        fresh.draw(platform::DrawList{.background = Color::white});
+        EXPECT_TRUE(paint().pixels == fresh.draw(list).pixels) << "in frame " << frame;
+    }
 }
 
 TEST_F(Drawing, ArtComesFromTheSizeThatFitsAndGreyIsATextureOfItsOwn) {

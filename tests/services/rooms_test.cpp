@@ -3,6 +3,7 @@
 #include "services/realtime/realtime_host.h"
 #include "services/rooms/room_client.h"
 #include "services/voice/voice_client.h"
+#include "support/silent_crowd.h"
 #include "support/tone_audio.h"
 
 #include <fmt/format.h>
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <enet/enet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -338,46 +338,6 @@ TEST(RoomServerOverUdp, RelaysAfterGarbagePackets) {
     EXPECT_TRUE(pollUntil([&] { return second.content == large; }));
 }
 
-/// ENet peers that connect from addresses of the loopback network, and never say a word.
-class SilentCrowd {
-public:
-    SilentCrowd(std::uint16_t port, int firstAddress, int addresses, int peersEach) {
-        ENetAddress server{};
-        enet_address_set_host_ip(&server, "127.0.0.1");
-        server.port = port;
-        for (int address = firstAddress; address < firstAddress + addresses; ++address) {
-            ENetAddress from{};
-            enet_address_set_host_ip(&from, fmt::format("127.0.0.{}", address).c_str());
-            ENetHost* host = enet_host_create(&from, static_cast<std::size_t>(peersEach), 1, 0, 0);
-            for (int peer = 0; peer < peersEach; ++peer)
-                enet_host_connect(host, &server, 1, 0);
-            hosts_.push_back(host);
-        }
-    }
-    ~SilentCrowd() {
-        for (ENetHost* host : hosts_)
-            enet_host_destroy(host);
-    }
-    SilentCrowd(const SilentCrowd&) = delete;
-    SilentCrowd& operator=(const SilentCrowd&) = delete;
-
-    /// Keeps their connections going, silently, and answers how many are connected.
-    int serve() {
-        ENetEvent event;
-        for (ENetHost* host : hosts_) {
-            while (enet_host_service(host, &event, 0) > 0)
-                connected_ += event.type == ENET_EVENT_TYPE_CONNECT      ? 1
-                              : event.type == ENET_EVENT_TYPE_DISCONNECT ? -1
-                                                                         : 0;
-        }
-        return connected_;
-    }
-
-private:
-    std::vector<ENetHost*> hosts_;
-    int connected_ = 0;
-};
-
 TEST(RoomServerOverUdp, SilentPeersLoseTheirSlotsAndOneAddressHoldsFew) {
     const SystemClock clock;
     const RealtimeHost host("127.0.0.1", 0, clock, key);
@@ -389,12 +349,12 @@ TEST(RoomServerOverUdp, SilentPeersLoseTheirSlotsAndOneAddressHoldsFew) {
 
     constexpr int slots = 1024;
     constexpr int perAddress = EnetListener::defaultPeersPerAddress;
-    SilentCrowd greedy(host.port(), 2, 1, 4 * perAddress);
+    support::SilentCrowd greedy(host.port(), 2, 1, 4 * perAddress);
     serveFor(1, [&] { return greedy.serve() < 0; });
     EXPECT_EQ(greedy.serve(), perAddress);
 
     // Together they take every slot that is left.
-    SilentCrowd crowd(host.port(), 3, slots / perAddress - 1, perAddress);
+    support::SilentCrowd crowd(host.port(), 3, slots / perAddress - 1, perAddress);
     ASSERT_TRUE(serveFor(10, [&] { return greedy.serve() + crowd.serve() == slots; }));
 
     EnetLink wire("127.0.0.1", host.port());

@@ -91,15 +91,18 @@ Connections& Driver::connections() {
 }
 
 void Driver::runFrames(int count) {
+    for (int frame = 0; frame < count; ++frame)
+        runFrame({});
+}
+
+void Driver::runFrame(const std::function<void()>& whereDrawn) {
     Running& game = running();
-    for (int frame = 0; frame < count; ++frame) {
-        try {
-            game.host.runFrame(game.application);
-        } catch (...) {
-            // What escapes a frame has passed the engine's error boundary: the game cannot go on.
-            halted_ = true;
-            throw;
-        }
+    try {
+        game.host.runFrame(game.application, whereDrawn);
+    } catch (...) {
+        // What escapes a frame has passed the engine's error boundary: the game cannot go on.
+        halted_ = true;
+        throw;
     }
 }
 

@@ -48,6 +48,8 @@ public:
     // Time
 
     void runFrames(int count = 1);
+    /// One frame; `whereDrawn` runs where a window would draw it.
+    void runFrame(const std::function<void()>& whereDrawn);
     void wait(float seconds);
     /// Runs frames until `condition` holds. False if it still does not after `seconds`.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, float seconds = defaultPatienceSeconds);

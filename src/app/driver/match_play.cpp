@@ -88,7 +88,8 @@ bool canShoot() {
     if (!GameManager::inst)
         return false;
     const GameManager& match = *GameManager::inst;
-    const bool held = match.isBlockEventsAsUnderTransition || match.isBlockEventsForMessages || match.isGamePaused();
+    const bool held = match.isBlockEventsAsUnderTransition || match.isBlockEventsForMessages || match.isGamePaused() ||
+                      match.isOpeningEffectRunning();
     return match.isReadyToShootStriker && match.isItDeviceTurnToPlayManually() && !held && !match.isWinLoseOccured;
 }
 

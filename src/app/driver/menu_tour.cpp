@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/scene_names.h"
+#include "game/events/challenge_chest/timer_challenge_reward_ui.h"
+#include "game/events/challenges_handler.h"
 #include "game/events/event_clock.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
@@ -28,6 +30,9 @@
 #include "game/progression/quests/quest_progress_script.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/tasks/task_designer.h"
+#include "game/social/push_handler.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_network_handler.h"
 #include "platform/clock.h"
 #include "services/backend/game_config.h"
 
@@ -98,7 +103,74 @@ void showEveryOfferEntry(UIManager& menu) {
         offers.find(entry)->setActive(true);
 }
 
+/// The social screen with a friend, a player asked, a request and two gifts, as it looks in use.
+void openSocialInUse(UIManager& menu, SocialManager::Tab tab) {
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    const SocialData friendData{.userId = 1042,
+                                .playerName = "Asha Ramaswamy",
+                                .masterXpLevel = 12,
+                                .playerimagevalue = 3,
+                                .winnings = 150,
+                                .totalWins = 4,
+                                .totalLost = 1};
+    const SocialData asked{
+        .userId = 1077, .playerName = "Vikram", .masterXpLevel = 3, .playerimagevalue = 8, .isSearchedData = true};
+    social.challengableFrList = {friendData};
+    social.searchedFriendList = {asked};
+    social.updateFinalList(true);
+    social.requestedFrList = {
+        SocialData{.userId = 1099, .playerName = "Meena", .masterXpLevel = 7, .playerimagevalue = 5}};
+    social.inboxGiftsList = {SocialData{.userId = 1042,
+                                        .playerName = "Asha Ramaswamy",
+                                        .playerimagevalue = 3,
+                                        .giftAmount = 500,
+                                        .giftId = GIFT_ITEM_TYPE::COINS,
+                                        .giftAutoId = 9001},
+                             SocialData{.userId = 1042,
+                                        .playerName = "Asha Ramaswamy",
+                                        .playerimagevalue = 3,
+                                        .giftAmount = 50,
+                                        .giftId = GIFT_ITEM_TYPE::DIAMONDS,
+                                        .giftAutoId = 9002}};
+    menu.showSocialScreen(tab, false);
+}
+
+void openSocialGift(UIManager& menu) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    SocialManager::Instance->openGiftOptions(SocialNetworkHandler::Instance->challengableFrList.front());
+}
+
+void showPush(const char* type) {
+    PushHandler::Instance->onMessageReceived({{"senderId", "1042"},
+                                              {"senderName", "Asha Ramaswamy"},
+                                              {"XP", "12"},
+                                              {"pushType", type},
+                                              {"giftItemType", "1"}});
+}
+
+/// The map of a player who has won the first few levels, one with a crown and one timed level with its chest.
+void openChallengeMap(UIManager& menu) {
+    constexpr int won = 5;
+    for (int index = 0; index < won; ++index) {
+        ChallengeData& level = *ChallengesHandler::instance->level(index);
+        level.isUnlock = level.isPlayed = true;
+        level.noOfStar = 1 + index % 3;
+        level.hasTakenCrown = index == 2;
+        level.hasEearnedChest = level.hasOpenedChest = level.isTimed();
+    }
+    ChallengesHandler::instance->level(won)->isUnlock = true;
+    menu.Button_Challenge();
+}
+
+void openChallengeChest(UIManager& menu) {
+    openChallengeMap(menu);
+    ChallengeData& timed = *ChallengesHandler::instance->level(4);
+    timed.hasOpenedChest = false;
+    TimerChallengeRewardUI::Instance->setData(timed);
+}
+
 /// With the gift and the first video taken, at a level that has the slots.
+
 void openVideoSlots(UIManager& menu) {
     FreeCoinHandler::instance->CollectFreeCoin();
     FreeCoinHandler::instance->CollectReward();
@@ -190,6 +262,9 @@ const std::map<std::string, Opener> openers{
     {"HelpConfirm", [](UIManager& menu) { openItemHelp(menu); PuckManager::instance->SelectPuckStyle(2); }},
     {"HelpLobbyBoard", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Active_FTUEPanel(FTUE_LOBBY_BOARD); }},
 
+    {"Challenges", openChallengeMap},
+    {"ChallengeChest", openChallengeChest},
+
     {"HomeWithOffers", showEveryOfferEntry},
     {"ShopPopup", [](UIManager& menu) { openLobby(menu, PlayType::POOL_TYPE); menu.Button_ShopButton(); }},
     {"ShopGems", [](UIManager& menu) { openShopAt(menu, "Gems"); }},
@@ -203,11 +278,21 @@ const std::map<std::string, Opener> openers{
     {"RemoveAdsFestival", [](UIManager& menu) { menu.openRemoveAdsNewYear(); }},
     {"RemoveAdsLastChance", [](UIManager& menu) { menu.openRemoveAdsNewYear1(); }},
 
+    {"Social", [](UIManager& menu) { menu.showSocialScreen(SocialManager::FRIENDS_TAB, false); }},
+    {"SocialFriends", [](UIManager& menu) { openSocialInUse(menu, SocialManager::FRIENDS_TAB); }},
+    {"SocialInbox", [](UIManager& menu) { openSocialInUse(menu, SocialManager::INBOX_TAB); }},
+    {"SocialSearch", [](UIManager& menu) { menu.showSocialScreen(SocialManager::SEARCH_TAB, false); }},
+    {"SocialGift", openSocialGift},
+    {"PushFriendRequest", [](UIManager&) { showPush("2"); }},
+    {"PushGift", [](UIManager&) { showPush("1"); }},
+    {"PushChallenge", [](UIManager&) { showPush("3"); }},
+    {"PushOnline", [](UIManager&) { showPush("4"); }},
+    {"PushPlayNow", [](UIManager&) { showPush("5"); }},
+
     {"Conversion", [](UIManager& menu) { menu.handleConversionAsPopup(true, 12500, 1250, UIManager::ConversionType::none); }},
     {"SurpriseGift", [](UIManager& menu) { menu.openGiftsPopup(); }},
     {"LoginNotice", [](UIManager& menu) { menu.Button_ActiveFacebookMsgPopup(); }},
     {"DailyRewards", openDailyRewards},
-    {"Quests", [](UIManager&) { DataHandler::OpenQuestMenu(); }},
     {"QuestsAchievements", [](UIManager&) { DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(150)); }},
     {"QuestsToClaim", [](UIManager&) { reachGoals(); DataHandler::OpenQuestMenu(); }},
     {"QuestsAchievementsToClaim", [](UIManager&) { reachGoals(); DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(0)); }},

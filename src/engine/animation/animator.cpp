@@ -75,6 +75,7 @@ void Animator::onEnable() {
 }
 
 void Animator::begin(Clip& clip) {
+    requestFrame();
     playing_ = &clip;
     time_ = 0;
     eventsDoneUntil_ = -1;

@@ -33,6 +33,7 @@ void ParticleSystem::play() {
     if (emitting_)
         return;
     emitting_ = true;
+    requestFrame();
     time_ = owed_ = 0;
     emit(burst_);
 }

@@ -43,6 +43,7 @@ void TweenState::complete() {
 }
 
 Tween Tweener::add(TweenState state) {
+    requestFrame();
     return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(state))));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/drawing/mesh.h"
 #include "engine/media.h"
 #include "platform/draw_list.h"

@@ -96,6 +96,7 @@ SCENE_COMPONENT(Grid);
 
 void invalidateLayout() {
     runtime().layoutIsStale = true;
+    requestFrame();
 }
 
 void updateLayout() {

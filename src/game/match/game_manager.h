@@ -241,6 +241,8 @@ public:
     static inline Vec3 posiotnFound{0}; ///< the pocket of the best shot, where power-ups gather
     int currentStrike = 0;              ///< strikes left
     int piecesStillNeeded() const { return targetPieces; }
+    /// The board still moves into place at the start of a match.
+    bool isOpeningEffectRunning() const { return openingEffect.isRunning(); }
     int ComboCount = 0;
     int maxComboCount = 0;
 

@@ -10,7 +10,6 @@ namespace game {
 
 class CoinAdder;
 enum class EventType;
-struct ChallengableFriends;
 class MenuPopup;
 class MenuScreen;
 enum class BackLayer;
@@ -131,6 +130,11 @@ public:
     void Active_DeActive_AllButtonPanel();
     void enable_disable_All_Button();
     void Active_LoadingPanel();
+    /// The social screen, on one of its tabs, once the friends have been fetched.
+    void openSocialScreen(int tab);
+    /// The same at once, with the lists as they are.
+    void showSocialScreen(int tab, bool fetch);
+    void closeSocialScreen();
 
     // popup_switches.cpp
     void handleProfileAsPopup(bool enable);
@@ -232,7 +236,6 @@ public:
     void SelectChallenge(int challengeNo);
     void Button_Challenge_Play();
     void openChallengeFromUI();
-    void openChallengeModeOnClick(const ChallengableFriends& _data);
     void setEventMode(bool launch);
 
     // profile_editor.cpp
@@ -299,8 +302,8 @@ public:
     void CheckExclimationMarkOnButton();
     void ShineParticle(int randomNumber);
     void onComepeteMove();
-    void animateInboxIcon() {}
-    void stopAnimateInboxIcon() {}
+    /// Shows or hides the marks of news in the social inbox.
+    void showSocialMarks(bool shown);
 
     // sharing.cpp
     void HandleMadeINdiaBUtton();
@@ -377,7 +380,7 @@ private:
 
     // bottom_bar.cpp
     void collapseButtonMenu();
-    Task loadAPIData();
+    Task loadAPIData(int tab);
 
     // back_key.cpp
     bool backFromOffer();

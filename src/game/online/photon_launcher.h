@@ -59,7 +59,9 @@ public:
     void JoinButtonPlayWithFriends(std::string code);
     void CancelJoinwithFriend();
     /// Eight letters and digits, to name a challenge's room.
+    /// The name of a challenge's room: `challengeCodeLength` letters and digits.
     static std::string getRandomName();
+    static constexpr std::size_t challengeCodeLength = 8;
 
     // --- Cards. A pointer lasts until the next card arrives. ---
 

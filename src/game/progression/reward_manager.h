@@ -17,7 +17,6 @@ public:
     /// Asks the time service again.
     static void getTime();
 
-    static constexpr bool hasDailyRewards = true;
     /// Opens the daily-reward screen on `day`; a streak beyond the table shows its last day.
     static void showRewardMenu(int day);
     /// Pays the day shown. `isCoinAnim` is that day's currency.

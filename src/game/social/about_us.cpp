@@ -1,18 +1,36 @@
 #include "game/social/about_us.h"
 
 #include "engine/scene/fields.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/economy_manager.h"
 #include "game/core/loading_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/util.h"
 #include "game/events/event_handler.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/ui_manager.h"
 #include "game/progression/season_handler.h"
 #include "game/social/custom_prefs.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+#include <fmt/format.h>
 
 namespace game {
 namespace {
+
+constexpr float dimmedAlpha = 0.5f;
+
+void click() {
+    if (AudioManager::_obj)
+        AudioManager::_obj->Play_ButtonClick();
+}
 
 void signOut() {
     if (FacebookLoginScript::IsFbLogin())
@@ -39,14 +57,138 @@ void eraseProgress() {
 SCENE_COMPONENT(AboutUs);
 
 void AboutUs::describe(Fields& fields) {
+    SCENE_FIELDS(panels, confirmTimer, VerificationCodeText, xpLevelText, xpsRequiredText, current_gems_txt,
+                 current_coins_txt, confirmButton, confirmAgreementTick, deleteAccCode);
+    SCENE_HANDLER(ConfirmDeleteAccount);
+    SCENE_HANDLER(ConfirmAgreementTick);
+    SCENE_HANDLER(ConfirmAgreement);
+    SCENE_HANDLER(ConfirmDeleteAccountByCode);
+    SCENE_HANDLER(ConfirmWarning);
+    fields.handler("Cancel", [this] {
+        if (!ConfirmDeletePressed) {
+            click();
+            closeScreen();
+        }
+    });
     fields.handler("ExitGame", [] { Util::Quit(); });
 }
 
+void AboutUs::onEnable() {
+    Instance = this;
+    if (!isDeleted)
+        OpenPopup(PROGRESS);
+}
+
+bool AboutUs::isUp(Panel panel) const {
+    return panels[panel] && panels[panel]->isShown();
+}
+
+void AboutUs::OpenPopup(int index) {
+    if (index < PROGRESS || index > ACCOUNT_DELETED)
+        return;
+    for (int i = PROGRESS; i <= ACCOUNT_DELETED; ++i)
+        panels[i]->setActive(i == index);
+    switch (static_cast<Panel>(index)) {
+    case PROGRESS: {
+        const EconomyManager& economy = *EconomyManager::instance;
+        xpLevelText->setPlainText(std::to_string(economy.MasterXpLevel));
+        xpsRequiredText->setPlainText(fmt::format("{}/{}", economy.MasterXp, economy.nextLevelXPRequire));
+        current_gems_txt->setPlainText(std::to_string(economy.masterDiamonds()));
+        current_coins_txt->setPlainText(std::to_string(economy.masterCoins()));
+        WaitTime = waitSeconds;
+        confirmButton->alpha = dimmedAlpha;
+        confirmTimer->setPlainText(fmt::format("Confirm({}s)", int(WaitTime)));
+        restartTask(countdownTask, countDown());
+        break;
+    }
+    case AGREEMENT:
+        agreeTickOn = false;
+        confirmAgreementTick->setActive(false);
+        break;
+    case CODE:
+        deletecode = platform::random().range(100'000, 999'999);
+        VerificationCodeText->setPlainText(fmt::format("Delete your account by inputting code \"{}\"", deletecode));
+        deleteAccCode->setText("", false);
+        break;
+    case WARNING: ConfirmDeletePressed = false; break;
+    case ACCOUNT_DELETED: break;
+    }
+}
+
+Task AboutUs::countDown() {
+    while (WaitTime > 0) {
+        co_await seconds(1);
+        WaitTime -= 1;
+        if (!isUp(PROGRESS))
+            break;
+        confirmTimer->setPlainText(fmt::format("Confirm({}s)", int(WaitTime)));
+    }
+    confirmTimer->setPlainText("Confirm");
+    confirmButton->alpha = 1;
+}
+
+void AboutUs::ConfirmDeleteAccount() {
+    if (WaitTime > 0)
+        return;
+    click();
+    OpenPopup(AGREEMENT);
+}
+
+void AboutUs::ConfirmAgreementTick() {
+    click();
+    agreeTickOn = !agreeTickOn;
+    confirmAgreementTick->setActive(agreeTickOn);
+}
+
+void AboutUs::ConfirmAgreement() {
+    click();
+    if (agreeTickOn)
+        OpenPopup(CODE);
+}
+
+void AboutUs::ConfirmDeleteAccountByCode() {
+    click();
+    if (platform::parseInt(platform::trim(deleteAccCode->text())) == deletecode)
+        OpenPopup(WARNING);
+}
+
+void AboutUs::ConfirmWarning() {
+    if (ConfirmDeletePressed)
+        return;
+    ConfirmDeletePressed = true;
+    click();
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::DELETE_PROFILE_ACCOUNT);
+}
+
+void AboutUs::OnBackPressed(bool playSound) {
+    if (ConfirmDeletePressed)
+        return;
+    if (playSound)
+        click();
+    if (!isUp(ACCOUNT_DELETED))
+        closeScreen();
+}
+
+void AboutUs::closeScreen() {
+    countdownTask.stop();
+    if (UIManager::instance)
+        UIManager::instance->close_Delete_profile();
+}
+
 void AboutUs::OnDeleteSucessFull() {
-    signOut();
-    eraseProgress();
-    if (Instance)
+    try {
+        signOut();
+        eraseProgress();
+    } catch (const std::exception& failure) {
+        platform::log(platform::LogLevel::Error, fmt::format("the account could not be erased: {}", failure.what()));
+        return;
+    }
+    if (Instance) {
+        Instance->isDeleted = true;
+        Instance->ConfirmDeletePressed = false;
+        Instance->OpenPopup(ACCOUNT_DELETED);
         LoadingManager::instance->DeActiveLoadingScreen();
+    }
 }
 
 } // namespace game

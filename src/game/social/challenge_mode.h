@@ -1,13 +1,15 @@
 #pragma once
 
+#include "game/core/match_types.h"
+
 namespace game {
 
-struct ChallengableFriends;
+struct SocialData;
 
-// TODO(social): choosing the game type of a friend challenge. It never opens.
+/// Challenges a friend to a game of the chosen type: the choice is recorded for him, so that both devices play it.
 class ChallengeMode {
 public:
-    static void setButtonsListners(const ChallengableFriends& /*opponent*/) {}
+    static void challenge(const SocialData& opponent, PlayType type);
 };
 
 } // namespace game

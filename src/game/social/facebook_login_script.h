@@ -21,8 +21,8 @@ public:
 
     /// The player's cached picture.
     Picture PlayerProfileLoad() const { return {}; }
-    /// TODO(social): `url` may be a peer's, so the download must stay on HTTPS and be bounded in size.
-    static Task GetFBPicture(std::string /*url*/, std::function<void(Picture)> /*callback*/) { co_return; }
+    /// Another player's photo: see downloadPicture(). A failure gives the generic picture.
+    static Task GetFBPicture(std::string url, std::function<void(Picture)> callback);
 };
 
 } // namespace game

@@ -127,6 +127,30 @@ SDL_Rect layerBounds(const DrawList& list, std::size_t begin) {
     return bounds;
 }
 
+std::size_t unchangedBack(const DrawList& before, const DrawList& after) {
+    if (before.background != after.background)
+        return 0;
+    std::size_t outside = 0;
+    int depth = 0;
+    const std::size_t shorter = std::min(before.commands.size(), after.commands.size());
+    for (std::size_t i = 0; i < shorter && paintAlike(before, before.commands[i], after, after.commands[i]); ++i) {
+        const Kind kind = after.commands[i].kind;
+        depth += kind == Kind::BeginLayer ? 1 : kind == Kind::EndMasked || kind == Kind::EndCutOut ? -1 : 0;
+        if (depth == 0)
+            outside = i + 1;
+    }
+    return outside;
+}
+
+bool sameBack(const DrawList& a, const DrawList& b, std::size_t count) {
+    if (a.background != b.background || a.commands.size() < count || b.commands.size() < count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!paintAlike(a, a.commands[i], b, b.commands[i]))
+            return false;
+    return true;
+}
+
 std::vector<SDL_Rect> changedAreas(const DrawList& before, const DrawList& after, PixelSize viewSize) {
     const SDL_Rect view{0, 0, viewSize.x, viewSize.y};
     if (before.background != after.background)

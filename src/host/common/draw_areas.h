@@ -27,4 +27,10 @@ std::vector<SDL_Rect> changedAreas(const platform::DrawList& before, const platf
 
 inline constexpr std::size_t mostAreas = 4;
 
+/// How many commands at the back of `after` paint as those of `before`, ending outside any layer.
+std::size_t unchangedBack(const platform::DrawList& before, const platform::DrawList& after);
+
+/// Whether the first `count` commands of both lists, and their backgrounds, paint alike.
+bool sameBack(const platform::DrawList& a, const platform::DrawList& b, std::size_t count);
+
 } // namespace host

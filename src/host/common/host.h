@@ -23,6 +23,8 @@ public:
     virtual engine::Engine& engine() = 0;
     /// Called while paused too: the outside world goes on.
     virtual void frame(float realSeconds) = 0;
+    /// After the frame is drawn, or would have been.
+    virtual void endFrame() = 0;
     virtual void setPaused(bool paused) = 0;
 };
 

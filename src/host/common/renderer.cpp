@@ -82,13 +82,12 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& view) {
     if (viewSize_ != PixelSize(view.w, view.h)) {
         viewSize_ = {view.w, view.h};
         layers_.clear();
-        kept_.reset(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              viewSize_.x, viewSize_.y),
-                            "keep the picture"));
-        SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        kept_ = makeCopy();
+        back_ = makeCopy();
         whole = true;
     }
+    if (whole)
+        backCount_ = lastUnchanged_ = 0;
 
     covered_.resize(list.commands.size());
     for (std::size_t i = 0; i < list.commands.size(); ++i)
@@ -97,14 +96,58 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& view) {
     const std::vector<SDL_Rect> areas = whole ? std::vector{wholeView} : changedAreas(*painted_, list, viewSize_);
 
     begin(view);
-    if (!whole)
-        SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+    std::size_t from = 0;
+    if (!whole) {
+        from = stillBack(list);
+        for (const SDL_Rect& kept : keptAround(areas))
+            SDL_RenderCopy(renderer_.get(), kept_.get(), &kept, &kept);
+    }
     for (const SDL_Rect& area : areas)
-        paint(list, area);
+        paint(list, area, from, list.commands.size());
     for (const SDL_Rect& area : areas)
-        keep(area);
+        copyInto(*kept_, area);
     textures_.trim();
     painted_ = list;
+}
+
+std::vector<SDL_Rect> Renderer::keptAround(const std::vector<SDL_Rect>& areas) const {
+    const SDL_Rect view{0, 0, viewSize_.x, viewSize_.y};
+    if (areas.size() != 1)
+        return {view};
+    const SDL_Rect& area = areas.front();
+    const int bottom = area.y + area.h;
+    std::vector<SDL_Rect> around{{0, 0, view.w, area.y},
+                                 {0, bottom, view.w, view.h - bottom},
+                                 {0, area.y, area.x, area.h},
+                                 {area.x + area.w, area.y, view.w - area.x - area.w, area.h}};
+    std::erase_if(around, [](const SDL_Rect& each) { return SDL_RectEmpty(&each); });
+    return around;
+}
+
+std::size_t Renderer::stillBack(const DrawList& list) {
+    const std::size_t unchanged = unchangedBack(*painted_, list);
+    if (backCount_ > 0 && sameBack(*backList_, list, backCount_))
+        return backCount_;
+    // What kept still in this frame and the last is likely to keep still for a while.
+    const std::size_t count = std::min(unchanged, std::exchange(lastUnchanged_, unchanged));
+    if (count < fewestBackCommands || ++drawsSinceBack_ < drawsBetweenBacks)
+        return 0;
+    const SDL_Rect wholeView{0, 0, viewSize_.x, viewSize_.y};
+    paint(list, wholeView, 0, count);
+    copyInto(*back_, wholeView);
+    backList_ = list;
+    backCount_ = count;
+    drawsSinceBack_ = 0;
+    return count;
+}
+
+TexturePtr Renderer::makeCopy() {
+    TexturePtr copy(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              viewSize_.x, viewSize_.y),
+                            "keep the picture"));
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_NONE);
+    return copy;
 }
 
 void Renderer::forget() {
@@ -123,17 +166,21 @@ void Renderer::begin(const SDL_Rect& view) {
     SDL_RenderSetViewport(renderer, &view);
 }
 
-void Renderer::paint(const DrawList& list, const SDL_Rect& area) {
+void Renderer::paint(const DrawList& list, const SDL_Rect& area, std::size_t from, std::size_t until) {
     area_ = area;
     openLayers_ = 0;
     SDL_Renderer* renderer = renderer_.get();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, toByte(list.background.r), toByte(list.background.g), toByte(list.background.b),
-                           255);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer, &area);
+    if (from > 0) {
+        SDL_RenderCopy(renderer, back_.get(), &area, &area);
+    } else {
+        SDL_SetRenderDrawColor(renderer, toByte(list.background.r), toByte(list.background.g),
+                               toByte(list.background.b), 255);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &area);
+    }
 
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    for (std::size_t i = from; i < until; ++i) {
         switch (list.commands[i].kind) {
         case Kind::Triangles:
             if (overlap(covered_[i], area))
@@ -147,12 +194,12 @@ void Renderer::paint(const DrawList& list, const SDL_Rect& area) {
     }
 }
 
-void Renderer::keep(const SDL_Rect& area) {
+void Renderer::copyInto(SDL_Texture& copy, const SDL_Rect& area) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     keptPixels_.resize(std::size_t(area.w) * std::size_t(area.h));
     const int bytesPerRow = area.w * int(sizeof(std::uint32_t));
     if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_ARGB8888, keptPixels_.data(), bytesPerRow) != 0 ||
-        SDL_UpdateTexture(kept_.get(), &area, keptPixels_.data(), bytesPerRow) != 0)
+        SDL_UpdateTexture(&copy, &area, keptPixels_.data(), bytesPerRow) != 0)
         throwSdlError("keep the picture");
 }
 

@@ -41,12 +41,18 @@ private:
         SDL_Texture* below = nullptr; ///< The target that it is laid down on; null is the window.
     };
 
+    /// What must be copied from the kept picture, since painting `areas` will not cover it.
+    std::vector<SDL_Rect> keptAround(const std::vector<SDL_Rect>& areas) const;
     /// Aims at `view` in the window, and darkens the rest of it.
     void begin(const SDL_Rect& view);
-    /// Paints `list` only within `area`, in pixels of the view.
-    void paint(const platform::DrawList& list, const SDL_Rect& area);
-    /// Copies `area` of the view into the kept picture.
-    void keep(const SDL_Rect& area);
+    /// Paints the commands of `list` from `from` until `until` only within `area`, in pixels of the view, over the
+    /// kept back if `from` is past the first.
+    void paint(const platform::DrawList& list, const SDL_Rect& area, std::size_t from, std::size_t until);
+    /// Copies `area` of the view into `copy`.
+    void copyInto(SDL_Texture& copy, const SDL_Rect& area);
+    /// How many commands at the back of `list` the kept back holds; it may keep a new one first.
+    std::size_t stillBack(const platform::DrawList& list);
+    TexturePtr makeCopy();
     void drawTriangles(const platform::DrawList& list, const platform::DrawCommand& command);
     void beginLayer(const SDL_Rect& bounds);
     void beginTarget(SDL_Texture& target, const SDL_Rect& bounds);
@@ -64,6 +70,16 @@ private:
     /// texture, since a texture is painted upside down, and edges that fall on pixel centres would shift.
     TexturePtr kept_;
     std::vector<std::uint32_t> keptPixels_;
+    /// The first `backCount_` commands of `backList_` alone, as large as the view: the board or the screen behind
+    /// what moves, painted once and copied while it keeps still.
+    TexturePtr back_;
+    std::optional<platform::DrawList> backList_;
+    std::size_t backCount_ = 0;
+    std::size_t lastUnchanged_ = 0;
+    int drawsSinceBack_ = 0;
+    /// Fewer would not pay for painting the whole view once, and a new back is kept at most so often.
+    static constexpr std::size_t fewestBackCommands = 8;
+    static constexpr int drawsBetweenBacks = 8;
     std::optional<platform::DrawList> painted_;
     SDL_Rect area_{};               ///< What paint() may change.
     std::vector<SDL_Rect> covered_; ///< What each command of the list being painted can touch.

@@ -101,8 +101,13 @@ void DesktopHost::run(Guest& guest) {
         guest.frame(float(now - std::exchange(lastFrameAt_, now)));
         if (!minimised_ && !hidden_) {
             setTextInput(guest.engine().wantsTextInput());
-            hardware_->window.show(guest.engine().draw());
+            engine::Engine& engine = guest.engine();
+            if (const platform::DrawList* changed = engine.drawIfChanged())
+                hardware_->window.show(*changed);
+            else if (hardware_->window.needsPainting())
+                hardware_->window.show(engine.draw());
         }
+        guest.endFrame();
         reportFrameRate();
         waitForNextFrame();
     }

@@ -20,6 +20,8 @@ public:
     int framesDrawn() const { return framesDrawn_; }
     /// The desktop has lost or stretched what was shown.
     void invalidate() { isCurrent_ = false; }
+    /// Whether even the picture that it shows now must be painted again.
+    bool needsPainting() const { return !isCurrent_ || renderer_.hasStalePictures(); }
 
 private:
     SdlSubsystem video_;

@@ -32,9 +32,12 @@ HeadlessHost::~HeadlessHost() {
     }
 }
 
-void HeadlessHost::runFrame(Guest& guest) {
+void HeadlessHost::runFrame(Guest& guest, const std::function<void()>& whereDrawn) {
     clock_.advance(1.0 / framesPerSecond);
     guest.frame(1.f / framesPerSecond);
+    if (whereDrawn)
+        whereDrawn();
+    guest.endFrame();
 }
 
 Bitmap HeadlessHost::draw(Guest& guest) {

@@ -5,6 +5,7 @@
 #include "host/headless/offscreen_window.h"
 #include "platform/clock.h"
 
+#include <functional>
 #include <utility>
 
 namespace host {
@@ -24,7 +25,8 @@ public:
     bool hasSimulatedTime() const override { return true; }
     platform::VoiceAudio* voiceAudio() override { return nullptr; }
 
-    void runFrame(Guest& guest);
+    /// `whereDrawn` runs where a window would draw the frame.
+    void runFrame(Guest& guest, const std::function<void()>& whereDrawn = {});
     Bitmap draw(Guest& guest);
 
     platform::SimulatedClock& clock() { return clock_; }

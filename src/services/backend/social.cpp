@@ -47,7 +47,7 @@ Json asTexts(const Json& data) {
 
 /// The friend ids of a request: one number or an array of them.
 std::vector<UserId> friendIdsOf(const Json& request) {
-    const Json& friends = request["friendID"];
+    const Json& friends = request["friendId"];
     std::vector<UserId> ids;
     if (friends.isArray()) {
         for (const Json& id : friends.items()) {
@@ -55,7 +55,7 @@ std::vector<UserId> friendIdsOf(const Json& request) {
                 ids.push_back(*value);
         }
     } else {
-        ids.push_back(requireInteger(request, "friendID"));
+        ids.push_back(requireInteger(request, "friendId"));
     }
     return ids;
 }
@@ -77,7 +77,7 @@ Social::Social(Database& database, Profiles& profiles) : database_(database), pr
 
 Json Social::askFriend(const Json& request) {
     const UserId user = profiles_.requireUser(request);
-    const UserId other = requireInteger(request, "friendID");
+    const UserId other = requireInteger(request, "friendId");
     if (other == user)
         throw Refusal(ErrorCode::Malformed, "a player cannot befriend himself");
     profiles_.requireUser(Json::object({{"userId", other}}));
@@ -88,7 +88,7 @@ Json Social::askFriend(const Json& request) {
 
 Json Social::approveFriend(const Json& request) {
     const UserId user = profiles_.requireUser(request);
-    const UserId asker = requireInteger(request, "friendID");
+    const UserId asker = requireInteger(request, "friendId");
     if (!database_.first("SELECT 1 FROM friend_requests WHERE asker = ? AND asked = ?", {asker, user}))
         throw Refusal(ErrorCode::NotFound, "that player has not asked");
     database_.run("DELETE FROM friend_requests WHERE (asker = ? AND asked = ?) OR (asker = ? AND asked = ?)",

@@ -46,11 +46,14 @@ std::vector<Form> forms() {
          "mode userId coins diamonds masterXpLevel masterXp countryFlag IsFtueComplete" + history +
              "IsRemoveAds player_default_image_value SocialEnabled"},
         {{3}, write, selections + items},
-        {{59}, write, selections + "playerName playerimagevalue countryFlag IsRemoveAds playerFrame " + items},
+        {{59},
+         write,
+         selections + "playerName playerimagevalue countryFlag IsRemoveAds playerFrame android_notificaion_id " +
+             items},
         {{13},
          write,
          "mode userId playerName playerimagevalue player_default_image_value countryFlag" + history +
-             "IsRemoveAds playerFrame SocialEnabled ios_notificaion_id IsSeasonPassPurchased "
+             "IsRemoveAds playerFrame SocialEnabled ios_notificaion_id android_notificaion_id IsSeasonPassPurchased "
              "IsSeasonPassGoldNameClaim PurchasedGoldIndex"},
         {{25}, write, "mode userId playerTrophies playerShields countryFlag"},
         {{30}, write, "mode userId LeagueResult"},

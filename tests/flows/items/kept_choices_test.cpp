@@ -8,9 +8,12 @@ using KeptChoices = ItemsTest;
 
 TEST_F(KeptChoices, SurviveAKillSoonAfterTheTap) {
     inLaunch({.offline = true}, [&] {
-        enterWith({.level = 5, .coins = 5000, .gems = 40});
-        tapThrough({"ItemsTab", "Striker3", "Buy", "Striker0", "PucksTab", "Puck8", "Buy", "Puck0", "BoardsTab",
-                    "Board1", "Buy", "Board0"});
+        enterWith({.level = 5});
+        // Owned already, so that no purchase, and no quest that it advances, comes between the taps below.
+        store().striker(3).isLockStriker = store().puck(8).isLockPuck = store().board(1).islock = false;
+        store().SaveDataStriker(false);
+        store().SaveDataPucks(false);
+        store().SaveDataBoards(false);
         EXPECT_EQ(inUse(ItemKind::Striker), 0);
         EXPECT_EQ(inUse(ItemKind::Puck), 0);
         EXPECT_EQ(inUse(ItemKind::Board), 0);

@@ -3,6 +3,8 @@
 #include "engine/world/camera.h"
 #include "game/match/camera_movement.h"
 
+#include <optional>
+
 // How the board is shown: the opening effects, its turns between people who share a device, and the win camera.
 
 namespace game {
@@ -72,6 +74,25 @@ TEST_F(MatchCamera, FourOnOneDeviceEachShootFromTheBottomAlsoInARematch) {
     tap("Rematch");
     ASSERT_TRUE(waitUntil(app::canShoot));
     EXPECT_LT(strikersWorldZ(), -0.7f);
+}
+
+TEST_F(MatchCamera, FourOnOneDeviceSeeTheBoardStartItsTurnWhereItStood) {
+    start(MatchMode::FOUR_PLAYER_WITH_SAME_DEVICE, PlayType::POOL_TYPE);
+    const Quat standing = match().ingameParent->rotation();
+    const int turn = match().onlyTurnSyncCounter;
+    app::shoot(*this, {.power = 0.05f});
+
+    std::optional<Quat> firstDrawn;
+    for (int frame = 0; frame < 1200 && !firstDrawn; ++frame)
+        runFrame([&] {
+            if (match().onlyTurnSyncCounter > turn)
+                firstDrawn = match().ingameParent->rotation();
+        });
+    ASSERT_TRUE(firstDrawn);
+    EXPECT_GT(std::abs(glm::dot(*firstDrawn, standing)), 0.99999f) << "the first pose is where the board stood";
+
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    EXPECT_LT(std::abs(glm::dot(match().ingameParent->rotation(), standing)), 0.8f) << "then it turns a quarter";
 }
 
 TEST_F(MatchCamera, TwoOnOneDeviceFaceEachOtherUntilTheyChooseToTurnTheBoard) {

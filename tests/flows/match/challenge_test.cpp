@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/events/challenges_handler.h"
+#include "game/events/match/challenges_heart_hand_controller.h"
 
 // The rules of a challenge level, played on the first level's layout with a catalogue entry of the test's own.
 
@@ -51,6 +52,19 @@ TEST_F(Challenge, AShotMayFinishAfterTheTimeIsUpAndLosesWithoutAnEventToReportTo
     EXPECT_TRUE(match().isWinLoseOccured && !GlobalInfo::didYouWonTheGame);
 }
 
+TEST_F(Challenge, ALevelOutOfStrikesOffersAReviveForFiveSecondsThenFails) {
+    startLevel({.totalStrikes = 1, .totalPicesToTake = 2});
+    ASSERT_TRUE(waitUntil([] { return ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded); }));
+    playTurn();
+    ASSERT_TRUE(waitUntil([] { return match().revivePanel->isShown(); }));
+    EXPECT_EQ(match().timerText->text(), "5");
+    wait(4);
+    EXPECT_TRUE(match().revivePanel->isShown());
+    EXPECT_TRUE(waitUntil([] { return match().challengeGameOverPanel->isShown(); }, 4));
+    EXPECT_FALSE(match().revivePanel->isShown());
+    EXPECT_TRUE(match().challengeFailed->isShown());
+}
+
 TEST_F(Challenge, AReviveVideoThatIsClosedEarlyLeadsToTheFailedScreen) {
     startLevel({.totalStrikes = 3, .totalPicesToTake = 2});
     startReviveVideo();
@@ -68,6 +82,60 @@ TEST_F(Challenge, AWatchedReviveVideoGivesTwoStrikesAndPlayGoesOn) {
     ASSERT_TRUE(waitUntil(app::canShoot));
     EXPECT_EQ(match().currentStrike, 5);
     EXPECT_FALSE(match().challengeGameOverPanel->isShown());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// Lays the next power-up in the pocket at the corner where potAPiece sends its pieces.
+ChallengesHeartHandController& layPowerUpInTheCorner() {
+    ChallengesHeartHandController& powerUps = *ChallengesHeartHandController::instance;
+    powerUps.calculateCurrentPower(2, {1, 0, 1}, false);
+    return powerUps;
+}
+
+TEST_F(Challenge, PowerUpsComeAsHeartHeartHandAndOnlyFromACombo) {
+    startLevel({.totalStrikes = 9, .totalPicesToTake = 6});
+    ChallengesHeartHandController& powerUps = *ChallengesHeartHandController::instance;
+    powerUps.calculateCurrentPower(1, {1, 0, 1}, false);
+    EXPECT_TRUE(powerUps.powers.empty());
+    EXPECT_TRUE(powerUps.hearthandList.empty()); // a short run takes no turn of the sequence
+
+    std::vector<bool> hands;
+    for (int placed = 0; placed < 4; ++placed) {
+        layPowerUpInTheCorner();
+        ASSERT_EQ(powerUps.powers.size(), 1u);
+        hands.push_back(powerUps.powers.front()->get<HandPower>() != nullptr);
+    }
+    EXPECT_EQ(hands, (std::vector<bool>{false, false, true, false}));
+}
+
+TEST_F(Challenge, AHeartInThePocketAddsAStrikeAndAnExpiredOneNone) {
+    startLevel({.totalStrikes = 9, .totalPicesToTake = 6});
+    layPowerUpInTheCorner();
+    potAPiece();
+    ASSERT_TRUE(waitUntil([] { return match().currentStrike == 10; }, 5));
+
+    layPowerUpInTheCorner();
+    playTurn(); // a miss: the heart lasts no longer than this turn
+    EXPECT_EQ(match().currentStrike, 9);
+    potAPiece();
+    wait(3);
+    EXPECT_EQ(match().currentStrike, 9);
+}
+
+TEST_F(Challenge, AHandCarriesOneMorePieceIntoItsPocket) {
+    startLevel({.totalStrikes = 9, .totalPicesToTake = 6});
+    ChallengesHeartHandController& powerUps = *ChallengesHeartHandController::instance;
+    powerUps.hearthandList = {ChallengesHeartHandController::hand};
+    layPowerUpInTheCorner();
+    ASSERT_TRUE(powerUps.powers.front()->get<HandPower>());
+    potAPiece();
+    ASSERT_TRUE(waitUntil([] { return !HandPower::isStartedEffect && app::canShoot(); }, 10));
+    EXPECT_EQ(match().scoreChallanges->text(), "2/6");
 }
 
 } // namespace

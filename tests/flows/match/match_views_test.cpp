@@ -3,6 +3,7 @@
 
 #include "engine/inspector.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "game/core/economy_manager.h"
 #include "game/core/scene_names.h"
 #include "platform/preferences.h"
@@ -101,6 +102,27 @@ TEST_P(MatchViews, FitTheirBoxes) {
     checkResult(true);
     check("level_up", 2);
     EXPECT_TRUE(match().levelUpPanel->isShown());
+}
+
+TEST_P(MatchViews, OfAChallengeFitTheirBoxes) {
+    constexpr int timedLevel = 4;
+    GlobalInfo::inst->currentChallangeIndex = timedLevel;
+    app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
+    check("challenge_opening", 1.5f);
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    match().comboText->setText(" 3");
+    checkAlone({match().comboText->node(), match().amazingImage}, "challenge_combo");
+    checkAlone({match().revivePanel}, "revive");
+    match().userWonTheGame(false);
+    check("challenge_count", 2);
+    check("challenge_won", 4);
+
+    GlobalInfo::inst->currentChallangeIndex = timedLevel + 1;
+    app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    match().userLostTheGame(true);
+    check("challenge_failed", 3);
+    EXPECT_TRUE(match().challengeFailed->isShown());
 }
 
 TEST_P(MatchViews, OfTheTutorialFitTheirBoxes) {

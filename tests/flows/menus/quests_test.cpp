@@ -1,5 +1,6 @@
 #include "flows/menus/menu_test.h"
 #include "game/progression/achievements/data_handler.h"
+#include "game/progression/reward_manager.h"
 #include "game/progression/tasks/task_designer.h"
 
 namespace game {
@@ -81,6 +82,22 @@ TEST_F(Quests, ThreeUnlocksPayTheMilestoneOnce) {
     EXPECT_EQ(economy().masterDiamonds(), gems + 5);
     EXPECT_EQ(keeper.achievementdata.RewardCount, 0);
     EXPECT_FALSE(canTap("ClaimMilestone"));
+}
+
+TEST_F(Quests, TheFirstDayOffersItsRewardOnceOnHomeAndCollectingPaysIt) {
+    launchAtHome({});
+    setUp().isOnlyOneTimeRewardShow = false;
+    RewardManager::getTime();
+    ASSERT_TRUE(waitUntil([] { return screen() == DailyRewardPanel; }));
+    EXPECT_EQ(RewardManager::presentDay, 1);
+    const std::int64_t coins = economy().masterCoins();
+    tapThrough({"Collect"});
+    EXPECT_EQ(economy().masterCoins(), coins + RewardManager::Instance()->RewardsDaily[0].rewardValue);
+    EXPECT_FALSE(canTap("Collect"));
+    back();
+    RewardManager::getTime();
+    wait(2);
+    EXPECT_EQ(screen(), mainMenuPanel);
 }
 
 } // namespace

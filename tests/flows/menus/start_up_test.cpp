@@ -1,5 +1,6 @@
 #include "flows/menus/menu_test.h"
 #include "game/core/scene_names.h"
+#include "game/progression/reward_engine.h"
 
 namespace game {
 namespace {
@@ -43,15 +44,23 @@ TEST_F(StartUp, ARefusedWelcomeOffersARetryThatLeadsHome) {
     waitForControl("PlayOnline");
 }
 
+/// Today's daily reward has been taken, which would otherwise come first.
+void takeTodaysReward() {
+    preferences().setString(RewardEngine::IS_REWARD_COLLECT, "true");
+}
+
 TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
     launchAtHome({.offline = false});
+    takeTodaysReward();
     setUp().isOnlyOneTimeRewardShow = false;
     UIManager::ALoadMainMenu();
-    EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == FreeCoinPanel; }));
+    // The day's login reward comes before the free coins.
+    EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == DailyRewardPanel; }));
 }
 
 TEST_F(StartUp, OneRewardComesUnaskedInARun) {
     launchAtHome();
+    takeTodaysReward();
     for (const bool areCoinsReady : {true, false}) {
         storeNumber(menu_keys::freeCoinTimerRuns, !areCoinsReady);
         setUp().isOnlyOneTimeRewardShow = false;

@@ -14,12 +14,14 @@ using platform::Json;
 
 OnlineTest::Reports OnlineTest::run(int devices, const Script& script, std::uint64_t seed) {
     std::optional<support::ChildProcess> services;
-    if (devices > 1) {
+    if (devices > 1 || beforeDevices) {
         services.emplace(
             support::builtProgram("carrom-services"),
             std::vector<std::string>{"--data-dir", folder() / "services", "--lockstep", std::to_string(devices)},
             support::ChildProcess::Streams::Piped);
         EXPECT_THAT(services->readLine().value_or(""), testing::StartsWith("Ready"));
+        if (beforeDevices)
+            beforeDevices(folder() / "services" / "client.json");
     }
     const auto reportFile = [&](int number) { return folder() / fmt::format("report-{}.json", number); };
 

@@ -30,6 +30,9 @@ protected:
 
     /// By device; those beyond it have the default.
     std::vector<host::PixelSize> windows;
+    /// If set, even a single device plays through `carrom-services`, and this is called with its `client.json` before
+    /// any device starts.
+    std::function<void(const std::filesystem::path& clientFile)> beforeDevices;
 
 private:
     support::TemporaryFolder folder_;

@@ -1,6 +1,7 @@
 #include "flows/online/online_test.h"
 
 #include "game/core/global_info.h"
+#include "game/menus/ui_manager.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/tasks/task_designer.h"
 #include "platform/preferences.h"
@@ -17,7 +18,7 @@ constexpr int pucksPocketed = 46;
 /// A task set in which the first task counts games and the second pucks.
 void countGamesAndPucks() {
     std::vector<DailyTask>& set = TaskDesigner::Instance->dailyQuests.Tasks;
-    set.at(0) = {.QuestId = QUEST_ID::PLAY_X_GAMES_IN_ANY_LOBBY, .MaxCount = 5};
+    set.at(0) = {.QuestId = QUEST_ID::PLAY_X_GAMES_IN_ANY_LOBBY, .MaxCount = 1};
     set.at(1) = {.QuestId = QUEST_ID::POCKET_X_PUCKS_IN_ANY_LOBBY, .MaxCount = 100};
 }
 
@@ -42,6 +43,12 @@ TEST_F(OnlineProgress, BothPlayersOfACountedMatchAdvanceAndTheLoserLosesTheStrea
         device.enterMatch();
         device.finishMatch();
         device.report.set("progress", progressReport());
+        // Home again, the tasks that the match reached show first, one after the other, then the achievements.
+        device.goHome();
+        const UIManager& menu = *UIManager::instance;
+        device.expectSoon("the task banner", [&] { return menu.QuestProgressMenu->isShown(); }, 5);
+        EXPECT_FALSE(menu.AchievementUnlockMenu->isShown());
+        device.expectSoon("the achievement banner", [&] { return menu.AchievementUnlockMenu->isShown(); }, 20);
     });
     int winners = 0;
     for (const Json& report : reports) {

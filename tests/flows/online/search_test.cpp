@@ -7,8 +7,12 @@
 #include "game/online/bots_helper.h"
 #include "platform/data_folder.h"
 #include "platform/rooms.h"
+#include "services/client_config.h"
+#include "services/realtime/enet_transport.h"
+#include "support/silent_crowd.h"
 
 #include <fstream>
+#include <thread>
 
 namespace game {
 namespace {
@@ -17,6 +21,26 @@ using Search = OnlineTest;
 
 void expectScreen(Device& device, GameState screen, float seconds = 10) {
     device.expectSoon("another screen", [&] { return UIManager::instance->currentState == screen; }, seconds);
+}
+
+TEST_F(Search, PeersThatHoldEverySlotWithoutAWordGiveWayToARealDevice) {
+    constexpr int slots = 1024;
+    constexpr int perAddress = services::EnetListener::defaultPeersPerAddress;
+    std::optional<support::SilentCrowd> crowd;
+    beforeDevices = [&](const std::filesystem::path& clientFile) {
+        crowd.emplace(services::ClientConfig::load(clientFile).roomPort, 2, slots / perAddress, perAddress);
+        const auto start = std::chrono::steady_clock::now();
+        while (crowd->serve() < slots && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(crowd->serve(), slots) << "the server is full before the device comes";
+        // They stay connected, and silent, until the end of the test.
+    };
+    run(1, [](Device& device) {
+        device.search(2);
+        device.enterMatch();
+        device.finishMatch();
+        EXPECT_EQ(device.report["matches"].size(), 1u);
+    });
 }
 
 TEST_F(Search, PlayersFarApartInRankMeetAtTheSecondLook) {

@@ -23,7 +23,7 @@ protected:
 
     Json friends(UserId user) { return ask("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", user}})); }
     Json befriend(const char* script, UserId user, Json other) {
-        return ask(script, Json::object({{"userId", user}, {"friendID", std::move(other)}}));
+        return ask(script, Json::object({{"userId", user}, {"friendId", std::move(other)}}));
     }
     Json gift(UserId from, UserId to, int kind, Json amount) {
         return ask("profile/SendGift.php",

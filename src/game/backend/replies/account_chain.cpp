@@ -13,7 +13,6 @@
 #include "game/core/save_load.h"
 #include "game/menus/ui_manager.h"
 #include "game/social/about_us.h"
-#include "game/social/social_manager.h"
 #include "game/social/user_id_exist_pop_up.h"
 #include "platform/build_settings.h"
 
@@ -86,10 +85,6 @@ bool serverCopyWins(const Json& profile) {
            EconomyManager::instance->MasterXpLevel < readInt(profile, Key::ATTRIBUTE_masterXpLevel);
 }
 
-bool friendSearchAsked() {
-    return SocialManager::Instance && SocialManager::Instance->hasCalledFromSocial;
-}
-
 void offerFoundProfile(const SocialAccount& account, const Json& found) {
     const std::string id = found[account.isGoogle ? Key::ATTRIBUTE_GOOGLE_ID : Key::ATTRIBUTE_FB_ID].asString();
     const std::string picture = account.isGoogle
@@ -134,8 +129,7 @@ void onSocialIdRefused(const SocialAccount& account, const Json& reply) {
 }
 
 void onProfileFound(const SocialAccount& account, const Json& reply) {
-    if (friendSearchAsked())
-        return SocialManager::Instance->OnProfileRecieved(reply);
+    // The friend search asks through its own request, so this reply is always the account chain's.
     // A profile whose progress is unknown must never be taken for a lesser one, and deleted.
     const std::optional<Progress> found = progressOf(reply["Data"]);
     if (!found)
@@ -155,10 +149,7 @@ void onFoundProfileDeleted(const SocialAccount& account) {
 }
 
 void onFoundProfileRefused() {
-    if (friendSearchAsked())
-        SocialManager::Instance->OnProfileRecieved({});
-    else
-        showAccountExistsPopup(true);
+    showAccountExistsPopup(true);
 }
 
 void showAccountExistsPopup(bool show) {

@@ -50,23 +50,23 @@ Json giftToFriends() {
     const Json details =
         Json::object({{Key::ATTRIBUTE_PLAYERNAME, player.PlayerName()},
                       {Key::ATTRIBUTE_PLAYERURL, player.playerUrl},
-                      {"serverTime", social.currentServerTime},
+                      {"serverTime", social.currentServerTime()},
                       {"giftAmount", social.giftTotlAmount},
                       {Key::ATTRIBUTE_gameType, static_cast<int>(GlobalInfo::MY_GameType)},
-                      {Key::ATTRIBUTE_challengeState, PushHandler::Instance->challengeState},
+                      {Key::ATTRIBUTE_challengeState, static_cast<int>(PushHandler::Instance->challengeState)},
                       {Key::ATTRIBUTE_PLAYER_IMAGE_VALUE, wonPicture ? defaultPicture() : player.playerImageValue},
                       {Key::LEAGE_XP, EconomyManager::instance->MasterXpLevel}});
 
     Json body = bodyWith({ownUser(),
                           {Key::ATTRIBUTE_toUserId, Json::arrayOf(social.giftableUserIds)},
-                          {Key::ATTRIBUTE_giftId, social.giftItemId}});
+                          {Key::ATTRIBUTE_giftId, static_cast<int>(social.giftItemId)}});
     appendSocialPicture(body);
     append(body, {{Key::ATTRIBUTE_giftOtherInformation, details}, addressedByUserId()});
     return body;
 }
 
 Json giftsToConsume() {
-    const Json ids = SocialManager::Instance ? Json::arrayOf(SocialManager::Instance->giftAutoIdList) : Json::array();
+    const Json ids = Json::arrayOf(SocialNetworkHandler::Instance->giftAutoIdList);
     return bodyWith({ownUser(), {Key::ATTRIBUTE_giftAutoIds, ids}, addressedByUserId()});
 }
 
@@ -93,9 +93,11 @@ Json friendBody(HTTP_STATE operation, const Json& objectToAdd) {
         return bodyWith({ownUser(), {Key::ATTRIBUTE_friendID, fixedFriendId}});
     if (objectToAdd.exists())
         return objectToAdd;
-    const SocialManager& screen = *SocialManager::Instance;
-    const Json friends =
-        operation == UNFRIEND_CUSTOM_FRIENDS ? Json::arrayOf(screen.removableIDs) : screen.addableFriendID;
+    // The social screen's choice; without it, nobody.
+    const SocialManager* screen = SocialManager::Instance.get();
+    const Json friends = operation == UNFRIEND_CUSTOM_FRIENDS
+                             ? Json::arrayOf(screen ? screen->removableIDs : std::vector<int>())
+                             : Json(screen ? screen->addableFriendID : -1);
     return bodyWith({ownUser(), {Key::ATTRIBUTE_friendID, friends}});
 }
 

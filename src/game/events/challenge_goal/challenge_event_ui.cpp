@@ -191,12 +191,12 @@ void ChallengeEventUI::onFrame() {
     if (running)
         timerText->setText(Util::GetTimeStringfromMilliseconnds(
             static_cast<double>(std::max<std::int64_t>(0, running->millisecondsLeft()))));
-    if (!turning && (!running || running->isChallengeComplete()))
+    if (!turning.isRunning() && (!running || running->isChallengeComplete()))
         FlipUI();
 }
 
 void ChallengeEventUI::FlipUI() {
-    if (turning || !ChallengeEventHandler::instance->CanGenerateEvent())
+    if (turning.isRunning() || !ChallengeEventHandler::instance->CanGenerateEvent())
         return;
     startTask(turning, turnOver());
 }

@@ -80,8 +80,12 @@ Task ChallengeUIHandler::snapWhenLaidOut(int level) {
 }
 
 void ChallengeUIHandler::SnapTo(const Node& target) {
+    // The point 30 units above the target comes to the middle of the view; the view keeps its edges in bounds.
+    constexpr float above = 30;
     scrollRect->stopMovement();
-    scrollRect->scrollTo(target);
+    const float targetY = scrollRect->node().toLocal(target.position()).y + above;
+    const Vec2 content = contentPanel->anchoredPosition();
+    contentPanel->setAnchoredPosition({content.x, content.y - targetY});
 }
 
 bool ChallengeUIHandler::isVisible(const Node& rectTra) const {

@@ -29,8 +29,7 @@ int GameManager::getOpponentUserID() {
 }
 
 bool GameManager::isFriendAlready(int accountId) {
-    return std::ranges::count(SocialNetworkHandler::Instance->finalPlayersList, accountId,
-                              &ChallengableFriends::userId);
+    return std::ranges::count(SocialNetworkHandler::Instance->finalPlayersList, accountId, &SocialData::userId);
 }
 
 void GameManager::showAddFriendButtons() {

@@ -8,6 +8,7 @@
 #include "game/physics/striker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 // Between people a turn has a time limit. Every device counts it down, and they agree before the turn is lost.
@@ -16,6 +17,8 @@ namespace game {
 namespace {
 
 constexpr float warningShare = 0.25f;
+/// The ring shrinks a degree at a time: finer steps would hardly show, and would redraw it in every frame.
+constexpr float ringSteps = 360;
 
 } // namespace
 
@@ -55,8 +58,9 @@ Task GameManager::startTimerCorr(Ref<Image> progressBar, float totaltime) {
         shareTimeInNewerLayer();
 
     for (bool isEnterBelowTimer = false; time > 0; co_await nextFrame()) {
-        progressBar->fillAmount = time / totaltime;
-        if (progressBar->fillAmount <= warningShare && !std::exchange(isEnterBelowTimer, true)) {
+        const float share = time / totaltime;
+        progressBar->fillAmount = std::ceil(share * ringSteps) / ringSteps;
+        if (share <= warningShare && !std::exchange(isEnterBelowTimer, true)) {
             AudioManager::_obj->Play_TimerTicking();
             startTask(Active_BlackMessagesStrip(Strip::TimeRunningOut));
             progressBar->color = Color::red;

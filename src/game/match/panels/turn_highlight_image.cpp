@@ -22,6 +22,7 @@ private:
                 co_await nextFrame();
             const bool shows = std::exchange(isbool, !isbool);
             highlightImage->color = Color::white.withAlpha(shows ? 1 : 0);
+            requestFrame();
         }
     }
 

@@ -14,10 +14,9 @@
 #include "game/online/match_making_data_assign.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/vivox_voice_manager.h"
-#include "game/progression/achievements/data_handler.h"
-#include "game/progression/quests/quest_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/season_screens.h"
+#include "game/social/about_us.h"
 #include "game/social/social_manager.h"
 
 namespace game {
@@ -49,8 +48,6 @@ bool UIManager::backFromOffer() {
         Boosetr_Claim();
     else if (boooster_introduce_popup)
         return true; // It must be answered.
-    else if (DataHandler::QuestMenuOpened && QuestHandler::Instance)
-        QuestHandler::Instance->OnBackPressed();
     else if (isFacebookMsgPopupOpen)
         Button_De_activeFacebookMsgPopup();
     else
@@ -81,6 +78,12 @@ bool UIManager::backFromLeaguePopup() {
 }
 
 bool UIManager::backFromPopup() {
+    if (isUp(widgets->delete_profile) && AboutUs::Instance) {
+        AboutUs::Instance->OnBackPressed(true);
+        return true;
+    }
+    if (SocialManager::Instance && SocialManager::Instance->onBackKey())
+        return true;
     if (takeDown(widgets->challengesRulesPanel) || closeRemoveAdsPopup() || takeDown(widgets->boosetr_Sale))
         return true;
     if (networkPanelAsPopup && isUp(widgets->networkError))

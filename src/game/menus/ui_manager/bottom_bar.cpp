@@ -4,6 +4,7 @@
 #include "game/events/event_handler.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
+#include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 
 namespace game {
@@ -47,19 +48,34 @@ void UIManager::Button_ShopButton() {
 }
 
 void UIManager::Button_SocialButton() {
-    audio().Play_TabButtonClick();
-    takeDown(widgets->allButtonPanel);
-    startTask(loadAPIData());
+    openSocialScreen(SocialManager::FRIENDS_TAB);
 }
 
-Task UIManager::loadAPIData() {
+void UIManager::openSocialScreen(int tab) {
+    audio().Play_TabButtonClick();
+    takeDown(widgets->allButtonPanel);
+    startTask(loadAPIData(tab));
+}
+
+Task UIManager::loadAPIData(int tab) {
     Active_LoadingPanel();
+    co_await SocialNetworkHandler::Instance->callCustomProfileAPI();
+    showSocialScreen(tab, true);
+    co_await SocialNetworkHandler::Instance->updateChallengedList();
+}
+
+void UIManager::showSocialScreen(int tab, bool fetch) {
     for (const Ref<Node>& screen : widgets->allPanel)
         takeDown(screen);
-    co_await SocialNetworkHandler::Instance->callCustomProfileAPI();
     setShown(widgets->socialPanel, true);
     takeDown(widgets->loadingPanel);
-    co_await SocialNetworkHandler::Instance->updateChallengedList();
+    if (SocialManager::Instance)
+        SocialManager::Instance->showTab(tab, fetch);
+}
+
+void UIManager::closeSocialScreen() {
+    takeDown(widgets->socialPanel);
+    goTo(GameState::playWithFriendsPanel);
 }
 
 void UIManager::Active_LoadingPanel() {
@@ -69,15 +85,13 @@ void UIManager::Active_LoadingPanel() {
 void UIManager::onClickSocial() {
     collapseButtonMenu();
     isSocialBtnClicked = true;
-    switchButtonsActivity(SOCIAL_TAB);
-    Button_PlayWithFriend();
+    openSocialScreen(SocialManager::FRIENDS_TAB);
 }
 
 void UIManager::onClickInboxBtn() {
     collapseButtonMenu();
     isInboxClicked = true;
-    switchButtonsActivity(SOCIAL_TAB);
-    Button_PlayWithFriend();
+    openSocialScreen(SocialManager::INBOX_TAB);
 }
 
 void UIManager::Button_DiwaliEvent() {

@@ -5,7 +5,6 @@
 #include "game/events/event_handler.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
-#include "game/social/challenge_mode.h"
 
 namespace game {
 
@@ -40,11 +39,6 @@ void UIManager::openChallengeFromUI() {
     const int lastLevel = int(ChallengesHandler::instance->challengeDatas.size()) - 1;
     if (played != -1)
         SelectChallenge(std::min(played + 1, lastLevel));
-}
-
-void UIManager::openChallengeModeOnClick(const ChallengableFriends& _data) {
-    setShown(widgets->ChallengeModeSelectionPanel, true);
-    ChallengeMode::setButtonsListners(_data);
 }
 
 void UIManager::setEventMode(bool launch) {

@@ -82,4 +82,9 @@ void UIManager::onComepeteMove() {
     setShown(widgets->onMenuInboxExclaim, claimable);
 }
 
+void UIManager::showSocialMarks(bool shown) {
+    setShown(widgets->friendExclaimMark, shown);
+    setShown(widgets->inboxExclaimMark, shown);
+}
+
 } // namespace game

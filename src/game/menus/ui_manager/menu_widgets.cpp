@@ -46,7 +46,8 @@ void MenuWidgets::describe(Fields& fields) {
     OPTIONAL_SCENE_FIELDS(socialPanel, allButtonPanel, all_newButtonPanel, loadingPanel, modeViewObject);
     OPTIONAL_SCENE_FIELDS(triggerAds, noAdNotice, freeCoinExclaimationMark, dailyRewardsExclaimationMark,
                           season_dailyRewardsExclaimationMark, strip_ExclaimationMark, giftObject, removeAdsButton,
-                          newChallangeSymbol, madeInIndiaButton, InboxObj, onMenuInboxExclaim);
+                          newChallangeSymbol, madeInIndiaButton, InboxObj, onMenuInboxExclaim, friendExclaimMark,
+                          inboxExclaimMark);
     OPTIONAL_SCENE_FIELDS(profilePopUP, delete_profile, countryImageSettings, noteTextObject, noteTextFrameObject,
                           playerFBLoginButton, playerGOOGLELoginButton);
     OPTIONAL_SCENE_FIELDS(itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup,

@@ -67,6 +67,8 @@ struct MenuWidgets {
     Ref<Node> freeCoinExclaimationMark, dailyRewardsExclaimationMark, season_dailyRewardsExclaimationMark;
     Ref<Node> strip_ExclaimationMark, giftObject, removeAdsButton, newChallangeSymbol, madeInIndiaButton;
     Ref<Node> InboxObj, onMenuInboxExclaim;
+    /// Marks that something waits in the social inbox: on the friends screen's two ways to it.
+    Ref<Node> friendExclaimMark, inboxExclaimMark;
 
     // Setting up a match. The arrays of two go by the number of players a side.
     std::array<Picture, 4> modeSpirtes; ///< By `GameMode`.

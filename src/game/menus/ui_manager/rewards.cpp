@@ -61,7 +61,8 @@ void UIManager::FirstTimeRewardShow() {
     if (isBusy || std::exchange(setUp().isOnlyOneTimeRewardShow, true))
         return;
 
-    if (RewardManager::hasDailyRewards &&
+    // Without the server's time no day has been counted, and there is nothing to offer yet.
+    if (RewardManager::rewardDay > 0 &&
         platform::toLower(preferences().getString(RewardEngine::IS_REWARD_COLLECT)) != "true")
         Button_DailyRewards();
     else if (preferences().getInt(menu_keys::freeCoinTimerRuns) == 0)

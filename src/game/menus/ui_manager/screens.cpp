@@ -26,7 +26,7 @@ namespace {
 
 constexpr float errorSeconds = 3;
 
-/// The screens of leaderboards and daily rewards come with their features, which may be switched off.
+/// The leaderboards' screen comes with its feature, which may be switched off.
 constexpr GameState screensTheMenuOpens[] = {
     loginPanel,
     mainMenuPanel,
@@ -39,6 +39,7 @@ constexpr GameState screensTheMenuOpens[] = {
     playWithFriendsPanel,
     JoinRoomPlayWithFriend,
     ShopPanel,
+    DailyRewardPanel,
     NetworkErrorPanel,
     FreeCoinPanel,
     SettingPanel,

@@ -44,8 +44,10 @@ private:
         for (;;) {
             co_await seconds(firstChangeTime);
             changeImage->picture = changeSprites[0];
+            requestFrame();
             co_await seconds(secondChangeTime);
             changeImage->picture = changeSprites[1];
+            requestFrame();
         }
     }
 

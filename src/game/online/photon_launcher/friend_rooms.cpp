@@ -13,8 +13,6 @@ using platform::rooms;
 
 namespace {
 
-constexpr std::size_t challengeCodeLength = 8;
-
 std::string ownRoomCode() {
     return std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode);
 }

@@ -7,6 +7,7 @@
 #include "game/progression/achievements/data_handler.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game {
 

@@ -21,6 +21,7 @@ void QuestHandler::describe(Fields& fields) {
     SCENE_HANDLER(OnDailyTaskPressed);
     SCENE_HANDLER(OnAchievementPressed);
     SCENE_HANDLER(ClosePressed);
+    SCENE_HANDLER(OnBackPressed);
 }
 
 void QuestHandler::onEnable() {

@@ -61,11 +61,8 @@ bool keepsBest(QUEST_ID questId) {
 
 } // namespace
 
-void TaskDesigner::onEnable() {
-    if (!Instance)
-        Instance = this;
-    if (Instance.get() == this)
-        DontDestroyOnLoadManager::DontDestroyOnLoad(node());
+void TaskDesigner::onCreate() {
+    DontDestroyOnLoadManager::keepFirst(Instance, *this);
 }
 
 void TaskDesigner::Init() {

@@ -62,7 +62,7 @@ public:
     void countLastTurn();
 
 private:
-    void onEnable() override;
+    void onCreate() override;
     void onFrame() override;
 
     void SetDailyTask();

@@ -1,0 +1,51 @@
+#include "game/social/fcm_handler.h"
+
+#include "game/ads_analytics/custom_analytics.h"
+#include "game/backend/cavantor_constants.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/player_profile_manager.h"
+#include "game/social/enums_and_variables.h"
+#include "game/social/social_network_handler.h"
+#include "platform/preferences.h"
+#include "platform/push_messaging.h"
+
+namespace game {
+
+void FCMHandler::start() {
+    if (isFirebaseInit)
+        return;
+    platform::PushMessaging* service = platform::facilityIfAny<platform::PushMessaging>();
+    if (!service || !service->isAvailable())
+        return;
+    isFirebaseInit = true;
+    service->start([this](std::string token) { onToken(token); },
+                   [this](platform::PushMessaging::Message message) {
+                       waiting_.push_back(std::move(message));
+                       if (waiting_.size() > maxWaiting)
+                           waiting_.pop_front();
+                   });
+}
+
+/// The profile carries the token, by which the backend finds the mailbox of this installation.
+void FCMHandler::onToken(const std::string& token) {
+    isFirebaseInitiated = true;
+    if (token.empty())
+        return;
+    platform::Preferences& prefs = platform::preferences();
+    prefs.setString(CavantorConstants::ATTRIBUTE_Android_Notification_Id, token);
+    prefs.save();
+    CustomAnalytics::android_notificaion_id = token;
+    if (PlayerProfileManager::instance && PlayerProfileManager::instance->isUserPresent() &&
+        HttpRequestHandler::Instance())
+        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE);
+}
+
+bool FCMHandler::takeNext(std::map<std::string, std::string>& message) {
+    if (waiting_.empty() || !SocialNetworkHandler::IsAPILoaded || !EnumsAndVariables::IsNotifyReceived)
+        return false;
+    message = std::move(waiting_.front());
+    waiting_.pop_front();
+    return true;
+}
+
+} // namespace game

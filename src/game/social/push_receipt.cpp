@@ -1,0 +1,342 @@
+// The popup of a received message, and its answers.
+
+#include "engine/animation/tween_animation.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/global_info.h"
+#include "game/core/picture_download.h"
+#include "game/core/player_profile_manager.h"
+#include "game/match/game_manager.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/ui_manager.h"
+#include "game/online/photon_launcher.h"
+#include "game/social/challenge_mode.h"
+#include "game/social/enums_and_variables.h"
+#include "game/social/fcm_handler.h"
+#include "game/social/peer_reading.h"
+#include "game/social/push_handler.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_network_handler.h"
+#include "platform/log.h"
+#include "platform/text.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+SCENE_COMPONENT(PushHandler);
+
+namespace {
+
+constexpr float slideSeconds = 0.35f;
+constexpr float receiveSeconds = 0.25f;
+
+struct ReceivedPush {
+    int senderId = 0;
+    std::string senderName;
+    int xpLevel = 0;
+    NOTIFY_TYPE type = NOTIFY_TYPE::NONE;
+    GIFT_ITEM_TYPE gift = GIFT_ITEM_TYPE::NONE;
+    int gameType = 0;
+    std::string roomCode;
+    std::string pictureUrl;
+    int picture = 0;
+};
+
+bool isRoomCode(const std::string& code) {
+    return code.size() == PhotonLauncher::challengeCodeLength &&
+           std::ranges::all_of(code, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+std::string textOf(const std::map<std::string, std::string>& data, const std::string& key) {
+    const auto found = data.find(key);
+    return found == data.end() ? std::string() : found->second;
+}
+
+/// Throws if the message is not one that this game sent.
+ReceivedPush parse(const std::map<std::string, std::string>& data) {
+    const auto number = [&](const char* key) {
+        const std::optional<int> value = platform::parseInt(textOf(data, key));
+        if (!value)
+            throw std::invalid_argument(fmt::format("\"{}\" is not a number", key));
+        return *value;
+    };
+    ReceivedPush push;
+    push.senderId = number("senderId");
+    if (push.senderId <= 0)
+        throw std::invalid_argument("no sender");
+    const int type = number("pushType");
+    if (type < int(NOTIFY_TYPE::GIFT_SEND) || type > int(NOTIFY_TYPE::MATCHMAKING))
+        throw std::invalid_argument("no such kind of message");
+    push.type = static_cast<NOTIFY_TYPE>(type);
+    push.senderName = peerName(data, "senderName");
+    push.xpLevel = peerNumber(platform::Json(textOf(data, "XP")), 0, PeerBounds::lastLevel);
+    push.gift = static_cast<GIFT_ITEM_TYPE>(platform::parseInt(textOf(data, "giftItemType")).value_or(0));
+    push.pictureUrl = peerAddress(platform::Json(textOf(data, "senderPicUrl")));
+    push.picture = peerPicture(platform::Json(platform::parseInt(textOf(data, "senderImgVal")).value_or(0)),
+                               platform::Json(0), push.pictureUrl);
+    push.gameType = platform::parseInt(textOf(data, "gameType")).value_or(0);
+    push.roomCode = textOf(data, "senderRoomCode");
+    if (push.type == NOTIFY_TYPE::MATCHMAKING && !isRoomCode(push.roomCode))
+        throw std::invalid_argument("no room to meet in");
+    return push;
+}
+
+PUSH_BG backgroundOf(NOTIFY_TYPE type) {
+    switch (type) {
+    case NOTIFY_TYPE::CHALLENGE_ACCEPTED:
+    case NOTIFY_TYPE::MATCHMAKING: return PUSH_BG::GREEN;
+    case NOTIFY_TYPE::CHALLENGE_DECLINED: return PUSH_BG::ORANGE;
+    default: return PUSH_BG::BLUE;
+    }
+}
+
+const char* bodyKeyOf(NOTIFY_TYPE type) {
+    static constexpr std::array<const char*, 8> keys{"",
+                                                     "GIFT_SEND",
+                                                     "FRIEND_REQ",
+                                                     "CHALLENGE_YOU",
+                                                     "PLAYER_ONLINE_CHALLENGE",
+                                                     "CHALLENGE_ACCEPTED",
+                                                     "CHALLENGE_DECLINED",
+                                                     "MATCHMAKING"};
+    return keys.at(static_cast<std::size_t>(type));
+}
+
+} // namespace
+
+void PushHandler::describe(Fields& fields) {
+    SCENE_FIELDS(pushPopUp, playerNameTxt, playerXPTxt, bodyMsgTxt, playerImage, giftImage, coinSprite, diamondSprite,
+                 pushBackgrounds, selectionBtnObj, challengeSelectionsObj, playNowBtn, challengeBtn);
+    SCENE_HANDLER(onClickChallenge);
+    SCENE_HANDLER(onClickAcceptChallenge);
+    SCENE_HANDLER(onClickReject);
+    SCENE_HANDLER(onClickPlayNow);
+    SCENE_HANDLER(onClickAcceptRequest);
+    SCENE_HANDLER(onClickRejectRequest);
+    SCENE_HANDLER(onClickBackButton);
+}
+
+void PushHandler::onCreate() {
+    if (Instance)
+        return;
+    Instance = this;
+    node().keepAcrossScenes();
+    challengeState = CHALLENGE_STATE::NONE;
+    FCMHandler::instance->start();
+    SocialNetworkHandler::OnInfoReceived.connect(*this, &PushHandler::setUIForRandomPopUp);
+    callEvery(receiveSeconds, receiveSeconds, [this] {
+        std::map<std::string, std::string> message;
+        if (FCMHandler::instance->takeNext(message))
+            onMessageReceived(message);
+    });
+}
+
+void PushHandler::onMessageReceived(const std::map<std::string, std::string>& data) {
+    ReceivedPush push;
+    try {
+        push = parse(data);
+    } catch (const std::exception& failure) {
+        // The body is not logged: it may carry another player's token.
+        platform::log(platform::LogLevel::Warning, fmt::format("a push message was dropped: {}", failure.what()));
+        return;
+    }
+    receivedPlayerId = push.senderId;
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    const std::string token = peerToken(platform::Json(textOf(data, "SenderNotifyId")));
+    social.setDataInDirectory(push.senderId, 0, {}, token == "None" ? std::string() : token);
+    if (push.type == NOTIFY_TYPE::CHALLENGE_YOU || push.type == NOTIFY_TYPE::CHALLENGE_ACCEPTED ||
+        push.type == NOTIFY_TYPE::MATCHMAKING) {
+        // Pool is 0: the type of a challenge is always written, or a pool challenge after a carrom one is carrom.
+        PushData& agreed = social.getDataFromDirectory(push.senderId);
+        agreed.gameMode = std::clamp(push.gameType, 0, int(PlayType::FREESTYLE_TYPE));
+        if (push.type == NOTIFY_TYPE::MATCHMAKING)
+            agreed.roomCode = push.roomCode;
+    }
+    if (push.type == NOTIFY_TYPE::CHALLENGE_YOU) {
+        social.startTask(social.callreceivedGiftAPI());
+        social.handleNewExclaimObject();
+    } else if (push.type == NOTIFY_TYPE::FRIEND_REQ) {
+        social.startTask(social.callCustomProfileAPI());
+        social.handleNewExclaimObject();
+    } else if (push.type == NOTIFY_TYPE::GIFT_SEND) {
+        social.startTask(social.callreceivedGiftAPI());
+        social.handleNewExclaimObject();
+    }
+    setPushUserData(push.senderName, push.pictureUrl, push.picture, push.xpLevel);
+    receivedPlayerName = push.senderName;
+    restartTask(popupTask, showPopup(push.type, push.gift, SocialNetworkHandler::getLanguage(bodyKeyOf(push.type))));
+}
+
+void PushHandler::setPushUserData(const std::string& name, const std::string& pictureUrl, int picture, int xpLevel) {
+    playerNameTxt->setPlainText(name);
+    playerXPTxt->setPlainText(std::to_string(xpLevel));
+    const Picture avatar = PlayerProfileManager::instance->getAvatar(picture);
+    playerImage->picture = avatar;
+    if (picture == PictureValue::socialPicture)
+        startTask(
+            downloadPicture(pictureUrl, avatar, whileAlive([this](Picture photo) { playerImage->picture = photo; })));
+}
+
+Task PushHandler::showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift, std::string body) {
+    EnumsAndVariables::IsNotifyReceived = false;
+    notificationType = type;
+    bodyMsgTxt->setText(body);
+    for (std::size_t i = 0; i < pushBackgrounds.size(); ++i)
+        pushBackgrounds[i]->setActive(i == static_cast<std::size_t>(backgroundOf(type)));
+    giftImage->setActive(type == NOTIFY_TYPE::GIFT_SEND);
+    diamondSprite->setActive(gift == GIFT_ITEM_TYPE::DIAMONDS);
+    coinSprite->setActive(gift != GIFT_ITEM_TYPE::DIAMONDS);
+    selectionBtnObj->setActive(type == NOTIFY_TYPE::FRIEND_REQ);
+    challengeSelectionsObj->setActive(type == NOTIFY_TYPE::CHALLENGE_YOU);
+    playNowBtn->setActive(type == NOTIFY_TYPE::CHALLENGE_ACCEPTED || type == NOTIFY_TYPE::MATCHMAKING);
+    challengeBtn->setActive(type == NOTIFY_TYPE::PLAYER_ONLINE_CHALLENGE || type == NOTIFY_TYPE::NONE);
+
+    pushPopUp->setActive(true);
+    TweenAnimation::restartById(*pushPopUp, "DOWN");
+    co_await seconds(shownSeconds);
+    TweenAnimation::restartById(*pushPopUp, "UP");
+    co_await seconds(slideSeconds);
+    pushPopUp->setActive(false);
+    EnumsAndVariables::IsNotifyReceived = true;
+}
+
+bool PushHandler::isPopupUp() const {
+    return pushPopUp && pushPopUp->isShown();
+}
+
+void PushHandler::hidePopup() {
+    if (!isPopupUp())
+        return;
+    popupTask.stop();
+    pushPopUp->setActive(false);
+    EnumsAndVariables::IsNotifyReceived = true;
+}
+
+void PushHandler::onClickAcceptRequest() {
+    AudioManager::_obj->Play_ButtonClick();
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    social.removeExclaims();
+    const int requester = receivedPlayerId;
+    social.ApproveAsFriend(requester, [](bool) {
+        if (SocialManager::Instance)
+            SocialManager::Instance->refreshLists();
+    });
+    hidePopup();
+}
+
+void PushHandler::onClickRejectRequest() {
+    AudioManager::_obj->Play_ButtonClick();
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    social.removeExclaims();
+    social.UnfriendPlayer(receivedPlayerId, [](bool) {
+        if (SocialManager::Instance)
+            SocialManager::Instance->refreshLists();
+    });
+    hidePopup();
+}
+
+void PushHandler::onClickBackButton() {
+    hidePopup();
+}
+
+void PushHandler::onClickAcceptChallenge() {
+    AudioManager::_obj->Play_ButtonClick();
+    SocialNetworkHandler::Instance->removeExclaims();
+    startTask(acceptChallenge(receivedPlayerId));
+    hidePopup();
+}
+
+void PushHandler::onClickReject() {
+    AudioManager::_obj->Play_ButtonClick();
+    SocialNetworkHandler::Instance->removeExclaims();
+    startTask(declineChallenge(receivedPlayerId));
+    hidePopup();
+}
+
+void PushHandler::onAcceptChallenge_Inbox(int senderId) {
+    receivedPlayerId = senderId;
+    startTask(acceptChallenge(senderId));
+}
+
+void PushHandler::onDeclineChallenge_Inbox(int senderId) {
+    startTask(declineChallenge(senderId));
+}
+
+/// Each answer keeps the sender it began with, whatever arrives while it waits.
+Task PushHandler::acceptChallenge(int senderId) {
+    co_await SocialNetworkHandler::Instance->consumeChallengesOf(senderId);
+    sentPlayerId = senderId;
+    challengeState = CHALLENGE_STATE::ACCEPT_CHALLENGE;
+    sendPushNotification(NOTIFY_TYPE::CHALLENGE_ACCEPTED, 0, GIFT_ITEM_TYPE::NONE, challengeState);
+}
+
+Task PushHandler::declineChallenge(int senderId) {
+    co_await SocialNetworkHandler::Instance->consumeChallengesOf(senderId);
+    sentPlayerId = senderId;
+    challengeState = CHALLENGE_STATE::NONE;
+    sendPushNotification(NOTIFY_TYPE::CHALLENGE_DECLINED, 0, GIFT_ITEM_TYPE::NONE, CHALLENGE_STATE::NONE);
+    if (SocialManager::Instance)
+        SocialManager::Instance->refreshLists();
+}
+
+/// The challenger opens a room of a new name and tells the other; the other joins the room of the name he was told.
+void PushHandler::onClickPlayNow() {
+    AudioManager::_obj->Play_ButtonClick();
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    social.removeExclaims();
+    PushData& agreed = social.getDataFromDirectory(receivedPlayerId);
+    if (notificationType == NOTIFY_TYPE::CHALLENGE_ACCEPTED) {
+        agreed.roomCode = PhotonLauncher::getRandomName();
+        sentPlayerId = receivedPlayerId;
+        challengeState = CHALLENGE_STATE::PLAY_NOW;
+        sendPushNotification(NOTIFY_TYPE::MATCHMAKING, 0, GIFT_ITEM_TYPE::NONE, challengeState);
+    }
+    GlobalInfo::MY_roomCode = agreed.roomCode;
+    GlobalInfo::MY_GameType = static_cast<PlayType>(agreed.gameMode);
+    challengeState = CHALLENGE_STATE::NONE;
+    hidePopup();
+    startChallengeMatch();
+}
+
+void PushHandler::startChallengeMatch() {
+    if (UIManager::instance) {
+        UIManager::instance->openGamePlayThroughPush();
+        return;
+    }
+    // From a running match: the menu starts the challenge once it has loaded.
+    GlobalInfo::isPushMatchMaking = true;
+    if (GameManager::inst)
+        GameManager::inst->Button_LeaveMatch();
+}
+
+void PushHandler::setUIForRandomPopUp(const PlayerInfo& info, RANDOM_CHALLENGE_POPUP kind) {
+    startTask(showRandomPopup(info, kind));
+}
+
+/// The popup is filled only once it is this one's turn, so that a push popup on screen keeps its own buttons.
+Task PushHandler::showRandomPopup(PlayerInfo info, RANDOM_CHALLENGE_POPUP kind) {
+    co_await until([] { return EnumsAndVariables::IsNotifyReceived; });
+    static constexpr std::array<const char*, 5> keys{"", "Challenged_you_while_you_were_away",
+                                                     "is_online_challenge_him", "Was_recently_online_Challenge_now",
+                                                     "Was_online_Challenge_now"};
+    const auto index = static_cast<std::size_t>(kind);
+    receivedPlayerId = info.userId;
+    receivedPlayerName = info.playerName;
+    setPushUserData(info.playerName, info.playerUrl, info.playerimagevalue, info.playerXPLvl);
+    const std::string body = index > 0 && index < keys.size() ? SocialNetworkHandler::getLanguage(keys[index]) : "";
+    restartTask(popupTask, showPopup(NOTIFY_TYPE::NONE, GIFT_ITEM_TYPE::NONE, body));
+}
+
+void PushHandler::onClickChallenge() {
+    AudioManager::_obj->Play_ButtonClick();
+    const SocialData opponent{
+        .userId = receivedPlayerId,
+        .playerName = receivedPlayerName,
+        .notificationId = SocialNetworkHandler::Instance->getDataFromDirectory(receivedPlayerId).notificationId};
+    hidePopup();
+    ChallengeMode::challenge(opponent, GlobalInfo::MY_GameType);
+}
+
+} // namespace game

@@ -1,0 +1,59 @@
+// Deleting the account through its five steps.
+#include "app/driver/menu_tour.h"
+#include "flows/backend/backend_flow.h"
+#include "game/social/about_us.h"
+#include "platform/data_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using Deletion = BackendFlow;
+
+std::string shownCode(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        if (const auto quote = text.find('"'); quote != std::string::npos)
+            return text.substr(quote + 1, 6);
+    return {};
+}
+
+TEST_F(Deletion, TakesFiveActsThenWipesTheDeviceAndTheServer) {
+    startRegistered();
+    const int self = userId();
+    const Json other = askBackend(WELCOME_API, {{"userId", -1}, {"data", Json::object({{"playerName", "B"}})}});
+    const int friendId = other["Data"]["Profile"]["Data"]["userId"].asInt();
+    askBackend(ADD_CUSTOM_FRIENDS, {{"userId", friendId}, {"friendId", self}});
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", self}, {"friendId", friendId}});
+
+    app::openMenuView(*this, "AccountScreen");
+    tap("ProgressConfirm");
+    EXPECT_FALSE(canTap("AgreementConfirm")) << "the confirm button waits ten seconds";
+    wait(AboutUs::waitSeconds + 1);
+    tap("ProgressConfirm");
+    tap("AgreementConfirm");
+    EXPECT_FALSE(canTap("CodeConfirm")) << "the agreement must be ticked";
+    tap("AgreeTick");
+    tap("AgreementConfirm");
+    tap("DeleteCodeInput");
+    type("123");
+    tap("CodeConfirm");
+    EXPECT_FALSE(canTap("DeleteNow"));
+    tap("DeleteCodeInput");
+    backspace(3);
+    type(" " + shownCode(texts()));
+    tap("CodeConfirm");
+    tap("DeleteNow");
+    EXPECT_TRUE(waitUntil([&] { return shows("Account Deleted"); }));
+    back();
+    EXPECT_TRUE(shows("Account Deleted")) << "only quitting is left";
+
+    EXPECT_EQ(askBackend(WELCOME_API, {{"userId", self}})["Data"]["Profile"]["Code"], 209);
+    EXPECT_EQ(askBackend(FETCH_CUSTOM_FRIENDS_PROFILES, {{"userId", friendId}})["approved"].size(), 0u);
+    wait(2);
+    const Json stored = Json::parse(platform::readFile(dataFolder() / "preferences.json").value_or("{}"));
+    EXPECT_EQ(stored.size(), 0u) << stored.dump();
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,62 @@
+#include "app/driver/menu_tour.h"
+#include "flows/challenges/challenge_test.h"
+#include "game/core/economy_manager.h"
+#include "game/events/challenge_chest/timer_challenge_reward_ui.h"
+#include "game/items/striker_store_data.h"
+#include "game/menus/ui_manager.h"
+
+// The chests of won timed levels.
+
+namespace game {
+namespace {
+
+using ChallengeChest = ChallengeTest;
+
+TimerChallengeRewardUI& chest() {
+    return *TimerChallengeRewardUI::Instance;
+}
+
+TEST_F(ChallengeChest, MoreTimedLevelsThanBoardsOpenEveryChestAndTheLastPaysOnlyCoinsAndGems) {
+    launchToMenu();
+    app::enterMenu(*this);
+    const int boards = static_cast<int>(StrikerStoreData::instance->boards.size());
+    // Chests give boards 1, 3, 4, ...: the timed level at `boards - 2` would name a board past the last.
+    const int timedLevels = boards;
+    levels().challengeDatas.resize(static_cast<std::size_t>(timedLevels));
+    for (ChallengeData& entry : levels().challengeDatas)
+        entry = {.timer = 60,
+                 .totalStrikes = 5,
+                 .totalPicesToTake = 1,
+                 .noOfStar = 1,
+                 .isUnlock = true,
+                 .isPlayed = true,
+                 .hasEearnedChest = true};
+
+    tap("Challenge");
+    for (int opened = 0; opened < timedLevels; ++opened) {
+        ASSERT_TRUE(waitUntil([] { return chest().isActive(); })) << opened;
+        const int index = static_cast<int>(chest().data - levels().challengeDatas.data());
+        const bool pastTheLast = level(index).boardIdToUnlock >= boards;
+        EXPECT_EQ(chest().generatedReward.size(), pastTheLast ? 2u : 3u) << index;
+        const std::int64_t gems = EconomyManager::instance->masterDiamonds();
+        waitForControl("ChestContinue");
+        tap("ChestContinue");
+        EXPECT_GT(EconomyManager::instance->masterDiamonds(), gems);
+        EXPECT_TRUE(level(index).hasOpenedChest);
+        if (!pastTheLast)
+            EXPECT_FALSE(StrikerStoreData::instance->board(level(index).boardIdToUnlock).islock);
+        // The map opens the next chest when it opens again.
+        back();
+        waitForControl("Challenge");
+        tap("Challenge");
+        if (opened + 1 == timedLevels)
+            break;
+    }
+    wait(1);
+    EXPECT_FALSE(chest().isActive());
+    EXPECT_EQ(level(0).boardIdToUnlock, 1);
+    EXPECT_EQ(level(1).boardIdToUnlock, 3);
+}
+
+} // namespace
+} // namespace game

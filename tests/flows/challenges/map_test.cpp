@@ -1,0 +1,92 @@
+#include "app/driver/menu_tour.h"
+#include "engine/ui/label.h"
+#include "flows/challenges/challenge_test.h"
+#include "game/core/economy_manager.h"
+#include "game/events/challenge_map/challenge_ui_handler.h"
+#include "game/menus/ui_manager.h"
+#include "platform/preferences.h"
+
+// The map as a new player meets it, and what the device keeps of a level's result.
+
+namespace game {
+namespace {
+
+using ChallengeMap = ChallengeTest;
+
+std::int64_t coins() {
+    return EconomyManager::instance->masterCoins();
+}
+
+TEST_F(ChallengeMap, LevelOneWonWithoutAMissKeepsThreeStarsThoughNextIsTappedAtOnce) {
+    inLaunch({.offline = true}, [&] {
+        app::enterMenu(*this);
+        waitForControl("Challenge");
+        tap("Challenge");
+        ASSERT_EQ(UIManager::instance->currentState, GameState::challengePanel);
+        EXPECT_TRUE(ChallengeUIHandler::instance->handUI->isShown());
+        waitForControl("Level0");
+        EXPECT_FALSE(canTap("Level1")); // still locked
+        tap("Level0");
+        waitForScene("NewGame");
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        const std::int64_t before = coins();
+        winLevel();
+        EXPECT_EQ(coins() - before, ChallengeData::getCoinReward(3));
+        EXPECT_EQ(match().coinRewardText->text(), "25");
+        tap("Next");
+        waitForScene("MainMenu");
+    });
+
+    launch({.offline = true});
+    waitForScene("MainMenu");
+    EXPECT_EQ(level(0).noOfStar, 3);
+    EXPECT_TRUE(level(0).isPlayed);
+    EXPECT_TRUE(level(1).isUnlock);
+    EXPECT_FALSE(level(2).isUnlock);
+
+    app::enterMenu(*this);
+    tap("Challenge");
+    EXPECT_FALSE(ChallengeUIHandler::instance->handUI->isShown());
+    waitForControl("Level0");
+    tap("Level0");
+    waitForScene("NewGame");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    const std::int64_t before = coins();
+    winLevel();
+    EXPECT_EQ(coins(), before); // nothing more for the same stars
+    EXPECT_FALSE(match().coinRewardTextFrame->isShown());
+}
+
+TEST_F(ChallengeMap, AResultIsKeptBeforeItsStrikesAreCounted) {
+    killedLaunch({.offline = true}, [&] {
+        waitForScene("MainMenu");
+        SaveLoad::savedGames.setIsFtueComplete(true);
+        startLevel(0);
+        while (!match().isWinLoseOccured && potAPiece()) {
+        }
+        wait(0.2f);
+        EXPECT_FALSE(match().challengeGameOverPanel->isShown());
+    });
+    launch({.offline = true});
+    waitForScene("MainMenu");
+    EXPECT_EQ(level(0).noOfStar, 3);
+    EXPECT_TRUE(level(1).isUnlock);
+}
+
+TEST_F(ChallengeMap, StoredStarCountsAreReadAsZeroToThree) {
+    launch({.offline = true, .prepare = [] {
+                platform::preferences().setString("ChallengeData",
+                                                  R"({"boardUnlockedCounter":0,"ChallengeData":[)"
+                                                  R"({"noOfStar":9,"isUnlock":true,"isPlayed":true},)"
+                                                  R"({"noOfStar":-4,"isUnlock":true,"isPlayed":true}]})");
+            }});
+    app::enterMenu(*this);
+    EXPECT_EQ(level(0).noOfStar, 3);
+    EXPECT_EQ(level(1).noOfStar, 0);
+    tap("Challenge");
+    wait(2);
+    EXPECT_EQ(UIManager::instance->currentState, GameState::challengePanel);
+}
+
+} // namespace
+} // namespace game
