@@ -4,6 +4,7 @@
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/match/game_manager.h"
+#include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
 #include "host/headless/headless_host.h"
 
@@ -162,6 +163,7 @@ TEST_F(Videos, ARegisteredPlayersLaunchOpensTheFreeCoinsOnce) {
         queueRequest(HTTP_STATE::WELCOME_API);
         wait(1);
         economy().setMasterXpLevel(3);
+        preferences().setString(RewardEngine::IS_REWARD_COLLECT, "True"); // today's login reward is taken
     });
     launch({.ads = true});
     waitForControl("Video0");

@@ -18,6 +18,7 @@ TEST_F(ItemOffer, ComesOnceInARunWhileTheFreeCoinsAreNotReady) {
     wait(2);
     economy().setMasterXpLevel(3);
     storeNumber(menu_keys::freeCoinTimerRuns, 1);
+    preferences().setString(RewardEngine::IS_REWARD_COLLECT, "True"); // today's login reward is taken
     setUp().isOnlyOneTimeRewardShow = false;
     RewardManager::getTime();
     tapThrough({"TakeOffer"});

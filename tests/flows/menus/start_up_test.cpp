@@ -51,7 +51,6 @@ void takeTodaysReward() {
 
 TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
     launchAtHome({.offline = false});
-    takeTodaysReward();
     setUp().isOnlyOneTimeRewardShow = false;
     UIManager::ALoadMainMenu();
     // The day's login reward comes before the free coins.
