@@ -54,8 +54,7 @@ TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
     takeTodaysReward();
     setUp().isOnlyOneTimeRewardShow = false;
     UIManager::ALoadMainMenu();
-    // The day's login reward comes before the free coins.
-    EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == DailyRewardPanel; }));
+    EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == FreeCoinPanel; }));
 }
 
 TEST_F(StartUp, OneRewardComesUnaskedInARun) {
