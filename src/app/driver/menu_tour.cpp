@@ -29,6 +29,7 @@
 #include "game/progression/quests/achievement_unlock_script.h"
 #include "game/progression/quests/quest_progress_script.h"
 #include "game/progression/reward_manager.h"
+#include "game/progression/season_handler.h"
 #include "game/progression/tasks/task_designer.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_manager.h"
@@ -180,6 +181,21 @@ void openVideoSlots(UIManager& menu) {
     economy().MasterXpLevel = level;
 }
 
+/// A season that runs, with the first stage's rewards waiting, one collected further on and a few points.
+void openSeason(UIManager& menu) {
+    SeasonHandler::setSeasonEnable(true);
+    SeasonHandler& pass = *SeasonHandler::instance;
+    pass.AddSeasonPoint(pass.seasonStages[0].requiredPoints + 3);
+    menu.Active_SeasonPanel();
+}
+
+/// At the level where the season is offered, halfway to the first stage.
+void showSeasonCard(UIManager&) {
+    economy().setMasterXpLevel(3);
+    SeasonHandler::setSeasonEnable(true);
+    SeasonHandler::instance->AddSeasonPoint(SeasonHandler::instance->seasonStages[0].requiredPoints / 2);
+}
+
 /// The second day, not yet collected.
 void openDailyRewards(UIManager& menu) {
     RewardManager::presentDay = 2;
@@ -293,6 +309,8 @@ const std::map<std::string, Opener> openers{
     {"SurpriseGift", [](UIManager& menu) { menu.openGiftsPopup(); }},
     {"LoginNotice", [](UIManager& menu) { menu.Button_ActiveFacebookMsgPopup(); }},
     {"DailyRewards", openDailyRewards},
+    {"Season", openSeason},
+    {"HomeWithSeason", showSeasonCard},
     {"QuestsAchievements", [](UIManager&) { DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(150)); }},
     {"QuestsToClaim", [](UIManager&) { reachGoals(); DataHandler::OpenQuestMenu(); }},
     {"QuestsAchievementsToClaim", [](UIManager&) { reachGoals(); DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(0)); }},

@@ -7,6 +7,7 @@
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/player_profile_manager.h"
+#include "game/progression/league_data_handler.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
 
@@ -25,6 +26,9 @@ void HttpRequestHandler::onCreate() {
 void HttpRequestHandler::addHttpRequest(HTTP_STATE state, Json objectToAdd) {
     if (isDroppedWhileUnregistered(state) && !PlayerProfileManager::instance->isUserPresent())
         return;
+    if (state == HTTP_STATE::GET_LEAGUE_LEADERBOARD || state == HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_LB ||
+        state == HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_INGAME)
+        LeagueDataHandler::instance->beforeLeagueFetch();
     AddHttpRequestRoutine(state, std::move(objectToAdd));
 }
 

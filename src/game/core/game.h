@@ -70,6 +70,7 @@ public:
     void setIsSeasonPassPurchased(bool value) { store(isSeasonPassPurchased, value); }
     void setIsSeasonPassGoldNameClaim(bool value) { store(isSeasonPassGoldNameClaim, value); }
     void setPurchasedGoldIndex(int value) { store(purchasedGoldIndex, value); }
+    void setIsRemoveAdsSeason(bool value) { store(isRemoveAdsSeason, value); }
     void setPlayerTrophies(std::int64_t value) { store(playerTrophies, value); }
     void setPlayerShields(std::int64_t value) { store(playerShields, value); }
     void setINeedFirstTurn(bool value) { store(iNeedFirstTurn, value); }

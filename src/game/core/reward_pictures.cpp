@@ -8,10 +8,9 @@ namespace {
 
 RewardPictures findReward(SeasonRewardType seasonType, EventRewardType eventType, int id) {
     for (const SeasonStage& stage : SeasonHandler::instance->seasonStages) {
-        if (stage.freeRewardType == seasonType && stage.freeRewardID == id)
-            return {stage.freeRewardIconSprite, stage.freeRewardTexture};
-        if (stage.videoRewardType == seasonType && stage.videoRewardID == id)
-            return {stage.videoRewardIconSprite, stage.videoRewardTexture};
+        for (const SeasonReward* reward : {&stage.free, &stage.video})
+            if (reward->type == seasonType && reward->id == id)
+                return {reward->icon, reward->texture};
     }
     for (const Event& event : EventHandler::Instance->getEvents())
         for (const EventRewardData& reward : event.eventRewardList)

@@ -31,13 +31,13 @@ public:
     bool IsAvatarPresentInEvent(int skinValue) const;
 
     // Look-ups by id in every event, running or not.
-    std::string getStrikerName(int skinValue) const;
-    std::string getSeasonPuckName(int skinValue) const;
-    Picture getStrikerSkinIcon(int skinValue) const;
-    Picture getPuckSingleSkinIcon(int skinValue) const;
-    Picture getPuckSkinIcon(int skinValue) const;
-    Picture getAvatarIcon(int ID) const;
-    Picture getFrameIcon(int ID) const;
+    std::string getStrikerName(int skinValue) const override;
+    std::string getSeasonPuckName(int skinValue) const override;
+    Picture getStrikerSkinIcon(int skinValue) const override;
+    Picture getPuckSingleSkinIcon(int skinValue) const override;
+    Picture getPuckSkinIcon(int skinValue) const override;
+    Picture getAvatarIcon(int ID) const override;
+    Picture getFrameIcon(int ID) const override;
 };
 
 } // namespace game

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "engine/signal.h"
 #include "game/core/stand_in.h"
 #include "game/progression/won_skins.h"
 #include "platform/json.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace game {
 
+// The numbers are stored and sent.
 enum class SeasonRewardType {
     Coin,
     Gems,
@@ -18,36 +22,72 @@ enum class SeasonRewardType {
     Boards,
     PhotoFrame,
     Avatars,
+    /// The gold name; on the video track of a later season, aim boosters for a pass owner.
     ExtraCoin,
+    /// `value` hours without ads.
     NoAds,
     AIM_BOOSTER
 };
 
-/// One stage of the season pass, with its free reward and its video reward.
-struct SeasonStage {
-    SeasonRewardType freeRewardType = SeasonRewardType::Coin;
-    int freeRewardID = 0;
-    Picture freeRewardIconSprite;
-    Picture freeRewardTexture;
+enum class RewardState { Lock, Collected, Avaliable, Unlock, Animation };
 
-    SeasonRewardType videoRewardType = SeasonRewardType::Coin;
-    int videoRewardID = 0;
-    Picture videoRewardIconSprite;
-    Picture videoRewardTexture;
+/// One of the two rewards of a stage.
+struct SeasonReward {
+    SeasonRewardType type = SeasonRewardType::Coin;
+    /// The item's id, for the item kinds.
+    int id = 0;
+    /// Coins, gems or aim boosters; hours for `NoAds`.
+    int value = 0;
+    Picture icon;
+    /// A puck skin's whole set.
+    Picture puckIcon2;
+    Picture texture;
+    std::string name;
+    RewardState state = RewardState::Lock;
 };
 
-// TODO(progression): the season pass. No season ever runs, so its claims and stages count toward no achievement or
-// daily task.
+/// One stage of the season pass, with its free reward and its video reward.
+struct SeasonStage {
+    int requiredPoints = 0;
+    SeasonReward free;
+    SeasonReward video;
+};
+
+/// The season pass: the stage table of this build, the player's points and stage, the state of every reward, and the
+/// season items won. The schedule that says whether a season runs is in `season_schedule.cpp`.
 class SeasonHandler : public WonSkins {
 public:
+    static constexpr int stageCount = 20;
+    static constexpr const char* storageKey = "SeasonData";
+    static constexpr int lastSeasonSkin = 20;
+    static constexpr int firstSeasonBoard = 100;
+    static constexpr int firstProfileValue = 100;
+
     static inline StandIn<SeasonHandler> instance;
     static inline bool IsSeasonEnable = false;
-    /// The stored season and the one now running.
-    static inline int seasonIndex = 0;
-    static inline int currentSeasonIndex = 0;
-    /// Earned but not yet shown.
+    /// The season whose stage table this build carries.
+    static inline int seasonIndex = 56;
+    /// Set back to `seasonIndex` by every reset.
+    static inline int currentSeasonIndex = 56;
+    /// Added since the start; the menu's fly-in shows them.
     static inline int SeasonPoints = 0;
     static inline bool diwali_bonus = false;
+
+    // The schedule. Times are milliseconds after `EpochBase`.
+    static inline int server_SeasonID = -1;
+    static inline int next_server_SeasonID = 0;
+    static inline std::int64_t server_SeasonStartTime = 0;
+    static inline std::int64_t server_SeasonNoofDay = 0; // the end, despite its name
+    static inline bool isTimerRun = false;
+    /// The notice that a new season needs an update of the game.
+    static inline std::string season_available_txt;
+
+    static inline engine::Signal<std::string> seasonTimerEvent;
+    static inline engine::Signal<int> seasonStageEvent;
+    static inline engine::Signal<int> seasonPointsEvent;
+    static inline engine::Signal<bool> seasonSeasonEnableEvent;
+
+    SeasonHandler();
 
     std::vector<SeasonStage> seasonStages;
     /// Entry i is board 100 + i.
@@ -60,11 +100,75 @@ public:
     int looseRewardPoint = 2;
     int challengeRewardPoint = 3;
 
-    static void setConfig(const platform::Json& /*config*/) {}
-    void AddSeasonPoint(int /*points*/) {}
-    void ResetValuesasDefault() {}
-    void ResetSeasonData() {}
-    std::string GetSeasonDataString() const { return R"({"Season":[]})"; }
+    int MyRewardPoint() const { return myRewardPoint; }
+    void setMyRewardPoint(int points);
+    int MyCurrentStage() const { return myCurrentStage; }
+    /// Stores at most 20, but tells the listeners what it was given.
+    void setMyCurrentStage(int stage);
+    const std::string& TimerValue() const { return timerValue; }
+    void setTimerValue(std::string text);
+    static void setSeasonEnable(bool enable);
+    static int getCurrentStage() { return instance->myCurrentStage + 1; }
+    static bool diwaliBonus() { return diwali_bonus; }
+
+    /// A launch of the game begins from the stage table, with no season known.
+    static void restart();
+    /// At the start of the game: points and stage from the profile, the stored states, the no-ads window.
+    void start();
+    void AddSeasonPoint(int points);
+    void updateSeasonPoint();
+    void CheckRewardUnlock();
+    /// After a free claim: spends the stage's points and moves one stage on, if they are there.
+    void updateSeasonPoint_AT_COLLECT_REWARD();
+    /// The end of a row's unlock animation makes both of its rewards available.
+    void AnimationCompleteState();
+    float getSliderValue() const;
+    /// Null once the track is finished.
+    const SeasonStage* currentStage() const;
+
+    void SaveDataSeason(bool saveDataOnServer);
+    void LoadDataSeason();
+    void LoadListData();
+    std::string GetSeasonDataString() const;
+    /// Adds a won item to its list; other kinds add nothing.
+    void keep(const SeasonReward& reward);
+
+    Picture getStrikerSkinIcon(int skinValue) const override;
+    Picture getPuckSkinIcon(int skinValue) const override;
+    Picture getPuckSingleSkinIcon(int skinValue) const override;
+    Picture getFrameIcon(int ID) const override;
+    Picture getAvatarIcon(int ID) const override;
+    std::string getStrikerName(int skinValue) const override;
+    std::string getSeasonPuckName(int skinValue) const override;
+
+    // The schedule
+    static void setConfig(const platform::Json& config);
+    static bool CheckSeasonOver();
+    static std::string GetTimeStringfromMilliseconnds(std::int64_t milliseconds);
+    /// Each physics step: the countdown, and the end of the no-ads window.
+    void step();
+    /// The season ended: its points, stage, states and items go.
+    void ResetValuesasDefault();
+    /// A new season began.
+    void ResetSeasonData();
+    void openNoAdsWindow(int hours);
+
+    static std::int64_t convertHourToMilisecond(int hours) { return std::int64_t{hours} * 3'600'000; }
+    static std::int64_t convertMinutesToMilisecond(int minutes) { return std::int64_t{minutes} * 60'000; }
+
+private:
+    static void NewSeason(const platform::Json& config);
+    static void OldSeason(const platform::Json& config);
+    static void takeSeason(const platform::Json& config, const char* startKey, const char* endKey, const char* idKey);
+    void resetProgress();
+    void closeNoAdsWindow();
+    void restoreNoAdsWindow();
+    void loadStageTable();
+    const SeasonReward* findReward(SeasonRewardType type, int id) const;
+
+    int myRewardPoint = 0;
+    int myCurrentStage = 0;
+    std::optional<std::int64_t> noAdsEnd;
 };
 
 } // namespace game

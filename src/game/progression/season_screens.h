@@ -1,33 +1,122 @@
 #pragma once
 
-#include "game/core/stand_in.h"
 #include "game/prelude.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace game {
 
-// TODO(progression): the season screen and the home screen's season widget. Neither is shown.
+struct SeasonReward;
 
-class SeasonUIHandler {
-public:
-    static inline AbsentStandIn<SeasonUIHandler> instance;
+/// One reward of a row of the season screen: its pictures by kind, and how its state is shown.
+struct SeasonRewardView {
+    void describe(Fields& fields);
 
-    Ref<Node> infoPanel;
-    /// The toasts on show.
-    std::vector<Ref<Node>> listGameOBject;
-
-    void Button_infoPanel(bool /*open*/) {}
-    void ClaimReward() {}
-    void Reset() {}
+    Ref<Image> icon;
+    Ref<Label> valueText;
+    Ref<Node> claimButton;
+    /// Collected.
+    Ref<Node> tick;
+    Ref<Node> lock;
+    /// A video reward that needs an ad: the player owns no gold pass.
+    Ref<Node> adLabel;
 };
 
-class AssignSeasonDataOnMainmenu {
-public:
-    static inline AbsentStandIn<AssignSeasonDataOnMainmenu> instance;
+/// One row of the season screen.
+struct SeasonData {
+    void describe(Fields& fields);
 
-    void disableNewText() {}
-    void SliderAnimation() {}
+    Ref<Node> row;
+    Ref<Label> stageLevelText;
+    Ref<Image> stageLabelImage;
+    Ref<Node> unlocking;
+    SeasonRewardView free, video;
+};
+
+/// The season pass screen: the countdown, the stage, and a row for each stage with its free and video rewards.
+class SeasonUIHandler : public Component {
+public:
+    static inline Instance<SeasonUIHandler> instance;
+
+    Ref<Node> infoPanel;
+    /// The messages on show.
+    std::vector<Ref<Node>> listGameOBject;
+
+    void describe(Fields& fields) override;
+
+    void CollectFreeReward(int rewardIndex);
+    void CollectVideoReward(int rewardIndex);
+    /// Pays the video reward of `videoRewardCollectIndex`; the ads call it after a watched video.
+    void ClaimReward();
+    void GoldPassButtonClick();
+    void AnimationCompleteState();
+    void AssignData();
+    void seasonItemEnable(int index);
+    void Button_infoPanel(bool open);
+    void Reset();
+
+    static int ConvertValueExtra(int currentValue, int percentange) {
+        return currentValue + currentValue * percentange / 100;
+    }
+
+private:
+    void onCreate() override { instance = this; }
+    void onEnable() override;
+    void onDisable() override;
+
+    void drawRow(std::size_t index);
+    void drawReward(const SeasonRewardView& view, const SeasonReward& reward, bool isVideo, std::size_t index);
+    void grant(const SeasonReward& reward, bool isVideo, const Node& source);
+    void message(const SeasonReward& reward);
+    void SnapTo(std::size_t index);
+    Task ResetDiyaCounterView();
+    Task unlockRow();
+
+    Ref<Label> seasonTimerText, nextStageText, diya_Counter_text, seasonInfoText, SeasonInfoText_note;
+    Ref<Slider> sliderValue;
+    Ref<ScrollView> scroll;
+    Ref<Node> seasonItemObject;
+    Ref<Label> messageText;
+    Ref<Node> goldPassButton;
+    std::vector<SeasonData> seasonDatas;
+    /// The stage badge: locked, open, collected.
+    std::array<Picture, 3> stageLabel;
+    int videoRewardCollectIndex = -1;
+    int currentAnimStage = -1;
+    bool lockClick = false;
+    TaskHandle pulse, unlocking, messageTimer;
+};
+
+/// The home screen's season card: the stage, how far toward the next, and whether a reward waits.
+class AssignSeasonDataOnMainmenu : public Component {
+public:
+    static inline Instance<AssignSeasonDataOnMainmenu> instance;
+
+    void describe(Fields& fields) override;
+
+    void disableNewText();
+    void disableSeasonCliam();
+    void SliderAnimation();
+    void showSeasonAvailable();
+
+private:
+    void onCreate() override { instance = this; }
+    void onEnable() override;
+    void onDisable() override;
+
+    Task waitingforloadingData();
+    void enableAssignSeasonDataOnMainMenu();
+    void showCounter();
+    void ApplesStageChanged(int stage);
+    void ApplesPointsChanged(int points);
+    void ApplesSeasonEnableChanged(bool enable);
+
+    Ref<Label> nextStageText, diyaCounterText, seasonTimeText, season_update_available_Text;
+    Ref<Slider> sliderValue;
+    Ref<Node> claimRewardObject, newTextObject, timeTextObject, seasonLayout, seasonAvailable;
+    TaskHandle loading;
 };
 
 } // namespace game

@@ -42,22 +42,24 @@ struct AvatarSkin {
     Picture avatarIcon;
 };
 
-// TODO(progression): look the ids up among the rewards. Every look-up answers as for an unknown id.
-/// The cosmetic rewards of the season or of the events.
+/// The cosmetic rewards of the season or of the events. The look-ups answer for every item that their source can give,
+/// won or not; for an unknown id they give no picture, and the names "Fame" and "Marble".
 class WonSkins {
 public:
+    virtual ~WonSkins() = default;
+
     std::vector<StrikerSkin> strikerSkinList;
     std::vector<PuckSkin> puckSkinList;
     std::vector<FrameSkin> frameSkinList;
     std::vector<AvatarSkin> avatarSkinList;
 
-    Picture getStrikerSkinIcon(int /*id*/) const { return {}; }
-    Picture getPuckSkinIcon(int /*id*/) const { return {}; }
-    Picture getPuckSingleSkinIcon(int /*id*/) const { return {}; }
-    Picture getFrameIcon(int /*id*/) const { return {}; }
-    Picture getAvatarIcon(int /*id*/) const { return {}; }
-    std::string getStrikerName(int /*id*/) const { return "Fame"; }
-    std::string getSeasonPuckName(int /*id*/) const { return "Marble"; }
+    virtual Picture getStrikerSkinIcon(int /*id*/) const { return {}; }
+    virtual Picture getPuckSkinIcon(int /*id*/) const { return {}; }
+    virtual Picture getPuckSingleSkinIcon(int /*id*/) const { return {}; }
+    virtual Picture getFrameIcon(int /*id*/) const { return {}; }
+    virtual Picture getAvatarIcon(int /*id*/) const { return {}; }
+    virtual std::string getStrikerName(int /*id*/) const { return "Fame"; }
+    virtual std::string getSeasonPuckName(int /*id*/) const { return "Marble"; }
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "game/social/custom_prefs.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
+#include "game/social/social_network_handler.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -46,6 +47,8 @@ void eraseProgress() {
     SeasonHandler::instance->ResetSeasonData();
     EventHandler::Instance->ResetValuesasDefault();
     CustomPrefs::clearSocialPlayerPrefs();
+    if (SocialNetworkHandler::Instance)
+        SocialNetworkHandler::Instance->clearLists();
     platform::preferences().deleteAll();
     platform::preferences().save();
     SaveLoad::Delete();

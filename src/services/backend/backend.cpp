@@ -37,6 +37,7 @@ Backend::Backend(const std::filesystem::path& databaseFile, platform::BuildSetti
       database_(databaseFile),
       profiles_(database_, firstUserId),
       leaderboards_(database_),
+      leagues_(database_),
       reports_(database_),
       social_(database_, profiles_) {
     addGameScripts();
@@ -51,7 +52,12 @@ void Backend::addGameScripts() {
         [this](const Json& request) { return okReply(config_.forRequest(request, clock_.utcMilliseconds())); });
     add("profile/WelcomeAPIForCarrom.php", [this](const Json& request) { return welcome(request); });
     add("profile/GetProfile.php", [this](const Json& request) { return profiles_.get(request); });
-    add("profile/UpdateProfile.php", [this](const Json& request) { return profiles_.update(request); });
+    add("profile/UpdateProfile.php", [this](const Json& request) {
+        Json reply = profiles_.update(request);
+        if (request["LeagueResult"].asString() == "Not Available")
+            leagues_.settle(profiles_.requireUser(request));
+        return reply;
+    });
     add("profile/DeleteProfile.php", [this](const Json& request) { return deleteProfile(request); });
     add("storage/StoreData.php", [this](const Json& request) { return profiles_.storeDocuments(request); });
     add("storage/FetchDataMultiple.php", [this](const Json& request) { return profiles_.fetchDocuments(request); });
@@ -63,7 +69,6 @@ void Backend::addGameScripts() {
     }
 }
 
-// TODO(progression): leagues.
 void Backend::addSocialScripts() {
     const auto add = [this](const char* name, auto run) { scripts_[gameScripts + name] = {Access::Game, run}; };
     add("social/AddCustomFriends.php", [this](const Json& request) { return social_.askFriend(request); });
@@ -77,10 +82,15 @@ void Backend::addSocialScripts() {
     add("profile/ConsumeGift.php", [this](const Json& request) { return social_.consumeGifts(request); });
     add("social/SendPushNotification.php", [this](const Json& request) { return social_.sendPush(request); });
     add("social/TakePushMessages.php", [this](const Json& request) { return social_.takePushes(request); });
+    add("leaderboard/UpdateLeague.php", [this](const Json& request) {
+        return leagues_.update(profiles_.requireUser(request), request, clock_.utcMilliseconds(), leagueMilliseconds());
+    });
+    add("leaderboard/GetLeagueLeaderboard.php", [this](const Json& request) {
+        return leagues_.table(profiles_.requireUser(request), request, clock_.utcMilliseconds(), leagueMilliseconds());
+    });
     const Json switchedOff = errorReply(ErrorCode::SwitchedOff, "this feature is switched off");
-    for (const char* name :
-         {"social/FetchFriendsProfile.php", "leaderboard/UpdateLeague.php", "leaderboard/GetLeagueLeaderboard.php"})
-        scripts_[gameScripts + name] = {Access::Game, [switchedOff](const Json&) { return switchedOff; }};
+    scripts_[gameScripts + "social/FetchFriendsProfile.php"] = {Access::Game,
+                                                                [switchedOff](const Json&) { return switchedOff; }};
 }
 
 void Backend::addUtilityScripts() {
@@ -152,7 +162,12 @@ std::string Backend::decipher(std::string_view body) const {
 }
 
 Json Backend::welcome(const Json& request) {
-    const Json profile = profiles_.welcome(request);
+    Json profile = profiles_.welcome(request);
+    if (profile["Result"] == "OK" &&
+        leagues_.resultWaits(profile["Data"]["userId"].asLong(), clock_.utcMilliseconds(), leagueMilliseconds())) {
+        Json fields = profile["Data"];
+        profile.set("Data", std::move(fields.set("LeagueResult", "Available")));
+    }
     Json data = Json::object(
         {{"Profile", profile}, {"Config", okReply(config_.forRequest(request, clock_.utcMilliseconds()))}});
     if (profile["Result"] == "OK") {
@@ -168,6 +183,7 @@ Json Backend::welcome(const Json& request) {
 Json Backend::deleteProfile(const Json& request) {
     const UserId user = profiles_.requireUser(request);
     leaderboards_.forget(user);
+    leagues_.forget(user);
     social_.forget(user);
     return profiles_.remove(request);
 }
@@ -177,6 +193,19 @@ Json Backend::timeAndCountry() const {
                          {"Time", std::to_string(clock_.utcMilliseconds())},
                          {"Country", config_["Country"]},
                          {"Code", config_["CountryCode"]}});
+}
+
+/// A week unless the setting says otherwise; from a minute to a year.
+std::int64_t Backend::leagueMilliseconds() const {
+    constexpr std::int64_t week = 7 * 24 * 60;
+    const std::int64_t minutes =
+        std::clamp<std::int64_t>(config_["leagueLengthMinutes"].asLong(week), 1, 365 * 24 * 60);
+    return minutes * 60 * platform::millisecondsPerSecond;
+}
+
+void Backend::endLeagues() {
+    const std::lock_guard lock(mutex_);
+    leagues_.endAll(clock_.utcMilliseconds());
 }
 
 void Backend::configure(const Json& changes) {

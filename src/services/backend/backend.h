@@ -4,6 +4,7 @@
 #include "services/backend/database.h"
 #include "services/backend/game_config.h"
 #include "services/backend/leaderboards.h"
+#include "services/backend/leagues.h"
 #include "services/backend/profiles.h"
 #include "services/backend/reports.h"
 #include "services/backend/social.h"
@@ -36,8 +37,10 @@ public:
     /// The same without the encodings. A bad request gets an error reply; nothing is thrown.
     Json answer(std::string_view path, const Json& request);
 
-    /// See GameConfig::change().
+    /// See GameConfig::change(). "leagueLengthMinutes" sets the length of the leagues that start from then on.
     void configure(const Json& changes);
+    /// Ends every running league now; each rolls over on its player's next request.
+    void endLeagues();
 
     std::vector<Json> feedback();
     std::vector<Json> analyticsProfiles();
@@ -61,6 +64,7 @@ private:
     Json welcome(const Json& request);
     Json deleteProfile(const Json& request);
     Json timeAndCountry() const;
+    std::int64_t leagueMilliseconds() const;
 
     const platform::BuildSettings keys_;
     const platform::Clock& clock_;
@@ -71,6 +75,7 @@ private:
     Database database_;
     Profiles profiles_;
     Leaderboards leaderboards_;
+    Leagues leagues_;
     Reports reports_;
     Social social_;
     GameConfig config_;

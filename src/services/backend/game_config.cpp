@@ -1,5 +1,7 @@
 #include "services/backend/game_config.h"
 
+#include <algorithm>
+
 namespace services {
 
 namespace {
@@ -18,6 +20,14 @@ constexpr std::int64_t weekMilliseconds = 7 * dayMilliseconds;
 /// A device compares the windows with its local time, which may be 14 hours away from UTC: a day at either end is
 /// slack enough.
 constexpr std::int64_t slack = dayMilliseconds;
+
+// The season pass. Seasons follow each other from a fixed day, each "seasonLengthDays" long, so that a restart of the
+// backend keeps the one that runs. "seasonOver" puts its end a minute into the past, and "announceNextSeason" names
+// the next season, which starts at that end.
+constexpr std::string_view seasonIdKey = "seasonID";
+constexpr int buildSeason = 56;
+constexpr std::int64_t firstSeasonStart = 1'704'067'200'000 - eventEpoch; // 2024-01-01 00:00 UTC
+constexpr std::int64_t minuteMilliseconds = 60'000;
 
 // "VersionOnServer" is left out: set it to refuse online play to older versions.
 constexpr std::string_view defaults = R"({
@@ -66,6 +76,9 @@ constexpr std::string_view defaults = R"({
     "zyndarAnalyticsOn": true,
     "enableAnalytics": true,
     "EventAvailable_Version": 2,
+    "seasonLengthDays": 30,
+    "seasonOver": false,
+    "announceNextSeason": false,
     "ABTestGroups": {"analtyics": "On", "AdsAB": "admob_ironsource"}
 })";
 
@@ -103,10 +116,26 @@ Json GameConfig::forRequest(const Json& request, std::int64_t utcMilliseconds) c
     Json config = settings_;
     if (!config.has(scheduleKey))
         config.set(scheduleKey, eventSchedule(utcMilliseconds));
+    if (!config.has(seasonIdKey))
+        addSeason(config, utcMilliseconds);
     // A device looks under "Data" of whatever it was handed: the whole start-up reply, or the welcome's settings.
     config.set("ABTestResult", groups);
     config.set("Data", Json::object({{"ABTestResult", groups}}));
     return config;
+}
+
+void GameConfig::addSeason(Json& config, std::int64_t utcMilliseconds) {
+    const std::int64_t now = utcMilliseconds - eventEpoch;
+    const std::int64_t length = std::max<std::int64_t>(1, config["seasonLengthDays"].asLong(30)) * dayMilliseconds;
+    const std::int64_t start = firstSeasonStart + std::max<std::int64_t>(0, now - firstSeasonStart) / length * length;
+    const std::int64_t end = config["seasonOver"].asBool() ? now - minuteMilliseconds : start + length;
+    config.set(seasonIdKey, buildSeason).set("seasonStartTime", start).set("seasonNoofDay", end);
+    if (config["announceNextSeason"].asBool())
+        config.set("next_seasonID", buildSeason + 1)
+            .set("next_season_startTime", end)
+            .set("next_season_endTime", end + length);
+    else
+        config.set("next_seasonID", buildSeason + 1);
 }
 
 /// A device keeps the options that it reports as final.

@@ -23,6 +23,8 @@ public:
 
 private:
     Json assignGroups(const Json& deviceTests) const;
+    /// The season's keys, unless the settings give "seasonID" themselves.
+    static void addSeason(Json& config, std::int64_t utcMilliseconds);
 
     Json settings_;
     /// Test name to option.

@@ -2,6 +2,7 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/social/about_us.h"
+#include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +27,9 @@ TEST_F(Deletion, TakesFiveActsThenWipesTheDeviceAndTheServer) {
     askBackend(ADD_CUSTOM_FRIENDS, {{"userId", friendId}, {"friendId", self}});
     askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", self}, {"friendId", friendId}});
 
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    social.startTask(social.callCustomProfileAPI());
+    ASSERT_TRUE(waitUntil([&] { return !social.finalPlayersList.empty(); }));
     app::openMenuView(*this, "AccountScreen");
     tap("ProgressConfirm");
     EXPECT_FALSE(canTap("AgreementConfirm")) << "the confirm button waits ten seconds";
@@ -48,6 +52,7 @@ TEST_F(Deletion, TakesFiveActsThenWipesTheDeviceAndTheServer) {
     back();
     EXPECT_TRUE(shows("Account Deleted")) << "only quitting is left";
 
+    EXPECT_TRUE(SocialNetworkHandler::Instance->finalPlayersList.empty()) << "nor in memory";
     EXPECT_EQ(askBackend(WELCOME_API, {{"userId", self}})["Data"]["Profile"]["Code"], 209);
     EXPECT_EQ(askBackend(FETCH_CUSTOM_FRIENDS_PROFILES, {{"userId", friendId}})["approved"].size(), 0u);
     wait(2);

@@ -51,7 +51,6 @@ void takeTodaysReward() {
 
 TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
     launchAtHome({.offline = false});
-    takeTodaysReward();
     setUp().isOnlyOneTimeRewardShow = false;
     UIManager::ALoadMainMenu();
     EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == FreeCoinPanel; }));

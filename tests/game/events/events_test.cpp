@@ -160,6 +160,13 @@ TEST_F(Events, ReadWhatTheyCannotUseAsTheDefaults) {
     store({stored["EventList"][0], stored["EventList"][1], stored["EventList"][2], stored["EventList"][2]});
     events().loadEventData();
     EXPECT_EQ(slot(2).eventTicket, 5) << "a document longer than the list is refused";
+
+    Event unnamed = slot(2);
+    EXPECT_EQ(unnamed.eventNumber(), 3);
+    for (const char* name : {"Rocket", "Rocket_", "Rocket_x", ""}) {
+        unnamed.EventName = name;
+        EXPECT_EQ(unnamed.eventNumber(), 0) << "the art of no event for " << name;
+    }
 }
 
 TEST_F(Events, CountContinueAdsInAWindowOfADay) {

@@ -4,8 +4,10 @@
 #include "services/local_services.h"
 #include "support/temporary_folder.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace services {
 namespace {
@@ -206,6 +208,97 @@ TEST_F(BackendTest, EveryRecordIsBoundedInSize) {
         EXPECT_FALSE(refused(store(user, Json::array({document(fmt::format("D{}", key).c_str(), "{}")}))));
     EXPECT_TRUE(refused(store(user, Json::array({document("OneTooMany", "{}")}))));
     EXPECT_FALSE(refused(store(user, Json::array({document("D0", "{\"again\":1}")}))));
+}
+
+} // namespace
+} // namespace services
+
+namespace services {
+namespace {
+
+class LeagueTest : public BackendTest {
+protected:
+    Json league(UserId user, const char* script = "GetLeagueLeaderboard.php", std::int64_t coins = 0) {
+        return ask(std::string("leaderboard/") + script, Json::object({{"userId", user},
+                                                                       {"Name", "Me"},
+                                                                       {"XP", 3},
+                                                                       {"AvatarId", 2},
+                                                                       {"imgUrl", ""},
+                                                                       {"LastRank", 100},
+                                                                       {"Coins", coins},
+                                                                       {"LeagueId", 1}}));
+    }
+    static std::vector<std::string> names(const Json& reply) {
+        std::vector<std::string> all;
+        for (const Json& row : reply["Leaderboard"].items())
+            all.push_back(row["Name"].asString());
+        return all;
+    }
+};
+
+TEST_F(LeagueTest, ATableHasEveryRankOnceTheOwnRowAndRivalsWithinTheBand) {
+    const UserId user = newUser();
+    const Json first = league(user);
+    EXPECT_EQ(first["EnrolledInNewLeague"].asString(), "true");
+    EXPECT_EQ(first["LeagueResult"].asString(), "Not Available");
+    const Json::Array& rows = first["Leaderboard"].items();
+    ASSERT_EQ(rows.size(), std::size_t{Leagues::placesPerLeague});
+    std::set<std::string> distinct;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]["Rank"].toInt(), static_cast<int>(i) + 1);
+        distinct.insert(rows[i]["Name"].asString());
+        if (rows[i]["Name"] != "Me") {
+            EXPECT_GT(rows[i]["Coins"].toLong(), 0);
+            EXPECT_TRUE(rows[i]["XP"].asInt() >= 1 && rows[i]["XP"].asInt() <= 5);
+            EXPECT_TRUE(rows[i]["avatarId"].asInt() >= 0 && rows[i]["avatarId"].asInt() < 15);
+        }
+    }
+    EXPECT_EQ(distinct.size(), rows.size());
+    EXPECT_EQ(first["MyRank"].toInt(), Leagues::placesPerLeague);
+    EXPECT_EQ(rows.back()["Name"].asString(), "Me");
+    EXPECT_GT(first["LeagueEndTime"].toLong(), first["CurrentTime"].toLong());
+
+    // The same rivals on a restart; enrolment is told once; coins move the player up.
+    restart();
+    const Json again = league(user, "UpdateLeague.php", 1'000'000);
+    EXPECT_EQ(names(again).front(), "Me");
+    EXPECT_EQ(again["MyRank"].toInt(), 1);
+    EXPECT_EQ(again["UserPromoted"].asString(), "true");
+    EXPECT_EQ(again["EnrolledInNewLeague"].asString(), "false");
+    std::vector<std::string> rivals = names(first), laterRivals = names(again);
+    std::erase(rivals, "Me");
+    std::erase(laterRivals, "Me");
+    std::ranges::sort(rivals);
+    std::ranges::sort(laterRivals);
+    EXPECT_EQ(rivals, laterRivals);
+}
+
+TEST_F(LeagueTest, AnEndedLeagueRollsOverOnceAndItsResultWaitsUntilSettled) {
+    const UserId leader = newUser();
+    const UserId idle = newUser();
+    league(leader, "UpdateLeague.php", 1'000'000);
+    league(idle);
+    services->backend().endLeagues();
+
+    const Json promoted = league(leader);
+    EXPECT_EQ(promoted["LeagueResult"].asString(), "Available");
+    EXPECT_EQ(promoted["LeagueRank"].toInt(), 1);
+    EXPECT_EQ(promoted["OldLeagueIndex"].toInt(), 1);
+    EXPECT_EQ(promoted["NewLeagueIndex"].toInt(), 2);
+    EXPECT_EQ(promoted["EnrolledInNewLeague"].asString(), "true");
+    EXPECT_GT(promoted["LeagueEndTime"].toLong(), promoted["CurrentTime"].toLong());
+    EXPECT_EQ(profileOf(leader)["Data"]["LeagueResult"].asString(), "Available");
+
+    const Json stillWaiting = league(leader);
+    EXPECT_EQ(stillWaiting["LeagueResult"].asString(), "Available");
+    EXPECT_EQ(stillWaiting["NewLeagueIndex"].toInt(), 2);
+    ask("profile/UpdateProfile.php", Json::object({{"userId", leader}, {"LeagueResult", "Not Available"}}));
+    EXPECT_EQ(league(leader)["LeagueResult"].asString(), "Not Available");
+
+    // Last of the lowest league stays in it.
+    const Json last = league(idle);
+    EXPECT_EQ(last["LeagueRank"].toInt(), Leagues::placesPerLeague);
+    EXPECT_EQ(last["NewLeagueIndex"].toInt(), 1);
 }
 
 } // namespace

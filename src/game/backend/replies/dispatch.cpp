@@ -16,6 +16,7 @@
 #include "game/core/timer_helper.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/menus/ui_manager.h"
+#include "game/progression/league_data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/about_us.h"
 #include "game/social/push_handler.h"
@@ -85,6 +86,7 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     case GET_LEAGUE_LEADERBOARD:
     case GET_LEAGUE_LEADERBOARD_FOR_LB:
     case GET_LEAGUE_LEADERBOARD_FOR_INGAME: return onLeagueTable(operation, reply);
+    case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(true);
 
     case RECIEVE_GIFTS_WITH_USER_ID: return onGiftsReceived(reply);
     case CONSUME_APP_INVITE_GIFTS:
@@ -111,6 +113,7 @@ void onErrorReply(HTTP_STATE operation, const Json& reply) {
     case GET_TIME_COUNTRY: return TimerHelper::timeReceivedFailed();
     case SEND_PUSH_NOTIFICATIONS: return PushHandler::Instance->onSentPushNotification(false);
     case GET_LEAGUE_LEADERBOARD_FOR_LB: return;
+    case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(false);
     default: return refreshRankingScreen(operation, true);
     }
 }
@@ -140,6 +143,8 @@ void onTransportFailure(HTTP_STATE operation) {
         RewardManager::getTime();
     } else if (isAboutFoundProfile(operation)) {
         showAccountExistsPopup(true);
+    } else if (operation == UPDATE_PROFILE_LEAGUEDATA) {
+        LeagueDataHandler::instance->onSettlementAnswered(false);
     } else {
         refreshRankingScreen(operation, true);
     }

@@ -144,6 +144,7 @@ void onLeagueUpdated(const Json& reply) {
 
 void onLeagueTable(HTTP_STATE operation, const Json& reply) {
     const LeagueLeaderboardData& league = LeagueDataHandler::instance->leagueLeaderboardData.emplace(leagueOf(reply));
+    LeagueDataHandler::instance->onLeagueRecord();
     if (league.EnrolledInNewLeague)
         platform::preferences().setInt(Key::leagueLastRankKey, league.MaxUsersAllowed);
 

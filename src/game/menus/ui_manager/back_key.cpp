@@ -57,7 +57,7 @@ bool UIManager::backFromOffer() {
 
 bool UIManager::backFromDeclared(BackLayer layer) {
     for (const Ref<MenuPopup>& popup : widgets->popups)
-        if (popup->layer == layer && popup->takeBack())
+        if (popup && popup->layer == layer && popup->takeBack())
             return true;
     return false;
 }
@@ -170,7 +170,7 @@ bool UIManager::backFromScreen() {
         AssignValueOfLobbySelectionPanel();
         break;
     case playWithFriendsPanel:
-        if (SocialManager::Instance->isPopUpOpened) {
+        if (SocialManager::Instance && SocialManager::Instance->isPopUpOpened) {
             SocialManager::Instance->onClickBackFromPopUp();
             break;
         }
@@ -269,7 +269,7 @@ void UIManager::backFromMatchMaking() {
     PhotonLauncher::instance->DisconnectPhotonNew();
     isJoinRoom = false; // Left set, it would keep the next room from being created.
     Button_PlayWithFriend();
-    if (cameFromSocial)
+    if (cameFromSocial && SocialManager::Instance)
         SocialManager::Instance->onBackpressed();
 }
 

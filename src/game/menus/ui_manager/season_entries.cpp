@@ -44,7 +44,8 @@ void UIManager::Active_SeasonPanel() {
     if (!SeasonHandler::IsSeasonEnable)
         return;
     storeNumber("first_time_open_season", 1);
-    AssignSeasonDataOnMainmenu::instance->disableNewText();
+    if (AssignSeasonDataOnMainmenu::instance)
+        AssignSeasonDataOnMainmenu::instance->disableNewText();
     handleSeasonAsPopup(true);
 }
 

@@ -1,0 +1,276 @@
+// Taking the season's rewards: why one cannot be taken, what each kind pays, and which item it puts on at once.
+#include "engine/ui/image.h"
+#include "game/ads_analytics/reports.h"
+#include "game/ads_analytics/zyndar_ads.h"
+#include "game/backend/http_request_handler.h"
+#include "game/items/striker_store_data.h"
+#include "game/menus/coin_adder.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/season_handler.h"
+#include "game/progression/season_screens.h"
+#include "game/progression/tasks/task_designer.h"
+
+namespace game {
+
+using namespace menu_access;
+
+namespace {
+
+enum Message { ClaimFirst, AlreadyCollected, Locked, Applied, NoAdsHour, NoAdsTwoHours, Collected, NoVideo };
+
+constexpr int flyingIcons = 10;
+
+SeasonHandler& season() {
+    return *SeasonHandler::instance;
+}
+
+void claimOnly(bool& flag) {
+    UIManager::is_Claim_Striker = UIManager::is_Claim_Pucks = UIManager::is_Claim_Frames = false;
+    UIManager::is_Claim_Avatar = UIManager::is_Claim_Board = false;
+    flag = true;
+}
+
+void request(HTTP_STATE operation) {
+    HttpRequestHandler::Instance()->addHttpRequest(operation);
+}
+
+void flyToCounter(const Node& source, EffectType effect) {
+    if (UIManager::instance && UIManager::instance->coinAdder)
+        UIManager::instance->coinAdder->addCoin(source.position(), flyingIcons, effect);
+}
+
+void wearStriker(int id) {
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    for (Strikers& striker : store.strikers)
+        if (striker.strikerID == setUp().defaultStriker())
+            striker.strikerSkinValue = id;
+    store.SaveDataStriker(true);
+    request(HTTP_STATE::ALL_STORE_DATA_API);
+    request(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
+}
+
+void wearPuck(int id) {
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    for (Pucks& puck : store.pucks)
+        if (puck.puckId == setUp().myDefalutPiece())
+            puck.puckSkinValue = id;
+    store.SaveDataPucks(true);
+    request(HTTP_STATE::ALL_STORE_DATA_API);
+    request(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
+}
+
+void claimGoldName() {
+    SaveLoad::savedGames.setIsSeasonPassGoldNameClaim(true);
+    SaveLoad::savedGames.setPurchasedGoldIndex(SeasonHandler::seasonIndex);
+    request(HTTP_STATE::UPDATE_PROFILE);
+}
+
+/// The lobby plays on the season's board from now on.
+void useSeasonBoardInLobby() {
+    preferences().setInt("xmas_board_lobby", -1);
+    preferences().setInt("useLobbyBoard", 1);
+    preferences().setInt("XMAS_BOARD", 1);
+    preferences().setInt("BoardChallengeChanged", 0);
+    preferences().save();
+    GlobalInfo::useLobbyBoard = true;
+}
+
+} // namespace
+
+void SeasonUIHandler::grant(const SeasonReward& reward, bool isVideo, const Node& source) {
+    const char* origin = isVideo ? "Season_Video_Reward" : "Season_Free_Reward";
+    switch (reward.type) {
+    case SeasonRewardType::Coin:
+        audio().Play_ClaimCoin();
+        economy().AddCoins(reward.value, false, false);
+        flyToCounter(source, EffectType::TYPE_COIN_OBJE_TO_HUD);
+        reportCoinsSource(reward.value, origin);
+        break;
+    case SeasonRewardType::Gems:
+        audio().Play_ClaimCoin();
+        economy().AddDiamonds(reward.value);
+        flyToCounter(source, EffectType::TYPE_GEMS_OBJE_TO_HUD);
+        reportGemsSource(reward.value, origin);
+        break;
+    case SeasonRewardType::StrikerSkin:
+        claimOnly(UIManager::is_Claim_Striker);
+        audio().Play_StarBlast();
+        season().keep(reward);
+        wearStriker(reward.id);
+        break;
+    case SeasonRewardType::PuckSkin:
+        claimOnly(UIManager::is_Claim_Pucks);
+        audio().Play_StarBlast();
+        season().keep(reward);
+        wearPuck(reward.id);
+        break;
+    case SeasonRewardType::Boards:
+        claimOnly(UIManager::is_Claim_Board);
+        audio().Play_StarBlast();
+        season().keep(reward);
+        setUp().setSelectedBoards(reward.id);
+        request(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
+        if (isVideo)
+            useSeasonBoardInLobby();
+        break;
+    case SeasonRewardType::PhotoFrame:
+        claimOnly(UIManager::is_Claim_Frames);
+        audio().Play_StarBlast();
+        season().keep(reward);
+        player().setPlayerFrameValue(reward.id + SeasonHandler::firstProfileValue);
+        if (UIManager::instance)
+            UIManager::instance->framePicNumber = reward.id + SeasonHandler::firstProfileValue;
+        player().SetPlayerFrameImage();
+        request(HTTP_STATE::UPDATE_PROFILE);
+        break;
+    case SeasonRewardType::Avatars:
+        claimOnly(UIManager::is_Claim_Avatar);
+        audio().Play_StarBlast();
+        season().keep(reward);
+        player().setPlayerImageValue(reward.id + SeasonHandler::firstProfileValue);
+        player().SetPlayerImage();
+        request(HTTP_STATE::UPDATE_PROFILE);
+        break;
+    case SeasonRewardType::ExtraCoin:
+        if (!isVideo || !SaveLoad::savedGames.isSeasonPassGoldNameClaim) {
+            claimGoldName();
+        } else if (SaveLoad::savedGames.isSeasonPassPurchased) {
+            audio().Play_StarBlast();
+            SaveLoad::savedGames.addBooster(reward.value);
+        }
+        break;
+    case SeasonRewardType::NoAds:
+        audio().Play_StarBlast();
+        season().openNoAdsWindow(reward.value);
+        break;
+    case SeasonRewardType::AIM_BOOSTER:
+        audio().Play_StarBlast();
+        SaveLoad::savedGames.addBooster(reward.value);
+        break;
+    }
+}
+
+void SeasonUIHandler::message(const SeasonReward& reward) {
+    switch (reward.type) {
+    case SeasonRewardType::NoAds:
+        if (reward.value == 1 || reward.value == 2)
+            seasonItemEnable(reward.value == 1 ? NoAdsHour : NoAdsTwoHours);
+        break;
+    case SeasonRewardType::Coin:
+    case SeasonRewardType::Gems: seasonItemEnable(Collected); break;
+    default: seasonItemEnable(Applied); break;
+    }
+}
+
+void SeasonUIHandler::CollectFreeReward(int rewardIndex) {
+    SeasonHandler& pass = season();
+    if (rewardIndex < 0 || rewardIndex >= std::ssize(pass.seasonStages))
+        return;
+    SeasonReward& reward = pass.seasonStages[std::size_t(rewardIndex)].free;
+    switch (reward.state) {
+    case RewardState::Lock:
+        audio().Play_TabButtonClick();
+        if (!std::exchange(lockClick, true))
+            startTask(pulse, ResetDiyaCounterView());
+        seasonItemEnable(Locked);
+        return;
+    case RewardState::Collected:
+        audio().Play_TabButtonClick();
+        seasonItemEnable(AlreadyCollected);
+        return;
+    case RewardState::Animation: return;
+    case RewardState::Unlock: {
+        for (int row = std::ssize(pass.seasonStages) - 1; row >= 0; --row)
+            if (pass.seasonStages[std::size_t(row)].free.state == RewardState::Avaliable) {
+                SnapTo(std::size_t(row));
+                break;
+            }
+        return;
+    }
+    case RewardState::Avaliable: break;
+    }
+    grant(reward, false, seasonDatas.at(std::size_t(rewardIndex)).free.icon->node());
+    reward.state = RewardState::Collected;
+    preferences().setInt("SeasonFirstTimeClaim", 1);
+    preferences().save();
+    message(reward);
+    raiseTask(QUEST_ID::CLAIM_X_FREE_REWARD, 1);
+    if (rewardIndex < SeasonHandler::stageCount) {
+        pass.updateSeasonPoint_AT_COLLECT_REWARD();
+        pass.updateSeasonPoint();
+        pass.SaveDataSeason(true);
+    }
+    AssignData();
+}
+
+void SeasonUIHandler::CollectVideoReward(int rewardIndex) {
+    SeasonHandler& pass = season();
+    if (rewardIndex < 0 || rewardIndex >= std::ssize(pass.seasonStages))
+        return;
+    const auto row = [&](int index) -> SeasonReward& { return pass.seasonStages[std::size_t(index)].video; };
+    switch (row(rewardIndex).state) {
+    case RewardState::Lock:
+        audio().Play_TabButtonClick();
+        if (!std::exchange(lockClick, true))
+            startTask(pulse, ResetDiyaCounterView());
+        seasonItemEnable(Locked);
+        return;
+    case RewardState::Collected:
+        audio().Play_TabButtonClick();
+        seasonItemEnable(AlreadyCollected);
+        return;
+    case RewardState::Unlock:
+    case RewardState::Animation: return;
+    case RewardState::Avaliable: break;
+    }
+    // Video rewards are taken in order: the earliest one waiting comes first.
+    if (rewardIndex > 0 && row(rewardIndex - 1).state != RewardState::Collected) {
+        int first = 0;
+        for (int index = rewardIndex - 1; index >= 0 && row(index).state != RewardState::Collected; --index)
+            if (row(index).state == RewardState::Avaliable)
+                first = index;
+        SnapTo(std::size_t(first));
+        seasonItemEnable(ClaimFirst);
+        return;
+    }
+    videoRewardCollectIndex = rewardIndex;
+    if (SaveLoad::savedGames.isSeasonPassPurchased) {
+        ClaimReward();
+        return;
+    }
+    if (!ZyndarAds::Instance || !ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded)) {
+        seasonItemEnable(NoVideo);
+        return;
+    }
+    preferences().setInt("SeasonFirstTimeClaim", 1);
+    preferences().save();
+    ZyndarAds::Instance->ShowRewared(AdPlacement::SeasonVideoReward, AdUnitPlacement::REWARDED_VIDEO,
+                                     "SeasonVideoReward");
+}
+
+void SeasonUIHandler::ClaimReward() {
+    SeasonHandler& pass = season();
+    if (videoRewardCollectIndex < 0 || videoRewardCollectIndex >= std::ssize(pass.seasonStages))
+        return;
+    const auto index = std::size_t(std::exchange(videoRewardCollectIndex, -1));
+    SeasonReward& reward = pass.seasonStages[index].video;
+    // One video pays once, however often the ads report it.
+    if (reward.state != RewardState::Avaliable && reward.state != RewardState::Unlock)
+        return;
+    raiseAchievement(ACHIEVEMNT_ID::CLAIM_X_VIDEO_REWARDS_FROM_SEASON_PASS, 1);
+    raiseTask(QUEST_ID::CLAIM_X_VIDEO_REWARDS_FROM_SEASON_PASS, 1);
+    grant(reward, true, seasonDatas.at(index).video.icon->node());
+    reward.state = RewardState::Collected;
+    message(reward);
+    pass.SaveDataSeason(true);
+    AssignData();
+}
+
+void SeasonUIHandler::GoldPassButtonClick() {
+    if (!SaveLoad::savedGames.isSeasonPassPurchased && UIManager::instance)
+        UIManager::instance->openSeaonPurchasedPopup(false);
+}
+
+} // namespace game

@@ -1,0 +1,287 @@
+#include "game/progression/season_handler.h"
+
+#include "game/core/data_table.h"
+#include "game/core/save_load.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/tasks/task_designer.h"
+#include "platform/preferences.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace game {
+
+using platform::Json;
+using platform::preferences;
+
+namespace {
+
+constexpr std::array rewardTypeNames{"Coin",       "Gems",    "StrikerSkin", "PuckSkin", "Boards",
+                                     "PhotoFrame", "Avatars", "ExtraCoin",   "NoAds",    "AIM_BOOSTER"};
+
+SeasonRewardType rewardType(const std::string& name) {
+    const auto* found = std::find(rewardTypeNames.begin(), rewardTypeNames.end(), name);
+    if (found == rewardTypeNames.end())
+        throw std::runtime_error("data/season.json: unknown reward type " + name);
+    return SeasonRewardType(found - rewardTypeNames.begin());
+}
+
+SeasonReward readReward(const Json& row) {
+    return {.type = rewardType(row["type"].asString()),
+            .id = row["id"].asInt(),
+            .value = row["value"].asInt(),
+            .icon = Picture(row["icon"].asString()),
+            .puckIcon2 = Picture(row["icon2"].asString()),
+            .texture = Picture(row["texture"].asString()),
+            .name = row["name"].asString()};
+}
+
+/// A stored free state may be anything but `Lock`; a video reward never is in its animation.
+RewardState storedState(const Json& value, RewardState highest) {
+    const int state = value.asInt();
+    return state >= 1 && state <= int(highest) ? RewardState(state) : RewardState::Lock;
+}
+
+} // namespace
+
+SeasonHandler::SeasonHandler() {
+    loadStageTable();
+}
+
+void SeasonHandler::loadStageTable() {
+    const Json table = loadDataTable("season");
+    seasonStages = readRows(table["stages"], [](const Json& row) {
+        return SeasonStage{row["requiredPoints"].asInt(), readReward(row["free"]), readReward(row["video"])};
+    });
+    const Json& points = table["points"];
+    for (std::size_t arena = 0; arena < onlineRewardPoint.size(); ++arena)
+        onlineRewardPoint[arena] = points["win"][arena].asInt(onlineRewardPoint[arena]);
+    pwfRewardPoint = points["friends"].asInt(pwfRewardPoint);
+    looseRewardPoint = points["loss"].asInt(looseRewardPoint);
+    challengeRewardPoint = points["challenge"].asInt(challengeRewardPoint);
+}
+
+void SeasonHandler::restart() {
+    *instance = SeasonHandler();
+    IsSeasonEnable = false;
+    currentSeasonIndex = seasonIndex;
+    SeasonPoints = 0;
+    diwali_bonus = false;
+    server_SeasonID = -1;
+    next_server_SeasonID = 0;
+    server_SeasonStartTime = server_SeasonNoofDay = 0;
+    isTimerRun = false;
+    season_available_txt.clear();
+}
+
+void SeasonHandler::setMyRewardPoint(int points) {
+    myRewardPoint = points;
+    SaveLoad::savedGames.setSeasonRewardPoint(points);
+    seasonPointsEvent.emit(points);
+}
+
+void SeasonHandler::setMyCurrentStage(int stage) {
+    myCurrentStage = std::min(stage, stageCount);
+    SaveLoad::savedGames.setSeasonCurrentStage(myCurrentStage);
+    seasonStageEvent.emit(stage);
+}
+
+void SeasonHandler::setTimerValue(std::string text) {
+    timerValue = std::move(text);
+    seasonTimerEvent.emit(timerValue);
+}
+
+void SeasonHandler::setSeasonEnable(bool enable) {
+    IsSeasonEnable = enable;
+    seasonSeasonEnableEvent.emit(enable);
+}
+
+void SeasonHandler::start() {
+    setMyRewardPoint(SaveLoad::savedGames.seasonRewardPoint);
+    setMyCurrentStage(SaveLoad::savedGames.seasonCurrentStage);
+    if (preferences().hasKey(storageKey))
+        LoadDataSeason();
+    else
+        SaveDataSeason(false);
+    restoreNoAdsWindow();
+}
+
+const SeasonStage* SeasonHandler::currentStage() const {
+    return myCurrentStage >= 0 && myCurrentStage < std::ssize(seasonStages)
+               ? &seasonStages[static_cast<std::size_t>(myCurrentStage)]
+               : nullptr;
+}
+
+void SeasonHandler::AddSeasonPoint(int points) {
+    SeasonPoints += points;
+    setMyRewardPoint(points + myRewardPoint);
+    const SeasonStage* stage = currentStage();
+    if (!stage) {
+        setMyCurrentStage(stageCount);
+        return;
+    }
+    // The rewards unlock when the season screen next opens; the points are kept at once.
+    if (myRewardPoint >= stage->requiredPoints)
+        SaveDataSeason(true);
+}
+
+void SeasonHandler::updateSeasonPoint() {
+    const SeasonStage* stage = currentStage();
+    if (!stage)
+        setMyCurrentStage(stageCount);
+    else if (myRewardPoint >= stage->requiredPoints)
+        CheckRewardUnlock();
+}
+
+void SeasonHandler::CheckRewardUnlock() {
+    const auto s = static_cast<std::size_t>(myCurrentStage);
+    if (s == 0) {
+        for (SeasonReward* reward : {&seasonStages[0].free, &seasonStages[0].video})
+            if (reward->state != RewardState::Collected)
+                reward->state = RewardState::Avaliable;
+    } else if (s < seasonStages.size()) {
+        RewardState& free = seasonStages[s].free.state;
+        if (seasonStages[s - 1].free.state == RewardState::Collected && free != RewardState::Collected &&
+            free != RewardState::Avaliable)
+            free = RewardState::Animation;
+    }
+    SaveDataSeason(true);
+}
+
+void SeasonHandler::updateSeasonPoint_AT_COLLECT_REWARD() {
+    const SeasonStage* stage = currentStage();
+    if (!stage) {
+        setMyCurrentStage(stageCount);
+        return;
+    }
+    if (myRewardPoint < stage->requiredPoints)
+        return;
+    setMyRewardPoint(myRewardPoint - stage->requiredPoints);
+    setMyCurrentStage(myCurrentStage + 1);
+    if (myCurrentStage == stageCount)
+        raiseAchievement(ACHIEVEMNT_ID::REACH_TIER_20_IN_X_SEASON_PASS, 1);
+    raiseTask(QUEST_ID::UNLOCK_X_TIER_IN_SEASON_PASS, 1);
+}
+
+void SeasonHandler::AnimationCompleteState() {
+    if (SeasonStage* stage = const_cast<SeasonStage*>(currentStage())) {
+        for (SeasonReward* reward : {&stage->free, &stage->video})
+            if (reward->state != RewardState::Collected)
+                reward->state = RewardState::Avaliable;
+        SaveDataSeason(true);
+    }
+}
+
+float SeasonHandler::getSliderValue() const {
+    const SeasonStage* stage = currentStage();
+    if (!stage)
+        return 1;
+    return stage->requiredPoints > 0 ? float(myRewardPoint) / float(stage->requiredPoints) : 1.0f;
+}
+
+void SeasonHandler::SaveDataSeason(bool saveDataOnServer) {
+    preferences().setString(storageKey, GetSeasonDataString());
+    if (saveDataOnServer)
+        SaveLoad::savedGames.setLocalVersion(SaveLoad::savedGames.localVersion + 1);
+}
+
+std::string SeasonHandler::GetSeasonDataString() const {
+    Json rows = Json::array();
+    for (const SeasonStage& stage : seasonStages)
+        rows.push(
+            Json::object({{"freeRewardState", int(stage.free.state)}, {"videoRewardState", int(stage.video.state)}}));
+    return Json::object({{"Season", rows}}).dump();
+}
+
+void SeasonHandler::LoadDataSeason() {
+    // What cannot be read is left as it stands, from the failing entry on.
+    const std::optional<Json> document = Json::tryParse(preferences().getString(storageKey));
+    const Json& rows = document ? (*document)["Season"] : Json();
+    std::size_t index = 0;
+    for (const Json& row : rows.items()) {
+        if (index >= seasonStages.size() || !row.isObject())
+            break;
+        seasonStages[index].free.state = storedState(row["freeRewardState"], RewardState::Animation);
+        seasonStages[index].video.state = storedState(row["videoRewardState"], RewardState::Unlock);
+        ++index;
+    }
+    LoadListData();
+}
+
+void SeasonHandler::keep(const SeasonReward& reward) {
+    switch (reward.type) {
+    case SeasonRewardType::StrikerSkin:
+        strikerSkinList.push_back({.id = reward.id,
+                                   .strikerIcon = reward.icon,
+                                   .strikerTexture = reward.texture,
+                                   .strikerName = reward.name});
+        break;
+    case SeasonRewardType::PuckSkin:
+        puckSkinList.push_back({.id = reward.id,
+                                .puckIcon = reward.icon,
+                                .puckTexture = reward.texture,
+                                .pucksMultiIcon = reward.puckIcon2,
+                                .puckName = reward.name});
+        break;
+    case SeasonRewardType::Boards:
+        boardSkinList.push_back(
+            {.id = reward.id, .boardIcon = reward.icon, .boardTexture = reward.texture, .boardName = reward.name});
+        break;
+    case SeasonRewardType::PhotoFrame:
+        frameSkinList.push_back({.id = reward.id, .frameIcon = reward.icon, .frameName = reward.name});
+        break;
+    case SeasonRewardType::Avatars: avatarSkinList.push_back({.id = reward.id, .avatarIcon = reward.icon}); break;
+    default: break;
+    }
+}
+
+void SeasonHandler::LoadListData() {
+    strikerSkinList.clear();
+    puckSkinList.clear();
+    boardSkinList.clear();
+    frameSkinList.clear();
+    avatarSkinList.clear();
+    for (const SeasonStage& stage : seasonStages)
+        for (const SeasonReward* reward : {&stage.free, &stage.video})
+            if (reward->state == RewardState::Collected)
+                keep(*reward);
+}
+
+const SeasonReward* SeasonHandler::findReward(SeasonRewardType type, int id) const {
+    for (const SeasonStage& stage : seasonStages)
+        for (const SeasonReward* reward : {&stage.free, &stage.video})
+            if (reward->type == type && reward->id == id)
+                return reward;
+    return nullptr;
+}
+
+Picture SeasonHandler::getStrikerSkinIcon(int skinValue) const {
+    const SeasonReward* reward = findReward(SeasonRewardType::StrikerSkin, skinValue);
+    return reward ? reward->icon : Picture();
+}
+Picture SeasonHandler::getPuckSkinIcon(int skinValue) const {
+    const SeasonReward* reward = findReward(SeasonRewardType::PuckSkin, skinValue);
+    return reward ? reward->puckIcon2 : Picture();
+}
+Picture SeasonHandler::getPuckSingleSkinIcon(int skinValue) const {
+    const SeasonReward* reward = findReward(SeasonRewardType::PuckSkin, skinValue);
+    return reward ? reward->icon : Picture();
+}
+Picture SeasonHandler::getFrameIcon(int ID) const {
+    const SeasonReward* reward = findReward(SeasonRewardType::PhotoFrame, ID);
+    return reward ? reward->icon : Picture();
+}
+Picture SeasonHandler::getAvatarIcon(int ID) const {
+    const SeasonReward* reward = findReward(SeasonRewardType::Avatars, ID);
+    return reward ? reward->icon : Picture();
+}
+std::string SeasonHandler::getStrikerName(int skinValue) const {
+    const SeasonReward* reward = findReward(SeasonRewardType::StrikerSkin, skinValue);
+    return reward ? reward->name : WonSkins::getStrikerName(skinValue);
+}
+std::string SeasonHandler::getSeasonPuckName(int skinValue) const {
+    const SeasonReward* reward = findReward(SeasonRewardType::PuckSkin, skinValue);
+    return reward ? reward->name : WonSkins::getSeasonPuckName(skinValue);
+}
+
+} // namespace game

@@ -1,0 +1,267 @@
+// When a season runs, its countdown, the two resets, and the no-ads window that a reward opens.
+#include "game/backend/http_request_handler.h"
+#include "game/core/debug.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "game/items/boards_manager.h"
+#include "game/items/puck_manager.h"
+#include "game/items/striker_manager.h"
+#include "game/items/striker_store_data.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/progression/reward_engine.h"
+#include "game/progression/season_handler.h"
+#include "platform/clock.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+
+namespace game {
+
+using namespace menu_access;
+using platform::Json;
+
+namespace {
+
+constexpr const char* seasonStartKey = "ServerSeaonStartime";
+constexpr const char* noAdsStartKey = "startNoAdsRewardTime";
+constexpr const char* noAdsHoursKey = "isNoAdsRewardvalue";
+constexpr int ownFrames = 4;
+constexpr int builtInAvatars = 16;
+
+std::int64_t utcNow() {
+    return platform::clock().utcMilliseconds();
+}
+
+std::int64_t seasonEnd() {
+    return EpochBase + SeasonHandler::server_SeasonNoofDay;
+}
+
+/// The pattern "dd/MM/yyyy HH:mm:ss", or with dashes, in local time.
+std::string localDateText(std::int64_t milliseconds) {
+    const platform::DateTime t = platform::toDateTime(milliseconds);
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.day, t.month, t.year, t.hour, t.minute, t.second);
+}
+
+std::optional<std::int64_t> parseLocalDate(const std::string& text) {
+    platform::DateTime t;
+    char separator1 = 0, separator2 = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c%d %d:%d:%d", &t.day, &separator1, &t.month, &separator2, &t.year, &t.hour,
+                    &t.minute, &t.second) != 8 ||
+        separator1 != separator2 || (separator1 != '/' && separator1 != '-'))
+        return std::nullopt;
+    return platform::toMilliseconds(t);
+}
+
+/// Items that wear a season skin go back to their own look; event skins stay.
+void dropSeasonSkins() {
+    if (!StrikerStoreData::instance)
+        return;
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    for (Strikers& striker : store.strikers)
+        if (striker.strikerSkinValue <= SeasonHandler::lastSeasonSkin)
+            striker.strikerSkinValue = -1;
+    for (Pucks& puck : store.pucks)
+        if (puck.puckSkinValue <= SeasonHandler::lastSeasonSkin)
+            puck.puckSkinValue = -1;
+}
+
+/// Frames 100 to 105 and pictures 100 to 104 are the season's.
+void dropSeasonLooks() {
+    constexpr int lastFrame = 105, lastPicture = 104;
+    const int first = SeasonHandler::firstProfileValue;
+    if (!PlayerProfileManager::instance)
+        return;
+    PlayerProfileManager& profile = player();
+    if (profile.playerFrameValue >= first && profile.playerFrameValue <= lastFrame)
+        profile.setPlayerFrameValue(platform::random().range(0, ownFrames));
+    if (profile.playerImageValue >= first && profile.playerImageValue <= lastPicture) {
+        const int before = preferences().getInt("PlayerPIC_ID", 0);
+        profile.setPlayerImageValue(before < first ? before : platform::random().range(0, builtInAvatars));
+    }
+}
+
+void requestUploads() {
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::ALL_STORE_DATA_API);
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_STATICSTICS_NORMAL_COMBINED);
+}
+
+} // namespace
+
+void SeasonHandler::setConfig(const Json& config) {
+    try {
+        if (config.has("diwali_bonus"))
+            diwali_bonus = config["diwali_bonus"].asBool();
+        if (config.has("Season_Update"))
+            season_available_txt = config["Season_Update"].asString();
+        const auto readIds = [&] {
+            if (config.has("seasonID"))
+                server_SeasonID = config["seasonID"].asInt();
+            if (config.has("next_seasonID"))
+                next_server_SeasonID = config["next_seasonID"].asInt();
+        };
+        readIds();
+        const int current = currentSeasonIndex;
+        if (next_server_SeasonID == current)
+            NewSeason(config);
+        else if (current == server_SeasonID)
+            OldSeason(config);
+        else if (server_SeasonID < next_server_SeasonID)
+            NewSeason(config);
+        else
+            OldSeason(config);
+        isTimerRun = true;
+        if (CheckSeasonOver()) {
+            readIds();
+            if (current < next_server_SeasonID)
+                NewSeason(config);
+            else if (current < server_SeasonID)
+                OldSeason(config);
+        }
+        if (server_SeasonID == -1 || server_SeasonID != seasonIndex || CheckSeasonOver()) {
+            setSeasonEnable(false);
+            instance->ResetValuesasDefault();
+            return;
+        }
+        if (const std::int64_t remaining = seasonEnd() - utcNow(); remaining >= 0)
+            instance->setTimerValue(GetTimeStringfromMilliseconnds(remaining));
+        setSeasonEnable(true);
+    } catch (const std::exception& error) {
+        Debug::LogWarning("Exception at setConfig Season Handler... {}", error.what());
+    }
+}
+
+void SeasonHandler::NewSeason(const Json& config) {
+    takeSeason(config, "next_season_startTime", "next_season_endTime", "next_seasonID");
+}
+
+void SeasonHandler::OldSeason(const Json& config) {
+    takeSeason(config, "seasonStartTime", "seasonNoofDay", "seasonID");
+}
+
+void SeasonHandler::takeSeason(const Json& config, const char* startKey, const char* endKey, const char* idKey) {
+    if (config.has(startKey)) {
+        server_SeasonStartTime = config[startKey].asLong();
+        const std::string stored = preferences().getString(seasonStartKey, "0");
+        if (stored != std::to_string(server_SeasonStartTime)) {
+            instance->ResetSeasonData();
+            preferences().setString(seasonStartKey, std::to_string(server_SeasonStartTime));
+            preferences().save();
+        }
+    }
+    if (config.has(endKey))
+        server_SeasonNoofDay = config[endKey].asLong();
+    if (config.has(idKey))
+        server_SeasonID = config[idKey].asInt();
+}
+
+bool SeasonHandler::CheckSeasonOver() {
+    return isTimerRun && seasonEnd() - utcNow() < 0;
+}
+
+std::string SeasonHandler::GetTimeStringfromMilliseconnds(std::int64_t milliseconds) {
+    const std::int64_t seconds = milliseconds / 1000;
+    const std::int64_t days = seconds / 86'400, hours = seconds / 3600 % 24, minutes = seconds / 60 % 60;
+    if (days > 0)
+        return fmt::format("{}d:{}h:{}m", days, hours, minutes);
+    return fmt::format("{}h:{}m:{}s", hours, minutes, seconds % 60);
+}
+
+void SeasonHandler::step() {
+    if (IsSeasonEnable && isTimerRun) {
+        if (const std::int64_t remaining = seasonEnd() - utcNow(); remaining >= 0) {
+            setTimerValue(GetTimeStringfromMilliseconnds(remaining));
+        } else {
+            isTimerRun = false;
+            setSeasonEnable(false);
+            ResetValuesasDefault();
+        }
+    }
+    if (SaveLoad::savedGames.isRemoveAdsSeason && noAdsEnd && *noAdsEnd < platform::clock().localMilliseconds())
+        closeNoAdsWindow();
+}
+
+void SeasonHandler::openNoAdsWindow(int hours) {
+    const std::int64_t now = platform::clock().localMilliseconds();
+    SaveLoad::savedGames.setIsRemoveAdsSeason(true);
+    preferences().setString(noAdsStartKey, localDateText(now));
+    preferences().setInt(noAdsHoursKey, hours);
+    preferences().save();
+    noAdsEnd = now + convertHourToMilisecond(hours);
+}
+
+void SeasonHandler::restoreNoAdsWindow() {
+    // A start that cannot be read closes the window: the player loses at most the hours of one reward.
+    const std::optional<std::int64_t> start = parseLocalDate(preferences().getString(noAdsStartKey));
+    if (start)
+        noAdsEnd = *start + convertHourToMilisecond(preferences().getInt(noAdsHoursKey));
+    else if (SaveLoad::savedGames.isRemoveAdsSeason)
+        closeNoAdsWindow();
+}
+
+void SeasonHandler::closeNoAdsWindow() {
+    SaveLoad::savedGames.setIsRemoveAdsSeason(false);
+    preferences().setString(noAdsStartKey, "");
+    preferences().setInt(noAdsHoursKey, 0);
+    noAdsEnd.reset();
+}
+
+void SeasonHandler::resetProgress() {
+    setMyRewardPoint(0);
+    setMyCurrentStage(0);
+    currentSeasonIndex = seasonIndex;
+    dropSeasonSkins();
+    for (SeasonStage& stage : seasonStages)
+        stage.free.state = stage.video.state = RewardState::Lock;
+    SaveDataSeason(false);
+    dropSeasonLooks();
+    closeNoAdsWindow();
+    preferences().setInt("Skin_Select_FTUE", -1);
+    preferences().setInt("seasonPopupShow", 0);
+    preferences().save();
+    strikerSkinList.clear();
+    puckSkinList.clear();
+    boardSkinList.clear();
+    frameSkinList.clear();
+    avatarSkinList.clear();
+}
+
+void SeasonHandler::ResetValuesasDefault() {
+    resetProgress();
+    if (GlobalInfo::inst && setUp().selectedBoards() >= firstSeasonBoard)
+        setUp().setSelectedBoards(0);
+    // Kept at once, so that a skin of the season that ended never comes back with the next start.
+    if (StrikerStoreData::instance) {
+        StrikerStoreData::instance->SaveDataStriker(false);
+        StrikerStoreData::instance->SaveDataPucks(false);
+    }
+    for (ItemStore* tab : std::initializer_list<ItemStore*>{StrikerManager::instance.get(), PuckManager::instance.get(),
+                                                            BoardsManager::instance.get()})
+        if (tab)
+            tab->AssignData(false);
+    if (PlayerProfileManager::instance) {
+        player().SetPlayerFrameImage();
+        player().SetPlayerImage();
+    }
+    requestUploads();
+}
+
+void SeasonHandler::ResetSeasonData() {
+    resetProgress();
+    if (GlobalInfo::inst && setUp().selectedBoards() >= firstSeasonBoard)
+        setUp().setSelectedBoards(0);
+    if (StrikerStoreData::instance) {
+        StrikerStoreData& store = *StrikerStoreData::instance;
+        store.SaveDataStriker(false);
+        store.SaveDataPucks(false);
+        store.SaveDataBoards(false);
+    }
+    if (PlayerProfileManager::instance) {
+        player().SetPlayerFrameImage();
+        player().SetPlayerImage();
+    }
+    requestUploads();
+}
+
+} // namespace game

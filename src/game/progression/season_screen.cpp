@@ -1,0 +1,210 @@
+// How the season screen draws itself from the model; the claims are in season_claims.cpp.
+#include "engine/animation/tween.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "game/core/save_load.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/progression/season_handler.h"
+#include "game/progression/season_screens.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+using namespace menu_access;
+
+SCENE_COMPONENT(SeasonUIHandler);
+
+namespace {
+
+constexpr float unlockSeconds = 0.6f;
+constexpr float messageSeconds = 2.2f;
+constexpr Color white = Color::fromBytes(255, 255, 255);
+constexpr Color red = Color::fromBytes(255, 96, 80);
+
+SeasonHandler& season() {
+    return *SeasonHandler::instance;
+}
+
+bool isAmount(SeasonRewardType type) {
+    return type == SeasonRewardType::Coin || type == SeasonRewardType::Gems || type == SeasonRewardType::AIM_BOOSTER ||
+           type == SeasonRewardType::NoAds;
+}
+
+/// What the reward label reads: an amount, hours without ads, the player's name in gold, or nothing for items.
+std::string valueText(const SeasonReward& reward, bool isVideo, std::size_t index) {
+    const Game& profile = SaveLoad::savedGames;
+    if (reward.type == SeasonRewardType::NoAds)
+        return fmt::format("{}h", reward.value);
+    if (reward.type == SeasonRewardType::ExtraCoin) {
+        const bool goldName = !isVideo || index != 0 || !profile.isSeasonPassPurchased ||
+                              !profile.isSeasonPassGoldNameClaim ||
+                              profile.purchasedGoldIndex >= SeasonHandler::seasonIndex;
+        return goldName ? player().PlayerName() : fmt::format("x{}", reward.value);
+    }
+    return isAmount(reward.type) ? std::to_string(reward.value) : reward.name;
+}
+
+} // namespace
+
+void SeasonRewardView::describe(Fields& fields) {
+    SCENE_FIELDS(icon, valueText, claimButton, tick, lock);
+    OPTIONAL_SCENE_FIELDS(adLabel);
+}
+
+void SeasonData::describe(Fields& fields) {
+    SCENE_FIELDS(row, stageLevelText, stageLabelImage, unlocking, free, video);
+}
+
+void SeasonUIHandler::describe(Fields& fields) {
+    SCENE_FIELDS(seasonTimerText, nextStageText, diya_Counter_text, sliderValue, scroll, seasonDatas, stageLabel,
+                 infoPanel, seasonInfoText, SeasonInfoText_note, seasonItemObject, messageText, goldPassButton);
+    SCENE_HANDLER(CollectFreeReward);
+    SCENE_HANDLER(CollectVideoReward);
+    SCENE_HANDLER(GoldPassButtonClick);
+    SCENE_HANDLER(Button_infoPanel);
+}
+
+void SeasonUIHandler::onEnable() {
+    SeasonHandler::seasonTimerEvent.connect(*this, [this](const std::string& time) {
+        if (seasonTimerText)
+            seasonTimerText->setText(time);
+    });
+    season().updateSeasonPoint();
+    AssignData();
+}
+
+void SeasonUIHandler::onDisable() {
+    SeasonHandler::seasonTimerEvent.disconnect(*this);
+    Reset();
+}
+
+void SeasonUIHandler::AssignData() {
+    const SeasonHandler& pass = season();
+    seasonTimerText->setText(pass.TimerValue());
+    const int stage = pass.MyCurrentStage();
+    nextStageText->setText(std::to_string(stage >= SeasonHandler::stageCount ? SeasonHandler::stageCount : stage + 1));
+    sliderValue->setValue(std::min(pass.getSliderValue(), 1.0f), false);
+    if (const SeasonStage* current = pass.currentStage())
+        diya_Counter_text->setText(
+            fmt::format("{} / {}", std::min(pass.MyRewardPoint(), current->requiredPoints), current->requiredPoints));
+    else
+        diya_Counter_text->setText("MAX");
+    goldPassButton->setActive(!SaveLoad::savedGames.isSeasonPassPurchased);
+
+    currentAnimStage = -1;
+    std::optional<std::size_t> focus;
+    for (std::size_t i = 0; i < seasonDatas.size() && i < pass.seasonStages.size(); ++i) {
+        drawRow(i);
+        const RewardState free = pass.seasonStages[i].free.state;
+        if (free == RewardState::Avaliable || free == RewardState::Animation ||
+            (free == RewardState::Collected && int(i) + 1 == std::min(stage, SeasonHandler::stageCount)))
+            focus = i;
+    }
+    SnapTo(focus.value_or(0));
+    if (currentAnimStage >= 0 && !unlocking.isRunning())
+        startTask(unlocking, unlockRow());
+    if (AssignSeasonDataOnMainmenu::instance)
+        AssignSeasonDataOnMainmenu::instance->disableSeasonCliam();
+}
+
+void SeasonUIHandler::drawRow(std::size_t index) {
+    const SeasonStage& stage = season().seasonStages[index];
+    const SeasonData& row = seasonDatas[index];
+    row.stageLevelText->setText(std::to_string(index + 1));
+    const RewardState free = stage.free.state;
+    const bool open = free == RewardState::Avaliable || free == RewardState::Unlock;
+    row.stageLabelImage->picture = stageLabel[free == RewardState::Collected ? 2 : open ? 1 : 0];
+    row.unlocking->setActive(free == RewardState::Animation);
+    if (free == RewardState::Animation)
+        currentAnimStage = int(index);
+    drawReward(row.free, stage.free, false, index);
+    drawReward(row.video, stage.video, true, index);
+}
+
+void SeasonUIHandler::drawReward(const SeasonRewardView& view, const SeasonReward& reward, bool isVideo,
+                                 std::size_t index) {
+    const bool owner = SaveLoad::savedGames.isSeasonPassPurchased;
+    const bool available = reward.state == RewardState::Avaliable || reward.state == RewardState::Unlock;
+    view.icon->picture = reward.icon;
+    view.valueText->setText(valueText(reward, isVideo, index));
+    view.tick->setActive(reward.state == RewardState::Collected);
+    view.lock->setActive(reward.state == RewardState::Lock || reward.state == RewardState::Animation);
+    view.claimButton->setActive(available && (!isVideo || owner));
+    if (view.adLabel)
+        view.adLabel->setActive(isVideo && available && !owner);
+}
+
+void SeasonUIHandler::SnapTo(std::size_t index) {
+    if (index < seasonDatas.size() && scroll)
+        scroll->scrollTo(*seasonDatas[index].row);
+}
+
+/// The row's lock opens; its end makes the row's rewards available.
+Task SeasonUIHandler::unlockRow() {
+    const auto index = static_cast<std::size_t>(currentAnimStage);
+    Node& lock = *seasonDatas[index].unlocking;
+    tween::scale(lock, 1.4f, unlockSeconds);
+    co_await seconds(unlockSeconds);
+    lock.setLocalScale(1);
+    AnimationCompleteState();
+}
+
+void SeasonUIHandler::AnimationCompleteState() {
+    season().AnimationCompleteState();
+    currentAnimStage = -1;
+    AssignData();
+}
+
+Task SeasonUIHandler::ResetDiyaCounterView() {
+    constexpr float step = 0.25f;
+    Label& counter = *diya_Counter_text;
+    counter.color = red;
+    for (const float size : {1.4f, 1.0f, 1.4f, 1.0f}) {
+        tween::scale(counter.node(), size, step);
+        co_await seconds(step);
+    }
+    counter.color = white;
+    lockClick = false;
+}
+
+void SeasonUIHandler::seasonItemEnable(int index) {
+    using Text = StringConstants;
+    const std::array texts{&Text::REWARD_CLAIM_INFO,        &Text::ITEM_ALREADY_COLLECT, &Text::ITEM_LOCK,
+                           &Text::ITEM_COLLECTED_APPLIED,   &Text::item_remove_ads_1hr,  &Text::item_remove_ads_2hr,
+                           &Text::Item_Collected_COIN_GEMS, &Text::SORRY_ADS_NOT};
+    messageText->setText(index >= 0 && index < int(texts.size()) ? *texts[std::size_t(index)] : std::string());
+    seasonItemObject->setActive(true);
+    restartTask(messageTimer, [](Ref<Node> shown) -> Task {
+        co_await seconds(messageSeconds);
+        if (shown)
+            shown->setActive(false);
+    }(seasonItemObject));
+}
+
+void SeasonUIHandler::Button_infoPanel(bool open) {
+    using Text = StringConstants;
+    seasonInfoText->setText(Text::SEASON_INFO_1 + "\n" + Text::SEASON_INFO_2 + "\n" + Text::SEASON_INFO_3);
+    SeasonInfoText_note->setText(Text::SEASON_INFO_4);
+    infoPanel->setActive(open);
+}
+
+void SeasonUIHandler::Reset() {
+    if (diya_Counter_text) {
+        diya_Counter_text->node().setLocalScale(1);
+        diya_Counter_text->color = white;
+    }
+    lockClick = false;
+    if (seasonItemObject)
+        seasonItemObject->setActive(false);
+    for (const Ref<Node>& item : listGameOBject)
+        if (item)
+            item->destroy();
+    listGameOBject.clear();
+}
+
+} // namespace game

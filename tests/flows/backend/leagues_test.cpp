@@ -1,0 +1,72 @@
+#include "flows/backend/backend_flow.h"
+
+#include "game/progression/league_data_handler.h"
+
+namespace game {
+namespace {
+
+using Leagues = BackendFlow;
+
+LeagueDataHandler& leagues() {
+    return *LeagueDataHandler::instance;
+}
+
+TEST_F(Leagues, TheTableHoldsEveryRankAndTheOwnRow) {
+    startRegistered();
+    perform(GET_LEAGUE_LEADERBOARD_FOR_LB);
+    const LeagueLeaderboardData& league = leagues().leagueLeaderboardData.value();
+    ASSERT_EQ(league.leaderBoardEntries.size(), std::size_t(league.MaxUsersAllowed));
+    for (std::size_t i = 0; i < league.leaderBoardEntries.size(); ++i)
+        EXPECT_EQ(league.leaderBoardEntries[i].Rank, int(i) + 1);
+    EXPECT_EQ(league.MyRank, league.MaxUsersAllowed);
+    EXPECT_GT(league.LeagueEndTime, league.CurrentTime);
+    EXPECT_EQ(leagues().GetLeagueLevelname(league.NewLeagueIndex), "Beginner");
+}
+
+TEST_F(Leagues, PrizesFollowTheRankAndAnUnknownLeagueHasNone) {
+    startRegistered();
+    struct Case {
+        int rank, league;
+        RewardType type;
+        std::int64_t value;
+    };
+    for (const Case& c :
+         {Case{1, 1, RewardType::coins, 1000}, Case{3, 3, RewardType::gems, 5}, Case{4, 1, RewardType::coins, 100},
+          Case{20, 1, RewardType::coins, 100}, Case{21, 1, RewardType::None, 0}, Case{0, 1, RewardType::None, 0},
+          Case{1, 42, RewardType::None, 0}}) {
+        EXPECT_EQ(leagues().GetPlayerRewardType(c.rank, c.league), c.type) << c.rank << " in " << c.league;
+        EXPECT_EQ(leagues().GetPlayerRewardValue(c.rank, c.league), c.value) << c.rank << " in " << c.league;
+    }
+    EXPECT_EQ(leagues().GetLeagueLevelname(10), "Legends");
+    EXPECT_EQ(leagues().GetLeagueLevelname(11), "");
+}
+
+TEST_F(Leagues, ThePreviousLeaguePaysOnceEvenWhenTheBackendHearsOfItLate) {
+    startRegistered();
+    LeagueDataHandler::earnCoins = 1'000'000;
+    perform(UPDATE_LEAGUE);
+    backend().endLeagues();
+    perform(GET_LEAGUE_LEADERBOARD_FOR_LB);
+    ASSERT_TRUE(leagues().previousLeagueWaits());
+    EXPECT_EQ(leagues().leagueLeaderboardData->LeagueRank, 1);
+
+    // The settlement is lost on its way; a reply that still reports the result offers nothing.
+    wire->drop(UPDATE_PROFILE_LEAGUEDATA);
+    const std::optional<LeaguePrize> prize = leagues().settlePreviousLeague();
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(prize->type, RewardType::coins);
+    EXPECT_EQ(prize->value, 1000);
+    EXPECT_FALSE(leagues().settlePreviousLeague());
+    drainQueue();
+    EXPECT_EQ(wire->sent(UPDATE_PROFILE_LEAGUEDATA).size(), 1u);
+
+    // The next fetch tells the backend first, and from then on it reports nothing waiting.
+    perform(GET_LEAGUE_LEADERBOARD_FOR_LB);
+    EXPECT_EQ(wire->sent(UPDATE_PROFILE_LEAGUEDATA).size(), 2u);
+    EXPECT_FALSE(leagues().previousLeagueWaits());
+    EXPECT_FALSE(leagues().settlePreviousLeague());
+    EXPECT_EQ(askBackend(GET_LEAGUE_LEADERBOARD, {{"userId", userId()}})["LeagueResult"].asString(), "Not Available");
+}
+
+} // namespace
+} // namespace game
