@@ -53,7 +53,8 @@ TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
     launchAtHome({.offline = false});
     setUp().isOnlyOneTimeRewardShow = false;
     UIManager::ALoadMainMenu();
-    EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == FreeCoinPanel; }));
+    // The day's login reward comes before the free coins.
+    EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == DailyRewardPanel; }));
 }
 
 TEST_F(StartUp, OneRewardComesUnaskedInARun) {
