@@ -4,6 +4,7 @@
 #include "game/backend/http_request_handler.h"
 #include "game/localisation/selected_language_change.h"
 #include "game/menus/ui_manager.h"
+#include "game/social/facebook_login_script.h"
 #include "game/social/push_handler.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ void SocialNetworkHandler::onCreate() {
         return;
     Instance = this;
     node().keepAcrossScenes();
+    FacebookLoginScript::instance->CallFBInit();
     DeserializePlayerInfo();
     deSerializedChallengeTime();
     DeserializeSearchedFriends();
