@@ -5,21 +5,16 @@
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
 #include "game/menus/ui_manager.h"
+#include "game/social/social_picture.h"
 #include "platform/build_settings.h"
-#include "platform/data_folder.h"
 #include "platform/facebook.h"
-#include "platform/http.h"
 #include "platform/json.h"
 #include "platform/log.h"
-#include "platform/pictures.h"
-
-#include <fmt/format.h>
 
 namespace game {
 
 namespace {
 
-constexpr int pictureTimeoutSeconds = 20;
 constexpr const char* readPermission = "gaming_profile";
 
 platform::Facebook* facebook() {
@@ -116,48 +111,14 @@ bool FacebookLoginScript::displayReceivedName(std::string_view reply) {
     player.playerFb_Id = facebook() ? facebook()->userId() : std::string();
     // The address the reply carries expires; the one made of the id does not.
     player.setPlayerUrl(platform::buildSettings().socialPictureUrl + player.playerFb_Id + "/picture?type=large");
-    player.startTask(getProfilePicture(player.playerUrl));
+    player.startTask(takeSocialPicture(player.playerUrl, cacheFile, false));
     if (UIManager::instance)
         UIManager::instance->handleProfileAsPopup(false);
     return true;
 }
 
-Task FacebookLoginScript::getProfilePicture(std::string urlString) {
-    std::optional<std::string> bytes;
-    if (isFetchablePictureAddress(urlString)) {
-        const platform::WebCall call =
-            platform::http().start({.url = urlString, .timeoutSeconds = pictureTimeoutSeconds});
-        while (!call.done())
-            co_await nextFrame();
-        if (call.response().ok() && call.response().body.size() <= maxPictureBytes)
-            bytes = call.response().body;
-    } else {
-        co_await nextFrame();
-    }
-    PlayerProfileManager& player = *PlayerProfileManager::instance;
-    const std::string name = fmt::format("social:facebook:{}", ++cachedVersion_);
-    if (bytes && platform::pictures().add(name, *bytes)) {
-        platform::dataFolder().write(cacheFile, *bytes);
-        player.setPlayerImage(Picture(name));
-    } else {
-        // No picture to be had: the generic one, and the last good one stays cached.
-        player.setPlayerImage(player.getAvatar(PlayerProfileManager::socialPictureValue));
-    }
-    player.setPlayerImageValue(PlayerProfileManager::socialPictureValue);
-    if (UIManager::instance) {
-        if (UIManager::instance->currentState == GameState::ProfileEditPanel)
-            UIManager::instance->AssignFBData();
-        GlobalInfo::inst->isFirstTimeCome = true;
-        UIManager::instance->CustomStart(true);
-    }
-}
-
 Picture FacebookLoginScript::PlayerProfileLoad() const {
-    const std::optional<std::string> bytes = platform::dataFolder().read(cacheFile);
-    const std::string name = "social:facebook:cached";
-    if (!bytes || bytes->size() > maxPictureBytes || !platform::pictures().add(name, *bytes))
-        return {};
-    return Picture(name);
+    return cachedSocialPicture(cacheFile);
 }
 
 void FacebookLoginScript::CallFBLogout() {

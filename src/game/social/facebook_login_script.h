@@ -43,10 +43,8 @@ public:
 private:
     void CallFBLogin();
     void callApiToGetName();
-    Task getProfilePicture(std::string urlString);
 
     bool fromProfile_ = false;
-    int cachedVersion_ = 0;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/localisation/selected_language_change.h"
 #include "game/menus/ui_manager.h"
 #include "game/social/facebook_login_script.h"
+#include "game/social/firebase_google_sign_in.h"
 #include "game/social/push_handler.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ void SocialNetworkHandler::onCreate() {
     Instance = this;
     node().keepAcrossScenes();
     FacebookLoginScript::instance->CallFBInit();
+    FirebaseGoogleSignIn::Instance->start();
     DeserializePlayerInfo();
     deSerializedChallengeTime();
     DeserializeSearchedFriends();

@@ -1,16 +1,19 @@
-// The Facebook login from the login panel, as the stand-in answers it.
+// The Facebook and Google logins from the login panel, as the stand-ins answer them.
 
 #include "flows/menus/menu_test.h"
 #include "game/core/player_profile_manager.h"
 #include "game/social/facebook_login_script.h"
+#include "game/social/firebase_google_sign_in.h"
+#include "platform/preferences.h"
 #include "services/facebook_stand_in.h"
+#include "services/google_stand_in.h"
 
 namespace game {
 namespace {
 
 using Outcome = platform::Facebook::LoginOutcome;
 
-class FacebookLogin : public MenuTest {
+class SocialLogin : public MenuTest {
 protected:
     static services::FacebookStandIn& facebook() {
         return dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>());
@@ -19,7 +22,7 @@ protected:
     void tapFacebook() { tapThrough({"Use", "FacebookLogin"}); }
 };
 
-TEST_F(FacebookLogin, GivesTheNameAndTheIdAndOutlivesARun) {
+TEST_F(SocialLogin, GivesTheNameAndTheIdAndOutlivesARun) {
     inLaunch({}, [&] {
         facebook().setIdentity("4711", "Priyadarshini Raman");
         tapFacebook();
@@ -37,7 +40,7 @@ TEST_F(FacebookLogin, GivesTheNameAndTheIdAndOutlivesARun) {
     EXPECT_EQ(player().loginType, PlayerProfileManager::facebookLogin);
 }
 
-class FacebookRefusal : public FacebookLogin, public testing::WithParamInterface<Outcome> {};
+class FacebookRefusal : public SocialLogin, public testing::WithParamInterface<Outcome> {};
 
 TEST_P(FacebookRefusal, ChangesNothingAndOnlyAnErrorSaysSo) {
     launch({});
@@ -56,6 +59,27 @@ TEST_P(FacebookRefusal, ChangesNothingAndOnlyAnErrorSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, FacebookRefusal, testing::Values(Outcome::cancelled, Outcome::error));
+
+TEST_F(SocialLogin, GoogleKeepsTheWholeNameAndSignsInSilentlyNextTime) {
+    const auto google = [] {
+        return &dynamic_cast<services::GoogleStandIn&>(platform::facility<platform::GoogleSignIn>());
+    };
+    inLaunch({}, [&] {
+        google()->setIdentity("g-77", "Priyadarshini Raman", "https://photos.tarnwick.example/g-77.png");
+        EXPECT_EQ(google()->signInsStarted, 0) << "no silent sign-in before a first success";
+        tapThrough({"Use", "GoogleLogin"});
+        ASSERT_TRUE(waitUntil([] { return player().loginType == PlayerProfileManager::googleLogin; }, 10));
+        EXPECT_EQ(player().playerGoogle_Id, "g-77");
+        EXPECT_EQ(player().PlayerName(), "Priyadarshini Raman");
+        EXPECT_EQ(player().playerUrl, "https://photos.tarnwick.example/g-77.png");
+        EXPECT_TRUE(FirebaseGoogleSignIn::Instance->IsSignIn());
+        EXPECT_EQ(platform::preferences().getInt(FirebaseGoogleSignIn::statusKey), FirebaseGoogleSignIn::SUCESS);
+        wait(2);
+    });
+    launch({});
+    const auto restored = [] { return PlayerProfileManager::instance && player().playerGoogle_Id == "g-77"; };
+    EXPECT_TRUE(waitUntil(restored, 10)) << "the silent sign-in restores the id";
+}
 
 } // namespace
 } // namespace game
