@@ -8,6 +8,8 @@
 #include "host/common/host.h"
 #include "platform/build_settings.h"
 #include "platform/clock.h"
+#include "services/facebook_stand_in.h"
+#include "services/google_stand_in.h"
 #include "services/local_services.h"
 #include "services/push_stand_in.h"
 #include "services/realtime/realtime_connection.h"
@@ -19,6 +21,9 @@ Connections::Connections(const LaunchOptions& options, host::Host& host) : host_
     const services::ClientConfig config = findServices(options);
     connectBackend(config);
     facilities_.provide<platform::PushMessaging, services::PushStandIn>(options.dataFolder, config.settings, *http_);
+    facilities_.provide<platform::Facebook, services::FacebookStandIn>(options.dataFolder);
+    auto& google = facilities_.provide<platform::GoogleSignIn, services::GoogleStandIn>(options.dataFolder);
+    facilities_.own<platform::Provide<platform::Authentication>>(google);
     connectRealtime(config, options.lockstepDevice);
     addStandIns();
     ads_->setFill(options.ads.value_or(true));
