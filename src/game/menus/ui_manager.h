@@ -5,6 +5,7 @@
 #include "game/prelude.h"
 
 #include <memory>
+#include <optional>
 
 namespace game {
 
@@ -309,7 +310,11 @@ public:
     void HandleMadeINdiaBUtton();
     void AppInvite();
     void handleAppInviteRewards();
+    void openInvitePopup();
+    void claimReward();
     void closeInvitePopup();
+    /// The backend's id of the invite return gift that the invite-reward popup shows, if any.
+    std::optional<int> returnGiftData;
 
     // remove_ads_offers.cpp
 
