@@ -308,6 +308,8 @@ public:
 
     // sharing.cpp
     void HandleMadeINdiaBUtton();
+    void normalShare();
+    void Button_MadeInIndia();
     void AppInvite();
     void handleAppInviteRewards();
     void openInvitePopup();

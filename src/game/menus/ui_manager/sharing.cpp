@@ -11,13 +11,41 @@
 #include "game/progression/tasks/task_designer.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/fcm_handler.h"
+#include "platform/sharing.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
 using namespace menu_access;
 
-// TODO(social): the room code's shares and the share button for India.
-void UIManager::HandleMadeINdiaBUtton() {}
+namespace {
+
+void shareText(const std::string& subject, const std::string& text) {
+    if (platform::Sharing* sheet = platform::sharingIfAny())
+        sheet->share(subject, text);
+}
+
+} // namespace
+
+void UIManager::HandleMadeINdiaBUtton() {
+    setShown(widgets->madeInIndiaButton, GlobalInfo::isCountryIndia());
+}
+
+/// The player's own room code, for a friend to join.
+void UIManager::normalShare() {
+    audio().Play_ButtonClick();
+    shareText("Join me!",
+              fmt::format("I wish to play Tarnwick game. Please install from {} Launch the game and go inside "
+                          "'Play with friends' mode and use {} code inside JOIN ROOM.",
+                          GlobalInfo::inst->appUrl, GlobalInfo::inst->myPlayWithFriendRoomCode));
+}
+
+void UIManager::Button_MadeInIndia() {
+    audio().Play_ButtonClick();
+    shareText("Download Now", "Check this out beautiful carrom game. Install the game and we will play together. " +
+                                  GlobalInfo::inst->appUrl);
+}
 
 void UIManager::AppInvite() {
     audio().Play_ButtonClick();
