@@ -11,6 +11,7 @@
 #include "game/menus/ui_manager.h"
 #include "game/social/custom_prefs.h"
 #include "game/social/facebook_login_script.h"
+#include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
 
 #include <functional>
@@ -66,6 +67,9 @@ void UserIdExistPopUP::YesClicked() {
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::WELCOME_API);
     node().setActive(false);
     CustomPrefs::clearSocialPlayerPrefs();
+    // The welcome reply would store the previous account's friends again from what is still in memory.
+    if (SocialNetworkHandler::Instance)
+        SocialNetworkHandler::Instance->clearLists();
 }
 
 // The popup stays up until the backend answers: its reply hides it and registers the social id again.
