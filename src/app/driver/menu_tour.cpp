@@ -189,6 +189,14 @@ void openSeason(UIManager& menu) {
     menu.Active_SeasonPanel();
 }
 
+/// Every skin of the season, as if collected.
+void winSeasonSkins() {
+    SeasonHandler& pass = *SeasonHandler::instance;
+    for (SeasonStage& stage : pass.seasonStages)
+        stage.free.state = stage.video.state = RewardState::Collected;
+    pass.LoadListData();
+}
+
 /// At the level where the season is offered, halfway to the first stage.
 void showSeasonCard(UIManager&) {
     economy().setMasterXpLevel(3);
@@ -311,6 +319,8 @@ const std::map<std::string, Opener> openers{
     {"DailyRewards", openDailyRewards},
     {"Season", openSeason},
     {"HomeWithSeason", showSeasonCard},
+    {"StrikerSkins", [](UIManager& menu) { winSeasonSkins(); menu.Active_DeActiveStrikerSkin(true); }},
+    {"PuckSkins", [](UIManager& menu) { winSeasonSkins(); menu.Active_DeActivePuckSkin(true); }},
     {"QuestsAchievements", [](UIManager&) { DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(150)); }},
     {"QuestsToClaim", [](UIManager&) { reachGoals(); DataHandler::OpenQuestMenu(); }},
     {"QuestsAchievementsToClaim", [](UIManager&) { reachGoals(); DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(0)); }},

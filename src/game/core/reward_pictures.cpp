@@ -12,6 +12,8 @@ RewardPictures findReward(SeasonRewardType seasonType, EventRewardType eventType
             if (reward->type == seasonType && reward->id == id)
                 return {reward->icon, reward->texture};
     }
+    if (!EventHandler::Instance)
+        return {};
     for (const Event& event : EventHandler::Instance->getEvents())
         for (const EventRewardData& reward : event.eventRewardList)
             if (reward.RewardType == eventType && reward.Id == id)

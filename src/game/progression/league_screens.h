@@ -4,16 +4,7 @@
 
 namespace game {
 
-// TODO(progression): the leaderboard screen and the league popups. None of them opens.
-
-class LeaderBoardDataManager {
-public:
-    static inline AbsentStandIn<LeaderBoardDataManager> instance;
-
-    int currentTabSelected = 0;
-
-    void ActiveLeaderBoard(int /*leaderBoardNo*/, bool /*error*/) {}
-};
+// TODO(progression): the league ladder and the new-position popups. None of them opens.
 
 class AllLeagueDataHandler {
 public:

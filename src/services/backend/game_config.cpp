@@ -49,7 +49,7 @@ constexpr std::string_view defaults = R"({
     "trophiesOnLoss": [3, 6, 9, 13, 17, 21, 25, 29, 33],
     "enable_vivox": true,
 
-    "isLeagueSystemActive": false,
+    "isLeagueSystemActive": true,
     "facebook_login_Enable_from_Server": false,
 
     "OFFTER_PRICE": [10, 30, 75],

@@ -168,6 +168,8 @@ TEST_F(Analytics, TheServerOrTheTestGroupSwitchesItOff) {
 
 TEST_F(Analytics, ThePlatformGetsItsShareOnceItIsReady) {
     launchWithAds(R"({"ABTestGroups": {"AdsAB": "ironsource_only"}})");
+    // As before the push service's first token, which the launch has already had.
+    FCMHandler::instance->isFirebaseInitiated = false;
     client().FTUE_EVENT(0);
     FCMHandler::instance->isFirebaseInitiated = true;
     client().PlayWithFriendEnd(2, 7, 5, 9'000'000'000, 3, 1, true);

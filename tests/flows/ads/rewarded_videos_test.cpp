@@ -5,6 +5,7 @@
 #include "game/items/striker_store_data.h"
 #include "game/match/game_manager.h"
 #include "game/progression/reward_engine.h"
+#include "game/progression/season_handler.h"
 #include "host/headless/headless_host.h"
 
 #include <fmt/format.h>
@@ -54,6 +55,14 @@ public:
         GameManager::inst->userLostTheGame(false);
     }
 
+    /// The first stage's points are there, so both of its rewards wait.
+    void openSeason() {
+        SeasonHandler::setSeasonEnable(true);
+        SeasonHandler::instance->AddSeasonPoint(SeasonHandler::instance->seasonStages[0].requiredPoints);
+        UIManager::instance->Active_SeasonPanel();
+        tapThrough({"Video1"});
+    }
+
     void winOnline() {
         tapThrough({"PlayOnline", "Pool", "PlayArena0"});
         waitForScene("NewGame");
@@ -67,6 +76,9 @@ std::int64_t coins() {
 }
 std::int64_t gems() {
     return economy().masterDiamonds();
+}
+std::int64_t goldName() {
+    return SaveLoad::savedGames.isSeasonPassGoldNameClaim;
 }
 std::int64_t strikerLevel() {
     return StrikerStoreData::instance->striker(0).upgradeLevel;
@@ -94,6 +106,7 @@ const Placement placements[] = {
     {"Lobby", [](RewardedVideos& p) { p.tapThrough({"PlayOnline", "Pool", "LobbyVideo"}); }, coins, GlobalInfo::lobbyVideoRewards},
     {"Consolation", [](RewardedVideos& p) { p.loseAMatch(); p.tapThrough({"Consolation"}); }, coins, GlobalInfo::lobbyVideoRewards},
     {"DoublePrize", [](RewardedVideos& p) { p.winOnline(); p.tapThrough({"DoublePrize"}); }, coins, 400},
+    {"Season", [](RewardedVideos& p) { p.openSeason(); }, goldName, 1},
 };
 // clang-format on
 
@@ -198,6 +211,28 @@ TEST_F(Videos, TheShopsAreCappedForADay) {
     host().clock().advance(3600);
     EXPECT_TRUE(isOffered(ZyndarAds::getTimeStringForGemsToVideo()));
     EXPECT_EQ(preferences().getInt("videoToGemsCount"), 0);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Videos, AGoldPassOwnerTakesTheSeasonsVideoRewardsWithoutAnAd) {
+    launchWithAds();
+    economy().setMasterXpLevel(3);
+    SaveLoad::savedGames.setIsSeasonPassPurchased(true);
+    SeasonHandler::setSeasonEnable(true);
+    SeasonHandler& pass = *SeasonHandler::instance;
+    pass.AddSeasonPoint(pass.seasonStages[0].requiredPoints);
+    UIManager::instance->Active_SeasonPanel();
+    tapThrough({"Video1"});
+    wait(1);
+    EXPECT_FALSE(shows("Test Ad"));
+    EXPECT_EQ(pass.seasonStages[0].video.state, RewardState::Collected);
+    EXPECT_TRUE(SaveLoad::savedGames.isSeasonPassGoldNameClaim);
+    EXPECT_EQ(platform::preferences().getInt("SeasonFirstTimeClaim"), 0);
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST_F(Account, AFirstRunRegistersAndLaterOnesAreWelcomedBack) {
         EXPECT_TRUE(SaveLoad::savedGames.secretKey);
         EXPECT_EQ(serverProfile(101)["coins"], Game::defaultCoins);
         EXPECT_NEAR(TimerHelper::getTimeForSync(), platform::clock().utcMilliseconds(), 100);
-        EXPECT_FALSE(PlayerProfileManager::instance->isLeagueSystemActive);
+        EXPECT_TRUE(PlayerProfileManager::instance->isLeagueSystemActive);
     });
     inLaunch({.offline = true}, [&] {
         start();

@@ -1,5 +1,6 @@
 #include "flows/backend/backend_flow.h"
 
+#include "app/driver/menu_tour.h"
 #include "game/progression/league_data_handler.h"
 
 namespace game {
@@ -66,6 +67,56 @@ TEST_F(Leagues, ThePreviousLeaguePaysOnceEvenWhenTheBackendHearsOfItLate) {
     EXPECT_FALSE(leagues().previousLeagueWaits());
     EXPECT_FALSE(leagues().settlePreviousLeague());
     EXPECT_EQ(askBackend(GET_LEAGUE_LEADERBOARD, {{"userId", userId()}})["LeagueResult"].asString(), "Not Available");
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+class LeagueScreen : public BackendFlow {
+protected:
+    void openWith(std::function<void(Json&)> change) {
+        startRegistered();
+        wire->rewrite(GET_LEAGUE_LEADERBOARD_FOR_LB, std::move(change));
+        app::openMenuView(*this, "Leaderboard");
+        drainQueue();
+        wait(0.5f);
+    }
+};
+
+TEST_F(LeagueScreen, HostileRowsShowTheGenericPictureAndNoEmblemAndFetchNothing) {
+    openWith([](Json& reply) {
+        Json rows = Json::array();
+        for (const Json& row : reply["Leaderboard"].items()) {
+            Json hostile = row;
+            if (row["Name"] != "Me" && row["Rank"].asInt() % 2 == 0)
+                hostile.set("avatarId", 999).set("imgUrl", "file:///etc/passwd");
+            else if (row["Name"] != "Me")
+                hostile.set("avatarId", -1).set("imgUrl", "http://example.invalid/a.png");
+            rows.push(hostile);
+        }
+        reply.set("Leaderboard", rows).set("NewLeagueIndex", "42");
+    });
+    EXPECT_TRUE(canTap("Table"));
+    EXPECT_FALSE(shows("Beginner"));
+    EXPECT_TRUE(wire->sent(UPDATE_PROFILE_LEAGUEDATA).empty());
+}
+
+TEST_F(LeagueScreen, AReplyWithoutTheOwnRowHidesItAndAnUnreadableOneShowsTheError) {
+    openWith([](Json& reply) { reply.set("MyRank", "0"); });
+    EXPECT_TRUE(canTap("Table"));
+    EXPECT_FALSE(shows(PlayerProfileManager::instance->PlayerName()));
+    EXPECT_FALSE(shows("CHECK YOUR INTERNET CONNECTION"));
+
+    wire->rewrite(GET_LEAGUE_LEADERBOARD_FOR_LB, [](Json& reply) { reply.set("MyRank", "many"); });
+    tap("WorldTab");
+    drainQueue();
+    tap("LeagueTab");
+    drainQueue();
+    wait(0.5f);
+    EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION"));
 }
 
 } // namespace

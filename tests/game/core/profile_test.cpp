@@ -159,7 +159,7 @@ TEST_F(Profile, IndexesThatNameNothingGiveTheDefaults) {
     PlayerProfileManager& player = *PlayerProfileManager::instance;
     EXPECT_EQ(player.playerImage, player.defaultPlayer);
     EXPECT_EQ(player.playerFrameImage, player.frames[0].frameIcon);
-    for (const int value : {-3, -1, 20, 100, 105, 2147483647}) {
+    for (const int value : {-3, -1, 20, 104, 105, 2147483647}) {
         player.setOpponent1ImageValue(value);
         player.setOpponent1FrameValue(value);
         EXPECT_EQ(player.opponent1Image, player.defaultPlayer) << value;

@@ -167,6 +167,25 @@ TEST_F(BackendTest, EventsRunForAWeekWithSlackUnlessTheOperatorListsThem) {
     EXPECT_EQ(schedule().dump(), R"([{"ServerVersion":3,"ServerStartTime":1,"ServerEndTime":2}])");
 }
 
+TEST_F(BackendTest, TheSeasonRunsAcrossRestartsUntilASettingEndsIt) {
+    const auto season = [&] { return ask("config/GetConfig.php", Json::object())["Data"]; };
+    const Json first = season();
+    const std::int64_t now = clock.utcMilliseconds() - 1000;
+    EXPECT_EQ(first["seasonID"], 56);
+    EXPECT_LE(first["seasonStartTime"].asLong(), now);
+    EXPECT_GT(first["seasonNoofDay"].asLong(), now);
+    EXPECT_EQ(first["next_seasonID"], 57);
+    restart();
+    EXPECT_EQ(season()["seasonStartTime"], first["seasonStartTime"]) << "a restart starts no new season";
+
+    platform::DataFolder(folder.path()).write("config.json", R"({"seasonOver": true, "announceNextSeason": true})");
+    restart();
+    const Json over = season();
+    EXPECT_LT(over["seasonNoofDay"].asLong(), now);
+    EXPECT_EQ(over["next_season_startTime"], over["seasonNoofDay"]);
+    EXPECT_GT(over["next_season_endTime"].asLong(), now);
+}
+
 TEST_F(BackendTest, ChatIsCleanedAndReportsAreKeptWithoutTheirKeys) {
     EXPECT_EQ(ask("util/RemoveAbusiveWords.php", Json::object({{"text", "Idiots! Dickens, शाबाश"}}))["clean"],
               "******! Dickens, शाबाश");

@@ -112,7 +112,6 @@ void onErrorReply(HTTP_STATE operation, const Json& reply) {
     case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdRefused(googleAccount, reply);
     case GET_TIME_COUNTRY: return TimerHelper::timeReceivedFailed();
     case SEND_PUSH_NOTIFICATIONS: return PushHandler::Instance->onSentPushNotification(false);
-    case GET_LEAGUE_LEADERBOARD_FOR_LB: return;
     case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(false);
     default: return refreshRankingScreen(operation, true);
     }
@@ -128,6 +127,8 @@ void HttpRequest::responce(const Json& reply, HTTP_STATE state, const Json& obje
             onErrorReply(state, reply);
     } catch (const UnreadableReply& fault) {
         Debug::LogException(fault);
+        // The screen that waits for it shows its error rather than wait for good.
+        refreshRankingScreen(state, true);
     }
 }
 

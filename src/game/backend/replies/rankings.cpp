@@ -7,6 +7,7 @@
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
 #include "game/menus/ui_manager.h"
+#include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/league_screens.h"
 #include "platform/preferences.h"

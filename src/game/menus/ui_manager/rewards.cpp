@@ -58,12 +58,16 @@ void UIManager::FirstTimeRewardShow() {
                         setUp().isStartCoinPopUpShow || isUp(widgets->newPositionPopUP) ||
                         isUp(widgets->forceUpdatePopup) || isUp(widgets->rateUsPopup) || isUp(widgets->QuitGamePopup) ||
                         isUp(userExistPopup);
-    if (isBusy || std::exchange(setUp().isOnlyOneTimeRewardShow, true))
+    const bool rewardMayWait = platform::toLower(preferences().getString(RewardEngine::IS_REWARD_COLLECT)) != "true";
+    // The day is counted when the server's time comes, which calls again: the login reward goes first.
+    const bool dayUncounted = RewardManager::rewardDay <= 0;
+    if (isBusy || (rewardMayWait && dayUncounted && GlobalInfo::CheckInternetConnectionNew() &&
+                   !RewardManager::SERVER_TIME_READY))
+        return;
+    if (std::exchange(setUp().isOnlyOneTimeRewardShow, true))
         return;
 
-    // Without the server's time no day has been counted, and there is nothing to offer yet.
-    if (RewardManager::rewardDay > 0 &&
-        platform::toLower(preferences().getString(RewardEngine::IS_REWARD_COLLECT)) != "true")
+    if (rewardMayWait && !dayUncounted)
         Button_DailyRewards();
     else if (preferences().getInt(menu_keys::freeCoinTimerRuns) == 0)
         Button_FreeCoinReward();

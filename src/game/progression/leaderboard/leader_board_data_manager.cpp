@@ -1,0 +1,319 @@
+#include "game/progression/leaderboard/leader_board_data_manager.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/ads_analytics/reports.h"
+#include "game/backend/http_request.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
+#include "game/core/player_profile_manager.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/coin_adder.h"
+#include "game/menus/ui_manager.h"
+#include "game/progression/leaderboard/league_texts.h"
+#include "game/progression/leaderboard/position_data_assigner.h"
+#include "game/progression/league_data_handler.h"
+#include "game/progression/reward_engine.h"
+#include "platform/preferences.h"
+
+namespace game {
+
+SCENE_COMPONENT(LeaderBoardDataManager);
+
+namespace {
+
+constexpr float settleDelaySeconds = 1;
+
+LeagueDataHandler& leagues() {
+    return *LeagueDataHandler::instance;
+}
+
+/// Shows the emblem of a league index, and none for an index that names no league.
+void showEmblem(const std::vector<Ref<Node>>& emblems, int index) {
+    for (std::size_t i = 0; i < emblems.size(); ++i)
+        emblems[i]->setActive(static_cast<int>(i) + 1 == index);
+}
+
+void setInteractable(const Ref<Node>& button, bool interactable) {
+    if (const Ref<Button> control = button->get<Button>())
+        control->setInteractable(interactable);
+}
+
+} // namespace
+
+void LeaderBoardDataManager::describe(Fields& fields) {
+    SCENE_FIELDS(LeaderBoardPanel, mainButton, errorText, lists, loadingPanel, mainPanel, prevLeague, currLeague,
+                 parent, positionDataPrefab, promotionPrefab, prevLeagueCoinRewardImage, prevLeagueGemsRewardImage,
+                 claimButton, OkButton, prevLeagueSymbolArray, currLeagueSymbolArray, titleTimerText,
+                 prevLeagueLevelText, prevLeagueRankText, prevLeagueRewardText, currLeagueLevelText,
+                 currLeagueTimerText, mineRows);
+    SCENE_HANDLER(selectTab);
+    SCENE_HANDLER(Button_ClaimReward);
+    SCENE_HANDLER(Button_Ok);
+}
+
+void LeaderBoardDataManager::onEnable() {
+    instance = this;
+    const bool leagues = PlayerProfileManager::instance->isLeagueSystemActive;
+    mainButton[MyLeague]->setActive(leagues);
+    selectTab(leagues ? MyLeague : Today);
+}
+
+void LeaderBoardDataManager::selectTab(int tab) {
+    if (tab < Today || tab > World)
+        return;
+    AudioManager::_obj->Play_TabButtonClick();
+    currentTabSelected = tab;
+    for (std::size_t i = 0; i < mainButton.size(); ++i)
+        setInteractable(mainButton[i], static_cast<int>(i) != tab);
+    reset();
+    if (GlobalInfo::CheckInternetConnectionNew() && PlayerProfileManager::instance->isUserPresent()) {
+        loadingPanel->setActive(true);
+        static constexpr HTTP_STATE operations[] = {HTTP_STATE::UPDATE_TODAY_LEADERBOARD,
+                                                    HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_LB,
+                                                    HTTP_STATE::UPDATE_WORLD_LEADERBOARD};
+        HttpRequestHandler::Instance()->addHttpRequest(operations[tab]);
+        return;
+    }
+    LeaderBoardPanel[static_cast<std::size_t>(tab)]->setActive(true);
+    loadingPanel->setActive(false);
+    errorText[static_cast<std::size_t>(tab)]->setActive(true);
+    if (tab == MyLeague)
+        mainPanel->setActive(false);
+}
+
+void LeaderBoardDataManager::reset() {
+    for (std::size_t i = 0; i < LeaderBoardPanel.size(); ++i) {
+        LeaderBoardPanel[i]->setActive(false);
+        errorText[i]->setActive(false);
+    }
+    HttpRequest::todayLeaderBoardData.clear();
+    HttpRequest::worldLeaderBoardData.clear();
+    HttpRequest::countryLeaderBoardData.clear();
+    for (Tab tab : {Today, World})
+        for (const Ref<PositionDataAssigner>& row : rowsOf(tab))
+            row->node().setActive(false);
+    for (const Ref<PositionDataAssigner>& mine : mineRows)
+        mine->node().setActive(false);
+}
+
+std::vector<Ref<PositionDataAssigner>>& LeaderBoardDataManager::rowsOf(Tab tab) {
+    return tab == Today ? todayRows : tab == World ? worldRows : leagueRows;
+}
+
+void LeaderBoardDataManager::ActiveLeaderBoard(int tab, bool error) {
+    if (tab < Today || tab > World)
+        return;
+    loadingPanel->setActive(false);
+    setInteractable(mainButton[static_cast<std::size_t>(tab)], tab != currentTabSelected);
+    LeaderBoardPanel[static_cast<std::size_t>(tab)]->setActive(true);
+    if (tab != currentTabSelected)
+        return;
+    if (error) {
+        errorText[static_cast<std::size_t>(tab)]->setActive(true);
+        if (tab == MyLeague)
+            mainPanel->setActive(false);
+        return;
+    }
+    if (tab != MyLeague)
+        return AssignCoinBoard(static_cast<Tab>(tab));
+    mainPanel->setActive(true);
+    AssignMyLeagueLeaderBoard();
+}
+
+/// The top rows and those around the player; his own row is pinned below the list when it is not among the first.
+void LeaderBoardDataManager::AssignCoinBoard(Tab tab) {
+    constexpr int lastRankInList = 4;
+    const std::vector<LeaderBoardPlayerData>& list =
+        tab == Today ? HttpRequest::todayLeaderBoardData : HttpRequest::worldLeaderBoardData;
+    const LeaderBoardPlayerData* own = HttpRequest::getMineData(list);
+    const bool pinned = own && own->rank > lastRankInList;
+    std::vector<Ref<PositionDataAssigner>>& rows = rowsOf(tab);
+    const Ref<Node>& content = lists[static_cast<std::size_t>(tab)];
+    const auto show = [](PositionDataAssigner& row, const LeaderBoardPlayerData& data, bool mine) {
+        row.ClearData();
+        row.rank = data.rank;
+        row.playerName = data.name;
+        row.playerImageValue = data.playerImageValue;
+        row.playerUrl = data.playerUrl;
+        row.xpLevel = data.xpLevel;
+        row.coin = data.coinsValue;
+        row.flag = data.countryFlag;
+        row.isMyData = mine;
+        row.node().setActive(true);
+        row.AssignData();
+    };
+    std::size_t used = 0;
+    for (const LeaderBoardPlayerData& data : list) {
+        if (used == rowsPerList)
+            break;
+        if (pinned && data.isMine)
+            continue;
+        if (rows.size() == used)
+            rows.push_back(positionDataPrefab->instantiate(content.get()).get<PositionDataAssigner>());
+        show(*rows[used++], data, data.isMine);
+    }
+    const Ref<PositionDataAssigner>& mine = mineRows[static_cast<std::size_t>(tab)];
+    mine->node().setActive(pinned);
+    if (pinned)
+        show(*mine, *own, true);
+}
+
+void LeaderBoardDataManager::ClearData() {
+    for (const Ref<PositionDataAssigner>& row : leagueRows)
+        row->node().destroy();
+    leagueRows.clear();
+    for (Node* child : parent->children())
+        child->destroy();
+    prevLeague->setActive(false);
+    currLeague->setActive(true);
+    prevLeagueLevelText->setPlainText("");
+    prevLeagueRankText->setPlainText("");
+    prevLeagueRewardText->setPlainText("");
+    prevLeagueCoinRewardImage->setActive(false);
+    prevLeagueGemsRewardImage->setActive(false);
+    currLeagueLevelText->setPlainText("");
+}
+
+void LeaderBoardDataManager::AssignMyLeagueLeaderBoard() {
+    ClearData();
+    LeagueDataHandler& handler = leagues();
+    if (!handler.leagueLeaderboardData)
+        return;
+    const LeagueLeaderboardData& league = *handler.leagueLeaderboardData;
+
+    const bool waits = handler.previousLeagueWaits();
+    prevLeague->setActive(waits);
+    currLeague->setActive(!waits);
+    setInteractable(claimButton, true);
+    showEmblem(prevLeagueSymbolArray, waits ? league.OldLeagueIndex : 0);
+    StringConstants::setString(prevLeagueLevelText,
+                               StringConstants::getLeagueName(handler.GetLeagueLevelname(league.OldLeagueIndex)));
+    StringConstants::setString(prevLeagueRankText, previousRankText(league.LeagueRank, league.LeagueMaxUsers, " : "));
+    const LeaguePrize prize = handler.prizeOf(league.LeagueRank, league.OldLeagueIndex);
+    const bool paid = prize.type != RewardType::None && prize.value > 0;
+    claimButton->setActive(paid);
+    OkButton->setActive(!paid);
+    prevLeagueCoinRewardImage->setActive(paid && prize.type == RewardType::coins);
+    prevLeagueGemsRewardImage->setActive(paid && prize.type == RewardType::gems);
+    prevLeagueRewardText->setPlainText(std::to_string(paid ? prize.value : 0));
+
+    StringConstants::setString(currLeagueLevelText,
+                               StringConstants::getLeagueName(handler.GetLeagueLevelname(league.NewLeagueIndex)));
+    showEmblem(currLeagueSymbolArray, league.NewLeagueIndex);
+    isTimerRun = true;
+    showCountdown();
+
+    // A reply without the player's own row shows no own row.
+    const LeaderBoardEntry* own = nullptr;
+    for (const LeaderBoardEntry& entry : league.leaderBoardEntries) {
+        const Ref<PositionDataAssigner> row = positionDataPrefab->instantiate(parent.get()).get<PositionDataAssigner>();
+        const LeaguePrize won = handler.prizeOf(entry.Rank, league.NewLeagueIndex);
+        row->rank = entry.Rank;
+        row->playerImageValue = entry.avatarId;
+        row->playerName = entry.Name;
+        row->playerUrl = entry.imgUrl;
+        row->xpLevel = entry.XP;
+        row->coin = entry.Coins;
+        row->type = won.type;
+        row->rewardValue = won.value;
+        row->isMyData = entry.Rank == league.MyRank && !own;
+        if (row->isMyData) {
+            own = &entry;
+            platform::preferences().setInt("LeagueLastRank", entry.Rank);
+        }
+        row->node().setActive(true);
+        row->AssignData();
+        leagueRows.push_back(row);
+    }
+    const Ref<PositionDataAssigner>& mine = mineRows[MyLeague];
+    mine->node().setActive(own != nullptr);
+    if (own) {
+        mine->ClearData();
+        const PositionDataAssigner& source =
+            *leagueRows[static_cast<std::size_t>(own - league.leaderBoardEntries.data())];
+        mine->rank = source.rank;
+        mine->playerImageValue = source.playerImageValue;
+        mine->playerName = source.playerName;
+        mine->xpLevel = source.xpLevel;
+        mine->coin = source.coin;
+        mine->type = source.type;
+        mine->rewardValue = source.rewardValue;
+        mine->isMyData = true;
+        mine->AssignData();
+    }
+    // Separators between the zones, at their places among the rows.
+    for (const int place : league.promotionZone) {
+        if (place < 0 || place > static_cast<int>(parent->children().size()))
+            continue;
+        Node& separator = promotionPrefab->instantiate(parent.get());
+        separator.setActive(true);
+        separator.setSiblingIndex(place);
+    }
+}
+
+void LeaderBoardDataManager::onPhysicsStep() {
+    showCountdown();
+}
+
+void LeaderBoardDataManager::showCountdown() {
+    const LeagueDataHandler& handler = leagues();
+    if (!isTimerRun || !handler.leagueLeaderboardData) {
+        titleTimerText->setPlainText("--:--");
+        return;
+    }
+    const LeagueLeaderboardData& league = *handler.leagueLeaderboardData;
+    const std::int64_t offsetSeconds = RewardEngine::getDiffernceFromServerTime(league.CurrentTime / 1000);
+    const std::int64_t left = league.LeagueEndTime - (RewardEngine::getSystemCurrentMillis() + offsetSeconds * 1000);
+    if (left >= 0) {
+        currLeagueTimerText->setPlainText(GetTimeStringfromMilliseconnds(left));
+        titleTimerText->setPlainText(GetTimeStringfromMilliseconndsForTitle(left));
+        return;
+    }
+    isTimerRun = false;
+    titleTimerText->setPlainText("--:--");
+    // A league that stays over after the refetch is not asked about again.
+    if (refetchedEnd != league.LeagueEndTime) {
+        refetchedEnd = league.LeagueEndTime;
+        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_LB);
+    }
+}
+
+void LeaderBoardDataManager::Button_ClaimReward() {
+    setInteractable(claimButton, false);
+    const std::optional<LeaguePrize> prize = leagues().settlePreviousLeague();
+    if (!prize)
+        return;
+    AudioManager::_obj->Play_ClaimCoin();
+    const bool coins = prize->type == RewardType::coins;
+    const int value = static_cast<int>(prize->value);
+    EconomyManager& economy = *EconomyManager::instance;
+    if (coins) {
+        economy.AddCoins(value, false, false);
+        reportCoinsSource(value, "LeagueReward");
+    } else if (prize->type == RewardType::gems) {
+        economy.AddDiamonds(value);
+        reportGemsSource(value, "LBReward");
+    }
+    if (UIManager::instance && UIManager::instance->coinAdder)
+        UIManager::instance->coinAdder->addCoin(
+            (coins ? prevLeagueCoinRewardImage : prevLeagueGemsRewardImage)->position(), value,
+            coins ? EffectType::TYPE_COIN_OBJE_TO_HUD : EffectType::TYPE_GEMS_OBJE_TO_HUD);
+    callAfter(settleDelaySeconds, [this] { ChangeUpperPanel(); });
+}
+
+void LeaderBoardDataManager::Button_Ok() {
+    AudioManager::_obj->Play_ButtonClick();
+    leagues().settlePreviousLeague();
+    ChangeUpperPanel();
+}
+
+void LeaderBoardDataManager::ChangeUpperPanel() {
+    prevLeague->setActive(false);
+    currLeague->setActive(true);
+}
+
+} // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/prelude.h"
+
+#include <optional>
+
+namespace game {
+
+class PositionDataAssigner;
+struct LeaderBoardPlayerData;
+
+/// The leaderboard screen: today's coins, the player's league and the world's coins. Each tab fetches its rows when
+/// chosen, shows a wait ring meanwhile and its error text if the fetch cannot be made or fails. The league tab shows
+/// the previous league's result until it is settled, the current league and its time left.
+class LeaderBoardDataManager : public Component {
+public:
+    enum Tab { Today, MyLeague, World };
+    static constexpr std::size_t rowsPerList = 35;
+
+    static inline engine::Instance<LeaderBoardDataManager> instance;
+
+    int currentTabSelected = Today;
+
+    void describe(Fields& fields) override;
+    void selectTab(int tab);
+    /// A tab's fetch has ended.
+    void ActiveLeaderBoard(int tab, bool error);
+
+private:
+    void onEnable() override;
+    void onDisable() override { reset(); }
+    void onPhysicsStep() override;
+
+    void reset();
+    void AssignCoinBoard(Tab tab);
+    void AssignMyLeagueLeaderBoard();
+    void ClearData();
+    void showCountdown();
+    void Button_ClaimReward();
+    void Button_Ok();
+    void ChangeUpperPanel();
+    std::vector<Ref<PositionDataAssigner>>& rowsOf(Tab tab);
+
+    std::vector<Ref<Node>> LeaderBoardPanel, mainButton, errorText, lists;
+    Ref<Node> loadingPanel, mainPanel, prevLeague, currLeague, parent, positionDataPrefab, promotionPrefab;
+    Ref<Node> prevLeagueCoinRewardImage, prevLeagueGemsRewardImage, claimButton, OkButton;
+    std::vector<Ref<Node>> prevLeagueSymbolArray, currLeagueSymbolArray;
+    Ref<Label> titleTimerText, prevLeagueLevelText, prevLeagueRankText, prevLeagueRewardText, currLeagueLevelText,
+        currLeagueTimerText;
+    /// The own rows pinned below the today, league and world lists.
+    std::vector<Ref<PositionDataAssigner>> mineRows;
+
+    std::vector<Ref<PositionDataAssigner>> todayRows, worldRows, leagueRows;
+    bool isTimerRun = false;
+    /// The league end that the countdown has asked the backend about: each end is asked once.
+    std::optional<std::int64_t> refetchedEnd;
+};
+
+} // namespace game
