@@ -7,6 +7,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/screen_map.h"
+#include "engine/ui/scroll_view.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,18 @@ std::string captionOf(const Entry& control, const ScreenMap& screen) {
     return caption;
 }
 
+/// Less than this in pixels, either way, is two edges that meet.
+constexpr float slightestOverlap = 2;
+
+bool fillsTheScreen(const Rect& seen) {
+    return seen.width() >= screenSize().x - 1 && seen.height() >= screenSize().y - 1;
+}
+
+bool isMeantLayering(const Entry& a, const Rect& seenA, const Entry& b, const Rect& seenB) {
+    return a.node->isBelow(*b.node) || b.node->isBelow(*a.node) || a.node->get<ScrollView>() ||
+           b.node->get<ScrollView>() || fillsTheScreen(seenA) || fillsTheScreen(seenB);
+}
+
 } // namespace
 
 std::vector<std::string> visibleTexts() {
@@ -95,6 +108,25 @@ std::vector<std::string> layoutFaults() {
             faults.push_back(fmt::format("{} is off the screen", entry.node->path()));
     }
     return faults;
+}
+
+std::vector<std::string> overlappingControls() {
+    const ScreenMap screen;
+    std::vector<std::pair<const Entry*, Rect>> reachable;
+    for (const Entry& entry : screen.entries())
+        if (const Control* control = entry.node->inRole<Control>(); control && control->isInteractable())
+            if (reachablePoint(entry, *control, screen))
+                reachable.emplace_back(&entry, entry.bounds.intersection(entry.clip));
+
+    std::vector<std::string> overlaps;
+    for (auto a = reachable.begin(); a != reachable.end(); ++a)
+        for (auto b = a + 1; b != reachable.end(); ++b) {
+            const Rect shared = a->second.intersection(b->second);
+            if (shared.width() >= slightestOverlap && shared.height() >= slightestOverlap &&
+                !isMeantLayering(*a->first, a->second, *b->first, b->second))
+                overlaps.push_back(fmt::format("{} overlaps {}", a->first->node->path(), b->first->node->path()));
+        }
+    return overlaps;
 }
 
 } // namespace engine

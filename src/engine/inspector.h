@@ -22,4 +22,9 @@ std::vector<ReachableControl> reachableControls();
 /// screen that no scroll view can bring in.
 std::vector<std::string> layoutFaults();
 
+/// A line for each two reachable controls whose rectangles overlap, so that a tap meant for the one may reach the
+/// other. Layering that is meant is left out: a control inside another, one over a scroll view that it belongs to or
+/// beside, and anything over a backdrop that fills the screen to catch the taps around a popup.
+std::vector<std::string> overlappingControls();
+
 } // namespace engine

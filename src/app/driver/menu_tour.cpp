@@ -368,6 +368,8 @@ const Command openCommand("open VIEW", [](Driver& driver, const Arguments& argum
     openMenuView(driver, arguments.word(0));
     for (const std::string& fault : layoutFaults())
         answer.edit("faults").push(fault);
+    for (const std::string& overlap : overlappingControls())
+        answer.edit("faults").push(overlap);
 });
 
 const Command languageCommand("language NAME", [](Driver& driver, const Arguments& arguments, platform::Json&) {

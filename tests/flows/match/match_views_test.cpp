@@ -35,6 +35,7 @@ protected:
     void check(std::string_view view, float after = 0.8f) {
         wait(after);
         EXPECT_THAT(layoutFaults(), testing::IsEmpty()) << view;
+        EXPECT_THAT(overlappingControls(), testing::IsEmpty()) << view;
         keepPicture(fmt::format("{}_{:02}_{}", GetParam().language, ++count, view));
     }
 

@@ -14,6 +14,11 @@ struct Shape {
 
 constexpr Shape shapes[] = {{"3by4", {720, 960}}, {"9by16", {540, 960}}, {"9by21", {540, 1260}}};
 
+/// Notices drop in over whatever screen is open, and take the taps where they lie while they show.
+bool isNotice(std::string_view view) {
+    return view.starts_with("Push") || view == "AchievementUnlocked" || view == "QuestProgress";
+}
+
 class EveryView : public support::GameTest, public testing::WithParamInterface<std::tuple<LanguageInfo, Shape>> {};
 
 TEST_P(EveryView, FitsTheScreen) {
@@ -26,6 +31,8 @@ TEST_P(EveryView, FitsTheScreen) {
     for (const std::string& view : views) {
         app::openMenuView(*this, view);
         EXPECT_THAT(engine::layoutFaults(), testing::IsEmpty()) << view;
+        if (!isNotice(view))
+            EXPECT_THAT(engine::overlappingControls(), testing::IsEmpty()) << view;
     }
 }
 

@@ -94,6 +94,7 @@ void Device::tapSoon(const std::string& control) {
 void Device::look(std::string_view view) {
     wait(0.5f);
     EXPECT_THAT(layoutFaults(), testing::IsEmpty()) << view;
+    EXPECT_THAT(overlappingControls(), testing::IsEmpty()) << view;
     if (const char* folder = std::getenv("MATCH_GALLERY")) {
         const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
         savePicture(fmt::format("{}/{}_{}_{}.png", folder, test.substr(0, test.find('/')), view, number));
