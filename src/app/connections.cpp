@@ -8,10 +8,13 @@
 #include "host/common/host.h"
 #include "platform/build_settings.h"
 #include "platform/clock.h"
+#include "services/facebook_stand_in.h"
+#include "services/google_stand_in.h"
 #include "services/local_services.h"
 #include "services/push_stand_in.h"
 #include "services/realtime/realtime_connection.h"
 #include "services/recorded_notifications.h"
+#include "services/recorded_sharing.h"
 
 namespace app {
 
@@ -19,9 +22,14 @@ Connections::Connections(const LaunchOptions& options, host::Host& host) : host_
     const services::ClientConfig config = findServices(options);
     connectBackend(config);
     facilities_.provide<platform::PushMessaging, services::PushStandIn>(options.dataFolder, config.settings, *http_);
+    facilities_.provide<platform::Facebook, services::FacebookStandIn>(options.dataFolder);
+    auto& google = facilities_.provide<platform::GoogleSignIn, services::GoogleStandIn>(options.dataFolder);
+    facilities_.own<platform::Provide<platform::Authentication>>(google);
     connectRealtime(config, options.lockstepDevice);
     addStandIns();
     ads_->setFill(options.ads.value_or(true));
+    if (!options.inviteLink.empty())
+        sharing_->receive(options.inviteLink);
     setNetworkOn(true);
 }
 
@@ -55,6 +63,7 @@ services::FaultyLink& Connections::realtimeLink() const {
 // The services that live wholly on the device. One that shows something takes its presenter.
 void Connections::addStandIns() {
     facilities_.provide<platform::Notifications, services::RecordedNotifications>();
+    sharing_ = &facilities_.provide<platform::Sharing, services::RecordedSharing>();
     ads_ = &facilities_.own<AdStandIns>(facilities_);
     store_ = &facilities_.provide<platform::Store, services::TestStore>(game::loadDataTable("test_store"),
                                                                         facilities_.own<StoreSheet>());

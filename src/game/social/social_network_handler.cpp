@@ -4,6 +4,8 @@
 #include "game/backend/http_request_handler.h"
 #include "game/localisation/selected_language_change.h"
 #include "game/menus/ui_manager.h"
+#include "game/social/facebook_login_script.h"
+#include "game/social/firebase_google_sign_in.h"
 #include "game/social/push_handler.h"
 
 #include <algorithm>
@@ -37,6 +39,8 @@ void SocialNetworkHandler::onCreate() {
         return;
     Instance = this;
     node().keepAcrossScenes();
+    FacebookLoginScript::instance->CallFBInit();
+    FirebaseGoogleSignIn::Instance->start();
     DeserializePlayerInfo();
     deSerializedChallengeTime();
     DeserializeSearchedFriends();

@@ -1,0 +1,117 @@
+#include "game/social/firebase_google_sign_in.h"
+
+#include "game/core/global_info.h"
+#include "game/core/loading_manager.h"
+#include "game/core/player_profile_manager.h"
+#include "game/menus/ui_manager.h"
+#include "game/social/social_picture.h"
+#include "platform/authentication.h"
+#include "platform/google_sign_in.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace game {
+
+namespace {
+
+platform::GoogleSignIn* google() {
+    return platform::facilityIfAny<platform::GoogleSignIn>();
+}
+
+platform::Authentication* authentication() {
+    return platform::facilityIfAny<platform::Authentication>();
+}
+
+void hideOverlay() {
+    if (LoadingManager::instance)
+        LoadingManager::instance->DeActiveLoadingScreen();
+}
+
+} // namespace
+
+void FirebaseGoogleSignIn::loadRms() {
+    if (platform::preferences().hasKey(statusKey))
+        SignInStatus = platform::preferences().getInt(statusKey);
+}
+
+void FirebaseGoogleSignIn::start() {
+    loadRms();
+    if (Inited || !google())
+        return;
+    Inited = true;
+    GoogleAutoSignIn();
+}
+
+void FirebaseGoogleSignIn::GoogleAutoSignIn() {
+    if (AutoSignInEnable() && !IsSignIn() && GlobalInfo::CheckInternetConnectionNew())
+        SignIn(true);
+}
+
+bool FirebaseGoogleSignIn::IsSignIn() const {
+    const platform::Authentication* service = authentication();
+    return service && service->currentUser() && IsFireBaseGoogleSignedIn;
+}
+
+void FirebaseGoogleSignIn::SignIn(bool automatic) {
+    platform::GoogleSignIn* service = google();
+    if (!service) {
+        hideOverlay();
+        return;
+    }
+    service->signIn(automatic, [this, automatic](platform::GoogleSignIn::Result result) {
+        switch (result.outcome) {
+        case platform::GoogleSignIn::Outcome::cancelled: hideOverlay(); break;
+        case platform::GoogleSignIn::Outcome::error:
+            if (UIManager::instance)
+                UIManager::instance->openNetworkError();
+            hideOverlay();
+            break;
+        case platform::GoogleSignIn::Outcome::ok: SignInWithCredential(std::move(result.idToken), automatic); break;
+        }
+    });
+}
+
+void FirebaseGoogleSignIn::SignInWithCredential(std::string idToken, bool automatic) {
+    platform::Authentication* service = authentication();
+    if (!service) {
+        hideOverlay();
+        if (UIManager::instance)
+            UIManager::instance->handleProfileAsPopup(false);
+        return;
+    }
+    service->signInWithGoogleIdToken(
+        std::move(idToken), [automatic](std::optional<platform::Authentication::User> user) {
+            if (!user) {
+                platform::log(platform::LogLevel::Warning, "The Google sign-in was refused.");
+                hideOverlay();
+                return;
+            }
+            SignInStatus = SUCESS;
+            IsFireBaseGoogleSignedIn = true;
+            platform::preferences().setInt(statusKey, SUCESS);
+            platform::preferences().save();
+            PlayerProfileManager& player = *PlayerProfileManager::instance;
+            player.setLoginType(PlayerProfileManager::googleLogin);
+            player.playerGoogle_Id = user->userId;
+            player.setPlayerName(user->displayName);
+            player.setPlayerImageValue(PlayerProfileManager::socialPictureValue);
+            player.setPlayerUrl(user->photoUrl);
+            if (automatic)
+                return;
+            player.startTask(takeSocialPicture(user->photoUrl, cacheFile, true));
+            if (UIManager::instance)
+                UIManager::instance->handleProfileAsPopup(false);
+        });
+}
+
+void FirebaseGoogleSignIn::SignOut() {
+    if (platform::Authentication* service = authentication())
+        service->signOut();
+    IsFireBaseGoogleSignedIn = false;
+}
+
+Picture FirebaseGoogleSignIn::PlayerProfileLoad() const {
+    return cachedSocialPicture(cacheFile);
+}
+
+} // namespace game
