@@ -287,6 +287,7 @@ public:
         TwoSeatGoal = 3,
         ShortFreeStyleGoal = 4,
         FullFreeStyleGoal = 5,
+        CarromGoal = 6,
         FourSeatGoal = 7,
         PartnerLeft = 10,
         PartnerRejoining = 11,

@@ -84,7 +84,9 @@ GameManager::Strip GameManager::goalStrip() {
     }
     if (is4x4Mode())
         return Strip::FourSeatGoal;
-    return match::isChallenge() ? Strip::ChallengeGoal : Strip::TwoSeatGoal;
+    if (match::isChallenge())
+        return Strip::ChallengeGoal;
+    return match::playType() == PlayType::CARROM_TYPE ? Strip::CarromGoal : Strip::TwoSeatGoal;
 }
 
 void GameManager::activateBlackStripMsg(Strip message) {
