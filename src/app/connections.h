@@ -12,7 +12,6 @@ namespace services {
 class FaultyLink;
 class LocalServices;
 class RealtimeConnection;
-class RecordedSharing;
 class TestStore;
 struct ClientConfig;
 } // namespace services
@@ -55,7 +54,6 @@ private:
     services::RealtimeConnection* realtime_ = nullptr;
     AdStandIns* ads_ = nullptr;
     services::TestStore* store_ = nullptr;
-    services::RecordedSharing* sharing_ = nullptr;
 };
 
 } // namespace app
