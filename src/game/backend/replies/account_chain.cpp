@@ -80,8 +80,9 @@ void takeStanding(const Json& profile) {
         saved.setPurchasedGoldIndex(profile["PurchasedGoldIndex"].asInt());
 }
 
+// An adopted profile always wins. Its XP level need not be above the device's lowest, to which adopting lowers it.
 bool serverCopyWins(const Json& profile) {
-    return SaveLoad::savedGames.localVersion < HttpRequest::globalVersion ||
+    return UIManager::isProfileUpdate || SaveLoad::savedGames.localVersion < HttpRequest::globalVersion ||
            EconomyManager::instance->MasterXpLevel < readInt(profile, Key::ATTRIBUTE_masterXpLevel);
 }
 
@@ -149,6 +150,8 @@ void onFoundProfileDeleted(const SocialAccount& account) {
 }
 
 void onFoundProfileRefused() {
+    // The player answers again: the overlay of the previous answer must not lie over the question.
+    endMenuLoading(false);
     showAccountExistsPopup(true);
 }
 
