@@ -276,6 +276,7 @@ const std::map<std::string, Opener> openers{
 
     {"EventsMenu", [](UIManager& menu) { menu.Button_DiwaliEvent(); }},
     {"EventsMenuRunning", [](UIManager& menu) { scheduleEvents(); menu.Button_DiwaliEvent(); }},
+    {"EventAnnouncement", [](UIManager& menu) { scheduleEvents(); menu.DiwaliEventPopup->setActive(true); }},
     {"EventPlay", [](UIManager&) { openEvent(2); }},
     {"EventPlayForLevels", [](UIManager&) { openEvent(0); }},
     {"EventPlayForOnline", [](UIManager&) { openEvent(1); }},
