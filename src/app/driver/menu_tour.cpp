@@ -251,6 +251,11 @@ const std::map<std::string, Opener> openers{
     {"Login", [](UIManager& menu) { openAlone(menu, GameState::loginPanel); }},
 
     {"Items", [](UIManager& menu) { openItems(menu, ItemKind::Striker); }},
+    {"HelpSkin",
+     [](UIManager& menu) {
+         winSeasonSkins();
+         openItems(menu, ItemKind::Striker);
+     }},
     {"ItemsPucks", [](UIManager& menu) { openItems(menu, ItemKind::Puck); }},
     {"ItemsBoards", [](UIManager& menu) { openItems(menu, ItemKind::Board); }},
     {"StrikerConfirmation", [](UIManager& menu) { openItems(menu, ItemKind::Striker); StrikerManager::instance->SelectStriker(3); }},
