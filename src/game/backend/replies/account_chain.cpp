@@ -114,10 +114,10 @@ bool onProfileWelcomed(const Json& profile) {
 }
 
 void onProfileUnknown() {
-    // Only the menu can tell the player, who would otherwise play on with nothing saved. The next start asks again.
+    HttpRequest::IsDataDeletedFromServer = true;
+    // Away from the menu (in a match), the menu tells the player as soon as it starts again.
     if (!UIManager::instance)
         return;
-    HttpRequest::IsDataDeletedFromServer = true;
     UIManager::instance->Delete_profile_Button();
     AboutUs::OnDeleteSucessFull();
 }
