@@ -4,6 +4,7 @@
 #include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/world/camera.h"
@@ -217,7 +218,9 @@ TEST_F(EventFlows, AClaimedStepStaysClaimedWhenAGainIsAnimatedAgain) {
     openPanel(rotatingBoard);
     const int coins = static_cast<int>(EconomyManager::instance->masterCoins());
     EXPECT_EQ(event.GetRewardStatus(0), EventRewardStatus::Unlocked);
-    tap("Plate");
+    const engine::Node& plate = UIEventPlayView::Instance->eventRewards->rewardItems[0]->image->node();
+    EXPECT_EQ(plate.localScale(), Vec3(1)) << "the unlocked step's shake has settled";
+    tap("Claim");
     wait(0.5f);
     EXPECT_EQ(event.GetRewardStatus(0), EventRewardStatus::Claimed);
     const int paid = static_cast<int>(EconomyManager::instance->masterCoins()) - coins;
