@@ -199,6 +199,22 @@ TEST_F(EventFlows, TheViewsTakeTheEventCameraAndFillTheirBarsOverTime) {
     EXPECT_TRUE(canTap("EventContinue"));
 }
 
+TEST_F(EventFlows, TheRulesHeartIsLostAfterItsBeatsAndWholeAgainWhenReopened) {
+    launchAtHome();
+    const auto heartIs = [](std::string_view look) { return isUp("HeartsRule/Heart/" + std::string(look)); };
+    for (int opening = 0; opening < 2; ++opening) {
+        events().HandleEventRulesPopup(true, 0);
+        wait(1);
+        EXPECT_TRUE(heartIs("Whole"));
+        EXPECT_EQ(engine::findNode("HeartsRule/Heart/Cover")->get<engine::Slider>()->value(), 0);
+        wait(3);
+        EXPECT_TRUE(heartIs("Broken"));
+        EXPECT_EQ(engine::findNode("HeartsRule/Heart/Cover")->get<engine::Slider>()->value(), 10);
+        tap("EventRulesOk");
+        wait(1);
+    }
+}
+
 TEST_F(EventFlows, HeartsNeverFallBelowNone) {
     launchAtHome();
     app::runCommand(*this, "event 0");
