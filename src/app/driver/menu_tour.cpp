@@ -286,6 +286,7 @@ const std::map<std::string, Opener> openers{
     {"EventPlayForLevels", [](UIManager&) { openEvent(0); }},
     {"EventPlayForOnline", [](UIManager&) { openEvent(1); }},
     {"EventRules", [](UIManager&) { EventHandler::Instance->HandleEventRulesPopup(true, 2); }},
+    {"EventRulesForLevels", [](UIManager&) { EventHandler::Instance->HandleEventRulesPopup(true, 0); }},
     {"EventLeaderboard", [](UIManager&) { scheduleEvents(); EventHandler::Instance->HandleEventLeaderBoardPanel(true, 2); }},
 
     {"HelpGameType", [](UIManager& menu) { menu.Button_Click_FTUE_Offline(); }},
