@@ -238,6 +238,18 @@ TEST_F(NewPosition, ASecondReplyShowsTheTableOnceWhetherThePopupWasClosedOrOpen)
         2);
 }
 
+TEST_F(NewPosition, AReplyWithoutTheOwnRowShowsTheTableAndRaisesNothing) {
+    arrive();
+    tap("Close");
+    wire->rewrite(GET_LEAGUE_LEADERBOARD, [](Json& reply) { reply.set("MyRank", "0").set("UserPromoted", "true"); });
+    arrive();
+    wait(3);
+    EXPECT_EQ(shownRanks(), oneTo(places()));
+    EXPECT_TRUE(std::ranges::none_of(rows(), &PositionDataAssigner::isMyData));
+    EXPECT_FALSE(findNode("NewPosition")->find("Standings/Rising")->isShown());
+    EXPECT_EQ(lastRank(), places());
+}
+
 TEST_F(NewPosition, HostileRowsShowTheGenericPictureAndNoEmblemAndFetchNothing) {
     wire->rewrite(GET_LEAGUE_LEADERBOARD, [](Json& reply) {
         Json rows = Json::array();

@@ -16,6 +16,8 @@
 #include "game/progression/leagues/league_blocks.h"
 #include "platform/preferences.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -78,6 +80,7 @@ void NewPositionView::AssignData() {
     if (!record)
         return;
     const LeagueLeaderboardData& league = *record;
+    allowLeaving(!leagues().previousLeagueWaits());
     callAfter(prevLeagueDelaySeconds, [this] { Active_PrevLeague(); });
     fillPreviousLeague(league);
 
@@ -142,11 +145,15 @@ void NewPositionView::Active_PrevLeague() {
 }
 
 void NewPositionView::fillTable(const LeagueLeaderboardData& league) {
+    // A reply without the player's own row has nobody to raise.
+    const bool rising = league.UserPromoted &&
+                        std::ranges::any_of(league.leaderBoardEntries,
+                                            [&](const LeaderBoardEntry& entry) { return entry.Rank == league.MyRank; });
     for (const LeaderBoardEntry& entry : league.leaderBoardEntries) {
         const Ref<PositionDataAssigner> row = positionDataPrefab->instantiate(parent.get()).get<PositionDataAssigner>();
         const bool mine = !mainObj && entry.Rank == league.MyRank;
         // While promoted, the rows below show the ranks of the table without the player, until he has risen.
-        row->rank = league.UserPromoted && entry.Rank > league.MyRank ? entry.Rank - 1 : entry.Rank;
+        row->rank = rising && entry.Rank > league.MyRank ? entry.Rank - 1 : entry.Rank;
         row->isMyData = mine;
         fillRow(*row, entry, league.NewLeagueIndex);
         row->node().setActive(true);

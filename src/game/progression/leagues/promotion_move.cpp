@@ -135,6 +135,7 @@ void NewPositionView::finishPromotion() {
         row->rank = league.leaderBoardEntries[entry++].Rank;
         row->ChangeRank();
     }
+    updateLayout();
     promotionParticle->node().setPosition(centreOf(mainObj->node()));
     promotionParticle->play();
     platform::preferences().setInt(lastRankKey, league.MyRank);
