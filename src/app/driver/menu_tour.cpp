@@ -243,7 +243,8 @@ void openAchievementBanner(UIManager& menu) {
     AchievementUnlockScript::Instance->ShowPopUp(DataHandler::Instance->getAchievements().at(longTitle));
 }
 
-/// A league of twenty with a day and a half to run, the player third in it, as a league reply leaves it.
+} // namespace
+
 void joinLeague(bool promoted, int previousRank) {
     constexpr int places = 20;
     constexpr int myRank = 3;
@@ -275,6 +276,8 @@ void joinLeague(bool promoted, int previousRank) {
     preferences().setInt("LeagueLastRank", 8);
     LeagueDataHandler::instance->leagueLeaderboardData = std::move(league);
 }
+
+namespace {
 
 void openNewPosition(UIManager& menu, bool promoted, int previousRank) {
     joinLeague(promoted, previousRank);
