@@ -47,7 +47,6 @@ void NewPositionView::describe(Fields& fields) {
 
 void NewPositionView::ClearData() {
     promotion.stopAndClear();
-    promoting_ = false;
     cancelCalls();
     for (Node* child : parent->children())
         child->destroyNow();
@@ -71,7 +70,6 @@ void NewPositionView::ClearData() {
 void NewPositionView::onDisable() {
     // A promotion cut short by closing is shown again by the next reply: the last rank is still the old one.
     promotion.stopAndClear();
-    promoting_ = false;
 }
 
 void NewPositionView::AssignData() {
@@ -168,10 +166,6 @@ void NewPositionView::fillTable(const LeagueLeaderboardData& league) {
         separator.setActive(true);
         separator.setSiblingIndex(place);
     }
-}
-
-std::optional<std::int64_t> NewPositionView::differenceTime() const {
-    return isTimerRun ? leagues().millisecondsLeft() : std::nullopt;
 }
 
 void NewPositionView::onPhysicsStep() {

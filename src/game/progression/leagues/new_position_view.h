@@ -20,10 +20,6 @@ public:
     void describe(Fields& fields) override;
     /// Empties the table and the blocks. Filling always starts with it, so that the table never holds a row twice.
     void ClearData();
-    /// The league's time left, in milliseconds, while its countdown runs.
-    std::optional<std::int64_t> differenceTime() const;
-    /// Whether the player's row is on its way to its new place.
-    bool isPromoting() const { return promoting_; }
 
 protected:
     /// Fills from the league record; nothing shows without one.
@@ -75,7 +71,6 @@ private:
     /// The table's rows as they stood when the promotion began, and the gaps that it opened.
     std::vector<Ref<Node>> positionDataAssigners, emptyArray;
     TaskHandle promotion;
-    bool promoting_ = false;
     bool isTimerRun = false;
     /// The league end that the countdown has asked the backend about: each end is asked once.
     std::optional<std::int64_t> refetchedEnd;

@@ -56,7 +56,6 @@ Node& NewPositionView::addGap(int siblingIndex, bool open) {
 }
 
 Task NewPositionView::ChangeIndex() {
-    promoting_ = true;
     const LeagueLeaderboardData& league = *LeagueDataHandler::instance->leagueLeaderboardData;
     const int lastRank = storedLastRank();
     const int newRank = league.MyRank;
@@ -140,7 +139,6 @@ void NewPositionView::finishPromotion() {
     promotionParticle->play();
     platform::preferences().setInt(lastRankKey, league.MyRank);
     LeagueDataHandler::instance->isCanICallGetLeagueLeaderboard = false;
-    promoting_ = false;
 }
 
 void NewPositionView::SnapScroll() {
