@@ -177,26 +177,40 @@ public:
     /// By event index 1 and 2; the prize icons for the top 50 and for ranks 51 to 100.
     std::vector<Picture> eventSprite, rewardSprite;
     Color background_sprite, selected_background_sprite;
+    /// The picture download was already tried again.
+    bool callFBProfile = false;
 
     void describe(Fields& fields) override;
     void AssignData(const EventLeaderBoardPlayerData& row, bool isMine, int eventIndex);
     void ClearData();
+
+private:
+    void GetFBPicture(std::string picUrl);
+
+    /// Tells a download for the row as it was from one for the row as it is.
+    int shownRow_ = 0;
 };
 
-/// The world leaderboard of the event at list index 1 or 2: the player's tokens are sent, and the ranks come back.
+/// The leaderboard of the event at list index 1 or 2: the player's tokens are sent, and the ranks come back, of the
+/// whole world or of his friends.
 class UIEventLeaderboardPopup : public Component {
 public:
     static inline engine::Instance<UIEventLeaderboardPopup> Instance;
+    enum Tab { WorldTab = 1, FriendsTab = 2 };
 
     Ref<Label> TimerTxt;
-    Ref<Node> worldLBObject, loadingPanel, errorTextWorld;
-    std::vector<Ref<UIEventLeaderboardItem>> worldPlayerData;
-    Ref<UIEventLeaderboardItem> worldminePlyerData;
-    int currentTabSelected = 1;
+    /// Holds both lists; `worldList` and `friendList` are the tabs' own.
+    Ref<Node> worldLBObject, worldList, friendList, loadingPanel, errorTextFriend, errorTextWorld;
+    /// By `Tab`, less one.
+    std::vector<Ref<Button>> tabButtons;
+    std::vector<Ref<UIEventLeaderboardItem>> friendPlayerData, worldPlayerData;
+    Ref<UIEventLeaderboardItem> friendminePlyerData, worldminePlyerData;
+    int currentTabSelected = WorldTab;
 
     void describe(Fields& fields) override;
     void ShowLeaderBoard(int eventId);
     void ActiveLeaderBoard(int leaderBoardNo, bool error);
+    void selectTab(int tab);
     void BackPressed();
     /// The board of an event index; none for an event without one.
     static std::optional<int> boardOf(int eventId);
@@ -205,9 +219,10 @@ private:
     void onEnable() override { Instance = this; }
     void onDisable() override { clear(); }
     void onPhysicsStep() override;
-    void selectTab(int tab);
     void clear();
+    void showTab();
     void AssignWorldLeaderBoard();
+    void AssignFriendLeaderBoard();
     void Close_OnClick();
 };
 
