@@ -144,6 +144,8 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override { addDebugControls(); }
+    void addDebugControls();
     Task SetDelayToOpen();
 
     TaskHandle halfFailedOpening_;
