@@ -145,12 +145,14 @@ void openShopAt(UIManager& menu, std::string_view section) {
                    [&shop, section] { shop.getInChildren<ScrollView>()->scrollTo(*shop.find(section)); });
 }
 
+/// Every entry beside the home screen's board at once, as a player online with a running event may see them.
 void showEveryOfferEntry(UIManager& menu) {
     Node& offers = *menu.node().find("Home/Offers");
-    for (const auto& component : offers.components())
-        component->setEnabled(false);
-    for (const char* entry : {"Bundle", "OpenBoosterSale"})
-        offers.find(entry)->setActive(true);
+    for (Node* holder : {&offers, offers.find("Events")})
+        for (const auto& component : holder->components())
+            component->setEnabled(false);
+    for (const char* entry : {"Bundle", "OpenBoosterSale", "OpenRemoveAds", "OpenEvents", "ShowAd", "OtherGame"})
+        menu.node().find("Home")->find(entry)->setActive(true);
 }
 
 /// The social screen with a friend, a player asked, a request and two gifts, as it looks in use.
