@@ -84,15 +84,16 @@ void openEvent(int slot) {
 
 /// The rotating-board event's board as its reply brings it: ten players, two of them friends, and the player 12th.
 /// The board is shown as if the player had no backend id yet, so that no reply of the services replaces it.
-void openEventBoard(UIManager& menu, UIEventLeaderboardPopup::Tab tab) {
-    constexpr std::array names{
-        "Asha Ramaswamy", "Kiran", "Priyanka Venkataraman", "Arjun", "Dev", "Sana Qureshi", "Vikram", "Lakshmi",
-        "Rohan",          "Meera"};
+void openEventBoard(UIManager& menu, UIEventLeaderboardPopup::Tab tab, bool withFriends = true) {
+    constexpr std::array<const char*, 10> names{{"Asha Ramaswamy", "Kiran", "Priyanka Venkataraman", "Arjun", "Dev",
+                                                 "Sana Qureshi", "Vikram", "Lakshmi", "Rohan", "Meera"}};
     constexpr int firstFriend = 1042;
     scheduleEvents();
-    SocialNetworkHandler::Instance->challengableFrList = {
-        SocialData{.userId = firstFriend, .playerName = names[0]},
-        SocialData{.userId = firstFriend + 6, .playerName = names[6]}};
+    std::vector<SocialData>& friends = SocialNetworkHandler::Instance->challengableFrList;
+    friends.clear();
+    if (withFriends)
+        friends = {SocialData{.userId = firstFriend, .playerName = names[0]},
+                   SocialData{.userId = firstFriend + 6, .playerName = names[6]}};
     platform::Json top = platform::Json::array();
     for (int i = 0; i < std::ssize(names); ++i)
         top.push(platform::Json::object({{"userId", firstFriend + i},
@@ -333,6 +334,7 @@ const std::map<std::string, Opener> openers{
     {"EventLeaderboard", [](UIManager&) { scheduleEvents(); EventHandler::Instance->HandleEventLeaderBoardPanel(true, 2); }},
     {"EventLeaderboardWorld", [](UIManager& menu) { openEventBoard(menu, UIEventLeaderboardPopup::WorldTab); }},
     {"EventLeaderboardFriends", [](UIManager& menu) { openEventBoard(menu, UIEventLeaderboardPopup::FriendsTab); }},
+    {"EventLeaderboardNoFriends", [](UIManager& menu) { openEventBoard(menu, UIEventLeaderboardPopup::FriendsTab, false); }},
 
     {"HelpGameType", [](UIManager& menu) { menu.Button_Click_FTUE_Offline(); }},
     {"HelpPlay", [](UIManager& menu) { openBoards(menu); menu.Active_FTUEPanel(FTUE_PLAY); }},

@@ -3,6 +3,7 @@
 #include "game/core/stand_in.h"
 #include "game/prelude.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,6 +170,20 @@ private:
 
 struct EventLeaderBoardPlayerData;
 
+/// The rules of an event board: the prizes of its ranks, for the event whose board was last shown.
+class UIEventBoardPrizes : public Component {
+public:
+    /// The first rank of each line: 1, 2, 3, 4 to 50 and 51 to 100.
+    static constexpr std::array firstRanks{1, 2, 3, 4, 51};
+
+    std::vector<Ref<Label>> prizeTexts;
+
+    void describe(Fields& fields) override;
+
+private:
+    void onEnable() override;
+};
+
 /// One row of the event leaderboard, with the prize that its rank wins.
 class UIEventLeaderboardItem : public Component {
 public:
@@ -186,6 +201,7 @@ public:
 
 private:
     void GetFBPicture(std::string picUrl);
+    void showPicture(int row, const std::string& picUrl, const Picture& photo);
 
     /// Tells a download for the row as it was from one for the row as it is.
     int shownRow_ = 0;
@@ -201,6 +217,8 @@ public:
     Ref<Label> TimerTxt;
     /// Holds both lists; `worldList` and `friendList` are the tabs' own.
     Ref<Node> worldLBObject, worldList, friendList, loadingPanel, errorTextFriend, errorTextWorld;
+    /// The prizes of the ranks, a popup over this one.
+    Ref<Node> rulesPopup;
     /// By `Tab`, less one.
     std::vector<Ref<Button>> tabButtons;
     std::vector<Ref<UIEventLeaderboardItem>> friendPlayerData, worldPlayerData;
@@ -217,7 +235,7 @@ public:
 
 private:
     void onEnable() override { Instance = this; }
-    void onDisable() override { clear(); }
+    void onDisable() override;
     void onPhysicsStep() override;
     void clear();
     void showTab();

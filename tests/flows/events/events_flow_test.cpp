@@ -437,6 +437,22 @@ TEST_F(EventLeaderboard, TheFriendsTabListsTheFriendsOnTheBoardAndThePlayer) {
     EXPECT_FALSE(isUp("Friends"));
 }
 
+TEST_F(EventLeaderboard, ThePrizesLieOverTheBoardAndTheBackKeyClosesThemFirst) {
+    launchAtHome();
+    events().HandleEventLeaderBoardPanel(true, 1);
+    waitForControl("BoardRules");
+    tap("BoardRules");
+    waitForControl("BoardRulesOk");
+    EXPECT_TRUE(shows("2500")) << "ranks 51 to 100 of the second event";
+    back();
+    wait(0.5f);
+    EXPECT_FALSE(canTap("BoardRulesOk"));
+    EXPECT_TRUE(canTap("FriendsTab"));
+    back();
+    wait(0.5f);
+    EXPECT_FALSE(canTap("FriendsTab"));
+}
+
 /// Records the address of every request.
 class Addresses final : public platform::Http {
 public:

@@ -22,6 +22,7 @@ namespace game {
 
 SCENE_COMPONENT(UIEventLeaderboardItem);
 SCENE_COMPONENT(UIEventLeaderboardPopup);
+SCENE_COMPONENT(UIEventBoardPrizes);
 
 namespace {
 
@@ -64,6 +65,17 @@ std::optional<const char*> prizeOf(int eventIndex, int rank) {
 
 } // namespace
 
+void UIEventBoardPrizes::describe(Fields& fields) {
+    SCENE_FIELDS(prizeTexts);
+}
+
+void UIEventBoardPrizes::onEnable() {
+    // Opened over a board, which only the events at list index 1 and 2 have.
+    const int eventIndex = HttpRequestHandler::Current_Event_Index == 2 ? 2 : 1;
+    for (std::size_t i = 0; i < prizeTexts.size() && i < firstRanks.size(); ++i)
+        prizeTexts[i]->setText(prizeOf(eventIndex, firstRanks[i]).value_or(""));
+}
+
 void UIEventLeaderboardItem::describe(Fields& fields) {
     SCENE_FIELDS(rankText, playerNameText, coinValuetext, gems_CoinValueText, playerImage, FrameImage, flagImage,
                  Reward_Image, eventImage, background, eventSprite, rewardSprite, background_sprite,
@@ -95,18 +107,22 @@ void UIEventLeaderboardItem::AssignData(const EventLeaderBoardPlayerData& row, b
 }
 
 void UIEventLeaderboardItem::GetFBPicture(std::string picUrl) {
-    // Through the shared download, which fetches only HTTPS and only so much; one more try after a failure.
+    // Through the shared download, which fetches only HTTPS and only so much.
     const int row = shownRow_;
-    startTask(downloadPicture(picUrl, Picture(), whileAlive([this, row, picUrl](Picture photo) {
-                                  if (row != shownRow_)
-                                      return;
-                                  if (photo)
-                                      playerImage->picture = photo;
-                                  else if (!callFBProfile && isFetchablePictureAddress(picUrl)) {
-                                      callFBProfile = true;
-                                      GetFBPicture(picUrl);
-                                  }
-                              })));
+    startTask(downloadPicture(
+        picUrl, Picture(), whileAlive([this, row, picUrl](const Picture& photo) { showPicture(row, picUrl, photo); })));
+}
+
+void UIEventLeaderboardItem::showPicture(int row, const std::string& picUrl, const Picture& photo) {
+    if (row != shownRow_)
+        return;
+    if (photo) {
+        playerImage->picture = photo;
+    } else if (!callFBProfile && isFetchablePictureAddress(picUrl)) {
+        // One more try; after that the generic picture stays.
+        callFBProfile = true;
+        GetFBPicture(picUrl);
+    }
 }
 
 void UIEventLeaderboardItem::ClearData() {
@@ -120,7 +136,7 @@ void UIEventLeaderboardItem::ClearData() {
 
 void UIEventLeaderboardPopup::describe(Fields& fields) {
     SCENE_FIELDS(TimerTxt, worldLBObject, worldList, friendList, loadingPanel, errorTextFriend, errorTextWorld,
-                 tabButtons, friendPlayerData, friendminePlyerData, worldPlayerData, worldminePlyerData);
+                 rulesPopup, tabButtons, friendPlayerData, friendminePlyerData, worldPlayerData, worldminePlyerData);
     SCENE_HANDLER(Close_OnClick);
     SCENE_HANDLER(selectTab);
 }
@@ -241,7 +257,17 @@ void UIEventLeaderboardPopup::Close_OnClick() {
     BackPressed();
 }
 
+void UIEventLeaderboardPopup::onDisable() {
+    clear();
+    rulesPopup->setActive(false);
+}
+
 void UIEventLeaderboardPopup::BackPressed() {
+    // The back key comes here first, also while the prizes lie over the board.
+    if (rulesPopup->isActive()) {
+        rulesPopup->setActive(false);
+        return;
+    }
     EventHandler::Instance->HandleEventLeaderBoardPanel(false, -1);
 }
 
