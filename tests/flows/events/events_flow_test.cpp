@@ -502,17 +502,15 @@ TEST_F(EventFlows, TheTestersMatchButtonsAreAbsentFromAReleaseAndForceTheResult)
     wait(0.5f);
     EXPECT_FALSE(canTap("PauseWinTest")) << "absent from a release";
     views.ClosePauseView();
-    EXPECT_FALSE(canTap("EventWinTest"));
+    EXPECT_FALSE(canTap("EventLoseTest"));
 
-    // What a build with the testers' controls adds.
+    // What a build with the testers' controls adds to a single-player event.
     engine::loadNode("match/event_debug_hud", &*views.InGameHudCanvas);
-    engine::loadNode("match/event_debug_pause", views.eventPauseView->node().find("Fit/Sheet"));
-    views.OpenPauseView();
-    waitForControl("PauseWinTest");
-    views.ClosePauseView();
-    tap("EventWinTest");
+    tap("EventLoseTest");
+    waitForControl("GiveUp");
+    tap("GiveUp");
     wait(2);
-    EXPECT_TRUE(canTap("EventContinue")) << "the won view";
+    EXPECT_TRUE(canTap("EventContinue")) << "the failed view";
 }
 
 } // namespace

@@ -10,9 +10,10 @@ void EventsUIManager::addDebugControls() {
 #ifdef TARNWICK_DEBUG_CONTROLS
     if (!EventConstants::IS_EVENT_MODE_ON)
         return;
-    if (InGameHudCanvas)
+    // A single-player event ends in this manager's views, the online one in the match's own result.
+    if (!EventConstants::IS_EVENT_MULTIPLAYER_MODE && InGameHudCanvas)
         engine::loadNode("match/event_debug_hud", &*InGameHudCanvas);
-    if (engine::Node* sheet = eventPauseView->node().find("Fit/Sheet"))
+    else if (engine::Node* sheet = eventPauseView->node().find("Fit/Sheet"))
         engine::loadNode("match/event_debug_pause", sheet);
 #endif
 }
