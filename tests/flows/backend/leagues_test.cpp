@@ -114,7 +114,7 @@ Table shownTable() {
     return table;
 }
 
-TEST_F(LeagueScreen, AMatchsCoinsRankTheLeagueWhosePrizeIsOfferedAndPaidOnlyOnce) {
+TEST_F(LeagueScreen, TheCoinsOfAMatchRankTheLeagueWhosePrizeIsOfferedAndPaidOnce) {
     constexpr std::int64_t matchCoins = 1'000'000;
     inLaunch({}, [&] {
         startRegistered();
