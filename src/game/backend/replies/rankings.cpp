@@ -9,7 +9,9 @@
 #include "game/menus/ui_manager.h"
 #include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/league_data_handler.h"
-#include "game/progression/league_screens.h"
+#include "game/progression/leagues/league_ladder.h"
+#include "game/progression/leagues/new_position_handler.h"
+#include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -27,7 +29,8 @@ constexpr int firstLeague = 1;
 constexpr float refillDelaySeconds = 0.2f;
 
 LeaderBoardPlayerData rowOf(const Json& entry) {
-    LeaderBoardPlayerData row{.rank = readInt(entry, "rank"),
+    LeaderBoardPlayerData row{.userId = readInt(entry, Key::ATTRIBUTE_USERID),
+                              .rank = readInt(entry, "rank"),
                               .name = readText(entry, Key::ATTRIBUTE_PLAYERNAME),
                               .coinsValue = readLong(entry, Key::ATTRIBUTE_CHALLENGE_SCORE),
                               .xpLevel = readInt(entry, Key::ATTRIBUTE_XP_LEVEL),
@@ -73,6 +76,18 @@ LeaderBoardEntry leagueEntryOf(const Json& entry) {
             .Rank = readInt(entry, "Rank")};
 }
 
+/// The player's friends among the rows, and the player, in the order of their ranks on the whole board.
+std::vector<EventLeaderBoardPlayerData> friendsAmong(const std::vector<EventLeaderBoardPlayerData>& rows) {
+    const auto isFriend = [](int userId) {
+        return SocialNetworkHandler::Instance && hasUser(SocialNetworkHandler::Instance->challengableFrList, userId);
+    };
+    std::vector<EventLeaderBoardPlayerData> found;
+    std::ranges::copy_if(rows, std::back_inserter(found),
+                         [&](const EventLeaderBoardPlayerData& row) { return row.isMine || isFriend(row.userId); });
+    std::ranges::stable_sort(found, {}, &EventLeaderBoardPlayerData::rank);
+    return found;
+}
+
 LeagueLeaderboardData leagueOf(const Json& reply) {
     LeagueLeaderboardData league{.MyRank = readInt(reply, "MyRank"),
                                  .NewLeagueIndex = std::max(readInt(reply, "NewLeagueIndex"), firstLeague),
@@ -103,7 +118,7 @@ void CallNewpositionData() {
 void showLeaguePosition() {
     if (!UIManager::instance)
         return;
-    if (UIManager::instance->NewPositionAsPopup) {
+    if (UIManager::instance->NewPositionAsPopup && NewPositionHandler::instance) {
         NewPositionHandler::instance->ClearData();
         HttpRequestHandler::Instance()->callAfter(refillDelaySeconds, CallNewpositionData);
     } else if (!EventHandler::Instance->IsAnyEventPopupOpen()) {
@@ -126,7 +141,10 @@ void onLeaderboard(HTTP_STATE operation, const Json& reply) {
     case UPDATE_TODAY_LEADERBOARD_BACKGROUND: fillRows(HttpRequest::todayLeaderBoardData, reply); break;
     case UPDATE_COUNTRY_LEADERBOARD:
     case UPDATE_COUNTRY_LEADERBOARD_BACKGROUND: fillRows(HttpRequest::countryLeaderBoardData, reply); break;
-    default: fillRows(HttpRequest::worldEventLeaderBoardData, reply); break;
+    default:
+        fillRows(HttpRequest::worldEventLeaderBoardData, reply);
+        HttpRequest::friendEventLeaderBoardData = friendsAmong(HttpRequest::worldEventLeaderBoardData);
+        break;
     }
     refreshRankingScreen(operation, false);
 }

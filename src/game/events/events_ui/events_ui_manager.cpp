@@ -1,6 +1,7 @@
 #include "game/events/events_ui_manager.h"
 
 #include "engine/scene/fields.h"
+#include "engine/world/camera.h"
 #include "game/core/debug.h"
 #include "game/core/lookup.h"
 #include "game/core/timer_helper.h"
@@ -64,7 +65,8 @@ void RotatingBoardAdsInfo::Save() {
 }
 
 void EventsUIManager::describe(Fields& fields) {
-    SCENE_FIELDS(ticketsIcons, eventLevelFailedPopup, eventLevelCompletedView, eventPauseView, InGameHudCanvas);
+    SCENE_FIELDS(ticketsIcons, eventLevelFailedPopup, eventLevelCompletedView, eventPauseView, InGameHudCanvas,
+                 gameCamera, eventCamera);
     SCENE_HANDLER(onClickWonTest);
     SCENE_HANDLER(onClickLostTest);
 }
@@ -129,6 +131,20 @@ void EventsUIManager::setHudCanvasActivity(bool isActive) {
         InGameHudCanvas->setActive(isActive);
 }
 
+void EventsUIManager::setActivityOfEventCam(bool isActive) {
+    // Both may be gone already when the match scene unloads.
+    if (!gameCamera || !eventCamera)
+        return;
+    if (isActive) {
+        // It sees the board as the board's camera does at this moment, whatever that camera's opening effect left.
+        eventCamera->fieldOfView = gameCamera->fieldOfView;
+        eventCamera->nearPlane = gameCamera->nearPlane;
+        eventCamera->farPlane = gameCamera->farPlane;
+    }
+    eventCamera->setEnabled(isActive);
+    gameCamera->setEnabled(!isActive);
+}
+
 Picture EventsUIManager::GetTicketIcon(int index) const {
     return hasIndex(ticketsIcons, index) ? ticketsIcons[static_cast<std::size_t>(index)] : Picture();
 }
@@ -151,7 +167,8 @@ void EventsUIManager::onClickWonTest() {
 }
 
 void EventsUIManager::onClickLostTest() {
-    GameManager::inst->userLostTheGame(true);
+    // As a failed shot does: the offer to continue, whose giving up runs the match's loss. A loss first would set the
+    // result, and then nothing more opens.
     openEventHalfFailedPopUp();
 }
 
