@@ -14,7 +14,7 @@ namespace {
 constexpr float smallestShareOfSize = 0.45f;
 /// The smallest size whose lines the layout check reads as legible. Rather than shrink below it, best fit cuts the
 /// text.
-constexpr float readableSize = 12;
+constexpr float readableSize = 13;
 constexpr std::string_view ellipsis = "…";
 // A line's box is this much taller than its ink, and that much may stick out of the rectangle.
 constexpr float emptyShareOfLine = 0.25f;
