@@ -3,6 +3,7 @@
 #include "app/driver/commands.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/player_profile_manager.h"
 #include "game/core/scene_names.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/events/challenges_handler.h"
@@ -51,6 +52,17 @@ constexpr float secondsToSettle = 0.8f;
 void openLobby(UIManager& menu, PlayType type) {
     menu.Button_PlayOnline();
     menu.Button_1vs1_GameSelect(int(type));
+}
+
+/// A friend who came through this player's invitation has thanked them.
+void showInviteReward(UIManager& menu) {
+    PlayerProfileManager::GiftsRecievedData gift;
+    gift.giftId = PlayerProfileManager::GiftsRecievedData::inviteReturnGift;
+    gift.giftAutoId = 1;
+    gift.userName = "Asha Ramaswamy";
+    gift.avtar = 3;
+    PlayerProfileManager::giftsRecieved.push_back(gift);
+    menu.handleAppInviteRewards();
 }
 
 void openBoards(UIManager& menu) {
@@ -295,6 +307,7 @@ const std::map<std::string, Opener> openers{
     {"ShopBoosters", [](UIManager& menu) { openShopAt(menu, "Boosters"); }},
     {"ShopPurchaseFailed", [](UIManager& menu) { menu.Button_ShopButton(); ShopDataManager::Insatnce->Active_PurchasefailPopup(); }},
     {"FreeCoinsWithVideos", openVideoSlots},
+    {"InviteJoined", showInviteReward},
     {"FreeBooster", [](UIManager& menu) { GlobalInfo::booster_server_limit_Time = 600'000; openBoards(menu); menu.HandleAimBoosterPopup(true); }},
     {"RemoveAds", [](UIManager& menu) { menu.openRemoveAdsPopUp(); }},
     {"RemoveAds60", [](UIManager& menu) { menu.openRemoveAdsPopUp_60Per(); }},

@@ -8,10 +8,16 @@
 #include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
 #include "platform/push_messaging.h"
+#include "platform/sharing.h"
 
 namespace game {
 
 void FCMHandler::start() {
+    if (!isListeningForLinks) {
+        isListeningForLinks = true;
+        if (platform::Sharing* links = platform::sharingIfAny())
+            links->onLinkReceived(&FCMHandler::OnDynamicLink);
+    }
     if (isFirebaseInit)
         return;
     platform::PushMessaging* service = platform::facilityIfAny<platform::PushMessaging>();

@@ -27,9 +27,25 @@ public:
     /// The next message that may show now, if any.
     bool takeNext(std::map<std::string, std::string>& message);
 
-    // TODO(social): invite links and the milestone events of the platform's analytics. No link is shared or read.
+    static constexpr const char* SHARE_TITLE = "Tarnwick";
+    static constexpr const char* SHARE_MSG =
+        "Relieve your childhood memories in this online mutliplayer Tarnwick game.\nDownload the game now! ";
+    /// The most bytes of an invitation's player card once inflated; a longer one is no invitation.
+    static constexpr std::size_t mostPayloadBytes = 16 * 1024;
+    /// The longest link read at all.
+    static constexpr std::size_t mostLinkBytes = 16 * 1024;
+
     /// Shares the player's invite link.
-    void share() {}
+    void share();
+    /// The player's card, as an invite link carries it: Base64 of zlib.
+    static std::string InviteLinkPayload();
+    static std::string getCustomUri(const std::string& payload, const std::string& linkType);
+    static std::string getCustomUriForWin(const std::string& payload, const std::string& linkType);
+    static std::string getCustomUriForlevelUP(const std::string& payload, const std::string& linkType);
+    /// Reads a link that opened the game: an invitation becomes one of the player's pending invitations.
+    static void OnDynamicLink(const std::string& link);
+
+    // TODO(social): the milestone events of the platform's analytics.
 
     void matchesPlayedEvent(std::int64_t /*totalMatches*/, int /*xp*/) {}
     void matchesCompletedEvent(std::int64_t /*totalMatches*/, int /*xp*/) {}
@@ -42,6 +58,8 @@ public:
 
 private:
     void onToken(const std::string& token);
+
+    bool isListeningForLinks = false;
 
     std::deque<std::map<std::string, std::string>> waiting_;
 };
