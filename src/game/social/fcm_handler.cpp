@@ -23,7 +23,7 @@ void FCMHandler::start() {
     platform::PushMessaging* service = platform::facilityIfAny<platform::PushMessaging>();
     if (!service || !service->isAvailable())
         return;
-    isFirebaseInit = true;
+    isFirebaseInit = isFirebaseInitialized = true;
     service->start([this](std::string token) { onToken(token); },
                    [this](platform::PushMessaging::Message message) {
                        waiting_.push_back(std::move(message));
