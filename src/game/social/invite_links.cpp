@@ -117,6 +117,16 @@ std::string FCMHandler::getCustomUriForlevelUP(const std::string& payload, const
     return linkOfKind("2GvL", payload, linkType);
 }
 
+FCMHandler::BragLink FCMHandler::bragLink(const std::string& payload, int levelUp, bool isWon) {
+    constexpr const char* type = FBInvitationData::Type_App_Invite;
+    if (levelUp == -1 && isWon)
+        return {getCustomUriForWin(payload, type), GameOver_LINK_CAPTION_Won};
+    if (levelUp == -1)
+        return {getCustomUri(payload, type), GameOver_LINK_CAPTION_Lost};
+    return {getCustomUriForlevelUP(payload, type),
+            fmt::format("{}{}{}", LEVELUP_LINK_CAPTION, levelUp, LEVELUP_LINK_CAPTION_1)};
+}
+
 void FCMHandler::share() {
     platform::Sharing* sheet = platform::sharingIfAny();
     if (!sheet)

@@ -71,5 +71,26 @@ TEST_F(InviteLink, IgnoresWhatIsNoInvitation) {
     EXPECT_TRUE(PlayerProfileManager::appInvites.empty());
 }
 
+TEST_F(InviteLink, ABragCarriesTheLinkAndCaptionOfItsResult) {
+    const std::string card = payloadOf(R"({"Type":"AppInvite","userId":12})");
+    const struct {
+        int levelUp;
+        bool isWon;
+        std::string path, description;
+    } cases[] = {
+        {-1, true, "/76UZ?", FCMHandler::GameOver_LINK_CAPTION_Won},
+        {-1, false, "/H3Ed?", FCMHandler::GameOver_LINK_CAPTION_Lost},
+        {7, true, "/2GvL?",
+         "Hurray! I have reached level 7 in Tarnwick. Best game ever. Highly Recommended. \nDownload the game now! "},
+    };
+    for (const auto& [levelUp, isWon, path, description] : cases) {
+        const FCMHandler::BragLink brag = FCMHandler::bragLink(card, levelUp, isWon);
+        EXPECT_EQ(brag.description, description) << levelUp;
+        EXPECT_NE(brag.link.find(path + "InvitedBy=" + card + "&DevId=AppInvite"), std::string::npos) << brag.link;
+        FCMHandler::OnDynamicLink(brag.link);
+    }
+    EXPECT_EQ(PlayerProfileManager::appInvites.size(), 3u) << "each brag's link is an invitation too";
+}
+
 } // namespace
 } // namespace game
