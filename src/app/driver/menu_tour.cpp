@@ -63,6 +63,8 @@ void showInviteReward(UIManager& menu) {
     gift.avtar = 3;
     PlayerProfileManager::giftsRecieved.push_back(gift);
     menu.handleAppInviteRewards();
+    // Held on, it would be offered again by every menu that the tour opens next.
+    PlayerProfileManager::giftsRecieved.pop_back();
 }
 
 void openBoards(UIManager& menu) {
