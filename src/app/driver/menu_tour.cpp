@@ -110,12 +110,14 @@ void openShopAt(UIManager& menu, std::string_view section) {
                    [&shop, section] { shop.getInChildren<ScrollView>()->scrollTo(*shop.find(section)); });
 }
 
+/// Every entry beside the home screen's board at once, as a player online with a running event may see them.
 void showEveryOfferEntry(UIManager& menu) {
     Node& offers = *menu.node().find("Home/Offers");
-    for (const auto& component : offers.components())
-        component->setEnabled(false);
-    for (const char* entry : {"Bundle", "OpenBoosterSale"})
-        offers.find(entry)->setActive(true);
+    for (Node* holder : {&offers, offers.find("Events")})
+        for (const auto& component : holder->components())
+            component->setEnabled(false);
+    for (const char* entry : {"Bundle", "OpenBoosterSale", "OpenRemoveAds", "OpenEvents", "ShowAd", "OtherGame"})
+        menu.node().find("Home")->find(entry)->setActive(true);
 }
 
 /// The social screen with a friend, a player asked, a request and two gifts, as it looks in use.
@@ -263,6 +265,11 @@ const std::map<std::string, Opener> openers{
     {"Login", [](UIManager& menu) { openAlone(menu, GameState::loginPanel); }},
 
     {"Items", [](UIManager& menu) { openItems(menu, ItemKind::Striker); }},
+    {"HelpSkin",
+     [](UIManager& menu) {
+         winSeasonSkins();
+         openItems(menu, ItemKind::Striker);
+     }},
     {"ItemsPucks", [](UIManager& menu) { openItems(menu, ItemKind::Puck); }},
     {"ItemsBoards", [](UIManager& menu) { openItems(menu, ItemKind::Board); }},
     {"StrikerConfirmation", [](UIManager& menu) { openItems(menu, ItemKind::Striker); StrikerManager::instance->SelectStriker(3); }},
@@ -288,6 +295,7 @@ const std::map<std::string, Opener> openers{
 
     {"EventsMenu", [](UIManager& menu) { menu.Button_DiwaliEvent(); }},
     {"EventsMenuRunning", [](UIManager& menu) { scheduleEvents(); menu.Button_DiwaliEvent(); }},
+    {"EventAnnouncement", [](UIManager& menu) { scheduleEvents(); menu.DiwaliEventPopup->setActive(true); }},
     {"EventPlay", [](UIManager&) { openEvent(2); }},
     {"EventPlayForLevels", [](UIManager&) { openEvent(0); }},
     {"EventPlayForOnline", [](UIManager&) { openEvent(1); }},
