@@ -39,7 +39,10 @@ const Command eventCommand("event SLOT", [](Driver& driver, const Arguments& arg
     driver.runFrames(2);
 });
 
-const Command eventLevelCommand("event-level LEVEL", [](Driver&, const Arguments& arguments, Json&) {
+const Command eventLevelCommand("event-level LEVEL", [](Driver& driver, const Arguments& arguments, Json&) {
+    // The events are kept from the menu on; before it, there are none to set.
+    if (!EventHandler::Instance)
+        driver.waitForScene(game::scenes::mainMenu);
     scheduleEvents();
     Event* event = EventHandler::Instance->getEventFromType(EventType::CHALLENGE);
     const float level = arguments.number(0);

@@ -27,8 +27,10 @@
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/achievements/data_handler.h"
+#include "game/progression/league_data_handler.h"
 #include "game/progression/quests/achievement_unlock_script.h"
 #include "game/progression/quests/quest_progress_script.h"
+#include "game/progression/reward_engine.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/tasks/task_designer.h"
@@ -257,6 +259,47 @@ void openAchievementBanner(UIManager& menu) {
     AchievementUnlockScript::Instance->ShowPopUp(DataHandler::Instance->getAchievements().at(longTitle));
 }
 
+} // namespace
+
+void joinLeague(bool promoted, int previousRank) {
+    constexpr int places = 20;
+    constexpr int myRank = 3;
+    constexpr std::int64_t leagueLeft = 36 * 3600 * 1000LL;
+    constexpr std::array rivals{"Aarav",  "Meera", "Kabir", "Ishita",    "Rohan", "Ananya",  "Vikram",
+                                "Priya",  "Arjun", "Kavya", "Siddharth", "Diya",  "Karthik", "Nila",
+                                "Farhan", "Zoya",  "Dev",   "Lakshmi",   "Aditya"};
+    const std::int64_t now = RewardEngine::getSystemCurrentMillis();
+    LeagueLeaderboardData league{.MyRank = myRank,
+                                 .NewLeagueIndex = 3,
+                                 .UserPromoted = promoted,
+                                 .MaxUsersAllowed = places,
+                                 .promotionZone = {3, 18},
+                                 .LeagueResult = previousRank > 0 ? "Available" : "Not Available",
+                                 .LeagueRank = previousRank,
+                                 .LeagueMaxUsers = places,
+                                 .OldLeagueIndex = 2,
+                                 .LeagueEndTime = now + leagueLeft,
+                                 .CurrentTime = now};
+    for (int rank = 1; rank <= places; ++rank) {
+        const bool mine = rank == myRank;
+        const std::size_t rival = std::size_t(rank - (rank > myRank ? 2 : 1));
+        league.leaderBoardEntries.push_back({.Name = mine ? player().PlayerName() : rivals.at(rival),
+                                             .avatarId = mine ? player().playerImageValue : rank % 15,
+                                             .Coins = 9000 - rank * 410,
+                                             .XP = 11 + rank % 5,
+                                             .Rank = rank});
+    }
+    preferences().setInt("LeagueLastRank", 8);
+    LeagueDataHandler::instance->leagueLeaderboardData = std::move(league);
+}
+
+namespace {
+
+void openNewPosition(UIManager& menu, bool promoted, int previousRank) {
+    joinLeague(promoted, previousRank);
+    menu.Active_DeActiveNewPositionPopup(true);
+}
+
 /// The views that need more than what their files' `opener` does. Any other view is opened by its opener, or else
 /// simply shown over the home screen.
 // clang-format off
@@ -300,6 +343,7 @@ const std::map<std::string, Opener> openers{
     {"EventPlayForLevels", [](UIManager&) { openEvent(0); }},
     {"EventPlayForOnline", [](UIManager&) { openEvent(1); }},
     {"EventRules", [](UIManager&) { EventHandler::Instance->HandleEventRulesPopup(true, 2); }},
+    {"EventRulesForLevels", [](UIManager&) { EventHandler::Instance->HandleEventRulesPopup(true, 0); }},
     {"EventLeaderboard", [](UIManager&) { scheduleEvents(); EventHandler::Instance->HandleEventLeaderBoardPanel(true, 2); }},
 
     {"HelpGameType", [](UIManager& menu) { menu.Button_Click_FTUE_Offline(); }},
@@ -339,6 +383,10 @@ const std::map<std::string, Opener> openers{
     {"Conversion", [](UIManager& menu) { menu.handleConversionAsPopup(true, 12500, 1250, UIManager::ConversionType::none); }},
     {"SurpriseGift", [](UIManager& menu) { menu.openGiftsPopup(); }},
     {"LoginNotice", [](UIManager& menu) { menu.Button_ActiveFacebookMsgPopup(); }},
+    {"NewPosition", [](UIManager& menu) { openNewPosition(menu, false, 2); }},
+    {"NewPositionForOthers", [](UIManager& menu) { openNewPosition(menu, false, 7); }},
+    {"NewPositionPromoted", [](UIManager& menu) { openNewPosition(menu, true, 0); }},
+    {"AllLeagues", [](UIManager& menu) { joinLeague(false, 0); menu.Active_DeActiveAllLeaguePopup(true); }},
     {"DailyRewards", openDailyRewards},
     {"Season", openSeason},
     {"HomeWithSeason", showSeasonCard},

@@ -18,7 +18,8 @@ public:
     /// Canvases and cameras draw from the lowest order up; at equal order, cameras first.
     int order = 1;
     /// Without one, the canvas lies at the world's origin at one unit to the unit. With one, it keeps `distance` in
-    /// front of it, so that things can fly between the world and the widgets.
+    /// front of it, so that things can fly between the world and the widgets, and it is drawn and touched only while
+    /// that camera is on.
     Ref<Camera> camera;
     float distance = 1;
 

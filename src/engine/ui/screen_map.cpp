@@ -6,6 +6,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
+#include "engine/world/camera.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,8 @@ bool blocks(const Node& node) {
 
 std::vector<Canvas*> canvasesInOrder() {
     std::vector<Canvas*> canvases = runtime().canvases;
+    std::erase_if(canvases,
+                  [](const Canvas* canvas) { return canvas->camera && !canvas->camera->isActiveAndEnabled(); });
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->order < b->order; });
     return canvases;
 }

@@ -3,6 +3,9 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 
+#include <memory>
+#include <optional>
+
 namespace engine {
 
 SCENE_COMPONENT(Slider);
@@ -29,6 +32,16 @@ void Slider::onLateFrame() {
         bar_->fillAmount = share;
     if (knob_)
         knob_->setAnchors({share, 0.5f}, {share, 0.5f});
+}
+
+Tween tween::slide(Slider& slider, float to, float seconds) {
+    tween::kill(slider);
+    auto start = std::make_shared<std::optional<float>>();
+    return tween::value(slider, 0, 1, seconds, [&slider, start, to](float along) {
+        if (!*start)
+            *start = slider.value();
+        slider.setValue(**start + (to - **start) * along, false);
+    });
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/ui/control.h"
 
 namespace engine {
@@ -31,5 +32,12 @@ private:
     Ref<Image> bar_;
     Ref<Node> knob_;
 };
+
+namespace tween {
+
+/// Moves the value to `to`, from wherever it stands when the tween begins. It ends the slider's earlier tweens.
+Tween slide(Slider& slider, float to, float seconds);
+
+} // namespace tween
 
 } // namespace engine

@@ -66,7 +66,4 @@ void HttpRequest::handleAppInvite() {
     }
 }
 
-// TODO(social): adopting the profile of a social login. Nothing that a season gives can be owned yet.
-void HttpRequest::resetGameData() {}
-
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/events/event_rewards.h"
 
+#include "engine/animation/particle_system.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
@@ -36,6 +37,11 @@ namespace {
 constexpr float barDelaySeconds = 1.75f;
 constexpr float barSeconds = 1;
 constexpr float stripLead = 150;
+constexpr float unlockShakeSeconds = 0.6f;
+constexpr float unlockShakeStrength = 0.2f;
+constexpr float buttonSeconds = 0.45f;
+constexpr float ticketButtonDelay = 0.25f;
+constexpr float gemButtonDelay = 0.5f;
 
 enum Background { claimedLook, claimableLook, lockedLook };
 
@@ -47,6 +53,7 @@ float hundredths(float value) {
 
 void UIEventRewardItem::describe(Fields& fields) {
     SCENE_FIELDS(RewardTxt, TargetTxt, OverlayObj, ClaimBtnObj, LockObj, RightObj, image, rewardIcon, sprites, Rewards);
+    OPTIONAL_SCENE_FIELDS(particle);
     SCENE_HANDLER(Claim_OnClick);
 }
 
@@ -122,9 +129,15 @@ void UIEventRewardItem::UnlockItem() {
         return;
     event.SetRewardStatus(index, EventRewardStatus::Unlocking);
     SetRewardStatus(EventRewardStatus::Unlocked);
-    tween::scale(image->node(), 1.2f, 0.3f);
-    callAfter(0.3f, [this] { tween::scale(image->node(), 1, 0.3f); });
+    playParticle();
+    tween::kill(image->node(), true);
+    tween::shakeScale(image->node(), unlockShakeSeconds, unlockShakeStrength);
     event.SetRewardStatus(index, EventRewardStatus::Unlocked);
+}
+
+void UIEventRewardItem::playParticle() {
+    if (particle)
+        particle->play();
 }
 
 void UIEventRewardItem::Claim_OnClick() {
@@ -142,6 +155,7 @@ void UIEventRewardItem::Claim_OnClick() {
     case EventRewardStatus::Unlocked: break;
     }
     SetRewardStatus(EventRewardStatus::Claimed);
+    playParticle();
     event.SetRewardStatus(index, EventRewardStatus::Claimed);
     ABTestManager::manager->analytics->EventRewardCollect(AnalyticsData::PhysicalDay, static_cast<int>(event.eventType),
                                                           index);
@@ -239,20 +253,26 @@ Task UIEventRewards::animateGain(float from, float to, std::vector<Ref<UIEventRe
 }
 
 void UIEventRewards::ShowPlayButtons(bool animButtons) {
-    for (const Ref<Node>& button : {PlayWithTickets, PlayWithDiamonds}) {
+    const std::pair<Ref<Node>, float> buttons[] = {{PlayWithTickets, ticketButtonDelay},
+                                                   {PlayWithDiamonds, gemButtonDelay}};
+    for (const auto& [button, delay] : buttons) {
         if (!button)
             continue;
+        tween::kill(*button);
         if (animButtons)
-            tween::scale(*button, 1, 0.45f);
+            tween::scale(*button, 1, buttonSeconds).delay(delay).ease(Ease::OutBack);
         else
             button->setLocalScale(1);
     }
 }
 
 void UIEventRewards::ResetButtonsSize() {
-    for (const Ref<Node>& button : {PlayWithTickets, PlayWithDiamonds})
-        if (button)
-            button->setLocalScale(0);
+    for (const Ref<Node>& button : {PlayWithTickets, PlayWithDiamonds}) {
+        if (!button)
+            continue;
+        tween::kill(*button);
+        button->setLocalScale(0);
+    }
 }
 
 void UIEventRewards::onDisable() {

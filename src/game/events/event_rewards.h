@@ -15,6 +15,7 @@ public:
     Ref<Label> RewardTxt, TargetTxt;
     Ref<Node> OverlayObj, ClaimBtnObj, LockObj, RightObj;
     Ref<Image> image, rewardIcon;
+    Ref<ParticleSystem> particle;
     /// Backgrounds: claimed, claimable, locked.
     std::vector<Picture> sprites;
     /// By `EventRewardType`.
@@ -32,6 +33,7 @@ public:
     void setEventCompleteInfo(const EventRewardData& reward) { SetRewardType(reward); }
 
 private:
+    void playParticle();
     void Claim_OnClick();
 };
 

@@ -77,9 +77,11 @@ public:
     void initCompletionView(Event& event, bool hasWon);
 
 private:
+    void onEnable() override;
     void onClickContinue();
     void onClickHomeButton();
     void setInfo(Event& event, int collected, int required);
+    void setProgressFiller(int collected, int required);
     void handleRewards(Event& event, bool hasWon, int collected, int required);
     Task playAnimationOnLoose(int collected, int required);
 };
@@ -124,6 +126,8 @@ public:
     Ref<EventLevelCompleted> eventLevelCompletedView;
     Ref<EventPauseView> eventPauseView;
     Ref<Node> InGameHudCanvas;
+    /// Exactly one of the two is on. The event camera draws the canvas of these views.
+    Ref<Camera> gameCamera, eventCamera;
 
     void describe(Fields& fields) override;
     Event& CurrentEvent() const;
@@ -136,6 +140,7 @@ public:
     void closeEventCompleteView();
     void ClosePauseView();
     void setHudCanvasActivity(bool isActive);
+    void setActivityOfEventCam(bool isActive);
     Picture GetTicketIcon(int index) const;
     bool IsRotatingBoardAdsWatchable() const;
     static void saveRotatingBoardAdTimer();

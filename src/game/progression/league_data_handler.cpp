@@ -3,6 +3,7 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/data_table.h"
+#include "game/progression/reward_engine.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -73,6 +74,15 @@ LeaguePrize LeagueDataHandler::prizeOf(int rank, int index) {
     case 3: return {league->prizeValue3rdType, league->prizeValue3rd};
     default: return {league->prizeValueOtherRankType, league->prizeValueOtherRank};
     }
+}
+
+/// The server's offset is kept in whole seconds, as the reward clocks keep it.
+std::optional<std::int64_t> LeagueDataHandler::millisecondsLeft() const {
+    if (!leagueLeaderboardData)
+        return std::nullopt;
+    const LeagueLeaderboardData& league = *leagueLeaderboardData;
+    const std::int64_t offsetSeconds = RewardEngine::getDiffernceFromServerTime(league.CurrentTime / 1000);
+    return league.LeagueEndTime - (RewardEngine::getSystemCurrentMillis() + offsetSeconds * 1000);
 }
 
 bool LeagueDataHandler::previousLeagueWaits() const {

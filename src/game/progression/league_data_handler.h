@@ -88,6 +88,9 @@ public:
     std::int64_t GetPlayerRewardValue(int rank, int index) { return prizeOf(rank, index).value; }
     LeaguePrize prizeOf(int rank, int index);
 
+    /// The current league's time left on the server's clock, in milliseconds; none before the first league reply.
+    std::optional<std::int64_t> millisecondsLeft() const;
+
     /// Whether the previous league's result waits to be shown.
     bool previousLeagueWaits() const;
     /// Settles the previous league: answers with its prize (of type None for a rank without one), or nothing if

@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "game/backend/http_request.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/economy_manager.h"
 #include "game/core/loading_manager.h"
@@ -78,7 +79,8 @@ void AboutUs::describe(Fields& fields) {
 
 void AboutUs::onEnable() {
     Instance = this;
-    if (!isDeleted)
+    // A profile that the backend no longer knows has nothing left to delete.
+    if (!isDeleted && !HttpRequest::IsDataDeletedFromServer)
         OpenPopup(PROGRESS);
 }
 
@@ -178,14 +180,20 @@ void AboutUs::closeScreen() {
         UIManager::instance->close_Delete_profile();
 }
 
-void AboutUs::OnDeleteSucessFull() {
+bool AboutUs::eraseAccount() {
     try {
         signOut();
         eraseProgress();
+        return true;
     } catch (const std::exception& failure) {
         platform::log(platform::LogLevel::Error, fmt::format("the account could not be erased: {}", failure.what()));
-        return;
+        return false;
     }
+}
+
+void AboutUs::OnDeleteSucessFull() {
+    if (!eraseAccount())
+        return;
     if (Instance) {
         Instance->isDeleted = true;
         Instance->ConfirmDeletePressed = false;

@@ -18,6 +18,9 @@ public:
 
     /// Erases the player from this device, so that the next start is a first run, and says so if the screen is open.
     static void OnDeleteSucessFull();
+    /// The erasing alone: social logins, season and events, the social lists, every preference and the saved profile.
+    /// Answers false, having logged why, if a step failed; the later steps are then not taken.
+    static bool eraseAccount();
 
     void describe(Fields& fields) override;
     void OpenPopup(int index);

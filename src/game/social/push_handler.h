@@ -72,6 +72,8 @@ public:
     void onAcceptChallenge_Inbox(int senderId);
     void onDeclineChallenge_Inbox(int senderId);
     void setUIForRandomPopUp(const PlayerInfo& info, RANDOM_CHALLENGE_POPUP kind);
+    /// Hides the popup and forgets the one that waits for its turn: both speak of a previous account's players.
+    void dropPopups();
 
 private:
     void onCreate() override;
@@ -93,6 +95,7 @@ private:
     std::array<Ref<Node>, 3> pushBackgrounds;
     Ref<Node> selectionBtnObj, challengeSelectionsObj, playNowBtn, challengeBtn;
     TaskHandle popupTask;
+    TaskHandle randomPopupTask;
 };
 
 } // namespace game

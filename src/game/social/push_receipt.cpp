@@ -312,7 +312,12 @@ void PushHandler::startChallengeMatch() {
 }
 
 void PushHandler::setUIForRandomPopUp(const PlayerInfo& info, RANDOM_CHALLENGE_POPUP kind) {
-    startTask(showRandomPopup(info, kind));
+    restartTask(randomPopupTask, showRandomPopup(info, kind));
+}
+
+void PushHandler::dropPopups() {
+    randomPopupTask.stop();
+    hidePopup();
 }
 
 /// The popup is filled only once it is this one's turn, so that a push popup on screen keeps its own buttons.

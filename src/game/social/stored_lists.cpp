@@ -1,6 +1,7 @@
 // The lists that outlive a run, and the play-with-friends results.
 
 #include "game/social/custom_prefs.h"
+#include "game/social/push_handler.h"
 #include "game/social/social_list_blob.h"
 #include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
@@ -146,6 +147,8 @@ void SocialNetworkHandler::clearLists() {
     playerInfoList.clear();
     playerChallengedList.clear();
     pushDirectory.clear();
+    if (PushHandler::Instance)
+        PushHandler::Instance->dropPopups();
 }
 
 } // namespace game

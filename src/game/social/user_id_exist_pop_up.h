@@ -1,14 +1,37 @@
 #pragma once
 
+#include "game/prelude.h"
+
+#include <string>
 #include <string_view>
 
 namespace game {
 
-// TODO(social): the popup that offers the profile already linked to a social login. It never opens.
-class UserIdExistPopUP {
+/// Asks which profile to keep when a social login finds a server profile ahead of this device's: Yes adopts it and
+/// reloads everything through the welcome request, No deletes it and keeps the local one.
+class UserIdExistPopUP : public Component {
 public:
-    static void setData(std::string_view /*fbId*/, int /*playerImageValue*/, std::string_view /*picUrl*/,
-                        std::string_view /*analyticsData*/, bool /*googleData*/) {}
+    /// Call before showing the popup, with the found profile's social id, picture and stored statistics.
+    static void setData(std::string_view _fbId, int _playerImageValue, std::string_view _picUrl,
+                        std::string_view _analycitsDatya, bool googleData);
+
+    void describe(Fields& fields) override;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void getImage(Picture photo);
+    void YesClicked();
+    void NoClicked();
+
+    static inline std::string fbId;
+    static inline int playerImageValue = 0;
+    static inline std::string picUrl;
+    static inline std::string analycticsData;
+    static inline bool isGoogleData = false;
+
+    Picture defaultPhoto;
+    Ref<Image> image;
 };
 
 } // namespace game

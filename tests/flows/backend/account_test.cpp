@@ -1,6 +1,8 @@
 #include "flows/backend/backend_flow.h"
 
 #include "game/core/global_info.h"
+#include "game/core/loading_manager.h"
+#include "game/core/server_settings.h"
 #include "game/core/timer_helper.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/ui_manager.h"
@@ -248,6 +250,49 @@ TEST_F(Account, AFoundProfileWithUnreadableProgressIsNeverDeleted) {
         EXPECT_TRUE(popup.isActive()) << key;
     }
     EXPECT_TRUE(wire->sent(DELETE_PROFILE).empty());
+}
+
+TEST_F(Account, NoAsksAgainWhenTheFoundProfileCannotBeDeleted) {
+    startRegistered();
+    const int other = profileWithMySocialId(3, 0, 0);
+    perform(UPDATE_PROFILE_FBID);
+    waitForControl("KeepThisProfile");
+    for (const bool reachesBackend : {false, true}) {
+        if (!reachesBackend)
+            wire->drop(DELETE_PROFILE);
+        tap("KeepThisProfile");
+        drainQueue();
+        EXPECT_FALSE(LoadingManager::instance->isShowing()) << "nothing lies over the question, or after it";
+        EXPECT_EQ(canTap("KeepThisProfile"), !reachesBackend);
+    }
+    EXPECT_FALSE(serverProfile(other).exists());
+    EXPECT_EQ(serverProfile(userId())["fb_id"], PlayerProfileManager::instance->playerFb_Id);
+    EXPECT_EQ(GlobalInfo::foundUserId, -1);
+}
+
+TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
+    startRegistered();
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    constexpr int eventSkin = 25;
+    store.strikers.front().strikerSkinValue = store.pucks.front().puckSkinValue = eventSkin;
+    SaveLoad::savedGames.setSeasonRewardPoint(40);
+    SaveLoad::savedGames.setIsRemoveAdsSeason(true);
+    ServerSettings::lobbyVideoRewards = 2 * ServerSettings::defaultVideoRewardsValue;
+    platform::preferences().setInt("isExtraRewardCollected", 1);
+
+    profileWithMySocialId(3, 0, 0);
+    perform(UPDATE_PROFILE_FBID);
+    tap("RestoreFoundProfile");
+    drainQueue();
+
+    ASSERT_FALSE(wire->sent(FETCH_DATA_API).empty());
+    EXPECT_EQ(store.strikers.front().strikerSkinValue, noSkin);
+    EXPECT_EQ(store.pucks.front().puckSkinValue, noSkin);
+    EXPECT_EQ(SaveLoad::savedGames.seasonRewardPoint, 0);
+    EXPECT_FALSE(SaveLoad::savedGames.isRemoveAdsSeason);
+    EXPECT_EQ(ServerSettings::lobbyVideoRewards, ServerSettings::defaultVideoRewardsValue);
+    EXPECT_EQ(platform::preferences().getInt("isExtraRewardCollected"), 0);
+    EXPECT_FALSE(UIManager::isProfileUpdate) << "once for each adoption";
 }
 
 TEST_F(Account, ADeletedProfileIsErasedFromTheDeviceAndItsPlayerStartsAnew) {

@@ -35,6 +35,8 @@ public:
 
     /// The requests that went to this operation's script, oldest first.
     std::vector<Sent> sent(HTTP_STATE operation) const;
+    /// Every request, to the backend or anywhere else.
+    const std::vector<Sent>& all() const { return sent_; }
 
     void send(platform::WebRequest request, Completion completion) override;
 

@@ -1,6 +1,9 @@
 // Deleting the account through its five steps.
+#include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
+#include "game/core/loading_manager.h"
+#include "game/core/scene_names.h"
 #include "game/social/about_us.h"
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
@@ -55,6 +58,25 @@ TEST_F(Deletion, TakesFiveActsThenWipesTheDeviceAndTheServer) {
     EXPECT_TRUE(SocialNetworkHandler::Instance->finalPlayersList.empty()) << "nor in memory";
     EXPECT_EQ(askBackend(WELCOME_API, {{"userId", self}})["Data"]["Profile"]["Code"], 209);
     EXPECT_EQ(askBackend(FETCH_CUSTOM_FRIENDS_PROFILES, {{"userId", friendId}})["approved"].size(), 0u);
+    wait(2);
+    const Json stored = Json::parse(platform::readFile(dataFolder() / "preferences.json").value_or("{}"));
+    EXPECT_EQ(stored.size(), 0u) << stored.dump();
+}
+
+TEST_F(Deletion, AProfileDeletedElsewhereIsToldOnceTheMatchIsLeft) {
+    startRegistered();
+    askBackend(DELETE_PROFILE, {{"userId", userId()}});
+    app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
+    perform(WELCOME_API); // its answer comes while the match runs
+    back();
+    tap("Quit");
+    tap("Leave");
+    waitForScene(scenes::mainMenu);
+    waitForControl("ExitGame");
+    EXPECT_TRUE(shows("Account Deleted"));
+    EXPECT_FALSE(LoadingManager::instance->isShowing());
+    back();
+    EXPECT_EQ(controls().size(), 1) << "quitting is all that is left";
     wait(2);
     const Json stored = Json::parse(platform::readFile(dataFolder() / "preferences.json").value_or("{}"));
     EXPECT_EQ(stored.size(), 0u) << stored.dump();

@@ -1,7 +1,14 @@
 #include "flows/backend/backend_flow.h"
 
+#include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
+#include "engine/ui/image.h"
+#include "game/match/game_manager.h"
+#include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
+#include "platform/preferences.h"
+
+#include <numeric>
 
 namespace game {
 namespace {
@@ -117,6 +124,190 @@ TEST_F(LeagueScreen, AReplyWithoutTheOwnRowHidesItAndAnUnreadableOneShowsTheErro
     drainQueue();
     wait(0.5f);
     EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION"));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// The new-position views, in the menu and the match, as the local backend fills them.
+class NewPosition : public BackendFlow {
+protected:
+    void SetUp() override {
+        startRegistered();
+        app::enterMenu(*this);
+        drainQueue();
+    }
+
+    /// A league reply, as the menu asks for it after a change.
+    void arrive() {
+        perform(GET_LEAGUE_LEADERBOARD);
+        wait(0.5f);
+    }
+
+    static Node& table(std::string_view view = "NewPosition") {
+        return *findNode(view)->find("Standings/Table/Content");
+    }
+
+    static std::vector<Ref<PositionDataAssigner>> rows(std::string_view view = "NewPosition") {
+        std::vector<Ref<PositionDataAssigner>> found;
+        for (Node* child : table(view).children())
+            if (const Ref<PositionDataAssigner> row = child->get<PositionDataAssigner>())
+                found.push_back(row);
+        return found;
+    }
+
+    static int gaps() {
+        const std::vector<Node*> children = table().children();
+        return int(std::ranges::count_if(children, [](const Node* child) { return child->name == "EmptyData"; }));
+    }
+
+    static std::vector<int> shownRanks(std::string_view view = "NewPosition") {
+        std::vector<int> ranks;
+        for (const Ref<PositionDataAssigner>& row : rows(view))
+            ranks.push_back(row->rank);
+        return ranks;
+    }
+
+    static std::vector<int> oneTo(int count) {
+        std::vector<int> ranks(static_cast<std::size_t>(count));
+        std::iota(ranks.begin(), ranks.end(), 1);
+        return ranks;
+    }
+
+    static int places() { return LeagueDataHandler::instance->leagueLeaderboardData->MaxUsersAllowed; }
+    static int lastRank() { return platform::preferences().getInt("LeagueLastRank"); }
+};
+
+TEST_F(NewPosition, APromotionRaisesTheOwnRowFromItsLastRankToTheNewOne) {
+    arrive();
+    ASSERT_TRUE(findNode("NewPosition")->isShown());
+    EXPECT_EQ(lastRank(), places());
+    tap("Close");
+
+    LeagueDataHandler::earnCoins = 1'000'000;
+    perform(UPDATE_LEAGUE);
+    ASSERT_TRUE(LeagueDataHandler::instance->isCanICallGetLeagueLeaderboard);
+    perform(GET_LEAGUE_LEADERBOARD);
+    ASSERT_TRUE(LeagueDataHandler::instance->leagueLeaderboardData->UserPromoted);
+    wait(0.8f);
+
+    // On its way: the own row has left the table, the rival that it passes still shows the rank it will give up.
+    const PositionDataAssigner& rising =
+        *findNode("NewPosition")->find("Standings/Rising")->get<PositionDataAssigner>();
+    EXPECT_TRUE(rising.node().isShown());
+    EXPECT_EQ(rising.rank, places());
+    EXPECT_EQ(rising.playerName, PlayerProfileManager::instance->PlayerName());
+    EXPECT_FALSE(rows().front()->node().isActive());
+    EXPECT_EQ(rows()[1]->rank, 1);
+    EXPECT_EQ(gaps(), 2) << "the new place and the old";
+    EXPECT_EQ(lastRank(), places()) << "forgotten only once the row has arrived";
+
+    wait(2.5f);
+    EXPECT_FALSE(rising.node().isShown());
+    EXPECT_TRUE(rows().front()->node().isShown());
+    EXPECT_TRUE(rows().front()->isMyData);
+    EXPECT_EQ(shownRanks(), oneTo(places()));
+    EXPECT_EQ(gaps(), 0);
+    EXPECT_EQ(lastRank(), 1);
+    EXPECT_FALSE(LeagueDataHandler::instance->isCanICallGetLeagueLeaderboard);
+
+    // The same standing is no promotion the next time.
+    tap("Close");
+    arrive();
+    EXPECT_FALSE(LeagueDataHandler::instance->leagueLeaderboardData->UserPromoted);
+    EXPECT_FALSE(rising.node().isShown());
+}
+
+TEST_F(NewPosition, ASecondReplyShowsTheTableOnceWhetherThePopupWasClosedOrOpen) {
+    arrive();
+    ASSERT_EQ(rows().size(), std::size_t(places()));
+    tap("Close");
+    ASSERT_FALSE(findNode("NewPosition")->isShown());
+
+    arrive();
+    ASSERT_TRUE(findNode("NewPosition")->isShown());
+    EXPECT_EQ(shownRanks(), oneTo(places()));
+
+    arrive();
+    EXPECT_EQ(shownRanks(), oneTo(places()));
+    EXPECT_EQ(
+        std::ranges::count_if(table().children(), [](const Node* child) { return child->name == "PromotionLabel"; }),
+        2);
+}
+
+TEST_F(NewPosition, AReplyWithoutTheOwnRowShowsTheTableAndRaisesNothing) {
+    arrive();
+    tap("Close");
+    wire->rewrite(GET_LEAGUE_LEADERBOARD, [](Json& reply) { reply.set("MyRank", "0").set("UserPromoted", "true"); });
+    arrive();
+    wait(3);
+    EXPECT_EQ(shownRanks(), oneTo(places()));
+    EXPECT_TRUE(std::ranges::none_of(rows(), &PositionDataAssigner::isMyData));
+    EXPECT_FALSE(findNode("NewPosition")->find("Standings/Rising")->isShown());
+    EXPECT_EQ(lastRank(), places());
+}
+
+TEST_F(NewPosition, HostileRowsShowTheGenericPictureAndNoEmblemAndFetchNothing) {
+    wire->rewrite(GET_LEAGUE_LEADERBOARD, [](Json& reply) {
+        Json rows = Json::array();
+        for (const Json& row : reply["Leaderboard"].items()) {
+            Json hostile = row;
+            if (row["Rank"].asInt() == 1)
+                hostile.set("avatarId", 999);
+            else if (row["Rank"].asInt() == 2)
+                hostile.set("avatarId", -1).set("imgUrl", "file:///etc/passwd");
+            else if (row["Rank"].asInt() == 3)
+                hostile.set("avatarId", -1).set("imgUrl", "http://example.invalid/a.png");
+            rows.push(hostile);
+        }
+        reply.set("Leaderboard", rows)
+            .set("NewLeagueIndex", "42")
+            .set("LeagueResult", "Available")
+            .set("LeagueRank", "2")
+            .set("LeagueMaxUsers", "20")
+            .set("OldLeagueIndex", "42");
+    });
+    arrive();
+    ASSERT_TRUE(findNode("NewPosition")->isShown());
+    for (const char* block : {"Current", "Standings/Previous"})
+        for (Node* emblem : findNode("NewPosition")->find(block)->find("Emblems")->children())
+            EXPECT_FALSE(emblem->isActive()) << block << " " << emblem->name;
+    const Picture generic = PlayerProfileManager::instance->defaultPlayer;
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(rows()[i]->node().find("Picture")->get<Image>()->picture, generic) << i;
+    for (const Wiretap::Sent& sent : wire->all())
+        EXPECT_TRUE(sent.request.url.starts_with("https://")) << sent.request.url;
+    // No prize for a league that is none: the result is only acknowledged.
+    EXPECT_TRUE(canTap("Ok"));
+    EXPECT_FALSE(canTap("Close"));
+    tap("Ok");
+    EXPECT_TRUE(canTap("Close"));
+}
+
+TEST_F(NewPosition, TheMatchShowsTheLeagueAfterTheResult) {
+    app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    GameManager::inst->userWonTheGame(true);
+    waitForControl("League", 10);
+    tap("League");
+    EXPECT_TRUE(findNode("LeaguePosition")->find("Waiting")->isShown());
+    drainQueue();
+    wait(0.5f);
+    EXPECT_FALSE(findNode("LeaguePosition")->find("Waiting")->isShown());
+    EXPECT_EQ(shownRanks("LeaguePosition"), oneTo(places()));
+    EXPECT_FALSE(canTap("ViewAllLeagues")) << "the ladder is the menu's";
+
+    // Closed, and opened again on a connection that fails: the network's error, not the old table.
+    tap("Close");
+    wire->drop(GET_LEAGUE_LEADERBOARD_FOR_INGAME);
+    tap("League");
+    drainQueue();
+    wait(0.5f);
+    EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION"));
+    EXPECT_TRUE(rows("LeaguePosition").empty());
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/world/camera.h"
 #include "game/backend/http_request.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/leader_board_player_data.h"
@@ -26,6 +29,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -150,6 +154,67 @@ TEST_F(EventFlows, AShotThatWinsAsItFailsShowsOnlyTheWin) {
     EXPECT_TRUE(canTap("EventContinue"));
 }
 
+TEST_F(EventFlows, TheViewsTakeTheEventCameraAndFillTheirBarsOverTime) {
+    launchAtHome();
+    app::runCommand(*this, "event 0");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    EventsUIManager& views = *EventsUIManager::Instance;
+    const auto eventCameraIsOn = [&] {
+        EXPECT_NE(views.gameCamera->isEnabled(), views.eventCamera->isEnabled()) << "exactly one camera is on";
+        return views.eventCamera->isEnabled();
+    };
+    EXPECT_FALSE(eventCameraIsOn());
+    views.OpenPauseView();
+    EXPECT_TRUE(eventCameraIsOn());
+    views.ClosePauseView();
+    EXPECT_FALSE(eventCameraIsOn());
+
+    variant().currentEventChallangeLevelInfo.currentCollected = 1;
+    views.openEventHalfFailedPopUp();
+    waitForControl("GiveUp");
+    EXPECT_TRUE(eventCameraIsOn());
+    engine::Slider& offer = *views.eventLevelFailedPopup->diyaEventCloselyFailedViews->progressSlider;
+    EXPECT_EQ(offer.value(), 0) << "the bar waits before it fills";
+    wait(0.9f);
+    EXPECT_GT(offer.value(), 0);
+    EXPECT_LT(offer.value(), 0.5f) << "it fills over a second";
+    wait(1);
+    EXPECT_FLOAT_EQ(offer.value(), 0.5f);
+
+    // Given up, the failed result shows how far the level came, then drains; it lies over the match's own result.
+    tap("GiveUp");
+    wait(0.1f);
+    EXPECT_TRUE(eventCameraIsOn());
+    const auto shown = std::ranges::find_if(views.eventLevelCompletedView->eventViews,
+                                            [](const auto& view) { return view->node().isShown(); });
+    ASSERT_NE(shown, views.eventLevelCompletedView->eventViews.end());
+    engine::Slider& result = *(*shown)->progressSlider;
+    EXPECT_FLOAT_EQ(result.value(), 0.5f);
+    wait(0.9f);
+    EXPECT_GT(result.value(), 0);
+    EXPECT_LT(result.value(), 0.5f);
+    wait(4);
+    EXPECT_EQ(result.value(), 0);
+    EXPECT_EQ((*shown)->collectedFromLevelTxt->text(), "0");
+    EXPECT_TRUE(canTap("EventContinue"));
+}
+
+TEST_F(EventFlows, TheRulesHeartIsLostAfterItsBeatsAndWholeAgainWhenReopened) {
+    launchAtHome();
+    const auto heartIs = [](std::string_view look) { return isUp("HeartsRule/Heart/" + std::string(look)); };
+    for (int opening = 0; opening < 2; ++opening) {
+        events().HandleEventRulesPopup(true, 0);
+        wait(1);
+        EXPECT_TRUE(heartIs("Whole"));
+        EXPECT_EQ(engine::findNode("HeartsRule/Heart/Cover")->get<engine::Slider>()->value(), 0);
+        wait(3);
+        EXPECT_TRUE(heartIs("Broken"));
+        EXPECT_EQ(engine::findNode("HeartsRule/Heart/Cover")->get<engine::Slider>()->value(), 10);
+        tap("EventRulesOk");
+        wait(1);
+    }
+}
+
 TEST_F(EventFlows, HeartsNeverFallBelowNone) {
     launchAtHome();
     app::runCommand(*this, "event 0");
@@ -169,7 +234,9 @@ TEST_F(EventFlows, AClaimedStepStaysClaimedWhenAGainIsAnimatedAgain) {
     openPanel(rotatingBoard);
     const int coins = static_cast<int>(EconomyManager::instance->masterCoins());
     EXPECT_EQ(event.GetRewardStatus(0), EventRewardStatus::Unlocked);
-    tap("Plate");
+    const engine::Node& plate = UIEventPlayView::Instance->eventRewards->rewardItems[0]->image->node();
+    EXPECT_EQ(plate.localScale(), Vec3(1)) << "the unlocked step's shake has settled";
+    tap("Claim");
     wait(0.5f);
     EXPECT_EQ(event.GetRewardStatus(0), EventRewardStatus::Claimed);
     const int paid = static_cast<int>(EconomyManager::instance->masterCoins()) - coins;

@@ -1,11 +1,13 @@
 // Every state of the match's display, in every language, spread over three window shapes.
 #include "flows/match/match_test.h"
 
+#include "app/driver/menu_tour.h"
 #include "engine/inspector.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/economy_manager.h"
 #include "game/core/scene_names.h"
+#include "game/progression/leagues/new_position_handler.h"
 #include "game/social/facebook_login_script.h"
 #include "platform/facebook.h"
 #include "platform/preferences.h"
@@ -69,6 +71,18 @@ protected:
         check("result", 2);
     }
 
+    /// Offline, so the league is as a reply would leave it.
+    void checkLeague() {
+        tap("League");
+        check("league_offline");
+        for (const auto& [promoted, previousRank] : {std::pair{false, 2}, std::pair{true, 0}}) {
+            app::joinLeague(promoted, previousRank);
+            NewPositionInGameHandler::instance->AssignData(false);
+            check(promoted ? "league_promoted" : "league_result", promoted ? 3 : 0.8f);
+        }
+        tap("Close");
+    }
+
     int count = 0;
 };
 
@@ -91,6 +105,7 @@ TEST_P(MatchViews, FitTheirBoxes) {
     match().blackMessageStripObject->setActive(false);
     checkResult(true);
     checkAlone({match().rematchPopupPlayer1vs1, match().rematchPopupOpponent1vs1, match().doubleRewardCoin}, "offer");
+    checkLeague();
 
     checkOpening(MatchMode::FOUR_PLAYER_WITH_AI, PlayType::POOL_TYPE);
     checkResult(false);

@@ -80,8 +80,9 @@ void takeStanding(const Json& profile) {
         saved.setPurchasedGoldIndex(profile["PurchasedGoldIndex"].asInt());
 }
 
+// An adopted profile always wins. Its XP level need not be above the device's lowest, to which adopting lowers it.
 bool serverCopyWins(const Json& profile) {
-    return SaveLoad::savedGames.localVersion < HttpRequest::globalVersion ||
+    return UIManager::isProfileUpdate || SaveLoad::savedGames.localVersion < HttpRequest::globalVersion ||
            EconomyManager::instance->MasterXpLevel < readInt(profile, Key::ATTRIBUTE_masterXpLevel);
 }
 
@@ -113,10 +114,10 @@ bool onProfileWelcomed(const Json& profile) {
 }
 
 void onProfileUnknown() {
-    // Only the menu can tell the player, who would otherwise play on with nothing saved. The next start asks again.
+    HttpRequest::IsDataDeletedFromServer = true;
+    // Away from the menu (in a match), the menu tells the player as soon as it starts again.
     if (!UIManager::instance)
         return;
-    HttpRequest::IsDataDeletedFromServer = true;
     UIManager::instance->Delete_profile_Button();
     AboutUs::OnDeleteSucessFull();
 }
@@ -149,6 +150,8 @@ void onFoundProfileDeleted(const SocialAccount& account) {
 }
 
 void onFoundProfileRefused() {
+    // The player answers again: the overlay of the previous answer must not lie over the question.
+    endMenuLoading(false);
     showAccountExistsPopup(true);
 }
 

@@ -143,7 +143,7 @@ void onTransportFailure(HTTP_STATE operation) {
         endMenuLoading(false);
         RewardManager::getTime();
     } else if (isAboutFoundProfile(operation)) {
-        showAccountExistsPopup(true);
+        onFoundProfileRefused();
     } else if (operation == UPDATE_PROFILE_LEAGUEDATA) {
         LeagueDataHandler::instance->onSettlementAnswered(false);
     } else {

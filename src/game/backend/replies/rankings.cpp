@@ -9,7 +9,8 @@
 #include "game/menus/ui_manager.h"
 #include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/league_data_handler.h"
-#include "game/progression/league_screens.h"
+#include "game/progression/leagues/league_ladder.h"
+#include "game/progression/leagues/new_position_handler.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -103,7 +104,7 @@ void CallNewpositionData() {
 void showLeaguePosition() {
     if (!UIManager::instance)
         return;
-    if (UIManager::instance->NewPositionAsPopup) {
+    if (UIManager::instance->NewPositionAsPopup && NewPositionHandler::instance) {
         NewPositionHandler::instance->ClearData();
         HttpRequestHandler::Instance()->callAfter(refillDelaySeconds, CallNewpositionData);
     } else if (!EventHandler::Instance->IsAnyEventPopupOpen()) {

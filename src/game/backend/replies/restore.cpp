@@ -53,19 +53,12 @@ void restoreEconomy(const Json& profile) {
     economy.restoreXp(readStrictInt(profile, Key::ATTRIBUTE_masterXpLevel), economy.MasterXp);
 }
 
-/// A frame or avatar that was won belongs to the device that won it.
 void restoreLooks(const Json& profile) {
-    constexpr int firstWon = PlayerProfileManager::firstRewardValue;
     PlayerProfileManager& player = *PlayerProfileManager::instance;
     player.setPlayerImageValue(readStrictInt(profile, Key::ATTRIBUTE_PLAYER_IMAGE_VALUE));
     player.setPlayerFlagValue(readStrictInt(profile, Key::ATTRIBUTE_COUNTRY_FLAG));
     player.setPlayerFrameValue(readStrictInt(profile, Key::ATTRIBUTE_FRAME));
-    if (player.playerFrameValue >= firstWon)
-        player.setPlayerFrameValue(platform::random().range(0, plainFrames));
-    if (player.playerImageValue >= firstWon) {
-        const int chosen = defaultPicture();
-        player.setPlayerImageValue(chosen < firstWon ? chosen : platform::random().range(0, builtInAvatars));
-    }
+    dropWonLooks();
     player.SetPlayerImage();
     player.SetPlayerFrameImage();
 }
@@ -130,6 +123,17 @@ void finishAdoption() {
 }
 
 } // namespace
+
+void dropWonLooks() {
+    constexpr int firstWon = PlayerProfileManager::firstRewardValue;
+    PlayerProfileManager& player = *PlayerProfileManager::instance;
+    if (player.playerFrameValue >= firstWon)
+        player.setPlayerFrameValue(platform::random().range(0, plainFrames));
+    if (player.playerImageValue >= firstWon) {
+        const int chosen = defaultPicture();
+        player.setPlayerImageValue(chosen < firstWon ? chosen : platform::random().range(0, builtInAvatars));
+    }
+}
 
 void restoreProfile(const Json& profile) {
     try {

@@ -1,6 +1,7 @@
 #include "game/events/events_ui_manager.h"
 
 #include "engine/scene/fields.h"
+#include "engine/world/camera.h"
 #include "game/core/debug.h"
 #include "game/core/lookup.h"
 #include "game/core/timer_helper.h"
@@ -64,7 +65,8 @@ void RotatingBoardAdsInfo::Save() {
 }
 
 void EventsUIManager::describe(Fields& fields) {
-    SCENE_FIELDS(ticketsIcons, eventLevelFailedPopup, eventLevelCompletedView, eventPauseView, InGameHudCanvas);
+    SCENE_FIELDS(ticketsIcons, eventLevelFailedPopup, eventLevelCompletedView, eventPauseView, InGameHudCanvas,
+                 gameCamera, eventCamera);
     SCENE_HANDLER(onClickWonTest);
     SCENE_HANDLER(onClickLostTest);
 }
@@ -127,6 +129,20 @@ void EventsUIManager::ClosePauseView() {
 void EventsUIManager::setHudCanvasActivity(bool isActive) {
     if (InGameHudCanvas)
         InGameHudCanvas->setActive(isActive);
+}
+
+void EventsUIManager::setActivityOfEventCam(bool isActive) {
+    // Both may be gone already when the match scene unloads.
+    if (!gameCamera || !eventCamera)
+        return;
+    if (isActive) {
+        // It sees the board as the board's camera does at this moment, whatever that camera's opening effect left.
+        eventCamera->fieldOfView = gameCamera->fieldOfView;
+        eventCamera->nearPlane = gameCamera->nearPlane;
+        eventCamera->farPlane = gameCamera->farPlane;
+    }
+    eventCamera->setEnabled(isActive);
+    gameCamera->setEnabled(!isActive);
 }
 
 Picture EventsUIManager::GetTicketIcon(int index) const {

@@ -29,6 +29,7 @@ SCENE_COMPONENT(EventCloselyFailedView);
 namespace {
 
 constexpr float fillDelay = 0.5f;
+constexpr float fillSeconds = 1;
 
 MatchMode mode() {
     return GlobalInfo::inst->gameMode;
@@ -89,13 +90,10 @@ void EventCloselyFailedView::setCloselyFailedEventPopUpInfo(Event& event) {
             soCloseTxt->setActive(isSoCloseInfoActivable());
         if (progressBarTxt)
             progressBarTxt->setText(fmt::format("{}/{}", m_CollectedItem, m_finalRequiredProgress));
-        if (progressSlider && m_finalRequiredProgress > 0) {
-            const float to = static_cast<float>(m_CollectedItem) / static_cast<float>(m_finalRequiredProgress);
-            callAfter(fillDelay, [slider = progressSlider, to] {
-                if (slider)
-                    slider->setValue(to, false);
-            });
-        }
+        if (progressSlider && m_finalRequiredProgress > 0)
+            tween::slide(*progressSlider,
+                         static_cast<float>(m_CollectedItem) / static_cast<float>(m_finalRequiredProgress), fillSeconds)
+                .delay(fillDelay);
     }
     collectedFromLevelTxt->setText(std::to_string(m_CollectedItem));
     continueRequiredGemsTxt->setText(std::to_string(EventConstants::REQUIRED_GEMS_TO_CONTINUE_GAME));
@@ -130,6 +128,7 @@ bool EventCloselyFailedView::isAdWatchable() const {
 }
 
 void EventCloselyFailedView::onEnable() {
+    EventsUIManager::Instance->setActivityOfEventCam(true);
     continueBtn->setInteractable(hasUserEnoughGems());
     if (eventType == EventType::CHALLENGE && progressSlider)
         progressSlider->setValue(0, false);
@@ -137,7 +136,10 @@ void EventCloselyFailedView::onEnable() {
                                 ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded));
 }
 
-void EventCloselyFailedView::onDisable() {}
+void EventCloselyFailedView::onDisable() {
+    if (EventsUIManager::Instance)
+        EventsUIManager::Instance->setActivityOfEventCam(false);
+}
 
 void EventCloselyFailedView::onClickContinue() {
     if (!hasUserEnoughGems()) {

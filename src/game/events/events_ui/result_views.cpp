@@ -1,3 +1,4 @@
+#include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -86,6 +87,8 @@ SCENE_COMPONENT(EventRotatingBoardHud);
 namespace {
 
 constexpr float countDownStep = 0.5f;
+constexpr float fillDelay = 0.5f;
+constexpr float fillSeconds = 1;
 
 /// By `EventRewardType`: the pictures of the amounts that a step pays.
 Picture rewardPicture(const EventRewardData& reward) {
@@ -146,16 +149,27 @@ void EventsCompletionView::initCompletionView(Event& event, bool hasWon) {
 
 void EventsCompletionView::setInfo(Event& event, int collected, int required) {
     collectedFromLevelTxt->setText(std::to_string(collected));
-    if (event.eventType == EventType::CHALLENGE) {
-        if (progressBarTxt)
-            progressBarTxt->setText(fmt::format("{}/{}", collected, required));
-        if (progressSlider)
-            progressSlider->setValue(required > 0 ? static_cast<float>(collected) / static_cast<float>(required) : 1,
-                                     false);
-    }
+    if (event.eventType == EventType::CHALLENGE)
+        setProgressFiller(collected, required);
     if (stageNumberTxt)
         Text::setString(stageNumberTxt,
                         fmt::format("{} {}", Text::LEVEL, EventManager::instance->currentEventChallangeLevel + 1));
+}
+
+void EventsCompletionView::setProgressFiller(int collected, int required) {
+    if (progressBarTxt)
+        progressBarTxt->setText(fmt::format("{}/{}", collected, required));
+    if (!progressSlider)
+        return;
+    const float share = required > 0 ? static_cast<float>(collected) / static_cast<float>(required) : 1;
+    // A won level fills the bar from empty; a failed one shows how far it came, and then drains it.
+    if (isWinningUI) {
+        progressSlider->setValue(0, false);
+        tween::slide(*progressSlider, share, fillSeconds).delay(fillDelay);
+    } else {
+        tween::kill(*progressSlider);
+        progressSlider->setValue(share, false);
+    }
 }
 
 void EventsCompletionView::handleRewards(Event& event, bool hasWon, int collected, int required) {
@@ -188,7 +202,8 @@ void EventsCompletionView::handleRewards(Event& event, bool hasWon, int collecte
             event.addChallengeWonCount();
             EventHandler::Instance->SaveData(true);
         } else {
-            startTask(playAnimationOnLoose(collected, required));
+            // The view is not shown yet, so the manager runs the count-down.
+            EventsUIManager::Instance->startTask(playAnimationOnLoose(collected, required));
         }
         break;
     case EventType::MULTIPLAYER: break;
@@ -198,7 +213,7 @@ void EventsCompletionView::handleRewards(Event& event, bool hasWon, int collecte
 Task EventsCompletionView::playAnimationOnLoose(int collected, int required) {
     co_await seconds(countDownStep);
     if (progressSlider)
-        progressSlider->setValue(0, false);
+        tween::slide(*progressSlider, 0, fillSeconds);
     for (int shown = collected; shown > 0;) {
         --shown;
         if (progressBarTxt)
@@ -206,6 +221,10 @@ Task EventsCompletionView::playAnimationOnLoose(int collected, int required) {
         collectedFromLevelTxt->setText(std::to_string(shown));
         co_await seconds(countDownStep);
     }
+}
+
+void EventsCompletionView::onEnable() {
+    EventsUIManager::Instance->setActivityOfEventCam(true);
 }
 
 void EventsCompletionView::onClickContinue() {
@@ -229,11 +248,13 @@ void EventPauseView::describe(Fields& fields) {
 
 void EventPauseView::Open() {
     SetData();
+    EventsUIManager::Instance->setActivityOfEventCam(true);
     node().setActive(true);
 }
 
 void EventPauseView::Close() {
     node().setActive(false);
+    EventsUIManager::Instance->setActivityOfEventCam(false);
 }
 
 void EventPauseView::SetData() {

@@ -1,5 +1,7 @@
+#include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "game/events/event_clock.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
@@ -11,6 +13,32 @@
 // The rules of an event, the popup that announces the events, and the reminder that shows it.
 
 namespace game {
+
+/// A heart whose lost look the scene's animations call for: it breaks while its cover fills.
+class EventHeartAnimationHandler : public Component {
+public:
+    void describe(Fields& fields) override {
+        SCENE_FIELDS(mainSlider);
+        SCENE_HANDLER(ChangeToDisabled);
+    }
+
+    void ChangeToDisabled() {
+        constexpr float disabledValue = 10;
+        constexpr float coverSeconds = 1;
+        thisAnimator->setTrigger("disabled");
+        tween::slide(*mainSlider, disabledValue, coverSeconds);
+    }
+
+private:
+    void onStart() override { thisAnimator = node().get<Animator>(); }
+    // Each showing starts with a whole heart, as its animation does.
+    void onEnable() override { mainSlider->setValue(mainSlider->minValue, false); }
+
+    Ref<Animator> thisAnimator;
+    Ref<Slider> mainSlider;
+};
+
+SCENE_COMPONENT(EventHeartAnimationHandler);
 
 SCENE_COMPONENT(EventRulesPopup);
 SCENE_COMPONENT(UIEventPopup);

@@ -8,7 +8,7 @@
 #include "game/match/profile_ui_handler.h"
 #include "game/menus/audio_manager.h"
 #include "game/online/photon_launcher.h"
-#include "game/progression/league_screens.h"
+#include "game/progression/leagues/new_position_handler.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/social_network_handler.h"
@@ -125,7 +125,8 @@ void GameManager::Button_League() {
     StopParticle();
     AudioManager::_obj->Play_ButtonClick();
     leaguePositionPanel->setActive(true);
-    NewPositionInGameHandler::instance->hideButton();
+    if (NewPositionInGameHandler::instance)
+        NewPositionInGameHandler::instance->hideButton();
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_INGAME);
 }
 

@@ -100,7 +100,8 @@ void UIManager::onProfileDelete() {
     if (!HttpRequest::IsDataDeletedFromServer)
         return;
     Delete_profile_Button();
-    DeleteProfile::deleteProfileSuccess();
+    if (DeleteProfile::Instance)
+        DeleteProfile::Instance->deleteProfileSuccess();
 }
 
 } // namespace game

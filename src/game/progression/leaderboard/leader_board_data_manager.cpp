@@ -3,20 +3,17 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/ads_analytics/reports.h"
 #include "game/backend/http_request.h"
 #include "game/backend/http_request_handler.h"
-#include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/coin_adder.h"
 #include "game/menus/ui_manager.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
-#include "game/progression/reward_engine.h"
+#include "game/progression/leagues/league_blocks.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -31,17 +28,6 @@ LeagueDataHandler& leagues() {
     return *LeagueDataHandler::instance;
 }
 
-/// Shows the emblem of a league index, and none for an index that names no league.
-void showEmblem(const std::vector<Ref<Node>>& emblems, int index) {
-    for (std::size_t i = 0; i < emblems.size(); ++i)
-        emblems[i]->setActive(static_cast<int>(i) + 1 == index);
-}
-
-void setInteractable(const Ref<Node>& button, bool interactable) {
-    if (const Ref<Button> control = button->get<Button>())
-        control->setInteractable(interactable);
-}
-
 } // namespace
 
 void LeaderBoardDataManager::describe(Fields& fields) {
@@ -53,6 +39,7 @@ void LeaderBoardDataManager::describe(Fields& fields) {
     SCENE_HANDLER(selectTab);
     SCENE_HANDLER(Button_ClaimReward);
     SCENE_HANDLER(Button_Ok);
+    SCENE_HANDLER(Button_ViewAllLeague);
 }
 
 void LeaderBoardDataManager::onEnable() {
@@ -193,13 +180,8 @@ void LeaderBoardDataManager::AssignMyLeagueLeaderBoard() {
     StringConstants::setString(prevLeagueLevelText,
                                StringConstants::getLeagueName(handler.GetLeagueLevelname(league.OldLeagueIndex)));
     StringConstants::setString(prevLeagueRankText, previousRankText(league.LeagueRank, league.LeagueMaxUsers, " : "));
-    const LeaguePrize prize = handler.prizeOf(league.LeagueRank, league.OldLeagueIndex);
-    const bool paid = prize.type != RewardType::None && prize.value > 0;
-    claimButton->setActive(paid);
-    OkButton->setActive(!paid);
-    prevLeagueCoinRewardImage->setActive(paid && prize.type == RewardType::coins);
-    prevLeagueGemsRewardImage->setActive(paid && prize.type == RewardType::gems);
-    prevLeagueRewardText->setPlainText(std::to_string(paid ? prize.value : 0));
+    showPrize(handler.prizeOf(league.LeagueRank, league.OldLeagueIndex), claimButton, OkButton,
+              prevLeagueCoinRewardImage, prevLeagueGemsRewardImage, *prevLeagueRewardText);
 
     StringConstants::setString(currLeagueLevelText,
                                StringConstants::getLeagueName(handler.GetLeagueLevelname(league.NewLeagueIndex)));
@@ -211,15 +193,8 @@ void LeaderBoardDataManager::AssignMyLeagueLeaderBoard() {
     const LeaderBoardEntry* own = nullptr;
     for (const LeaderBoardEntry& entry : league.leaderBoardEntries) {
         const Ref<PositionDataAssigner> row = positionDataPrefab->instantiate(parent.get()).get<PositionDataAssigner>();
-        const LeaguePrize won = handler.prizeOf(entry.Rank, league.NewLeagueIndex);
         row->rank = entry.Rank;
-        row->playerImageValue = entry.avatarId;
-        row->playerName = entry.Name;
-        row->playerUrl = entry.imgUrl;
-        row->xpLevel = entry.XP;
-        row->coin = entry.Coins;
-        row->type = won.type;
-        row->rewardValue = won.value;
+        fillRow(*row, entry, league.NewLeagueIndex);
         row->isMyData = entry.Rank == league.MyRank && !own;
         if (row->isMyData) {
             own = &entry;
@@ -266,8 +241,7 @@ void LeaderBoardDataManager::showCountdown() {
         return;
     }
     const LeagueLeaderboardData& league = *handler.leagueLeaderboardData;
-    const std::int64_t offsetSeconds = RewardEngine::getDiffernceFromServerTime(league.CurrentTime / 1000);
-    const std::int64_t left = league.LeagueEndTime - (RewardEngine::getSystemCurrentMillis() + offsetSeconds * 1000);
+    const std::int64_t left = *handler.millisecondsLeft();
     if (left >= 0) {
         currLeagueTimerText->setPlainText(GetTimeStringfromMilliseconnds(left));
         titleTimerText->setPlainText(GetTimeStringfromMilliseconndsForTitle(left));
@@ -284,25 +258,14 @@ void LeaderBoardDataManager::showCountdown() {
 
 void LeaderBoardDataManager::Button_ClaimReward() {
     setInteractable(claimButton, false);
-    const std::optional<LeaguePrize> prize = leagues().settlePreviousLeague();
-    if (!prize)
-        return;
-    AudioManager::_obj->Play_ClaimCoin();
-    const bool coins = prize->type == RewardType::coins;
-    const int value = static_cast<int>(prize->value);
-    EconomyManager& economy = *EconomyManager::instance;
-    if (coins) {
-        economy.AddCoins(value, false, false);
-        reportCoinsSource(value, "LeagueReward");
-    } else if (prize->type == RewardType::gems) {
-        economy.AddDiamonds(value);
-        reportGemsSource(value, "LBReward");
-    }
-    if (UIManager::instance && UIManager::instance->coinAdder)
-        UIManager::instance->coinAdder->addCoin(
-            (coins ? prevLeagueCoinRewardImage : prevLeagueGemsRewardImage)->position(), value,
-            coins ? EffectType::TYPE_COIN_OBJE_TO_HUD : EffectType::TYPE_GEMS_OBJE_TO_HUD);
-    callAfter(settleDelaySeconds, [this] { ChangeUpperPanel(); });
+    if (claimPreviousLeague("LBReward", prevLeagueCoinRewardImage, prevLeagueGemsRewardImage))
+        callAfter(settleDelaySeconds, [this] { ChangeUpperPanel(); });
+}
+
+void LeaderBoardDataManager::Button_ViewAllLeague() {
+    AudioManager::_obj->Play_ButtonClick();
+    if (UIManager::instance)
+        UIManager::instance->Active_DeActiveAllLeaguePopup(true);
 }
 
 void LeaderBoardDataManager::Button_Ok() {

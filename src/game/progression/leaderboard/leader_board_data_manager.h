@@ -38,6 +38,7 @@ private:
     void showCountdown();
     void Button_ClaimReward();
     void Button_Ok();
+    void Button_ViewAllLeague();
     void ChangeUpperPanel();
     std::vector<Ref<PositionDataAssigner>>& rowsOf(Tab tab);
 

@@ -1,0 +1,81 @@
+#include "game/progression/leagues/new_position_handler.h"
+
+#include "engine/scene/fields.h"
+#include "game/match/game_manager.h"
+#include "game/menus/audio_manager.h"
+#include "game/menus/ui_manager.h"
+#include "game/progression/leaderboard/league_texts.h"
+#include "game/progression/league_data_handler.h"
+
+namespace game {
+
+SCENE_COMPONENT(NewPositionHandler);
+SCENE_COMPONENT(NewPositionInGameHandler);
+
+void NewPositionHandler::describe(Fields& fields) {
+    NewPositionView::describe(fields);
+    SCENE_HANDLER(Button_ViewAllLeague);
+    SCENE_HANDLER(Button_Close);
+}
+
+void NewPositionHandler::allowLeaving(bool allowed) {
+    if (UIManager::instance && UIManager::instance->closeButtonNewPositionPopUP)
+        UIManager::instance->closeButtonNewPositionPopUP->setActive(allowed);
+}
+
+void NewPositionHandler::Button_ViewAllLeague() {
+    AudioManager::_obj->Play_ButtonClick();
+    UIManager::instance->Active_DeActiveAllLeaguePopup(true);
+}
+
+void NewPositionHandler::Button_Close() {
+    if (!UIManager::instance->closeButtonNewPositionPopUP->isActive())
+        return;
+    UIManager::instance->Active_DeActiveNewPositionPopup(false);
+}
+
+void NewPositionInGameHandler::describe(Fields& fields) {
+    NewPositionView::describe(fields);
+    SCENE_FIELDS(viewAllLeaugeButton_Obj, loadingObj, mainPanelObj, NetworkObj);
+    SCENE_HANDLER(Button_ViewAllLeague);
+}
+
+void NewPositionInGameHandler::onEnable() {
+    loadingObj->setActive(true);
+    mainPanelObj->setActive(false);
+    NetworkObj->setActive(false);
+}
+
+void NewPositionInGameHandler::onDisable() {
+    NewPositionView::onDisable();
+    ClearData();
+}
+
+/// A reply that arrives after the panel was closed finds nothing to fill.
+void NewPositionInGameHandler::AssignData(bool error) {
+    if (!node().isShown())
+        return;
+    loadingObj->setActive(false);
+    mainPanelObj->setActive(!error);
+    NetworkObj->setActive(error);
+    if (!error)
+        NewPositionView::AssignData();
+}
+
+std::string NewPositionInGameHandler::previousRankText(const LeagueLeaderboardData& league) const {
+    return game::previousRankText(league.LeagueRank, league.LeagueMaxUsers, " : ");
+}
+
+/// The ladder is the menu's: in the match the button shows only where a menu is there to open it.
+void NewPositionInGameHandler::hideButton() {
+    const bool gameOver = GameManager::inst && GameManager::inst->gameOverObject->isActive();
+    viewAllLeaugeButton_Obj->setActive(UIManager::instance && !gameOver);
+}
+
+void NewPositionInGameHandler::Button_ViewAllLeague() {
+    AudioManager::_obj->Play_ButtonClick();
+    if (UIManager::instance)
+        UIManager::instance->Active_DeActiveAllLeaguePopup(true);
+}
+
+} // namespace game

@@ -1,0 +1,83 @@
+#include "game/social/user_id_exist_pop_up.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
+#include "game/core/loading_manager.h"
+#include "game/core/player_profile_manager.h"
+#include "game/menus/ui_manager.h"
+#include "game/social/custom_prefs.h"
+#include "game/social/facebook_login_script.h"
+#include "game/social/social_network_handler.h"
+#include "platform/preferences.h"
+
+#include <functional>
+
+namespace game {
+
+SCENE_COMPONENT(UserIdExistPopUP);
+
+void UserIdExistPopUP::describe(Fields& fields) {
+    SCENE_FIELDS(defaultPhoto, image);
+    SCENE_HANDLER(YesClicked);
+    SCENE_HANDLER(NoClicked);
+}
+
+void UserIdExistPopUP::setData(std::string_view _fbId, int _playerImageValue, std::string_view _picUrl,
+                               std::string_view _analycitsDatya, bool googleData) {
+    if (UIManager::instance)
+        UIManager::instance->handleProfileAsPopup(false);
+    fbId = _fbId;
+    playerImageValue = _playerImageValue;
+    picUrl = _picUrl;
+    analycticsData = _analycitsDatya;
+    isGoogleData = googleData;
+}
+
+// The picture is the player's own social one: the found profile belongs to the same account.
+void UserIdExistPopUP::onEnable() {
+    image->picture = defaultPhoto;
+    startTask(FacebookLoginScript::GetFBPicture(PlayerProfileManager::instance->playerUrl,
+                                                std::bind_front(&UserIdExistPopUP::getImage, this)));
+}
+
+void UserIdExistPopUP::onDisable() {
+    image->picture = defaultPhoto;
+}
+
+void UserIdExistPopUP::getImage(Picture photo) {
+    image->picture = std::move(photo);
+}
+
+void UserIdExistPopUP::YesClicked() {
+    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+    PlayerProfileManager::instance->setPlayerUser_Id(GlobalInfo::foundUserId);
+    GlobalInfo::foundUserId = -1;
+    // With no level of its own, the welcome reply finds the server's copy ahead and restores it.
+    EconomyManager::instance->setMasterXpLevel(0);
+    if (!analycticsData.empty()) {
+        platform::preferences().setString("AnalyticsData", analycticsData);
+        platform::preferences().save();
+        AnalyticsData::loadAnalytcisData();
+    }
+    UIManager::isProfileUpdate = true;
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::WELCOME_API);
+    node().setActive(false);
+    CustomPrefs::clearSocialPlayerPrefs();
+    // The welcome reply would store the previous account's friends again from what is still in memory.
+    if (SocialNetworkHandler::Instance)
+        SocialNetworkHandler::Instance->clearLists();
+}
+
+// The popup stays up until the backend answers: its reply hides it and registers the social id again.
+void UserIdExistPopUP::NoClicked() {
+    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+    const HTTP_STATE operation =
+        std::exchange(isGoogleData, false) ? HTTP_STATE::DELETE_PROFILE_GID : HTTP_STATE::DELETE_PROFILE;
+    HttpRequestHandler::Instance()->addHttpRequest(operation);
+}
+
+} // namespace game

@@ -1,0 +1,147 @@
+// A second device, with a profile of its own, logs in with a Facebook account whose profile is further on.
+#include "app/driver/menu_tour.h"
+#include "flows/backend/backend_flow.h"
+#include "game/core/loading_manager.h"
+#include "game/menus/ui_manager.h"
+#include "game/social/social_network_handler.h"
+#include "platform/data_folder.h"
+#include "services/facebook_stand_in.h"
+#include "support/drive_process.h"
+#include "support/temporary_folder.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr const char* sharedAccount = "4711000000";
+constexpr std::int64_t fortune = 90'000;
+
+enum class Answer { Yes, No };
+
+class FoundAccount : public BackendFlow, public testing::WithParamInterface<Answer> {
+protected:
+    /// Another player of the same services, a friend of `self` whom a push can reach.
+    int playerWithFriend(int self, const char* friendName) {
+        const Json data = Json::object({{"playerName", friendName}, {"android_notificaion_id", "token-of-friend"}});
+        const int other =
+            askBackend(WELCOME_API, {{"userId", -1}, {"data", data}})["Data"]["Profile"]["Data"]["userId"].asInt();
+        askBackend(ADD_CUSTOM_FRIENDS, {{"userId", other}, {"friendId", self}});
+        askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", self}, {"friendId", other}});
+        return other;
+    }
+
+    /// The first device logs in with the shared account on its first run, as a player does.
+    int firstDeviceLogsIn(const std::filesystem::path& folder) {
+        platform::DataFolder(folder).write(
+            "facebook_account", Json::object({{"id", sharedAccount}, {"name", "Asha"}, {"session", false}}).dump());
+        support::DriveProcess first(folder, {"--services", connections().localServices()->clientConfigFile().string()});
+        const auto waitFor = [&first](std::string_view control) {
+            for (int second = 0; second < 30 && !first.canTap(control); ++second)
+                first.run("wait 1");
+            first.run("tap {}", control);
+        };
+        waitFor("Use");
+        waitFor("FacebookLogin");
+        // The backend numbers its profiles in turn.
+        const auto attached = [&] {
+            for (int id = userId() + 1; id < userId() + 4; ++id)
+                if (serverProfile(id)["fb_id"].asString() == sharedAccount)
+                    return id;
+            return 0;
+        };
+        for (int second = 0; second < 20 && !attached(); ++second)
+            first.run("wait 1");
+        EXPECT_TRUE(attached());
+        first.quit();
+        return attached();
+    }
+
+    void openFriends() {
+        waitForControl("PlayFriends");
+        tap("PlayFriends");
+        waitForControl("MyFriends");
+        tap("MyFriends");
+        ASSERT_TRUE(waitUntil([&] { return canTap("InboxTab"); }));
+    }
+
+    static bool knows(int user) {
+        const SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+        const auto holds = [user](const std::vector<SocialData>& list) {
+            return std::ranges::any_of(list, [user](const SocialData& each) { return each.userId == user; });
+        };
+        return holds(social.challengableFrList) || holds(social.searchedFriendList) || holds(social.finalPlayersList) ||
+               social.pushDirectory.contains(user) ||
+               std::ranges::any_of(social.playerInfoList,
+                                   [user](const PlayerInfo& each) { return each.userId == user; });
+    }
+};
+
+TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) {
+    // The second device: a guest of its own, with a friend.
+    start();
+    tap("Use");
+    waitForControl("Guest");
+    tap("Guest");
+    drainQueue();
+    const int self = userId();
+    ASSERT_GT(self, 100);
+    const int ownFriend = playerWithFriend(self, "Devika");
+
+    const support::TemporaryFolder firstFolder;
+    const int account = firstDeviceLogsIn(firstFolder.path());
+    const int accountFriend = playerWithFriend(account, "Chitra");
+    // Played on elsewhere: the same level, but more coins.
+    askBackend(UPDATE_PROFILE, {{"userId", account}, {"coins", fortune}, {"IsFtueComplete", true}});
+
+    app::enterMenu(*this);
+    openFriends();
+    ASSERT_TRUE(waitUntil([&] { return shows("Devika"); }));
+    ASSERT_TRUE(knows(ownFriend));
+
+    dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
+        .setIdentity(sharedAccount, "Asha");
+    app::enterMenu(*this);
+    waitForControl("SettingsTab");
+    tap("SettingsTab");
+    waitForControl("FacebookLogin");
+    tap("FacebookLogin");
+    waitForControl("RestoreFoundProfile", 20);
+    EXPECT_TRUE(shows("Account Found"));
+
+    if (GetParam() == Answer::Yes) {
+        tap("RestoreFoundProfile");
+        ASSERT_TRUE(waitUntil([&] { return userId() == account && !UIManager::isProfileUpdate; }, 20));
+        ASSERT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && canTap("SettingsTab"); }, 20))
+            << "the menu goes on after the adoption";
+        EXPECT_EQ(economy().masterCoins(), fortune);
+        EXPECT_FALSE(knows(ownFriend)) << "the previous account's friends are forgotten, in memory too";
+        app::enterMenu(*this);
+        openFriends();
+        EXPECT_TRUE(waitUntil([&] { return shows("Chitra"); }));
+        EXPECT_FALSE(shows("Devika")) << "nor does a popup of the previous account come up: "
+                                      << fmt::format("{}", fmt::join(texts(), " | "));
+        EXPECT_TRUE(knows(accountFriend));
+        EXPECT_FALSE(knows(ownFriend));
+    } else {
+        tap("KeepThisProfile");
+        ASSERT_TRUE(waitUntil([&] { return serverProfile(self)["fb_id"].asString() == sharedAccount; }, 20));
+        drainQueue();
+        EXPECT_EQ(userId(), self);
+        EXPECT_FALSE(serverProfile(account).exists()) << "the found profile is deleted";
+        EXPECT_FALSE(UIManager::instance->userExistPopup->isActive());
+        EXPECT_FALSE(LoadingManager::instance->isShowing());
+        app::enterMenu(*this);
+        openFriends();
+        EXPECT_TRUE(waitUntil([&] { return shows("Devika"); }));
+        EXPECT_FALSE(shows("Chitra"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FoundAccount, testing::Values(Answer::Yes, Answer::No),
+                         [](const auto& test) { return test.param == Answer::Yes ? "Yes" : "No"; });
+
+} // namespace
+} // namespace game
