@@ -3,6 +3,7 @@
 #include "app/driver/commands.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
+#include "game/backend/replies/rankings.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/scene_names.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
@@ -40,7 +41,9 @@
 #include "platform/clock.h"
 #include "services/backend/game_config.h"
 
+#include <array>
 #include <map>
+#include <utility>
 
 namespace app {
 namespace {
@@ -93,6 +96,53 @@ void openEvent(int slot) {
     scheduleEvents();
     EventHandler::Instance->HandleEventMainMenuPopup(true);
     EventHandler::Instance->HandleEventLevelPanelPopup(true, slot);
+}
+
+/// The rotating-board event's board as its reply brings it: ten players, two of them friends, and the player 12th.
+/// The board is shown as if the player had no backend id yet, so that no reply of the services replaces it.
+void openEventBoard(UIManager& menu, UIEventLeaderboardPopup::Tab tab, bool withFriends = true) {
+    constexpr std::array<const char*, 10> names{{"Asha Ramaswamy", "Kiran", "Priyanka Venkataraman", "Arjun", "Dev",
+                                                 "Sana Qureshi", "Vikram", "Lakshmi", "Rohan", "Meera"}};
+    constexpr int firstFriend = 1042;
+    scheduleEvents();
+    std::vector<SocialData>& friends = SocialNetworkHandler::Instance->challengableFrList;
+    friends.clear();
+    if (withFriends)
+        friends = {SocialData{.userId = firstFriend, .playerName = names[0]},
+                   SocialData{.userId = firstFriend + 6, .playerName = names[6]}};
+    platform::Json top = platform::Json::array();
+    for (int i = 0; i < std::ssize(names); ++i)
+        top.push(platform::Json::object({{"userId", firstFriend + i},
+                                         {"rank", i + 1},
+                                         {"playerName", names[static_cast<std::size_t>(i)]},
+                                         {"value", 2400 - 170 * i},
+                                         {"xpLevel", 30 - 2 * i},
+                                         {"countryFlag", i},
+                                         {"playerimagevalue", i == 1 ? -1 : i},
+                                         {"picUrl", "http://pictures.invalid/kiran.png"}}));
+    const int userId = std::exchange(player().playerUser_Id, -1);
+    const platform::Json mine = platform::Json::object({{"userId", -1},
+                                                        {"rank", 12},
+                                                        {"playerName", player().PlayerName()},
+                                                        {"value", 640},
+                                                        {"xpLevel", 1},
+                                                        {"countryFlag", player().playerFlagValue},
+                                                        {"playerimagevalue", 2}});
+    EventHandler::Instance->HandleEventLeaderBoardPanel(true, 2);
+    menu.callAfter(secondsToSettle / 2, [tab, userId, reply = platform::Json::object({{"top", top}, {"mine", mine}})] {
+        UIEventLeaderboardPopup::Instance->selectTab(tab);
+        onLeaderboard(HTTP_STATE::UPDATE_EVENT_WORLD_LEADERBOARD, reply);
+        player().playerUser_Id = userId;
+    });
+}
+
+/// The rotating-board event's panel, its rules already read, with no ticket left: it offers gems and the ticket pack.
+void openEventOutOfTickets() {
+    preferences().setInt("Event_Rules_Show_2", 1);
+    openEvent(2);
+    Event& event = EventHandler::Instance->getEventAtIndex(2);
+    event.SubEventTicket(event.eventTicket);
+    UIEventPlayView::Instance->SetTicketsAndTimers();
 }
 
 void openItemHelp(UIManager& menu) {
@@ -340,11 +390,15 @@ const std::map<std::string, Opener> openers{
     {"EventsMenuRunning", [](UIManager& menu) { scheduleEvents(); menu.Button_DiwaliEvent(); }},
     {"EventAnnouncement", [](UIManager& menu) { scheduleEvents(); menu.DiwaliEventPopup->setActive(true); }},
     {"EventPlay", [](UIManager&) { openEvent(2); }},
+    {"EventPlayOutOfTickets", [](UIManager&) { openEventOutOfTickets(); }},
     {"EventPlayForLevels", [](UIManager&) { openEvent(0); }},
     {"EventPlayForOnline", [](UIManager&) { openEvent(1); }},
     {"EventRules", [](UIManager&) { EventHandler::Instance->HandleEventRulesPopup(true, 2); }},
     {"EventRulesForLevels", [](UIManager&) { EventHandler::Instance->HandleEventRulesPopup(true, 0); }},
     {"EventLeaderboard", [](UIManager&) { scheduleEvents(); EventHandler::Instance->HandleEventLeaderBoardPanel(true, 2); }},
+    {"EventLeaderboardWorld", [](UIManager& menu) { openEventBoard(menu, UIEventLeaderboardPopup::WorldTab); }},
+    {"EventLeaderboardFriends", [](UIManager& menu) { openEventBoard(menu, UIEventLeaderboardPopup::FriendsTab); }},
+    {"EventLeaderboardNoFriends", [](UIManager& menu) { openEventBoard(menu, UIEventLeaderboardPopup::FriendsTab, false); }},
 
     {"HelpGameType", [](UIManager& menu) { menu.Button_Click_FTUE_Offline(); }},
     {"HelpPlay", [](UIManager& menu) { openBoards(menu); menu.Active_FTUEPanel(FTUE_PLAY); }},

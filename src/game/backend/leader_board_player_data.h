@@ -7,6 +7,7 @@ namespace game {
 
 /// One row of a leaderboard.
 struct LeaderBoardPlayerData {
+    int userId = 0;
     int rank = 0;
     std::string name;
     std::int64_t coinsValue = 0;

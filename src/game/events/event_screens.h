@@ -3,6 +3,7 @@
 #include "game/core/stand_in.h"
 #include "game/prelude.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -169,6 +170,20 @@ private:
 
 struct EventLeaderBoardPlayerData;
 
+/// The rules of an event board: the prizes of its ranks, for the event whose board was last shown.
+class UIEventBoardPrizes : public Component {
+public:
+    /// The first rank of each line: 1, 2, 3, 4 to 50 and 51 to 100.
+    static constexpr std::array firstRanks{1, 2, 3, 4, 51};
+
+    std::vector<Ref<Label>> prizeTexts;
+
+    void describe(Fields& fields) override;
+
+private:
+    void onEnable() override;
+};
+
 /// One row of the event leaderboard, with the prize that its rank wins.
 class UIEventLeaderboardItem : public Component {
 public:
@@ -177,37 +192,55 @@ public:
     /// By event index 1 and 2; the prize icons for the top 50 and for ranks 51 to 100.
     std::vector<Picture> eventSprite, rewardSprite;
     Color background_sprite, selected_background_sprite;
+    /// The picture download was already tried again.
+    bool callFBProfile = false;
 
     void describe(Fields& fields) override;
     void AssignData(const EventLeaderBoardPlayerData& row, bool isMine, int eventIndex);
     void ClearData();
+
+private:
+    void GetFBPicture(std::string picUrl);
+    void showPicture(int row, const std::string& picUrl, const Picture& photo);
+
+    /// Tells a download for the row as it was from one for the row as it is.
+    int shownRow_ = 0;
 };
 
-/// The world leaderboard of the event at list index 1 or 2: the player's tokens are sent, and the ranks come back.
+/// The leaderboard of the event at list index 1 or 2: the player's tokens are sent, and the ranks come back, of the
+/// whole world or of his friends.
 class UIEventLeaderboardPopup : public Component {
 public:
     static inline engine::Instance<UIEventLeaderboardPopup> Instance;
+    enum Tab { WorldTab = 1, FriendsTab = 2 };
 
     Ref<Label> TimerTxt;
-    Ref<Node> worldLBObject, loadingPanel, errorTextWorld;
-    std::vector<Ref<UIEventLeaderboardItem>> worldPlayerData;
-    Ref<UIEventLeaderboardItem> worldminePlyerData;
-    int currentTabSelected = 1;
+    /// Holds both lists; `worldList` and `friendList` are the tabs' own.
+    Ref<Node> worldLBObject, worldList, friendList, loadingPanel, errorTextFriend, errorTextWorld;
+    /// The prizes of the ranks, a popup over this one.
+    Ref<Node> rulesPopup;
+    /// By `Tab`, less one.
+    std::vector<Ref<Button>> tabButtons;
+    std::vector<Ref<UIEventLeaderboardItem>> friendPlayerData, worldPlayerData;
+    Ref<UIEventLeaderboardItem> friendminePlyerData, worldminePlyerData;
+    int currentTabSelected = WorldTab;
 
     void describe(Fields& fields) override;
     void ShowLeaderBoard(int eventId);
     void ActiveLeaderBoard(int leaderBoardNo, bool error);
+    void selectTab(int tab);
     void BackPressed();
     /// The board of an event index; none for an event without one.
     static std::optional<int> boardOf(int eventId);
 
 private:
     void onEnable() override { Instance = this; }
-    void onDisable() override { clear(); }
+    void onDisable() override;
     void onPhysicsStep() override;
-    void selectTab(int tab);
     void clear();
+    void showTab();
     void AssignWorldLeaderBoard();
+    void AssignFriendLeaderBoard();
     void Close_OnClick();
 };
 

@@ -149,6 +149,8 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override { addDebugControls(); }
+    void addDebugControls();
     Task SetDelayToOpen();
 
     TaskHandle halfFailedOpening_;

@@ -11,6 +11,7 @@
 #include "game/backend/http_request.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/leader_board_player_data.h"
+#include "game/backend/replies/rankings.h"
 #include "game/core/economy_manager.h"
 #include "game/core/player_profile_manager.h"
 #include "game/events/event_constants.h"
@@ -23,6 +24,7 @@
 #include "game/items/striker_store_data.h"
 #include "game/match/game_manager.h"
 #include "game/menus/ui_manager.h"
+#include "game/social/social_network_handler.h"
 #include "platform/http.h"
 #include "platform/json.h"
 #include "support/game_test.h"
@@ -31,6 +33,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -426,6 +430,7 @@ TEST_F(EventFlows, BoughtTicketsReachTheOpenPanel) {
     slot(rotatingBoard).eventTicket = 0;
     openPanel(rotatingBoard);
     EXPECT_TRUE(shows("0/5"));
+    EXPECT_TRUE(shows("80 INR")) << "the pack's price on its button";
     tap("BuyTickets");
     waitForControl("ConfirmPurchase");
     tap("ConfirmPurchase");
@@ -433,6 +438,145 @@ TEST_F(EventFlows, BoughtTicketsReachTheOpenPanel) {
     EXPECT_EQ(slot(rotatingBoard).eventTicket, 20);
     EXPECT_EQ(slot(0).eventTicket, 5) << "the rotating board's own pack";
     EXPECT_TRUE(shows("20/20"));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// A board's reply: one entry for each user id, ranked in that order, the player's own among them at `mineRank`.
+Json boardReply(const std::vector<int>& userIds, int mineRank) {
+    Json top = Json::array();
+    for (std::size_t i = 0; i < userIds.size(); ++i)
+        top.push(Json::object({{"userId", userIds[i]},
+                               {"rank", static_cast<int>(i) + 1},
+                               {"playerName", fmt::format("Player {}", userIds[i])},
+                               {"value", 1000 - static_cast<int>(i)},
+                               {"xpLevel", 3},
+                               {"countryFlag", 0},
+                               {"playerimagevalue", 0}}));
+    const Json mine = Json::object({{"userId", PlayerProfileManager::instance->playerUser_Id},
+                                    {"rank", mineRank},
+                                    {"playerName", "Me"},
+                                    {"value", 10},
+                                    {"xpLevel", 1},
+                                    {"countryFlag", 0},
+                                    {"playerimagevalue", 0}});
+    return Json::object({{"top", top}, {"mine", mine}});
+}
+
+std::string nameIn(std::string_view row) {
+    const engine::Node* name = engine::findNode(fmt::format("{}/Name", row));
+    return name && name->isShown() ? name->get<engine::Label>()->text() : "";
+}
+
+TEST_F(EventLeaderboard, TheFriendsTabListsTheFriendsOnTheBoardAndThePlayer) {
+    launchAtHome();
+    PlayerProfileManager::instance->playerUser_Id = 7;
+    SocialNetworkHandler::Instance->challengableFrList = {SocialData{.userId = 11}, SocialData{.userId = 13}};
+    events().HandleEventLeaderBoardPanel(true, 1);
+    wait(1);
+    tap("FriendsTab");
+    onLeaderboard(HTTP_STATE::UPDATE_EVENT_WORLD_LEADERBOARD, boardReply({11, 12, 13, 14, 15, 16}, 8));
+    wait(0.2f);
+    EXPECT_EQ(nameIn("Friend0"), "Player 11");
+    EXPECT_EQ(nameIn("Friend1"), "Player 13");
+    EXPECT_EQ(nameIn("Friend2"), "") << "the player, ranked 8th, stands below his friends";
+    EXPECT_EQ(nameIn("FriendMine"), "Me");
+    EXPECT_FALSE(isUp("NoFriendOnBoard"));
+
+    // Near the top the player keeps his place among them; with no friend on the board, the tab says so.
+    onLeaderboard(HTTP_STATE::UPDATE_EVENT_WORLD_LEADERBOARD, boardReply({12, 14}, 2));
+    wait(0.2f);
+    EXPECT_EQ(nameIn("Friend0"), "Me");
+    EXPECT_EQ(nameIn("Friend1"), "") << "rows of the longer list before are gone";
+    EXPECT_EQ(nameIn("FriendMine"), "");
+    EXPECT_TRUE(isUp("NoFriendOnBoard"));
+
+    tap("WorldTab");
+    onLeaderboard(HTTP_STATE::UPDATE_EVENT_WORLD_LEADERBOARD, boardReply({12, 14}, 3));
+    wait(0.2f);
+    EXPECT_EQ(nameIn("Rank0"), "Player 12");
+    EXPECT_EQ(nameIn("Rank1"), "Player 14");
+    EXPECT_FALSE(isUp("Friends"));
+}
+
+TEST_F(EventLeaderboard, ThePrizesLieOverTheBoardAndTheBackKeyClosesThemFirst) {
+    launchAtHome();
+    events().HandleEventLeaderBoardPanel(true, 1);
+    waitForControl("BoardRules");
+    tap("BoardRules");
+    waitForControl("BoardRulesOk");
+    EXPECT_TRUE(shows("2500")) << "ranks 51 to 100 of the second event";
+    back();
+    wait(0.5f);
+    EXPECT_FALSE(canTap("BoardRulesOk"));
+    EXPECT_TRUE(canTap("FriendsTab"));
+    back();
+    wait(0.5f);
+    EXPECT_FALSE(canTap("FriendsTab"));
+}
+
+/// Records the address of every request.
+class Addresses final : public platform::Http {
+public:
+    void send(platform::WebRequest request, Completion completion) override {
+        sent.push_back(request.url);
+        real_.send(std::move(request), std::move(completion));
+    }
+    int count(std::string_view url) const { return static_cast<int>(std::ranges::count(sent, url)); }
+    std::vector<std::string> sent;
+
+private:
+    platform::Http& real_ = platform::http();
+    platform::Provide<platform::Http> provided_{*this};
+};
+
+TEST_F(EventLeaderboard, OtherPlayersPicturesComeOnlyOverHttpsAndOddValuesShowDefaults) {
+    launchAtHome();
+    Addresses addresses;
+    events().HandleEventLeaderBoardPanel(true, 2);
+    wait(1);
+    const std::string good = "https://pictures.test/asha.png";
+    const std::vector<std::string> hostile{"http://pictures.test/asha.png", "file:///etc/passwd",
+                                           "https://pictures.test/" + std::string(2000, 'a'), "https://"};
+    std::vector<EventLeaderBoardPlayerData> rows;
+    for (const std::string& url : hostile)
+        rows.push_back({{.rank = 1, .playerImageValue = PlayerProfileManager::socialPictureValue, .playerUrl = url}});
+    rows.push_back({{.rank = 2, .playerImageValue = PlayerProfileManager::socialPictureValue, .playerUrl = good}});
+    // Values that name no picture, frame or flag of ours.
+    rows.push_back({{.rank = 3, .countryFlag = -3, .playerImageValue = 99'999}, 1'000'000'000});
+    rows.push_back({{.rank = 4, .countryFlag = 1 << 30, .playerImageValue = -7}, -5});
+    rows.push_back({{.rank = 5, .playerImageValue = 104}, 105});
+    HttpRequest::worldEventLeaderBoardData = rows;
+    UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(1, false);
+    wait(3);
+    for (const std::string& url : hostile)
+        EXPECT_EQ(addresses.count(url), 0) << url;
+    EXPECT_EQ(addresses.count(good), 2) << "an address that fails is tried once more";
+    EXPECT_TRUE(isUp("Rank7/Name"));
+}
+
+TEST_F(EventFlows, TheTestersMatchButtonsAreAbsentFromAReleaseAndForceTheResult) {
+    launchAtHome();
+    app::runCommand(*this, "event 2");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    EventsUIManager& views = *EventsUIManager::Instance;
+    views.OpenPauseView();
+    wait(0.5f);
+    EXPECT_FALSE(canTap("PauseWinTest")) << "absent from a release";
+    views.ClosePauseView();
+    EXPECT_FALSE(canTap("EventLoseTest"));
+
+    // What a build with the testers' controls adds to a single-player event.
+    engine::loadNode("match/event_debug_hud", &*views.InGameHudCanvas);
+    tap("EventLoseTest");
+    waitForControl("GiveUp");
+    tap("GiveUp");
+    wait(2);
+    EXPECT_TRUE(canTap("EventContinue")) << "the failed view";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/progression/league_data_handler.h"
 #include "game/progression/leagues/league_ladder.h"
 #include "game/progression/leagues/new_position_handler.h"
+#include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -28,7 +29,8 @@ constexpr int firstLeague = 1;
 constexpr float refillDelaySeconds = 0.2f;
 
 LeaderBoardPlayerData rowOf(const Json& entry) {
-    LeaderBoardPlayerData row{.rank = readInt(entry, "rank"),
+    LeaderBoardPlayerData row{.userId = readInt(entry, Key::ATTRIBUTE_USERID),
+                              .rank = readInt(entry, "rank"),
                               .name = readText(entry, Key::ATTRIBUTE_PLAYERNAME),
                               .coinsValue = readLong(entry, Key::ATTRIBUTE_CHALLENGE_SCORE),
                               .xpLevel = readInt(entry, Key::ATTRIBUTE_XP_LEVEL),
@@ -72,6 +74,18 @@ LeaderBoardEntry leagueEntryOf(const Json& entry) {
             .imgUrl = entry[Key::LEAGE_IMAGEURL].asString(),
             .XP = readInt(entry, Key::LEAGE_XP),
             .Rank = readInt(entry, "Rank")};
+}
+
+/// The player's friends among the rows, and the player, in the order of their ranks on the whole board.
+std::vector<EventLeaderBoardPlayerData> friendsAmong(const std::vector<EventLeaderBoardPlayerData>& rows) {
+    const auto isFriend = [](int userId) {
+        return SocialNetworkHandler::Instance && hasUser(SocialNetworkHandler::Instance->challengableFrList, userId);
+    };
+    std::vector<EventLeaderBoardPlayerData> found;
+    std::ranges::copy_if(rows, std::back_inserter(found),
+                         [&](const EventLeaderBoardPlayerData& row) { return row.isMine || isFriend(row.userId); });
+    std::ranges::stable_sort(found, {}, &EventLeaderBoardPlayerData::rank);
+    return found;
 }
 
 LeagueLeaderboardData leagueOf(const Json& reply) {
@@ -127,7 +141,10 @@ void onLeaderboard(HTTP_STATE operation, const Json& reply) {
     case UPDATE_TODAY_LEADERBOARD_BACKGROUND: fillRows(HttpRequest::todayLeaderBoardData, reply); break;
     case UPDATE_COUNTRY_LEADERBOARD:
     case UPDATE_COUNTRY_LEADERBOARD_BACKGROUND: fillRows(HttpRequest::countryLeaderBoardData, reply); break;
-    default: fillRows(HttpRequest::worldEventLeaderBoardData, reply); break;
+    default:
+        fillRows(HttpRequest::worldEventLeaderBoardData, reply);
+        HttpRequest::friendEventLeaderBoardData = friendsAmong(HttpRequest::worldEventLeaderBoardData);
+        break;
     }
     refreshRankingScreen(operation, false);
 }

@@ -167,7 +167,8 @@ void EventsUIManager::onClickWonTest() {
 }
 
 void EventsUIManager::onClickLostTest() {
-    GameManager::inst->userLostTheGame(true);
+    // As a failed shot does: the offer to continue, whose giving up runs the match's loss. A loss first would set the
+    // result, and then nothing more opens.
     openEventHalfFailedPopUp();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/fields.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/backend/http_request.h"
@@ -6,6 +7,7 @@
 #include "game/backend/leader_board_player_data.h"
 #include "game/core/global_info.h"
 #include "game/core/lookup.h"
+#include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_reward_handler.h"
@@ -20,6 +22,7 @@ namespace game {
 
 SCENE_COMPONENT(UIEventLeaderboardItem);
 SCENE_COMPONENT(UIEventLeaderboardPopup);
+SCENE_COMPONENT(UIEventBoardPrizes);
 
 namespace {
 
@@ -43,6 +46,14 @@ Picture frameOf(int value) {
     return profiles.getFrameIcon(value >= 0 && value < firstSeasonFrame ? value : 0);
 }
 
+/// Empties and hides the rows from `first` on, which a shorter list than the last leaves over.
+void clearFrom(const std::vector<Ref<UIEventLeaderboardItem>>& items, std::size_t first) {
+    for (std::size_t i = first; i < items.size(); ++i) {
+        items[i]->ClearData();
+        items[i]->node().setActive(false);
+    }
+}
+
 std::optional<const char*> prizeOf(int eventIndex, int rank) {
     if (eventIndex < 1 || eventIndex > 2 || rank < 1 || rank > lastPrizeRank)
         return std::nullopt;
@@ -54,6 +65,17 @@ std::optional<const char*> prizeOf(int eventIndex, int rank) {
 
 } // namespace
 
+void UIEventBoardPrizes::describe(Fields& fields) {
+    SCENE_FIELDS(prizeTexts);
+}
+
+void UIEventBoardPrizes::onEnable() {
+    // Opened over a board, which only the events at list index 1 and 2 have.
+    const int eventIndex = HttpRequestHandler::Current_Event_Index == 2 ? 2 : 1;
+    for (std::size_t i = 0; i < prizeTexts.size() && i < firstRanks.size(); ++i)
+        prizeTexts[i]->setText(prizeOf(eventIndex, firstRanks[i]).value_or(""));
+}
+
 void UIEventLeaderboardItem::describe(Fields& fields) {
     SCENE_FIELDS(rankText, playerNameText, coinValuetext, gems_CoinValueText, playerImage, FrameImage, flagImage,
                  Reward_Image, eventImage, background, eventSprite, rewardSprite, background_sprite,
@@ -62,10 +84,12 @@ void UIEventLeaderboardItem::describe(Fields& fields) {
 
 void UIEventLeaderboardItem::AssignData(const EventLeaderBoardPlayerData& row, bool isMine, int eventIndex) {
     const PlayerProfileManager& profiles = *PlayerProfileManager::instance;
+    ++shownRow_;
     rankText->setText(std::to_string(row.rank));
-    // Another player's picture address is not fetched: the generic picture stands for a social one.
-    playerImage->picture = row.playerImageValue < 0 ? profiles.getAvatar(PlayerProfileManager::defaultPictureValue)
-                                                    : profiles.getAvatar(row.playerImageValue);
+    // Any value that names no picture of ours shows the generic one; so does a photo until it has come.
+    playerImage->picture = profiles.getAvatar(row.playerImageValue);
+    if (row.playerImageValue == PlayerProfileManager::socialPictureValue)
+        GetFBPicture(row.playerUrl);
     FrameImage->picture = frameOf(row.playerFrameValue);
     playerNameText->setText(row.name);
     flagImage->picture = profiles.getFlag(row.countryFlag);
@@ -82,7 +106,27 @@ void UIEventLeaderboardItem::AssignData(const EventLeaderBoardPlayerData& row, b
     }
 }
 
+void UIEventLeaderboardItem::GetFBPicture(std::string picUrl) {
+    // Through the shared download, which fetches only HTTPS and only so much.
+    const int row = shownRow_;
+    startTask(downloadPicture(
+        picUrl, Picture(), whileAlive([this, row, picUrl](const Picture& photo) { showPicture(row, picUrl, photo); })));
+}
+
+void UIEventLeaderboardItem::showPicture(int row, const std::string& picUrl, const Picture& photo) {
+    if (row != shownRow_)
+        return;
+    if (photo) {
+        playerImage->picture = photo;
+    } else if (!callFBProfile && isFetchablePictureAddress(picUrl)) {
+        // One more try; after that the generic picture stays.
+        callFBProfile = true;
+        GetFBPicture(picUrl);
+    }
+}
+
 void UIEventLeaderboardItem::ClearData() {
+    ++shownRow_;
     rankText->setText("");
     playerNameText->setText("");
     coinValuetext->setText("");
@@ -91,8 +135,10 @@ void UIEventLeaderboardItem::ClearData() {
 }
 
 void UIEventLeaderboardPopup::describe(Fields& fields) {
-    SCENE_FIELDS(TimerTxt, worldLBObject, loadingPanel, errorTextWorld, worldPlayerData, worldminePlyerData);
+    SCENE_FIELDS(TimerTxt, worldLBObject, worldList, friendList, loadingPanel, errorTextFriend, errorTextWorld,
+                 rulesPopup, tabButtons, friendPlayerData, friendminePlyerData, worldPlayerData, worldminePlyerData);
     SCENE_HANDLER(Close_OnClick);
+    SCENE_HANDLER(selectTab);
 }
 
 std::optional<int> UIEventLeaderboardPopup::boardOf(int eventId) {
@@ -110,13 +156,14 @@ void UIEventLeaderboardPopup::ShowLeaderBoard(int eventId) {
     if (const auto board = boardOf(eventId))
         HttpRequestHandler::Current_Event_LB_Index = *board;
     HttpRequestHandler::Current_Event_Point = EventHandler::Instance->getEventAtIndex(eventId).CurrentToken;
-    selectTab(eventId);
+    selectTab(WorldTab);
 }
 
 void UIEventLeaderboardPopup::selectTab(int tab) {
     AudioManager::_obj->Play_TabButtonClick();
-    currentTabSelected = tab;
+    currentTabSelected = tab == FriendsTab ? FriendsTab : WorldTab;
     clear();
+    showTab();
     // An event without a board of its own sends nothing: its tokens would overwrite the score on another's.
     const bool hasBoard = boardOf(HttpRequestHandler::Current_Event_Index).has_value();
     if (hasBoard && GlobalInfo::CheckInternetConnectionNew() && PlayerProfileManager::instance->isUserPresent()) {
@@ -129,26 +176,35 @@ void UIEventLeaderboardPopup::selectTab(int tab) {
     errorTextWorld->setActive(true);
 }
 
+void UIEventLeaderboardPopup::showTab() {
+    worldList->setActive(currentTabSelected == WorldTab);
+    friendList->setActive(currentTabSelected == FriendsTab);
+    for (std::size_t i = 0; i < tabButtons.size(); ++i)
+        tabButtons[i]->setInteractable(static_cast<int>(i) + 1 != currentTabSelected);
+}
+
 void UIEventLeaderboardPopup::clear() {
     worldLBObject->setActive(false);
+    errorTextFriend->setActive(false);
     errorTextWorld->setActive(false);
     HttpRequest::worldEventLeaderBoardData.clear();
     HttpRequest::friendEventLeaderBoardData.clear();
-    for (const Ref<UIEventLeaderboardItem>& row : worldPlayerData) {
-        row->ClearData();
-        row->node().setActive(false);
-    }
+    clearFrom(worldPlayerData, 0);
+    clearFrom(friendPlayerData, 0);
     worldminePlyerData->node().setActive(false);
+    friendminePlyerData->node().setActive(false);
 }
 
 void UIEventLeaderboardPopup::ActiveLeaderBoard(int /*leaderBoardNo*/, bool error) {
     loadingPanel->setActive(false);
     worldLBObject->setActive(!error);
-    if (error) {
-        errorTextWorld->setActive(true);
+    errorTextWorld->setActive(error);
+    if (error)
         return;
-    }
-    AssignWorldLeaderBoard();
+    if (currentTabSelected == FriendsTab)
+        AssignFriendLeaderBoard();
+    else
+        AssignWorldLeaderBoard();
 }
 
 void UIEventLeaderboardPopup::AssignWorldLeaderBoard() {
@@ -157,6 +213,7 @@ void UIEventLeaderboardPopup::AssignWorldLeaderBoard() {
     const auto& rows = HttpRequest::worldEventLeaderBoardData;
     const EventLeaderBoardPlayerData* mine = HttpRequest::getMineData(rows);
     const int eventIndex = HttpRequestHandler::Current_Event_Index;
+    clearFrom(worldPlayerData, rows.size());
     for (std::size_t i = 0; i < worldPlayerData.size() && i < rows.size(); ++i) {
         const bool isMine = rows[i].isMine;
         worldPlayerData[i]->node().setActive(true);
@@ -166,6 +223,28 @@ void UIEventLeaderboardPopup::AssignWorldLeaderBoard() {
     worldminePlyerData->node().setActive(mine != nullptr);
     if (mine)
         worldminePlyerData->AssignData(*mine, true, eventIndex);
+}
+
+void UIEventLeaderboardPopup::AssignFriendLeaderBoard() {
+    constexpr int ranksShownInPlace = 5;
+    if (!worldLBObject->isActive())
+        return;
+    const auto& rows = HttpRequest::friendEventLeaderBoardData;
+    const EventLeaderBoardPlayerData* mine = HttpRequest::getMineData(rows);
+    const int eventIndex = HttpRequestHandler::Current_Event_Index;
+    // Near the top the player stands in his place among his friends; further down, below them.
+    const bool mineInPlace = mine && mine->rank < ranksShownInPlace;
+    clearFrom(friendPlayerData, 0);
+    for (std::size_t i = 0; i < friendPlayerData.size() && i < rows.size(); ++i) {
+        if (rows[i].isMine && !mineInPlace)
+            continue;
+        friendPlayerData[i]->node().setActive(true);
+        friendPlayerData[i]->AssignData(rows[i], rows[i].isMine, eventIndex);
+    }
+    friendminePlyerData->node().setActive(mine && !mineInPlace);
+    if (mine && !mineInPlace)
+        friendminePlyerData->AssignData(*mine, true, eventIndex);
+    errorTextFriend->setActive(std::ranges::none_of(rows, [](const auto& row) { return !row.isMine; }));
 }
 
 void UIEventLeaderboardPopup::onPhysicsStep() {
@@ -178,7 +257,17 @@ void UIEventLeaderboardPopup::Close_OnClick() {
     BackPressed();
 }
 
+void UIEventLeaderboardPopup::onDisable() {
+    clear();
+    rulesPopup->setActive(false);
+}
+
 void UIEventLeaderboardPopup::BackPressed() {
+    // The back key comes here first, also while the prizes lie over the board.
+    if (rulesPopup->isActive()) {
+        rulesPopup->setActive(false);
+        return;
+    }
     EventHandler::Instance->HandleEventLeaderBoardPanel(false, -1);
 }
 

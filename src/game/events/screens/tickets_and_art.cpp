@@ -19,10 +19,13 @@ using namespace menu_access;
 
 namespace {
 
-/// The event that the play panel shows, or the first.
+/// The list index of the event that the play panel shows, or the first.
+int shownSlot() {
+    return UIEventPlayView::Instance.wasSet() ? UIEventPlayView::Instance->CurrentEventId : 0;
+}
+
 const Event& shownEvent() {
-    const int slot = UIEventPlayView::Instance.wasSet() ? UIEventPlayView::Instance->CurrentEventId : 0;
-    return EventHandler::Instance->getEventAtIndex(slot);
+    return EventHandler::Instance->getEventAtIndex(shownSlot());
 }
 
 } // namespace
@@ -47,6 +50,35 @@ private:
     }
 
     Ref<Label> price;
+};
+
+/// The price of the play panel's 20 tickets.
+class UITicketPriceSetter : public Component {
+public:
+    void describe(Fields& fields) override { SCENE_FIELDS(buy_Ticket_Price_text); }
+
+private:
+    void onEnable() override {
+        // The products of the three events cost the same: the first one's price stands for them all.
+        if (UIEventPlayView::Instance.wasSet())
+            buy_Ticket_Price_text->setText(IAP_Manager::getProductPrice(IAP_Manager::event_ticket_Pack1));
+    }
+
+    Ref<Label> buy_Ticket_Price_text;
+};
+
+/// Shows, of its items, the one of the shown event's list index.
+class UIEventBgSetter : public Component {
+public:
+    void describe(Fields& fields) override { SCENE_FIELDS(items); }
+
+private:
+    void onEnable() override {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i]->setActive(static_cast<int>(i) == shownSlot());
+    }
+
+    std::vector<Ref<Node>> items;
 };
 
 /// Shows the ticket of the shown event in its own image.
@@ -138,6 +170,8 @@ SCENE_COMPONENT(UIEventLogoSetter);
 SCENE_COMPONENT(EventShineHandler);
 SCENE_COMPONENT(PurchaseEventTicket);
 SCENE_COMPONENT(UITicketSetter);
+SCENE_COMPONENT(UITicketPriceSetter);
+SCENE_COMPONENT(UIEventBgSetter);
 SCENE_COMPONENT(UIEventTokenSetter);
 
 } // namespace game
