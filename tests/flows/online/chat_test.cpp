@@ -15,6 +15,7 @@
 #include "game/online/photon_launcher.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "support/cut_items.h"
 
 #include <fmt/core.h>
 
@@ -64,6 +65,24 @@ void expectBubble(Device& device, const std::string& content) {
 
 StrikerData& cardOf(int seat) {
     return const_cast<StrikerData&>(*PhotonLauncher::instance->getStrikerData(GlobalInfo::inst->getActorIndex(seat)));
+}
+
+TEST_F(Chat, EachListOpensWithItsRowsWholeAndEveryEmoticonInView) {
+    run(2, [](Device& device) {
+        Localise::selectLanguage(device.number == 0 ? "English" : "Tamil");
+        device.sitDown(2);
+        const auto cutRows = [](std::string_view list) {
+            return support::itemsCutBy(*findNode(list)->get<engine::ScrollView>(), true, true);
+        };
+        openTab(device, "EmoticonTab");
+        device.look("whole_emoticons");
+        EXPECT_THAT(cutRows("ChatBox/Emoticons"), IsEmpty());
+        EXPECT_TRUE(device.canTap("Sleeping") && device.canTap("Bullseye"));
+        device.tap("PresetTab");
+        device.look("whole_presets");
+        EXPECT_THAT(cutRows("ChatBox/Presets"), IsEmpty());
+        EXPECT_TRUE(device.canTap("Good luck"));
+    });
 }
 
 TEST_F(Chat, PresetsEmoticonsAndCheckedTextsArrive) {
