@@ -37,6 +37,13 @@ const Command release("release", [](Driver& driver, const Arguments&, Json&) { d
 const Command type("type TEXT...",
                    [](Driver& driver, const Arguments& arguments, Json&) { driver.type(arguments.text()); });
 
+const Command backspace("backspace COUNT", [](Driver& driver, const Arguments& arguments, Json&) {
+    constexpr float most = 1000;
+    if (arguments.number(0) < 1 || arguments.number(0) > most)
+        arguments.reject();
+    driver.backspace(int(arguments.number(0)));
+});
+
 const Command back("back", [](Driver& driver, const Arguments&, Json&) { driver.back(); });
 
 const Command pause("pause", [](Driver& driver, const Arguments&, Json&) { driver.pause(); });

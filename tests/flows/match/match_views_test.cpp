@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/economy_manager.h"
+#include "game/core/player_profile_manager.h"
 #include "game/core/scene_names.h"
 #include "game/progression/leagues/new_position_handler.h"
 #include "platform/preferences.h"
@@ -83,6 +84,8 @@ protected:
 };
 
 TEST_P(MatchViews, FitTheirBoxes) {
+    // The widest name that the profile editor takes.
+    PlayerProfileManager::instance->setPlayerName(std::string(16, 'W'));
     checkOpening(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE);
     tap("Booster");
     checkAlone({match().faulUI}, "foul");
