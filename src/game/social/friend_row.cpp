@@ -19,11 +19,11 @@ namespace {
 
 constexpr float waitingAlpha = 0.5f;
 
-std::string waitText(std::int64_t seconds) {
+} // namespace
+
+std::string FriendRow::waitText(std::int64_t seconds) {
     return fmt::format("{} {}:{:02}", StringConstants::text("WAIT_FOR"), seconds / 3600, seconds / 60 % 60);
 }
-
-} // namespace
 
 void FriendRow::describe(Fields& fields) {
     SCENE_FIELDS(picture, nameText, levelText, detailText, giftButton, pendingMark, challengeButton, sentMark);
@@ -47,7 +47,7 @@ void FriendRow::show(const SocialData& shown) {
     const bool challenged = social.isChallenged(shown.userId);
     challengeButton->setActive(!shown.isSearchedData && !challenged);
     sentMark->setActive(!shown.isSearchedData && challenged);
-    giftWaits = !shown.isSearchedData && social.deserializedGiftTime(data_);
+    const bool giftWaits = !shown.isSearchedData && social.deserializedGiftTime(data_);
     giftButton->alpha = giftWaits ? waitingAlpha : 1;
     if (shown.isSearchedData)
         detailText->setText(StringConstants::text("Friend_request_sent"));
@@ -59,9 +59,8 @@ void FriendRow::show(const SocialData& shown) {
 }
 
 void FriendRow::onGift() {
-    if (giftWaits || !SocialManager::Instance)
-        return;
-    SocialManager::Instance->openGiftOptions(data_);
+    if (SocialManager::Instance)
+        SocialManager::Instance->offerGift(data_);
 }
 
 void FriendRow::onChallenge() {

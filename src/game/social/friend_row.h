@@ -11,6 +11,8 @@ public:
     void describe(Fields& fields) override;
     void show(const SocialData& shown);
     const SocialData& data() const { return data_; }
+    /// How long the next gift waits, as a row and the wait's message show it.
+    static std::string waitText(std::int64_t seconds);
 
 private:
     void onGift();
@@ -20,7 +22,6 @@ private:
     Ref<Image> picture;
     Ref<Label> nameText, levelText, detailText;
     Ref<Node> giftButton, pendingMark, challengeButton, sentMark;
-    bool giftWaits = false;
 };
 
 } // namespace game

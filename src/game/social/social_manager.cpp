@@ -83,6 +83,15 @@ void SocialManager::onEnable() {
     if (EnumsAndVariables::comingFromGameMenu)
         EnumsAndVariables::comingFromGameMenu = false;
     refreshLists();
+    // The gift waits count from the server's clock, which is unknown after a launch and late after a pause.
+    startTask(onServerTime([this] { fillFriends(); }));
+}
+
+Task SocialManager::onServerTime(std::function<void()> then) {
+    bool known = false;
+    co_await SocialNetworkHandler::Instance->callCurrentServerTime([&known](std::int64_t) { known = true; });
+    if (known)
+        then();
 }
 
 void SocialManager::onDisable() {
@@ -188,6 +197,18 @@ void SocialManager::addFound() {
     addButton->setActive(false);
     SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
     social.startTask(social.callfriendRequestAPI(foundPlayer, false));
+}
+
+void SocialManager::offerGift(const SocialData& friendData) {
+    restartTask(giftTask, onServerTime([this, friendData] {
+                    fillFriends();
+                    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+                    SocialData last = friendData;
+                    if (social.deserializedGiftTime(last))
+                        showMessage(FriendRow::waitText(social.remainTimeForGift(last.giftTime)));
+                    else
+                        openGiftOptions(friendData);
+                }));
 }
 
 void SocialManager::openGiftOptions(const SocialData& friendData) {

@@ -44,6 +44,8 @@ public:
     /// A short text over the screen, which goes by itself.
     void showMessage(const std::string& text);
 
+    /// The gift options, or how long the next gift to this friend waits.
+    void offerGift(const SocialData& friendData);
     void openGiftOptions(const SocialData& friendData);
     void openChallengePicker(const SocialData& friendData);
     void accept(const SocialData& entry, bool isRequest);
@@ -59,6 +61,8 @@ private:
     void onEnable() override;
     void onDisable() override;
     Task search();
+    /// Fetches the server's clock, and on an answer calls `then`.
+    Task onServerTime(std::function<void()> then);
     void showFound(const GetFriendProfile* found, const platform::Json& reply);
     void addFound();
     void sendGift(GIFT_ITEM_TYPE kind);
@@ -88,7 +92,7 @@ private:
     SocialData foundPlayer;
     int currentTab = FRIENDS_TAB;
     bool busy = false;
-    TaskHandle searchTask, messageTask;
+    TaskHandle searchTask, messageTask, giftTask;
 };
 
 } // namespace game

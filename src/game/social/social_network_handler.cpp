@@ -80,7 +80,9 @@ bool SocialNetworkHandler::isExistInDirectory(int userId) const {
 
 Task SocialNetworkHandler::callCurrentServerTime(std::function<void(std::int64_t)> callback) {
     const auto result = std::make_shared<WebRequestCorrResult>();
-    co_await HttpRequestHandler::Instance()->addHttpRequestForWait(HTTP_STATE::GET_TIME_COUNTRY, result, Json());
+    // An empty object, not no body: a waited request without one is never made.
+    co_await HttpRequestHandler::Instance()->addHttpRequestForWait(HTTP_STATE::GET_TIME_COUNTRY, result,
+                                                                   Json::object());
     if (result->error)
         co_return;
     setCurrentServerTime(result->objectJson["Time"].asLong() / 1000);

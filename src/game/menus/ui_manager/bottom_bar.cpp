@@ -62,6 +62,9 @@ Task UIManager::loadAPIData(int tab) {
     co_await SocialNetworkHandler::Instance->callCustomProfileAPI();
     showSocialScreen(tab, true);
     co_await SocialNetworkHandler::Instance->updateChallengedList();
+    // A friend whose challenge has cooled down can be challenged again.
+    if (SocialManager::Instance)
+        SocialManager::Instance->refreshLists();
 }
 
 void UIManager::showSocialScreen(int tab, bool fetch) {
