@@ -39,10 +39,10 @@ sigset_t blockStopSignals() {
     return signals;
 }
 
-int serveUntilStopped(const std::filesystem::path& folder, services::ServiceOptions options) {
+int serveUntilStopped(const std::filesystem::path& folder, services::ServiceOptions options, std::int64_t start) {
     const sigset_t stopSignals = blockStopSignals();
     const platform::SystemClock realClock;
-    platform::SimulatedClock lockstepClock;
+    platform::SimulatedClock lockstepClock(start);
     options.lockstepClock = &lockstepClock;
     const platform::Clock& clock =
         options.lockstepDevices > 0 ? static_cast<const platform::Clock&>(lockstepClock) : realClock;
@@ -73,9 +73,13 @@ int main(int argc, char** argv) {
     flags.add_option("--lockstep", options.lockstepDevices, "Run on simulated time, in step with N drivers")
         ->type_name("N")
         ->check(CLI::Range(1, 16));
+    std::int64_t start = platform::SimulatedClock::defaultStart;
+    flags.add_option("--start", start, "With --lockstep: begin the simulated time at this UTC time, in milliseconds")
+        ->type_name("MILLISECONDS")
+        ->check(CLI::PositiveNumber);
     flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the services do");
     flags.set_version_flag("--version", fmt::format("Tarnwick {}", TARNWICK_VERSION));
     app::addManualFlag(flags, manual, TARNWICK_VERSION);
 
-    return app::parseAndRun(flags, argc, argv, [&] { return serveUntilStopped(folder, options); });
+    return app::parseAndRun(flags, argc, argv, [&] { return serveUntilStopped(folder, options, start); });
 }

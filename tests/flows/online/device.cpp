@@ -231,4 +231,22 @@ void Device::goHome() {
     closePopups();
 }
 
+void Device::leaveMatch() {
+    for (int attempt = 0; attempt < 20 && scene() != "MainMenu"; ++attempt) {
+        const GameManager& match = *GameManager::inst;
+        const auto isAskingToLeave = match.quitPopUpPanel->isShown() || match.quitPopUpPanel_UserComfirm->isShown();
+        if (isAskingToLeave && canTap("Leave"))
+            tap("Leave");
+        else if (match.levelUpPanel->isShown())
+            tap(controls().back().position);
+        else if (canTap("Home"))
+            tap("Home");
+        else
+            back();
+        wait(1);
+    }
+    EXPECT_EQ(scene(), "MainMenu");
+    closePopups();
+}
+
 } // namespace game

@@ -47,6 +47,8 @@ public:
     void finishMatch();
     void askForRematch();
     void goHome();
+    /// Mid-match or after it, as a player does: the back key or a popup's way home, then its confirmation.
+    void leaveMatch();
 
     const int number;
     /// The turns, by `onlyTurnSyncCounter`, that this player lets run out.

@@ -131,24 +131,6 @@ private:
     platform::Random random_;
 };
 
-/// As a player does: the back key or a popup's way home, then its confirmation.
-void leaveMatch(Device& device) {
-    for (int attempt = 0; attempt < 20 && device.scene() != "MainMenu"; ++attempt) {
-        const GameManager& match = *GameManager::inst;
-        const auto isAskingToLeave = match.quitPopUpPanel->isShown() || match.quitPopUpPanel_UserComfirm->isShown();
-        if (isAskingToLeave && device.canTap("Leave"))
-            device.tap("Leave");
-        else if (match.levelUpPanel->isShown())
-            device.tap(device.controls().back().position);
-        else if (device.canTap("Home"))
-            device.tap("Home");
-        else
-            device.back();
-        device.wait(1);
-    }
-    EXPECT_EQ(device.scene(), "MainMenu");
-}
-
 using HostilePeer = OnlineTest;
 
 TEST_F(HostilePeer, ForgedAndRepeatedCardsSeatAndChargeOnce) {
@@ -220,7 +202,7 @@ TEST_F(HostilePeer, CannotHoldItsVictimInARematchThatNeverStarts) {
         if (device.number == victim) {
             device.tap(GameManager::inst->rematchButton->node().name);
             device.wait(12);
-            return leaveMatch(device);
+            return device.leaveMatch();
         }
         rooms().call("rematchRPC", {std::uint8_t(GlobalInfo::inst->userId)}, Receivers::Others);
         for (int frame = 0; frame < 40 * 60; ++frame, device.runFrames())
@@ -252,7 +234,7 @@ TEST_P(FuzzingPeer, CrashesNothingAndCostsOneFeeAtMost) {
             return clearRecordedErrors();
 
         EXPECT_LT(longestStep, CLOCKS_PER_SEC) << "a frame froze";
-        leaveMatch(device);
+        device.leaveMatch();
         EXPECT_GE(wallet()["coins"].asInt(), device.report["home"]["coins"].asInt() - entryFee);
     };
     run(seed % 3 == 2 ? 4 : 2, script, seed);

@@ -15,10 +15,11 @@ using platform::Json;
 OnlineTest::Reports OnlineTest::run(int devices, const Script& script, std::uint64_t seed) {
     std::optional<support::ChildProcess> services;
     if (devices > 1 || beforeDevices) {
-        services.emplace(
-            support::builtProgram("carrom-services"),
-            std::vector<std::string>{"--data-dir", folder() / "services", "--lockstep", std::to_string(devices)},
-            support::ChildProcess::Streams::Piped);
+        std::vector<std::string> flags{"--data-dir", folder() / "services", "--lockstep", std::to_string(devices)};
+        if (servicesStart)
+            flags.insert(flags.end(), {"--start", std::to_string(*servicesStart)});
+        services.emplace(support::builtProgram("carrom-services"), std::move(flags),
+                         support::ChildProcess::Streams::Piped);
         EXPECT_THAT(services->readLine().value_or(""), testing::StartsWith("Ready"));
         if (beforeDevices)
             beforeDevices(folder() / "services" / "client.json");

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -33,6 +34,8 @@ protected:
     /// If set, even a single device plays through `carrom-services`, and this is called with its `client.json` before
     /// any device starts.
     std::function<void(const std::filesystem::path& clientFile)> beforeDevices;
+    /// When the services' simulated time begins, in UTC milliseconds; by default the devices' own first day.
+    std::optional<std::int64_t> servicesStart;
 
 private:
     support::TemporaryFolder folder_;

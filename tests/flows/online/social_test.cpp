@@ -67,7 +67,17 @@ bool listsFriend(int userId) {
                                [&](const SocialData& each) { return each.userId == userId && !each.isSearchedData; });
 }
 
-TEST_F(Social, ARequestIsApprovedInTheInboxAndAGiftPaysOnce) {
+/// On the friends list: whether the friend's gift button opens the gift's options.
+bool giftOpens(Device& device) {
+    device.tapSoon("Gift");
+    device.wait(1);
+    const bool opens = device.canTap("GiftCoins");
+    if (opens)
+        device.back();
+    return opens;
+}
+
+TEST_F(Social, ARequestIsApprovedInTheInboxAndAGiftPaysOnceAndWaitsADay) {
     Notes notes(folder());
     run(2, [&](Device& device) {
         const int other = exchangeIds(device, notes);
@@ -89,7 +99,10 @@ TEST_F(Social, ARequestIsApprovedInTheInboxAndAGiftPaysOnce) {
             device.tapSoon("Gift");
             device.tapSoon("GiftCoins");
             device.expectSoon("the gift sent", [&] { return device.shows("GIFT HAS BEEN SENT"); });
+            notes.put("sent-at", std::to_string(SocialNetworkHandler::Instance->currentServerTime()));
             notes.put("gifted", "1");
+            device.wait(3);
+            EXPECT_FALSE(giftOpens(device)) << "the next gift waits the day";
             return;
         }
 
@@ -111,6 +124,27 @@ TEST_F(Social, ARequestIsApprovedInTheInboxAndAGiftPaysOnce) {
         EXPECT_EQ(EconomyManager::instance->masterCoins(), before + 500);
         EXPECT_FALSE(device.canTap("Accept"));
     });
+
+    // A alone, relaunched on its data folder with the services' clock an hour, then a day, past the gift.
+    const std::int64_t sentAt = std::stoll(platform::DataFolder(folder()).read("sent-at").value_or("0"));
+    beforeDevices = [](const std::filesystem::path&) {};
+    for (const auto& [later, waits] : {std::pair{3'600, true}, std::pair{86'400, false}}) {
+        SCOPED_TRACE(later);
+        servicesStart = (sentAt + later) * 1000;
+        run(1, [&](Device& device) {
+            const int other = std::stoi(notes.get(device, "id-1"));
+            openFriends(device, "MyFriends");
+            device.expectSoon("the friend", [&] { return listsFriend(other); });
+            device.wait(1);
+            EXPECT_EQ(device.shows("WAIT FOR"), waits);
+            EXPECT_EQ(giftOpens(device), !waits);
+            if (waits)
+                return;
+            device.tapSoon("Gift");
+            device.tapSoon("GiftCoins");
+            device.expectSoon("the second gift sent", [&] { return device.shows("GIFT HAS BEEN SENT"); });
+        });
+    }
 }
 
 /// Waits out the popup of a message, if one is up, so that the screen below can be reached.
@@ -142,28 +176,45 @@ void befriend(Device& device, Notes& notes, int other) {
     }
 }
 
-TEST_F(Social, AChallengeMeetsInOneRoomOfOneCode) {
+TEST_F(Social, ACarromChallengeThenAPoolOneEachMeetInOneRoomOfOneCode) {
     Notes notes(folder());
     run(2, [&](Device& device) {
         const int other = exchangeIds(device, notes);
         befriend(device, notes, other);
 
-        if (device.number == 0) {
-            device.tapSoon("Challenge");
-            device.tapSoon("ChallengeCarrom");
-            device.expectSoon("the answer", [&] { return device.canTap("PlayNow"); }, 30);
-            device.tap("PlayNow");
-        } else {
-            device.expectSoon("the challenge", [&] { return device.canTap("ChallengeAccept"); }, 30);
-            device.tap("ChallengeAccept");
-            device.expectSoon("the room", [&] { return device.canTap("PlayNow"); }, 30);
-            device.tap("PlayNow");
+        for (const auto& [type, picker] :
+             {std::pair{PlayType::CARROM_TYPE, "ChallengeCarrom"}, std::pair{PlayType::POOL_TYPE, "ChallengePool"}}) {
+            SCOPED_TRACE(picker);
+            if (device.number == 0) {
+                device.tapSoon("Challenge");
+                device.tapSoon(picker);
+                device.expectSoon("the answer", [&] { return device.canTap("PlayNow"); }, 30);
+                device.tap("PlayNow");
+            } else {
+                // The second waits out the sender's cool-down.
+                device.expectSoon("the challenge", [&] { return device.canTap("ChallengeAccept"); }, 180);
+                device.tap("ChallengeAccept");
+                device.expectSoon("the room", [&] { return device.canTap("PlayNow"); }, 30);
+                device.tap("PlayNow");
+            }
+            device.enterMatch();
+            EXPECT_EQ(GlobalInfo::MY_GameType, type);
+            EXPECT_EQ(GlobalInfo::inst->getPlayType(), type) << "the match loaded";
+            EXPECT_EQ(GlobalInfo::MY_roomCode.size(), 8u);
+            const std::string round = picker;
+            notes.put(fmt::format("room-{}-{}", round, device.number), GlobalInfo::MY_roomCode);
+            EXPECT_EQ(notes.get(device, fmt::format("room-{}-{}", round, 1 - device.number)), GlobalInfo::MY_roomCode);
+            notes.put(fmt::format("met-{}-{}", round, device.number), "1");
+            notes.get(device, fmt::format("met-{}-{}", round, 1 - device.number));
+
+            device.leaveMatch();
+            if (device.number == 0) {
+                // The friend's challenge button is back once the cool-down is over.
+                device.wait(static_cast<float>(SocialNetworkHandler::coolDownTimer));
+                openFriends(device, "MyFriends");
+                device.expectSoon("the friend", [&] { return listsFriend(other); });
+            }
         }
-        device.expectSoon("the match", [&] { return device.scene() == "NewGame"; }, 60);
-        EXPECT_EQ(GlobalInfo::MY_GameType, PlayType::CARROM_TYPE);
-        EXPECT_EQ(GlobalInfo::MY_roomCode.size(), 8u);
-        notes.put(fmt::format("room-{}", device.number), GlobalInfo::MY_roomCode);
-        EXPECT_EQ(notes.get(device, fmt::format("room-{}", 1 - device.number)), GlobalInfo::MY_roomCode);
     });
 }
 
