@@ -167,8 +167,12 @@ void UIManager::returnFromChallenge() {
 }
 
 void UIManager::DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) {
-    if (currentState == challengePanel || currentState == challengeLevelDetailPanel)
+    if (currentState == challengePanel || currentState == challengeLevelDetailPanel) {
+        // The player stays among the challenges; only a level that is being loaded keeps the overlay.
+        if (!LoadingManager::instance->isLoadingScene())
+            hideLoadingOverlay();
         return;
+    }
     if (isError) {
         interstitialWait.stop(); // Its end would open the main menu over the error.
         hideLoadingOverlay();
