@@ -43,8 +43,8 @@ UIManager::~UIManager() = default;
 
 void UIManager::onCreate() {
     instance = this;
-    // The last menu may have been left with its shop or an offer open.
-    ShopDataManager::AsPopup = false;
+    // The last menu may have been left with its shop, an offer or the delete-account screen open.
+    ShopDataManager::AsPopup = isDeleteInGameProfile = false;
     isDiwaliPopup = isInfiniteBoosterPopupShown = boooster_introduce_popup = isIndependenceDayOfferShown = false;
 }
 
