@@ -61,6 +61,13 @@ TEST_P(FacebookRefusal, ChangesNothingAndOnlyAnErrorSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, FacebookRefusal, testing::Values(Outcome::cancelled, Outcome::error));
 
+TEST_F(SocialLogin, OnTheFirstRunLeadsIntoTheTutorial) {
+    launch({});
+    tapFacebook();
+    ASSERT_TRUE(waitUntil([] { return player().loginType == PlayerProfileManager::facebookLogin; }, 10));
+    EXPECT_TRUE(waitUntil([&] { return canTap("LetsGo"); }, 10)) << "the back key does nothing until it is over";
+}
+
 TEST_F(SocialLogin, FromTheProfileOverTheChallengesLeavesNoLoadingBehind) {
     launch({});
     app::enterMenu(*this);

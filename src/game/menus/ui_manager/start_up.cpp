@@ -190,7 +190,10 @@ void UIManager::DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) {
     if (!handlemainMenu)
         return;
 
-    if (preferences().getInt(menu_keys::editorOffered) == 1 && !isTutorialDone()) {
+    // A guest's tutorial waits for the profile editor that is offered first; a social login is offered none.
+    const bool isEditorBehind =
+        preferences().getInt(menu_keys::editorOffered) == 1 || player().loginType != PlayerProfileManager::guestLogin;
+    if (isEditorBehind && !isTutorialDone()) {
         audio().Play_PopupClose();
         Active_FTUEPanel(FTUE_WELCOME);
     } else if (isItemHelpDue() && currentState == mainMenuPanel) {
