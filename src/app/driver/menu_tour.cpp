@@ -3,7 +3,9 @@
 #include "app/driver/commands.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
+#include "game/backend/http_request_handler.h"
 #include "game/backend/replies/rankings.h"
+#include "game/core/player_profile_manager.h"
 #include "game/core/scene_names.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/events/challenges_handler.h"
@@ -27,12 +29,14 @@
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/achievements/data_handler.h"
+#include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/quests/achievement_unlock_script.h"
 #include "game/progression/quests/quest_progress_script.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/season_handler.h"
+#include "game/progression/season_screens.h"
 #include "game/progression/tasks/task_designer.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_manager.h"
@@ -235,16 +239,45 @@ void openVideoSlots(UIManager& menu) {
     economy().MasterXpLevel = level;
 }
 
+/// The rankings of a registered player: the local backend registers him first, and the league tab asks again.
+void openLeaderboard(UIManager& menu) {
+    constexpr int leagueTab = 1;
+    if (!PlayerProfileManager::instance->isUserPresent()) {
+        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::WELCOME_API);
+        menu.callAfter(secondsToSettle / 4, [] {
+            if (LeaderBoardDataManager::instance)
+                LeaderBoardDataManager::instance->selectTab(leagueTab);
+        });
+    }
+    menu.Button_LeaderBoards();
+}
+
+/// The season as the local backend schedules it, so that its countdowns show a real end.
+void runSeason() {
+    const services::GameConfig settings;
+    SeasonHandler::setConfig(settings.forRequest(platform::Json::object(), platform::clock().utcMilliseconds()));
+}
+
 /// A season that runs, with the first stage's rewards waiting, one collected further on and a few points.
 void openSeason(UIManager& menu) {
-    SeasonHandler::setSeasonEnable(true);
+    runSeason();
     SeasonHandler& pass = *SeasonHandler::instance;
     pass.AddSeasonPoint(pass.seasonStages[0].requiredPoints + 3);
     menu.Active_SeasonPanel();
 }
 
+/// The first stage just collected, with points enough for the second, whose lock is opening.
+void openSeasonUnlocking(UIManager& menu) {
+    runSeason();
+    SeasonHandler& pass = *SeasonHandler::instance;
+    pass.AddSeasonPoint(pass.seasonStages[0].requiredPoints + pass.seasonStages[1].requiredPoints);
+    menu.Active_SeasonPanel();
+    SeasonUIHandler::instance->CollectFreeReward(0);
+}
+
 /// Every skin of the season, as if collected.
 void winSeasonSkins() {
+    runSeason();
     SeasonHandler& pass = *SeasonHandler::instance;
     for (SeasonStage& stage : pass.seasonStages)
         stage.free.state = stage.video.state = RewardState::Collected;
@@ -254,7 +287,7 @@ void winSeasonSkins() {
 /// At the level where the season is offered, halfway to the first stage.
 void showSeasonCard(UIManager&) {
     economy().setMasterXpLevel(3);
-    SeasonHandler::setSeasonEnable(true);
+    runSeason();
     SeasonHandler::instance->AddSeasonPoint(SeasonHandler::instance->seasonStages[0].requiredPoints / 2);
 }
 
@@ -428,6 +461,8 @@ const std::map<std::string, Opener> openers{
     {"AllLeagues", [](UIManager& menu) { joinLeague(false, 0); menu.Active_DeActiveAllLeaguePopup(true); }},
     {"DailyRewards", openDailyRewards},
     {"Season", openSeason},
+    {"SeasonUnlocking", openSeasonUnlocking},
+    {"Leaderboard", openLeaderboard},
     {"HomeWithSeason", showSeasonCard},
     {"StrikerSkins", [](UIManager& menu) { winSeasonSkins(); menu.Active_DeActiveStrikerSkin(true); }},
     {"PuckSkins", [](UIManager& menu) { winSeasonSkins(); menu.Active_DeActivePuckSkin(true); }},

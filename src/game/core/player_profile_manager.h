@@ -81,6 +81,9 @@ public:
     /// Shows the picture, or the frame, that the current value stands for.
     void SetPlayerImage();
     void SetPlayerFrameImage();
+    /// Puts on a frame or a picture that the season or an event gave (its profile value), and tells the backend.
+    void wearFrame(int value);
+    void wearPicture(int value);
 
     static bool InviteRewardGiven();
     static void setInviteRewardGiven(bool given);

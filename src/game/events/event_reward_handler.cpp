@@ -151,35 +151,21 @@ void EventRewardHandler::ClaimReward(int currentEventId, int rewardIndex, Node& 
 }
 
 void EventRewardHandler::AssignIconOnStriker(int ID) {
-    StrikerStoreData& store = *StrikerStoreData::instance;
-    for (Strikers& striker : store.strikers)
-        if (striker.strikerID == setUp().defaultStriker())
-            striker.strikerSkinValue = ID;
-    store.SaveDataStriker(true);
+    StrikerStoreData::instance->wearStrikerSkin(ID);
     uploadStore();
 }
 
 void EventRewardHandler::AssignIconOnPuck(int ID) {
-    StrikerStoreData& store = *StrikerStoreData::instance;
-    for (Pucks& puck : store.pucks)
-        if (puck.puckId == setUp().myDefalutPiece())
-            puck.puckSkinValue = ID;
-    store.SaveDataPucks(true);
+    StrikerStoreData::instance->wearPuckSkin(ID);
     uploadStore();
 }
 
 void EventRewardHandler::AssignIconOnFrame(int ID) {
-    player().setPlayerFrameValue(ID + profileOffset);
-    if (UIManager::instance)
-        UIManager::instance->framePicNumber = ID + profileOffset;
-    player().SetPlayerFrameImage();
-    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE);
+    player().wearFrame(ID + profileOffset);
 }
 
 void EventRewardHandler::AssignIconOnAvatar(int ID) {
-    player().setPlayerImageValue(ID + profileOffset);
-    player().SetPlayerImage();
-    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE);
+    player().wearPicture(ID + profileOffset);
 }
 
 bool EventRewardHandler::IsPuckPresentInEvent(int skinValue) const {

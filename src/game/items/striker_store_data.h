@@ -18,6 +18,10 @@ public:
     void SaveDataStriker(bool saveDataOnServer);
     void SaveDataPucks(bool saveDataOnServer);
     void SaveDataBoards(bool saveDataOnServer);
+    /// Puts a skin on the striker or the puck set in use (every entry of its id; -1 is its own look), and saves the
+    /// list with the server sync.
+    void wearStrikerSkin(int skinValue);
+    void wearPuckSkin(int skinValue);
     /// A copy that came from the backend (`fromLocal` false) never brings back a skin.
     void LoadDataStriker(bool fromLocal);
     void LoadDataPucks(bool fromLocal);

@@ -41,22 +41,8 @@ void flyToCounter(const Node& source, EffectType effect) {
         UIManager::instance->coinAdder->addCoin(source.position(), flyingIcons, effect);
 }
 
-void wearStriker(int id) {
-    StrikerStoreData& store = *StrikerStoreData::instance;
-    for (Strikers& striker : store.strikers)
-        if (striker.strikerID == setUp().defaultStriker())
-            striker.strikerSkinValue = id;
-    store.SaveDataStriker(true);
-    request(HTTP_STATE::ALL_STORE_DATA_API);
-    request(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
-}
-
-void wearPuck(int id) {
-    StrikerStoreData& store = *StrikerStoreData::instance;
-    for (Pucks& puck : store.pucks)
-        if (puck.puckId == setUp().myDefalutPiece())
-            puck.puckSkinValue = id;
-    store.SaveDataPucks(true);
+/// The store's states and the profile's statistics carry the item worn.
+void uploadStore() {
     request(HTTP_STATE::ALL_STORE_DATA_API);
     request(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
 }
@@ -98,13 +84,15 @@ void SeasonUIHandler::grant(const SeasonReward& reward, bool isVideo, const Node
         claimOnly(UIManager::is_Claim_Striker);
         audio().Play_StarBlast();
         season().keep(reward);
-        wearStriker(reward.id);
+        StrikerStoreData::instance->wearStrikerSkin(reward.id);
+        uploadStore();
         break;
     case SeasonRewardType::PuckSkin:
         claimOnly(UIManager::is_Claim_Pucks);
         audio().Play_StarBlast();
         season().keep(reward);
-        wearPuck(reward.id);
+        StrikerStoreData::instance->wearPuckSkin(reward.id);
+        uploadStore();
         break;
     case SeasonRewardType::Boards:
         claimOnly(UIManager::is_Claim_Board);
@@ -119,19 +107,13 @@ void SeasonUIHandler::grant(const SeasonReward& reward, bool isVideo, const Node
         claimOnly(UIManager::is_Claim_Frames);
         audio().Play_StarBlast();
         season().keep(reward);
-        player().setPlayerFrameValue(reward.id + SeasonHandler::firstProfileValue);
-        if (UIManager::instance)
-            UIManager::instance->framePicNumber = reward.id + SeasonHandler::firstProfileValue;
-        player().SetPlayerFrameImage();
-        request(HTTP_STATE::UPDATE_PROFILE);
+        player().wearFrame(reward.id + SeasonHandler::firstProfileValue);
         break;
     case SeasonRewardType::Avatars:
         claimOnly(UIManager::is_Claim_Avatar);
         audio().Play_StarBlast();
         season().keep(reward);
-        player().setPlayerImageValue(reward.id + SeasonHandler::firstProfileValue);
-        player().SetPlayerImage();
-        request(HTTP_STATE::UPDATE_PROFILE);
+        player().wearPicture(reward.id + SeasonHandler::firstProfileValue);
         break;
     case SeasonRewardType::ExtraCoin:
         if (!isVideo || !SaveLoad::savedGames.isSeasonPassGoldNameClaim) {

@@ -1,4 +1,5 @@
 // How the season screen draws itself from the model; the claims are in season_claims.cpp.
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
@@ -21,7 +22,6 @@ SCENE_COMPONENT(SeasonUIHandler);
 
 namespace {
 
-constexpr float unlockSeconds = 0.6f;
 constexpr float messageSeconds = 2.2f;
 constexpr Color white = Color::fromBytes(255, 255, 255);
 constexpr Color red = Color::fromBytes(255, 96, 80);
@@ -57,7 +57,7 @@ void SeasonRewardView::describe(Fields& fields) {
 }
 
 void SeasonData::describe(Fields& fields) {
-    SCENE_FIELDS(row, stageLevelText, stageLabelImage, unlocking, free, video);
+    SCENE_FIELDS(row, stageLevelText, stageLabelImage, belowLockObj, free, video);
 }
 
 void SeasonUIHandler::describe(Fields& fields) {
@@ -67,6 +67,7 @@ void SeasonUIHandler::describe(Fields& fields) {
     SCENE_HANDLER(CollectVideoReward);
     SCENE_HANDLER(GoldPassButtonClick);
     SCENE_HANDLER(Button_infoPanel);
+    SCENE_HANDLER(AnimationCompleteState);
 }
 
 void SeasonUIHandler::onEnable() {
@@ -97,17 +98,14 @@ void SeasonUIHandler::AssignData() {
     goldPassButton->setActive(!SaveLoad::savedGames.isSeasonPassPurchased);
 
     currentAnimStage = -1;
+    for (const SeasonData& row : seasonDatas)
+        row.belowLockObj->node().setActive(false);
     std::optional<std::size_t> focus;
     for (std::size_t i = 0; i < seasonDatas.size() && i < pass.seasonStages.size(); ++i) {
         drawRow(i);
-        const RewardState free = pass.seasonStages[i].free.state;
-        if (free == RewardState::Avaliable || free == RewardState::Animation ||
-            (free == RewardState::Collected && int(i) + 1 == std::min(stage, SeasonHandler::stageCount)))
-            focus = i;
+        drawLocks(i, focus);
     }
     SnapTo(focus.value_or(0));
-    if (currentAnimStage >= 0 && !unlocking.isRunning())
-        startTask(unlocking, unlockRow());
     if (AssignSeasonDataOnMainmenu::instance)
         AssignSeasonDataOnMainmenu::instance->disableSeasonCliam();
 }
@@ -119,9 +117,6 @@ void SeasonUIHandler::drawRow(std::size_t index) {
     const RewardState free = stage.free.state;
     const bool open = free == RewardState::Avaliable || free == RewardState::Unlock;
     row.stageLabelImage->picture = stageLabel[free == RewardState::Collected ? 2 : open ? 1 : 0];
-    row.unlocking->setActive(free == RewardState::Animation);
-    if (free == RewardState::Animation)
-        currentAnimStage = int(index);
     drawReward(row.free, stage.free, false, index);
     drawReward(row.video, stage.video, true, index);
 }
@@ -144,17 +139,46 @@ void SeasonUIHandler::SnapTo(std::size_t index) {
         scroll->scrollTo(*seasonDatas[index].row);
 }
 
-/// The row's lock opens; its end makes the row's rewards available.
-Task SeasonUIHandler::unlockRow() {
-    const auto index = static_cast<std::size_t>(currentAnimStage);
-    Node& lock = *seasonDatas[index].unlocking;
-    tween::scale(lock, 1.4f, unlockSeconds);
-    co_await seconds(unlockSeconds);
-    lock.setLocalScale(1);
-    AnimationCompleteState();
+void SeasonUIHandler::showLock(std::size_t index, bool shown, const char* trigger) {
+    Animator& lock = *seasonDatas[index].belowLockObj;
+    lock.node().setActive(shown);
+    lock.setTrigger(trigger);
+}
+
+/// The locks between the rows mark how far the track is open: one under the available row, or under the last one
+/// collected while the next is still locked. A row that unlocks takes the lock down from the row above.
+void SeasonUIHandler::drawLocks(std::size_t index, std::optional<std::size_t>& focus) {
+    const int stage = season().MyCurrentStage();
+    const auto& stages = season().seasonStages;
+    switch (stages[index].free.state) {
+    case RewardState::Avaliable:
+        showLock(index, true, "NormalLock");
+        focus = index;
+        break;
+    case RewardState::Animation:
+        showLock(index, true, "ActiveLock");
+        if (index > 0)
+            showLock(index - 1, true, "DeactiveLock");
+        focus = index;
+        currentAnimStage = int(index);
+        break;
+    case RewardState::Collected:
+        if (stage >= SeasonHandler::stageCount) {
+            showLock(index, false, "NormalLock");
+            focus = index;
+        } else if (stage >= 1 && int(index) == stage - 1) {
+            showLock(index, stages[std::size_t(stage)].free.state == RewardState::Lock, "NormalLock");
+            focus = index;
+        }
+        break;
+    case RewardState::Lock:
+    case RewardState::Unlock: break;
+    }
 }
 
 void SeasonUIHandler::AnimationCompleteState() {
+    if (currentAnimStage < 0)
+        return;
     season().AnimationCompleteState();
     currentAnimStage = -1;
     AssignData();

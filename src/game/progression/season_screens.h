@@ -3,6 +3,7 @@
 #include "game/prelude.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ struct SeasonData {
     Ref<Node> row;
     Ref<Label> stageLevelText;
     Ref<Image> stageLabelImage;
-    Ref<Node> unlocking;
+    /// The lock between this row and the next, with the clips "NormalLock" (at rest), "ActiveLock" (it arrives under
+    /// a row that unlocks) and "DeactiveLock" (it opens above that row, and its end makes the row available).
+    Ref<Animator> belowLockObj;
     SeasonRewardView free, video;
 };
 
@@ -72,7 +75,8 @@ private:
     void message(const SeasonReward& reward);
     void SnapTo(std::size_t index);
     Task ResetDiyaCounterView();
-    Task unlockRow();
+    void showLock(std::size_t index, bool shown, const char* trigger);
+    void drawLocks(std::size_t index, std::optional<std::size_t>& focus);
 
     Ref<Label> seasonTimerText, nextStageText, diya_Counter_text, seasonInfoText, SeasonInfoText_note;
     Ref<Slider> sliderValue;
@@ -86,7 +90,7 @@ private:
     int videoRewardCollectIndex = -1;
     int currentAnimStage = -1;
     bool lockClick = false;
-    TaskHandle pulse, unlocking, messageTimer;
+    TaskHandle pulse, messageTimer;
 };
 
 /// The home screen's season card: the stage, how far toward the next, and whether a reward waits.
@@ -112,6 +116,8 @@ private:
     void ApplesStageChanged(int stage);
     void ApplesPointsChanged(int points);
     void ApplesSeasonEnableChanged(bool enable);
+    void BoosterEnableChanged(bool enable);
+    void SaleBoosterEnableChanged(bool enable);
 
     Ref<Label> nextStageText, diyaCounterText, seasonTimeText, season_update_available_Text;
     Ref<Slider> sliderValue;

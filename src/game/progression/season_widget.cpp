@@ -3,8 +3,10 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/items/booster_handler.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/coin_adder.h"
+#include "game/menus/sale_booster_handler.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
@@ -50,6 +52,8 @@ void AssignSeasonDataOnMainmenu::onEnable() {
     SeasonHandler::seasonStageEvent.connect(*this, &AssignSeasonDataOnMainmenu::ApplesStageChanged);
     SeasonHandler::seasonPointsEvent.connect(*this, &AssignSeasonDataOnMainmenu::ApplesPointsChanged);
     SeasonHandler::seasonSeasonEnableEvent.connect(*this, &AssignSeasonDataOnMainmenu::ApplesSeasonEnableChanged);
+    BoosterHandler::boosterEnableEvent.connect(*this, &AssignSeasonDataOnMainmenu::BoosterEnableChanged);
+    SaleBoosterHandler::saleBoosterEnableEvent.connect(*this, &AssignSeasonDataOnMainmenu::SaleBoosterEnableChanged);
     enableAssignSeasonDataOnMainMenu();
     startTask(loading, waitingforloadingData());
 }
@@ -58,6 +62,8 @@ void AssignSeasonDataOnMainmenu::onDisable() {
     SeasonHandler::seasonStageEvent.disconnect(*this);
     SeasonHandler::seasonPointsEvent.disconnect(*this);
     SeasonHandler::seasonSeasonEnableEvent.disconnect(*this);
+    BoosterHandler::boosterEnableEvent.disconnect(*this);
+    SaleBoosterHandler::saleBoosterEnableEvent.disconnect(*this);
 }
 
 Task AssignSeasonDataOnMainmenu::waitingforloadingData() {
@@ -141,6 +147,18 @@ void AssignSeasonDataOnMainmenu::ApplesSeasonEnableChanged(bool enable) {
     seasonLayout->setActive(enable);
     if (enable)
         enableAssignSeasonDataOnMainMenu();
+}
+
+// The home screen passes the switches of the aim booster's offers on to the menu, which opens their popups.
+
+void AssignSeasonDataOnMainmenu::BoosterEnableChanged(bool enable) {
+    if (UIManager::instance && preferences().getInt(booster_keys::offerShown) == 0)
+        UIManager::instance->HandleAimBoosterPopup(enable);
+}
+
+void AssignSeasonDataOnMainmenu::SaleBoosterEnableChanged(bool enable) {
+    if (UIManager::instance)
+        UIManager::instance->HandleSaleBooster(enable);
 }
 
 void AssignSeasonDataOnMainmenu::SliderAnimation() {

@@ -208,6 +208,11 @@ void Backend::endLeagues() {
     leagues_.endAll(clock_.utcMilliseconds());
 }
 
+void Backend::grantSeasonPass(UserId user) {
+    const std::lock_guard lock(mutex_);
+    profiles_.grantSeasonPass(user);
+}
+
 void Backend::configure(const Json& changes) {
     const std::lock_guard lock(mutex_);
     config_.change(changes);

@@ -41,6 +41,8 @@ public:
     void configure(const Json& changes);
     /// Ends every running league now; each rolls over on its player's next request.
     void endLeagues();
+    /// Makes the profile an owner of the season pass ("IsSeasonPassPurchased").
+    void grantSeasonPass(UserId user);
 
     std::vector<Json> feedback();
     std::vector<Json> analyticsProfiles();

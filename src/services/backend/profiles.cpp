@@ -158,6 +158,10 @@ UserId Profiles::requireUser(const Json& request) {
     return user;
 }
 
+void Profiles::grantSeasonPass(UserId user) {
+    merge(user, Json::object({{"IsSeasonPassPurchased", true}}));
+}
+
 Json Profiles::fieldsOfUser(UserId user) {
     return Json::parse(database_.first("SELECT fields FROM profiles WHERE id = ?", {user}).value().text(0));
 }

@@ -24,6 +24,8 @@ public:
 
     /// Counts the uploads of a profile's documents; a device that has seen fewer restores from here.
     std::int64_t versionOf(UserId user);
+    /// As a purchase of the season pass that the store has confirmed; the profile's next welcome tells its device.
+    void grantSeasonPass(UserId user);
     /// The request's "userId"; refuses the request unless that profile exists.
     UserId requireUser(const Json& request);
 

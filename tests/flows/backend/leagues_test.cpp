@@ -3,7 +3,9 @@
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/match/game_manager.h"
+#include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
 #include "platform/preferences.h"
@@ -92,6 +94,93 @@ protected:
         wait(0.5f);
     }
 };
+
+/// The league's table on the leaderboard as it shows: the ranks of its rows, whether the own row is among them, and
+/// the positions of the zones' separators among the children.
+struct Table {
+    std::vector<int> ranks;
+    bool withOwnRow = false;
+    std::vector<int> separators;
+};
+
+Table shownTable() {
+    Table table;
+    int place = 0;
+    for (const Node* child : LeaderBoardDataManager::instance->node().find("Table/Content")->children()) {
+        if (!child->isShown())
+            continue;
+        if (const Ref<PositionDataAssigner> row = child->get<PositionDataAssigner>()) {
+            table.ranks.push_back(row->rank);
+            table.withOwnRow |= row->isMyData;
+        } else {
+            table.separators.push_back(place);
+        }
+        ++place;
+    }
+    return table;
+}
+
+TEST_F(LeagueScreen, TheCoinsOfAMatchRankTheLeagueWhosePrizeIsOfferedAndPaidOnce) {
+    constexpr std::int64_t matchCoins = 1'000'000;
+    inLaunch({}, [&] {
+        startRegistered();
+        economy().AddCoins(int(matchCoins), true, false);
+        drainQueue();
+        ASSERT_EQ(wire->sent(UPDATE_LEAGUE).size(), 1u);
+        EXPECT_EQ(wire->sent(UPDATE_LEAGUE)[0].body["Coins"].asLong(), matchCoins);
+
+        // Back in the menu, the league just entered shows the player's new position first.
+        app::openMenuView(*this, "Leaderboard");
+        drainQueue();
+        wait(0.5f);
+        tap("Close");
+        const Table table = shownTable();
+        const int places = leagues().leagueLeaderboardData->MaxUsersAllowed;
+        ASSERT_EQ(table.ranks.size(), std::size_t(places));
+        EXPECT_EQ(table.ranks.front(), 1);
+        EXPECT_EQ(table.ranks.back(), places);
+        EXPECT_TRUE(table.withOwnRow);
+        EXPECT_EQ(table.separators, leagues().leagueLeaderboardData->promotionZone);
+        const std::string& timeLeft =
+            LeaderBoardDataManager::instance->node().find("Current/Time")->get<Label>()->text();
+        EXPECT_THAT(timeLeft, testing::MatchesRegex("0[67]d:[0-9]{2}h"));
+        EXPECT_FALSE(canTap("Claim"));
+
+        backend().endLeagues();
+        tap("WorldTab");
+        drainQueue();
+        tap("LeagueTab");
+        drainQueue();
+        wait(0.5f);
+        ASSERT_TRUE(canTap("Claim"));
+        EXPECT_EQ(shownTable().separators, leagues().leagueLeaderboardData->promotionZone);
+        const std::int64_t before = economy().masterCoins();
+        tap("Claim");
+        wait(1.5f);
+        drainQueue();
+        EXPECT_EQ(economy().masterCoins() - before, leagues().GetPlayerRewardValue(1, 1));
+
+        for (const char* tab : {"TodayTab", "LeagueTab"}) {
+            tap(tab);
+            drainQueue();
+        }
+        wait(0.5f);
+        EXPECT_FALSE(canTap("Claim")) << "after switching tabs";
+        app::openMenuView(*this, "Leaderboard");
+        drainQueue();
+        wait(0.5f);
+        EXPECT_FALSE(canTap("Claim")) << "after reopening";
+    });
+
+    startRegistered();
+    perform(WELCOME_API);
+    const std::int64_t coins = economy().masterCoins();
+    app::openMenuView(*this, "Leaderboard");
+    drainQueue();
+    wait(0.5f);
+    EXPECT_FALSE(canTap("Claim")) << "after relaunching";
+    EXPECT_EQ(economy().masterCoins(), coins);
+}
 
 TEST_F(LeagueScreen, HostileRowsShowTheGenericPictureAndNoEmblemAndFetchNothing) {
     openWith([](Json& reply) {

@@ -1,9 +1,11 @@
 #include "game/core/player_profile_manager.h"
 
+#include "game/backend/http_request_handler.h"
 #include "game/core/lookup.h"
 #include "game/core/reward_pictures.h"
 #include "game/events/event_reward_handler.h"
 #include "game/localisation/string_constants.h"
+#include "game/menus/ui_manager.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/season_handler.h"
@@ -86,6 +88,20 @@ void PlayerProfileManager::SetPlayerFrameImage() {
     }
     const WonSkins& source = rewardSource(playerFrameValue >= firstEventFrameValue);
     setPlayerFrameImage(orElse(source.getFrameIcon(playerFrameValue - firstRewardValue), getFrameIcon(0)));
+}
+
+void PlayerProfileManager::wearFrame(int value) {
+    setPlayerFrameValue(value);
+    if (UIManager::instance)
+        UIManager::instance->framePicNumber = value;
+    SetPlayerFrameImage();
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE);
+}
+
+void PlayerProfileManager::wearPicture(int value) {
+    setPlayerImageValue(value);
+    SetPlayerImage();
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE);
 }
 
 void PlayerProfileManager::setPlayerImage(Picture picture) {

@@ -4,6 +4,7 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
+#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "platform/json.h"
@@ -90,6 +91,20 @@ void StrikerStoreData::SaveDataStriker(bool saveDataOnServer) {
 
 void StrikerStoreData::SaveDataPucks(bool saveDataOnServer) {
     save(PuckStates, GetPuckDataString(), saveDataOnServer);
+}
+
+void StrikerStoreData::wearStrikerSkin(int skinValue) {
+    for (Strikers& striker : strikers)
+        if (striker.strikerID == GlobalInfo::inst->defaultStriker())
+            striker.strikerSkinValue = skinValue;
+    SaveDataStriker(true);
+}
+
+void StrikerStoreData::wearPuckSkin(int skinValue) {
+    for (Pucks& puck : pucks)
+        if (puck.puckId == GlobalInfo::inst->myDefalutPiece())
+            puck.puckSkinValue = skinValue;
+    SaveDataPucks(true);
 }
 
 void StrikerStoreData::SaveDataBoards(bool saveDataOnServer) {

@@ -220,13 +220,15 @@ void LeaderBoardDataManager::AssignMyLeagueLeaderBoard() {
         mine->isMyData = true;
         mine->AssignData();
     }
-    // Separators between the zones, at their places among the rows.
+    // Separators between the zones, at their places among the rows. The rows of an earlier fill may still stand
+    // before them, destroyed but not yet gone, so the places count from the first row of this one.
+    const int first = leagueRows.empty() ? parent->childCount() : leagueRows.front()->node().siblingIndex();
     for (const int place : league.promotionZone) {
-        if (place < 0 || place > static_cast<int>(parent->children().size()))
+        if (place < 0 || place > parent->childCount() - first)
             continue;
         Node& separator = promotionPrefab->instantiate(parent.get());
         separator.setActive(true);
-        separator.setSiblingIndex(place);
+        separator.setSiblingIndex(first + place);
     }
 }
 

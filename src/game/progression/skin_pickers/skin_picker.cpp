@@ -104,11 +104,7 @@ std::vector<SkinPicker::Look> StrikerSkinSelectionHandler::looks() const {
 }
 
 void StrikerSkinSelectionHandler::wear(int skinValue) {
-    StrikerStoreData& store = *StrikerStoreData::instance;
-    for (Strikers& striker : store.strikers)
-        if (striker.strikerID == setUp().defaultStriker())
-            striker.strikerSkinValue = skinValue;
-    store.SaveDataStriker(true);
+    StrikerStoreData::instance->wearStrikerSkin(skinValue);
     if (StrikerManager::instance)
         StrikerManager::instance->AssignData(false);
 }
@@ -131,11 +127,7 @@ std::vector<SkinPicker::Look> PuckSkinSelectionhandler::looks() const {
 }
 
 void PuckSkinSelectionhandler::wear(int skinValue) {
-    StrikerStoreData& store = *StrikerStoreData::instance;
-    for (Pucks& puck : store.pucks)
-        if (puck.puckId == setUp().myDefalutPiece())
-            puck.puckSkinValue = skinValue;
-    store.SaveDataPucks(true);
+    StrikerStoreData::instance->wearPuckSkin(skinValue);
     if (PuckManager::instance)
         PuckManager::instance->AssignData(false);
 }

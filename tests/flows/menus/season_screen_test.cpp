@@ -1,0 +1,94 @@
+#include "flows/menus/menu_test.h"
+#include "game/items/booster_handler.h"
+#include "game/menus/sale_booster_handler.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/season_handler.h"
+#include "game/progression/season_screens.h"
+#include "game/progression/tasks/task_designer.h"
+
+namespace game {
+namespace {
+
+class SeasonScreen : public MenuTest {
+protected:
+    static SeasonHandler& pass() { return *SeasonHandler::instance; }
+
+    void launchInSeason() {
+        launchAtHome();
+        economy().setMasterXpLevel(3);
+        SeasonHandler::setSeasonEnable(true);
+    }
+};
+
+TEST_F(SeasonScreen, TheNextRowWaitsUntilItsLockHasOpened) {
+    launchInSeason();
+    pass().AddSeasonPoint(pass().seasonStages[0].requiredPoints + pass().seasonStages[1].requiredPoints);
+    menu().Active_SeasonPanel();
+    tapThrough({"Free1"});
+    ASSERT_EQ(pass().seasonStages[1].free.state, RewardState::Animation);
+    wait(0.5f);
+    tap("Free2");
+    EXPECT_EQ(pass().seasonStages[1].free.state, RewardState::Animation) << "a row that unlocks takes no tap";
+
+    // Closed halfway, the opening starts again with the screen.
+    back();
+    menu().Active_SeasonPanel();
+    wait(0.8f);
+    EXPECT_EQ(pass().seasonStages[1].free.state, RewardState::Animation);
+    wait(1);
+    EXPECT_EQ(pass().seasonStages[1].free.state, RewardState::Avaliable);
+    EXPECT_EQ(pass().seasonStages[1].video.state, RewardState::Avaliable);
+    EXPECT_TRUE(canTap("Free2"));
+}
+
+/// How far the achievements of a kind have come, all of them together.
+int achieved(ACHIEVEMNT_ID kind) {
+    int sum = 0;
+    for (const Achievement& achievement : DataHandler::Instance->getAchievements())
+        if (achievement.AchievementId == kind)
+            sum += achievement.currentValue;
+    return sum;
+}
+
+TEST_F(SeasonScreen, ClaimsAndStagesCountForTheirTasksAndAchievements) {
+    launchInSeason();
+    ASSERT_TRUE(waitUntil([] { return TaskDesigner::Instance->TasksInited; }));
+    std::vector<DailyTask>& set = TaskDesigner::Instance->dailyQuests.Tasks;
+    set[0] = {.QuestId = QUEST_ID::CLAIM_X_FREE_REWARD, .MaxCount = 9};
+    set[1] = {.QuestId = QUEST_ID::CLAIM_X_VIDEO_REWARDS_FROM_SEASON_PASS, .MaxCount = 9};
+    set[2] = {.QuestId = QUEST_ID::UNLOCK_X_TIER_IN_SEASON_PASS, .MaxCount = 9};
+    SaveLoad::savedGames.setIsSeasonPassPurchased(true);
+    const int videos = achieved(ACHIEVEMNT_ID::CLAIM_X_VIDEO_REWARDS_FROM_SEASON_PASS);
+    const int lastStages = achieved(ACHIEVEMNT_ID::REACH_TIER_20_IN_X_SEASON_PASS);
+
+    pass().AddSeasonPoint(pass().seasonStages[0].requiredPoints);
+    menu().Active_SeasonPanel();
+    tapThrough({"Free1", "Video1"});
+    EXPECT_EQ(set[0].CurrentCount, 1);
+    EXPECT_EQ(set[1].CurrentCount, 1);
+    EXPECT_EQ(set[2].CurrentCount, 1);
+    EXPECT_GT(achieved(ACHIEVEMNT_ID::CLAIM_X_VIDEO_REWARDS_FROM_SEASON_PASS), videos);
+    EXPECT_EQ(achieved(ACHIEVEMNT_ID::REACH_TIER_20_IN_X_SEASON_PASS), lastStages);
+
+    // The last stage.
+    pass().setMyCurrentStage(SeasonHandler::stageCount - 1);
+    pass().AddSeasonPoint(pass().seasonStages.back().requiredPoints);
+    pass().seasonStages.back().free.state = RewardState::Avaliable;
+    SeasonUIHandler::instance->CollectFreeReward(SeasonHandler::stageCount - 1);
+    EXPECT_EQ(pass().MyCurrentStage(), SeasonHandler::stageCount);
+    EXPECT_EQ(set[2].CurrentCount, 2);
+    EXPECT_GT(achieved(ACHIEVEMNT_ID::REACH_TIER_20_IN_X_SEASON_PASS), lastStages);
+}
+
+TEST_F(SeasonScreen, TheHomeCardPassesTheBoosterSaleOn) {
+    launchInSeason();
+    preferences().setInt(booster_keys::everClaimed, 1);
+    wait(1);
+    EXPECT_FALSE(canTap("NextPack"));
+    SaleBoosterHandler::saleBoosterEnableEvent.emit(true);
+    wait(1);
+    EXPECT_TRUE(canTap("NextPack"));
+}
+
+} // namespace
+} // namespace game
