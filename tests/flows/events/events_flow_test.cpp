@@ -425,6 +425,30 @@ TEST_F(EventFlows, EveryChallengeLevelIsWonByItsShots) {
 namespace game {
 namespace {
 
+TEST_F(EventFlows, TheTicketOfferNeverOutlivesTheEventsScreenNorHoldsTheBackKey) {
+    launchAtHome();
+    EconomyManager::instance->setMasterXpLevel(3);
+    tap("OpenEvents");
+    waitForControl("Buy"); // the offer that the screen brings along, once a run
+    back();
+    EXPECT_FALSE(isUp("EventTicketOffer"));
+    tap("OpenTicketOffer");
+    waitForControl("Buy");
+    back();
+    EXPECT_FALSE(isUp("EventTicketOffer"));
+    EXPECT_TRUE(canTap("Play0")) << "the events screen under it stays";
+    back();
+    EXPECT_TRUE(canTap("PlayOnline"));
+
+    events().TicketPopupSession = false;
+    tap("OpenEvents");
+    tap("Back"); // before the offer has come
+    wait(1);
+    EXPECT_FALSE(isUp("EventTicketOffer"));
+    back();
+    EXPECT_TRUE(canTap("Quit")) << "the back key reaches the home screen";
+}
+
 TEST_F(EventFlows, BoughtTicketsReachTheOpenPanel) {
     launchAtHome();
     slot(rotatingBoard).eventTicket = 0;
