@@ -39,6 +39,8 @@ void addSharedFlags(CLI::App& flags, LaunchOptions& options) {
     flags.add_flag_callback(
         "--no-ads", [&options] { options.ads = false; },
         "Leave the test ad networks empty; each launch then waits 6 s for an ad");
+    flags.add_option("--link", options.inviteLink, "Open the game with this link, as an invitation does")
+        ->type_name("URL");
     flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the game does");
 }
 

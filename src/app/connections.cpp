@@ -14,6 +14,7 @@
 #include "services/push_stand_in.h"
 #include "services/realtime/realtime_connection.h"
 #include "services/recorded_notifications.h"
+#include "services/recorded_sharing.h"
 
 namespace app {
 
@@ -27,6 +28,8 @@ Connections::Connections(const LaunchOptions& options, host::Host& host) : host_
     connectRealtime(config, options.lockstepDevice);
     addStandIns();
     ads_->setFill(options.ads.value_or(true));
+    if (!options.inviteLink.empty())
+        sharing_->receive(options.inviteLink);
     setNetworkOn(true);
 }
 
@@ -60,6 +63,7 @@ services::FaultyLink& Connections::realtimeLink() const {
 // The services that live wholly on the device. One that shows something takes its presenter.
 void Connections::addStandIns() {
     facilities_.provide<platform::Notifications, services::RecordedNotifications>();
+    sharing_ = &facilities_.provide<platform::Sharing, services::RecordedSharing>();
     ads_ = &facilities_.own<AdStandIns>(facilities_);
     store_ = &facilities_.provide<platform::Store, services::TestStore>(game::loadDataTable("test_store"),
                                                                         facilities_.own<StoreSheet>());

@@ -12,6 +12,7 @@ namespace services {
 class FaultyLink;
 class LocalServices;
 class RealtimeConnection;
+class RecordedSharing;
 class TestStore;
 struct ClientConfig;
 } // namespace services
@@ -54,6 +55,7 @@ private:
     services::RealtimeConnection* realtime_ = nullptr;
     AdStandIns* ads_ = nullptr;
     services::TestStore* store_ = nullptr;
+    services::RecordedSharing* sharing_ = nullptr;
 };
 
 } // namespace app

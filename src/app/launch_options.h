@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -26,6 +27,8 @@ struct LaunchOptions {
     std::optional<bool> ads;
 
     bool mute = false;
+    /// A link that the device opened the game with, such as an invitation.
+    std::string inviteLink;
 
     /// For tests: runs when the engine and all facilities exist, before the first scene.
     std::function<void()> prepare;

@@ -100,6 +100,9 @@ std::vector<std::string> layoutFaults() {
                 faults.push_back(fmt::format("{}: a glyph of \"{}\" is missing", entry.node->path(), label->text()));
             if (label->overflows())
                 faults.push_back(fmt::format("{}: \"{}\" leaves its box", entry.node->path(), label->text()));
+            // What a player wrote may be cut; our own texts must fit.
+            if (label->isCut() && label->obeysMarkup())
+                faults.push_back(fmt::format("{}: \"{}\" is cut short", entry.node->path(), label->text()));
             if (lineHeightOf(*label) < lowestLegibleLine)
                 faults.push_back(fmt::format("{}: \"{}\" is too small to read", entry.node->path(), label->text()));
         }

@@ -18,8 +18,8 @@ struct ReachableControl {
 std::vector<std::string> visibleTexts();
 std::vector<ReachableControl> reachableControls();
 
-/// A line for each shown label that lacks a glyph, leaves its box or is too small to read, and each control off the
-/// screen that no scroll view can bring in.
+/// A line for each shown label that lacks a glyph, leaves its box, is too small to read or has our own text cut short,
+/// and each control off the screen that no scroll view can bring in.
 std::vector<std::string> layoutFaults();
 
 /// A line for each two reachable controls whose rectangles overlap, so that a tap meant for the one may reach the

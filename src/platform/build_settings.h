@@ -30,6 +30,9 @@ struct BuildSettings {
     /// Pages that the menus open in the browser. They need no service, so they are there offline too.
     std::string storePageUrl = "https://tarnwick.example/store";
     std::string privacyPolicyUrl = "https://tarnwick.example/privacy";
+    /// Where invitation links lead: HTTPS, without a final "/". They are read back by the game of `packageId`.
+    std::string linkDomainUrl = "https://tarnwick.example/invite";
+    std::string packageId = "com.tarnwick.carrom";
     /// Followed by a social id, it leads to that user's public picture.
     std::string socialPictureUrl;
 };

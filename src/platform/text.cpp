@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -29,6 +30,48 @@ std::size_t sequenceLength(std::string_view text) {
 
 void skipCharacter(std::string_view& text) {
     text.remove_prefix(std::max<std::size_t>(sequenceLength(text), 1));
+}
+
+/// The code point that starts a well-formed text; a stray byte stands for itself.
+char32_t firstCodePoint(std::string_view text) {
+    const std::size_t length = sequenceLength(text);
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (length <= 1)
+        return lead;
+    char32_t code = lead & (0xFF >> (length + 1));
+    for (const unsigned char byte : text.substr(1, length - 1))
+        code = code << 6 | (byte & 0x3F);
+    return code;
+}
+
+constexpr char32_t zeroWidthJoiner = 0x200D;
+
+bool isIndic(char32_t code) {
+    return code >= 0x0900 && code < 0x0D80;
+}
+
+/// The Indic blocks share one plan, 128 code points each: signs sit at the same places in every script. A letter or
+/// two of some scripts counts as a sign, which only keeps it with the letter before it.
+bool isIndicSign(char32_t code) {
+    const char32_t place = code & 0x7F;
+    return isIndic(code) && (place <= 0x03 || (place >= 0x3A && place <= 0x4F) || (place >= 0x51 && place <= 0x57) ||
+                             place == 0x62 || place == 0x63);
+}
+
+bool isVirama(char32_t code) {
+    return isIndic(code) && ((code & 0x7F) == 0x4D || code == 0x0D3B || code == 0x0D3C);
+}
+
+bool isRegionalIndicator(char32_t code) {
+    return code >= 0x1F1E6 && code <= 0x1F1FF;
+}
+
+/// What belongs to the character before it.
+bool extends(char32_t code) {
+    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+    return isIndicSign(code) || within(0x0300, 0x036F) || within(0x1AB0, 0x1AFF) || within(0x1DC0, 0x1DFF) ||
+           within(0x200C, 0x200D) || within(0x20D0, 0x20FF) || within(0xFE00, 0xFE0F) || within(0xFE20, 0xFE2F) ||
+           within(0x1F3FB, 0x1F3FF) || within(0xE0020, 0xE007F) || within(0xE0100, 0xE01EF);
 }
 
 std::string shiftLetters(std::string_view text, char fromA, char toA) {
@@ -78,6 +121,31 @@ bool isValidUtf8(std::string_view text) {
         text.remove_prefix(length);
     }
     return true;
+}
+
+std::vector<std::size_t> characterBoundaries(std::string_view text) {
+    std::vector<std::size_t> boundaries{0};
+    char32_t previous = 0;
+    int flagLetters = 0;
+    for (std::string_view rest = text; !rest.empty(); skipCharacter(rest)) {
+        const char32_t code = firstCodePoint(rest);
+        const bool joined = previous == zeroWidthJoiner || (isVirama(previous) && isIndic(code));
+        const bool secondFlagLetter = isRegionalIndicator(code) && flagLetters % 2 == 1;
+        const std::size_t at = text.size() - rest.size();
+        if (at > 0 && !extends(code) && !joined && !secondFlagLetter)
+            boundaries.push_back(at);
+        flagLetters = isRegionalIndicator(code) ? flagLetters + 1 : 0;
+        previous = code;
+    }
+    if (!text.empty())
+        boundaries.push_back(text.size());
+    return boundaries;
+}
+
+std::string firstWholeCharacters(std::string_view text, std::size_t count) {
+    const std::size_t end = firstCharacters(text, count).size();
+    const std::vector<std::size_t> boundaries = characterBoundaries(text);
+    return std::string(text.substr(0, *std::prev(std::ranges::upper_bound(boundaries, end))));
 }
 
 std::string trim(std::string_view text) {

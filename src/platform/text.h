@@ -13,6 +13,12 @@ std::size_t characterCount(std::string_view text);
 std::string firstCharacters(std::string_view text, std::size_t count);
 std::string withoutLastCharacter(std::string_view text);
 bool isValidUtf8(std::string_view text);
+/// Where the text may be cut without tearing a character that a reader sees as one: a letter keeps its vowel signs,
+/// marks and joined consonants, an emoji its modifiers and joined parts, a flag both its letters. In bytes, from 0 to
+/// the text's size.
+std::vector<std::size_t> characterBoundaries(std::string_view text);
+/// At most `count` code points, and no letter without its signs.
+std::string firstWholeCharacters(std::string_view text, std::size_t count);
 
 /// Without the ASCII white space at either end.
 std::string trim(std::string_view text);

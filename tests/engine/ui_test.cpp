@@ -81,7 +81,30 @@ TEST_F(Ui, LabelsShrinkToFitAndObeyMarkupUnlessItIsSwitchedOff) {
 
     label.setPlainText("<size=300>Mallory</size>");
     EXPECT_THAT(visibleTexts(), ElementsAre("<size=300>Mallory</size>"));
-    EXPECT_THAT(layoutFaults(), ElementsAre(HasSubstr("leaves its box")));
+    EXPECT_EQ(label.shownText(), "<size=30…");
+}
+
+TEST_F(Ui, BestFitStopsAtAReadableSizeAndThenCutsAfterAWholeCharacter) {
+    show(R"(<label name="Name" size="100 40" font-size="40" wrap="false" markup="false"/>
+            <label name="Ours" pos="0 100" size="100 40" font-size="40" text="a text of our own, far too long"/>)");
+    Label& name = *named("Name").get<Label>();
+    name.setPlainText("abcdefghij");
+    EXPECT_FALSE(name.isCut());
+    EXPECT_EQ(name.textRect().size(), Vec2(100, 20));
+
+    // At the smallest size, 18, a byte takes 9 of the 100 units, and the ellipsis three bytes.
+    const std::vector<std::pair<std::string, std::string>> cuts{
+        {"abcdefghijklmnop", "abcdefgh…"},
+        {"abcdefg ijklmnop", "abcdefg…"},
+        {"தமிழ்தமிழ்", "த…"}, // not the letter without its vowel sign
+        {"<b>abcdefghijklmnop</b>", "<b>abcde…"},
+    };
+    for (const auto& [text, shown] : cuts) {
+        name.setPlainText(text);
+        EXPECT_EQ(name.shownText(), shown);
+        EXPECT_EQ(name.textRect().size().y, 18);
+    }
+    EXPECT_THAT(layoutFaults(), ElementsAre(HasSubstr("\"a text of our own, far too long\" is cut short")));
 }
 
 TEST_F(Ui, OnlyCentredLinesAreEvenedOut) {
@@ -101,6 +124,25 @@ TEST_F(Ui, ATextInputCountsCharactersAndOnlyListensWhileFocused) {
     tap({10, 10});
     EXPECT_EQ(findComponent<TextInput>()->text(), "कख");
     EXPECT_FALSE(engine.wantsTextInput());
+    // The fourth code point is a vowel sign: cut off, it takes its letter along.
+    findComponent<TextInput>()->setText("कखगि");
+    EXPECT_EQ(findComponent<TextInput>()->text(), "कख");
+}
+
+TEST_F(Ui, ATextInputKeepsItsTextClearOfItsIcons) {
+    show(R"(<text-input size="400 84" placeholder="Name">
+              <icon name="Edit" picture="icon:edit" at="right" pos="-14 0" size="28 28"/>
+            </text-input>)");
+    frames(1);
+    const auto edges = [](std::string_view path) {
+        const Node& node = named(path);
+        return Vec2(node.toWorld(Vec3(node.rect().min, 0)).x, node.toWorld(Vec3(node.rect().max, 0)).x);
+    };
+    const Vec2 field = edges("TextInput");
+    for (const char* text : {"TextInput/Typed", "TextInput/Placeholder"}) {
+        EXPECT_EQ(edges(text).x, field.x + 22) << text;
+        EXPECT_LE(edges(text).y, edges("TextInput/Edit").x - 8) << text;
+    }
 }
 
 TEST_F(Ui, AScreenAtRestDrawsTheSameListAndAPressChangesIt) {

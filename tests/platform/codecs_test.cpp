@@ -51,6 +51,26 @@ TEST(Text, IsMeasuredAndCutInCharacters) {
         EXPECT_FALSE(isValidUtf8(text));
 }
 
+TEST(Text, IsCutOnlyBetweenWholeCharacters) {
+    using Boundaries = std::vector<std::size_t>;
+    const std::vector<std::pair<std::string, Boundaries>> cases{
+        {"", {0}},
+        {"ab", {0, 1, 2}},
+        {"e\u0301x", {0, 3, 4}}, // a combining accent
+        {"कि", {0, 6}},          // a vowel sign
+        {"क्षa", {0, 9, 10}},     // a conjunct
+        {"தமிழ்", {0, 3, 9, 15}}, // vowel signs and a virama
+        {"👍🏽a", {0, 8, 9}},    // a skin tone
+        {"👩\u200d👧", {0, 11}}, // a joined emoji
+        {"🇮🇳🇳🇵", {0, 8, 16}},    // two flags
+        {"\x80"
+         "a",
+         {0, 1, 2}}, // a stray byte
+    };
+    for (const auto& [text, boundaries] : cases)
+        EXPECT_EQ(characterBoundaries(text), boundaries) << text;
+}
+
 TEST(Text, ParsesOnlyWholeNumbers) {
     EXPECT_EQ(parseInt(" +12 "), 12);
     EXPECT_EQ(parseDouble("2.5"), 2.5);

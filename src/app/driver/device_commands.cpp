@@ -3,6 +3,7 @@
 #include "app/driver/commands.h"
 #include "engine/errors.h"
 #include "platform/preferences.h"
+#include "services/recorded_sharing.h"
 
 #include <cmath>
 
@@ -37,6 +38,13 @@ const Command release("release", [](Driver& driver, const Arguments&, Json&) { d
 const Command type("type TEXT...",
                    [](Driver& driver, const Arguments& arguments, Json&) { driver.type(arguments.text()); });
 
+const Command backspace("backspace COUNT", [](Driver& driver, const Arguments& arguments, Json&) {
+    constexpr float most = 1000;
+    if (arguments.number(0) < 1 || arguments.number(0) > most)
+        arguments.reject();
+    driver.backspace(int(arguments.number(0)));
+});
+
 const Command back("back", [](Driver& driver, const Arguments&, Json&) { driver.back(); });
 
 const Command pause("pause", [](Driver& driver, const Arguments&, Json&) { driver.pause(); });
@@ -47,6 +55,19 @@ const Command network("network on|off", [](Driver& driver, const Arguments& argu
     if (arguments.text() != "on" && arguments.text() != "off")
         arguments.reject();
     driver.setNetwork(arguments.text() == "on");
+});
+
+services::RecordedSharing& sharing() {
+    return dynamic_cast<services::RecordedSharing&>(platform::facility<platform::Sharing>());
+}
+
+const Command link("link URL", [](Driver&, const Arguments& arguments, Json&) { sharing().receive(arguments.text()); });
+
+const Command shared("shared", [](Driver&, const Arguments&, Json& answer) {
+    Json shares = Json::array();
+    for (const services::RecordedSharing::Share& share : sharing().shares())
+        shares.push(Json::object({{"title", share.title}, {"text", share.text}}));
+    answer.set("shares", std::move(shares));
 });
 
 const Command screen("screen", [](Driver& driver, const Arguments&, Json& answer) {

@@ -62,6 +62,19 @@ void openLobby(UIManager& menu, PlayType type) {
     menu.Button_1vs1_GameSelect(int(type));
 }
 
+/// A friend who came through this player's invitation has thanked them.
+void showInviteReward(UIManager& menu) {
+    PlayerProfileManager::GiftsRecievedData gift;
+    gift.giftId = PlayerProfileManager::GiftsRecievedData::inviteReturnGift;
+    gift.giftAutoId = 1;
+    gift.userName = "Asha Ramaswamy";
+    gift.avtar = 3;
+    PlayerProfileManager::giftsRecieved.push_back(gift);
+    menu.handleAppInviteRewards();
+    // Held on, it would be offered again by every menu that the tour opens next.
+    PlayerProfileManager::giftsRecieved.pop_back();
+}
+
 void openBoards(UIManager& menu) {
     menu.Button_PlayOffline();
     menu.Button_1vs1_GameSelect(int(PlayType::POOL_TYPE));
@@ -434,6 +447,7 @@ const std::map<std::string, Opener> openers{
     {"ShopBoosters", [](UIManager& menu) { openShopAt(menu, "Boosters"); }},
     {"ShopPurchaseFailed", [](UIManager& menu) { menu.Button_ShopButton(); ShopDataManager::Insatnce->Active_PurchasefailPopup(); }},
     {"FreeCoinsWithVideos", openVideoSlots},
+    {"InviteJoined", showInviteReward},
     {"FreeBooster", [](UIManager& menu) { GlobalInfo::booster_server_limit_Time = 600'000; openBoards(menu); menu.HandleAimBoosterPopup(true); }},
     {"RemoveAds", [](UIManager& menu) { menu.openRemoveAdsPopUp(); }},
     {"RemoveAds60", [](UIManager& menu) { menu.openRemoveAdsPopUp_60Per(); }},

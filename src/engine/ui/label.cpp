@@ -4,11 +4,18 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/markup.h"
+#include "platform/text.h"
+
+#include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr float smallestShareOfSize = 0.45f;
+/// The smallest size whose lines the layout check reads as legible. Rather than shrink below it, best fit cuts the
+/// text.
+constexpr float readableSize = 13;
+constexpr std::string_view ellipsis = "…";
 // A line's box is this much taller than its ink, and that much may stick out of the rectangle.
 constexpr float emptyShareOfLine = 0.25f;
 constexpr Color shadowColor{0, 0, 0, 0.4f};
@@ -88,18 +95,25 @@ platform::TextRequest Label::request(float size, float wrapWidth) const {
     return request;
 }
 
-std::shared_ptr<const platform::ShapedText> Label::shapeToFit(Vec2 box) const {
+float Label::smallestFontSize() const {
+    const float authored = minFontSize_ > 0 ? minFontSize_ : fontSize_ * smallestShareOfSize;
+    return std::min(fontSize_, std::max(authored, readableSize));
+}
+
+Label::Fitted Label::shapeToFit(Vec2 box) const {
     const auto shapeAt = [&](float size) { return platform::textShaper().shape(request(size, std::max(box.x, 1.f))); };
     auto shaped = shapeAt(fontSize_);
     if (text_.empty() || fits(*shaped, box))
-        return align == platform::TextAlign::Center ? evenedOut(std::move(shaped)) : shaped;
+        return {align == platform::TextAlign::Center ? evenedOut(std::move(shaped)) : shaped};
     if (!bestFit_)
-        return shaped;
+        return {shaped};
 
-    int fitting = int(minFontSize_ > 0 ? minFontSize_ : std::max(fontSize_ * smallestShareOfSize, 1.f));
+    const int smallest = int(std::ceil(smallestFontSize()));
+    shaped = shapeAt(float(smallest));
+    if (!fits(*shaped, box))
+        return cutToFit(box, float(smallest));
     int tooLarge = int(std::ceil(fontSize_));
-    shaped = nullptr;
-    while (tooLarge - fitting > 1) {
+    for (int fitting = smallest; tooLarge - fitting > 1;) {
         const int size = (fitting + tooLarge) / 2;
         if (auto candidate = shapeAt(float(size)); fits(*candidate, box)) {
             fitting = size;
@@ -108,7 +122,38 @@ std::shared_ptr<const platform::ShapedText> Label::shapeToFit(Vec2 box) const {
             tooLarge = size;
         }
     }
-    return shaped ? shaped : shapeAt(float(fitting));
+    return {shaped};
+}
+
+/// The most whole characters that fit with an ellipsis after them; the ellipsis alone if none does.
+Label::Fitted Label::cutToFit(Vec2 box, float size) const {
+    const platform::TextRequest whole = request(size, std::max(box.x, 1.f));
+    const std::vector<std::size_t> boundaries = platform::characterBoundaries(whole.text);
+    const auto shapeUpTo = [&](std::size_t boundary) {
+        platform::TextRequest cut = whole;
+        cut.text.resize(boundaries[boundary]);
+        while (!cut.text.empty() && cut.text.back() == ' ')
+            cut.text.pop_back();
+        std::erase_if(cut.spans, [&](const platform::TextSpan& span) { return span.begin >= cut.text.size(); });
+        for (platform::TextSpan& span : cut.spans)
+            span.end = std::min(span.end, cut.text.size());
+        cut.text += ellipsis;
+        return std::pair(platform::textShaper().shape(cut), std::move(cut.text));
+    };
+    std::size_t fitting = 0;
+    std::size_t tooMany = boundaries.size() - 1;
+    auto [shaped, shown] = shapeUpTo(0);
+    while (tooMany - fitting > 1) {
+        const std::size_t middle = (fitting + tooMany) / 2;
+        if (auto [candidate, text] = shapeUpTo(middle); fits(*candidate, box)) {
+            fitting = middle;
+            shaped = std::move(candidate);
+            shown = std::move(text);
+        } else {
+            tooMany = middle;
+        }
+    }
+    return {shaped, shown};
 }
 
 /// Wraps a short text as narrowly as its number of lines allows, so that its last line is no lone word.
@@ -132,7 +177,9 @@ std::shared_ptr<const platform::ShapedText> Label::evenedOut(std::shared_ptr<con
 const platform::ShapedText& Label::shaped() {
     const Vec2 box = node().size();
     if (!shaped_ || box != shapedBox_ || color.withAlpha(1) != shapedColor_) {
-        shaped_ = shapeToFit(box);
+        Fitted fitted = shapeToFit(box);
+        shaped_ = std::move(fitted.text);
+        cut_ = std::move(fitted.cut);
         shapedBox_ = box;
         shapedColor_ = color.withAlpha(1);
     }
@@ -149,6 +196,15 @@ Rect Label::textRect() {
 
 bool Label::overflows() {
     return !text_.empty() && !fits(shaped(), node().size());
+}
+
+bool Label::isCut() {
+    shaped();
+    return cut_.has_value();
+}
+
+std::string Label::shownText() {
+    return isCut() ? *cut_ : plainText();
 }
 
 std::optional<Vec2> Label::contentSize(float width) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/widget.h"
@@ -8,7 +9,8 @@
 
 namespace engine {
 
-/// Text in a rectangle. With best fit, which is the default, it shrinks until it fits.
+/// Text in a rectangle. With best fit, which is the default, it shrinks until it fits, but never below a readable size:
+/// what still does not fit is cut after a whole character and ends in an ellipsis.
 class Label : public Widget {
 public:
     enum class VerticalAlign { Top, Middle, Bottom };
@@ -25,6 +27,9 @@ public:
     void setFont(std::string family);
     /// With best fit, the largest size.
     float fontSize() const { return fontSize_; }
+    /// With best fit, the smallest size: the authored one, but no smaller than is readable, nor larger than the
+    /// font size.
+    float smallestFontSize() const;
     void setFontSize(float size);
     bool isBold() const { return bold_; }
     void setBold(bool bold);
@@ -41,19 +46,30 @@ public:
 
     /// The text as a player reads it.
     std::string plainText() const;
+    /// What of it shows: all, or its start and an ellipsis.
+    std::string shownText();
     /// Shaped for the node's present size.
     const platform::ShapedText& shaped();
     /// Where the block of lines lies in the node's own space.
     Rect textRect();
     bool overflows();
+    /// Whether only the start of the text shows, with an ellipsis.
+    bool isCut();
+    bool obeysMarkup() const { return markup_; }
 
     void draw(Painter& painter) override;
     std::optional<Vec2> contentSize(float width) override;
     void describe(Fields& fields) override;
 
 private:
+    struct Fitted {
+        std::shared_ptr<const platform::ShapedText> text;
+        std::optional<std::string> cut; ///< The start that shows, with its ellipsis.
+    };
+
     platform::TextRequest request(float size, float wrapWidth) const;
-    std::shared_ptr<const platform::ShapedText> shapeToFit(Vec2 box) const;
+    Fitted shapeToFit(Vec2 box) const;
+    Fitted cutToFit(Vec2 box, float size) const;
     std::shared_ptr<const platform::ShapedText> evenedOut(std::shared_ptr<const platform::ShapedText> text) const;
     template <class T>
     void change(T& member, T value);
@@ -73,6 +89,7 @@ private:
     float shadow_ = 0; ///< How far below the text its shadow lies.
 
     std::shared_ptr<const platform::ShapedText> shaped_;
+    std::optional<std::string> cut_;
     Vec2 shapedBox_{0};
     Color shapedColor_;
     struct Measure {

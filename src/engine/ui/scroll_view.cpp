@@ -59,6 +59,28 @@ void ScrollView::scrollTo(const Node& target) {
         glm::mix(position, clampedTo(position + node().rect().center() - center, travel()), axes()));
 }
 
+void ScrollView::lineUp(const Node& target, float gap) {
+    updateLayout();
+    stopMovement();
+    const float line = node().rect().max.y - gap;
+    const auto topOf = [this](const Node& item) {
+        return node().toLocal(item.toWorld(Vec3(0, item.rect().max.y, 0))).y;
+    };
+    const auto bottomOf = [this](const Node& item) {
+        return node().toLocal(item.toWorld(Vec3(0, item.rect().min.y, 0))).y;
+    };
+
+    Vec2 position = content->anchoredPosition();
+    position.y = clampedTo(position + Vec2(0, line - topOf(target)), travel()).y;
+    content->setAnchoredPosition(position);
+    for (const Node* item : content->children()) {
+        if (item->isShown() && topOf(*item) > line + 0.5f && bottomOf(*item) < line) {
+            content->setAnchoredPosition(position - Vec2(0, topOf(*item) - line));
+            break;
+        }
+    }
+}
+
 bool ScrollView::takesDrag(Vec2 direction) const {
     return std::abs(direction.x) > std::abs(direction.y) ? horizontal : vertical;
 }

@@ -34,6 +34,10 @@ public:
     void setHorizontalPosition(float position) { setNormalizedPosition({position, normalizedPosition().y}); }
     /// Centres a node of the content, as far as the edges allow.
     void scrollTo(const Node& target);
+    /// Puts the top of a node of the content `gap` below the view's top. Where the end of the content keeps it lower,
+    /// the child of the content that the top edge would cut comes down to the same place, so that whatever shows at the
+    /// top shows whole.
+    void lineUp(const Node& target, float gap = 0);
 
     void describe(Fields& fields) override;
 

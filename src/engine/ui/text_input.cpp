@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr float blinkSeconds = 1;
+/// Between the text and an icon, in design units.
+constexpr float iconGap = 10;
 // Even a field without a limit of its own must stay cheap to shape.
 constexpr int longestText = 2000;
 
@@ -28,7 +30,7 @@ void TextInput::setText(const std::string& text, bool notify) {
     std::erase_if(allowed, [this](unsigned char byte) {
         return digitsOnly ? byte < '0' || byte > '9' : byte < ' ' && !(multiline && byte == '\n');
     });
-    allowed = platform::firstCharacters(allowed, std::size_t(maxLength > 0 ? maxLength : longestText));
+    allowed = platform::firstWholeCharacters(allowed, std::size_t(maxLength > 0 ? maxLength : longestText));
     const bool changed = std::exchange(text_, allowed) != allowed;
     showText();
     if (changed && notify)
@@ -73,6 +75,7 @@ void TextInput::enter() {
 
 void TextInput::onEnable() {
     showText();
+    keepClearOfIcons();
 }
 
 void TextInput::showText() {
@@ -81,7 +84,54 @@ void TextInput::showText() {
         placeholder->setActive(text_.empty());
 }
 
+namespace {
+
+/// The left and right edges of a descendant in the node's own space.
+Vec2 edgesIn(const Node& node, const Node& descendant) {
+    const Rect own = descendant.rect();
+    const float left = node.toLocal(descendant.toWorld(Vec3(own.min, 0))).x;
+    const float right = node.toLocal(descendant.toWorld(Vec3(own.max, 0))).x;
+    return {std::min(left, right), std::max(left, right)};
+}
+
+} // namespace
+
+void TextInput::keepClearOfIcons() {
+    const Rect field = node().rect();
+    const std::array<Node*, 2> texts{&label->node(), placeholder ? &placeholder->node() : nullptr};
+    const auto insetsOf = [&](const Node& text) {
+        const Vec2 edges = edgesIn(node(), text);
+        return Vec2(edges.x - field.min.x, field.max.x - edges.y);
+    };
+    if (!ownInsets_)
+        ownInsets_ = {insetsOf(*texts[0]), texts[1] ? insetsOf(*texts[1]) : Vec2(0)};
+
+    Vec2 needed(0);
+    node().forEachChild([&](Node& child) {
+        if (!child.isShown() || &child == texts[0] || &child == texts[1])
+            return;
+        const Vec2 edges = edgesIn(node(), child);
+        if (edges.x + edges.y > field.min.x + field.max.x)
+            needed.y = std::max(needed.y, field.max.x - edges.x + iconGap);
+        else
+            needed.x = std::max(needed.x, edges.y - field.min.x + iconGap);
+    });
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        Node* text = texts[index];
+        if (!text)
+            continue;
+        const Vec2 change = glm::max((*ownInsets_)[index], needed) - insetsOf(*text);
+        if (glm::all(glm::lessThan(glm::abs(change), Vec2(0.01f))))
+            continue;
+        // Moves the left edge by change.x and the right one by -change.y, whatever the anchors.
+        const float narrower = change.x + change.y;
+        text->setSizeDelta(text->sizeDelta() - Vec2(narrower, 0));
+        text->setAnchoredPosition(text->anchoredPosition() + Vec2(change.x - text->pivot().x * narrower, 0));
+    }
+}
+
 void TextInput::onLateFrame() {
+    keepClearOfIcons();
     if (!caret_)
         return;
     caret_->setActive(isFocused() && std::fmod(frameTime().realNow, blinkSeconds) < blinkSeconds * 0.6f);

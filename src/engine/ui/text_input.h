@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/ui/control.h"
@@ -8,7 +10,8 @@ namespace engine {
 
 class Label;
 
-/// A field to type in. Its text is never read as markup.
+/// A field to type in. Its text is never read as markup. Its other children are icons, and its text and placeholder
+/// keep clear of them.
 class TextInput : public Control {
 public:
     Signal<std::string> onChange;
@@ -16,7 +19,7 @@ public:
     Signal<std::string> onEndEdit;
     Signal<std::string> onSubmit;
     Signal<> onFocus;
-    int maxLength = 0; ///< Characters; 0 is no limit.
+    int maxLength = 0; ///< Code points, cut after a whole letter; 0 is no limit.
     bool digitsOnly = false;
     bool multiline = false;
 
@@ -44,8 +47,11 @@ private:
     void onLateFrame() override;
     void onTap() override { focus(); }
     void showText();
+    void keepClearOfIcons();
 
     std::string text_;
+    /// Of the label and the placeholder, as the scene placed them: their least room from the field's left and right.
+    std::optional<std::array<Vec2, 2>> ownInsets_;
     Ref<Node> caret_;
 };
 

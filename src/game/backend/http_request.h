@@ -64,6 +64,8 @@ public:
 
     /// Rewards the player who invited this one, or else asks for the gifts that are waiting.
     static void handleAppInvite();
+    /// Whether `id` is not empty and is one of the comma-separated `ids`.
+    static bool ContainsString(const std::vector<std::string>& ids, const std::string& id);
     /// Clears what a season gave, after the player has adopted another profile.
     static void resetGameData();
 

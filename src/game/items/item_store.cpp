@@ -77,7 +77,8 @@ ItemCard& ItemStore::lastNewCard(bool orInUse) const {
 }
 
 void ItemStore::SnapTo(const ItemCard& target) {
-    scrollRect->scrollTo(target.node());
+    constexpr float gap = 8; // as the list leaves above its first card
+    scrollRect->lineUp(target.node(), gap);
 }
 
 void ItemStore::choose(int id) {

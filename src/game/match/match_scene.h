@@ -28,6 +28,7 @@ struct SeatPanel {
     Ref<Label> name;
     Ref<Node> turnMarker; ///< shown on the player's turn
     Ref<Node> blackLayer; ///< optional; shown while the player waits
+    Ref<Image> tint;      ///< optional; the colour behind the picture
 
     void describe(Fields& fields);
 };

@@ -5,6 +5,7 @@
 #include "game/prelude.h"
 
 #include <memory>
+#include <optional>
 
 namespace game {
 
@@ -307,9 +308,15 @@ public:
 
     // sharing.cpp
     void HandleMadeINdiaBUtton();
+    void normalShare();
+    void Button_MadeInIndia();
     void AppInvite();
     void handleAppInviteRewards();
+    void openInvitePopup();
+    void claimReward();
     void closeInvitePopup();
+    /// The backend's id of the invite return gift that the invite-reward popup shows, if any.
+    std::optional<int> returnGiftData;
 
     // remove_ads_offers.cpp
 

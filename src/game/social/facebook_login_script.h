@@ -30,7 +30,7 @@ public:
     void FBLogin(bool fromProfile);
     void CallFBLogout();
     /// Shares a new level, or a match result when `levelUp` is -1.
-    void brag(int /*levelUp*/, bool /*isWon*/) {}
+    void brag(int levelUp, bool isWon);
 
     /// The player's cached picture.
     Picture PlayerProfileLoad() const;

@@ -8,16 +8,22 @@
 #include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
 #include "platform/push_messaging.h"
+#include "platform/sharing.h"
 
 namespace game {
 
 void FCMHandler::start() {
+    if (!isListeningForLinks) {
+        isListeningForLinks = true;
+        if (platform::Sharing* links = platform::sharingIfAny())
+            links->onLinkReceived(&FCMHandler::OnDynamicLink);
+    }
     if (isFirebaseInit)
         return;
     platform::PushMessaging* service = platform::facilityIfAny<platform::PushMessaging>();
     if (!service || !service->isAvailable())
         return;
-    isFirebaseInit = true;
+    isFirebaseInit = isFirebaseInitialized = true;
     service->start([this](std::string token) { onToken(token); },
                    [this](platform::PushMessaging::Message message) {
                        waiting_.push_back(std::move(message));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -43,6 +44,8 @@ public:
     std::int64_t giftAmount = 0;
     GIFT_ITEM_TYPE giftType = GIFT_ITEM_TYPE::NONE;
     CHALLENGE_STATE challengeState = CHALLENGE_STATE::NONE;
+    /// The receivers of a renewed challenge: always the one player.
+    std::vector<int> challengableIds;
 
     void describe(Fields& fields) override;
 
@@ -51,6 +54,10 @@ public:
     /// code agreed with that player.
     void sendPushNotification(NOTIFY_TYPE type, std::int64_t amount, GIFT_ITEM_TYPE gift, CHALLENGE_STATE state);
     void sendPlayerOnlinePush();
+    /// Challenges `receiver` again, as a gift and a push, once the server's time is known; without it nothing goes.
+    Task challengeSender(int receiver);
+    void afterTime(int receiver, std::int64_t serverMilliseconds);
+    platform::Json getSendChallengeJson(int playerId);
     platform::Json getPushJson() const;
     platform::Json getChallengeJson(GIFT_ITEM_TYPE gift) const;
     void onSentPushNotification(bool success);
@@ -86,6 +93,7 @@ private:
     void setPushUserData(const std::string& name, const std::string& pictureUrl, int picture, int xpLevel);
     Task acceptChallenge(int senderId);
     Task declineChallenge(int senderId);
+    Task holdPlayNow(int senderId, NOTIFY_TYPE shown, CHALLENGE_STATE state);
     void startChallengeMatch();
 
     Ref<Node> pushPopUp;

@@ -42,6 +42,7 @@ struct ReceivedPush {
     std::string roomCode;
     std::string pictureUrl;
     int picture = 0;
+    CHALLENGE_STATE challengeState = CHALLENGE_STATE::NONE;
 };
 
 bool isRoomCode(const std::string& code) {
@@ -78,6 +79,8 @@ ReceivedPush parse(const std::map<std::string, std::string>& data) {
                                platform::Json(0), push.pictureUrl);
     push.gameType = platform::parseInt(textOf(data, "gameType")).value_or(0);
     push.roomCode = textOf(data, "senderRoomCode");
+    push.challengeState = static_cast<CHALLENGE_STATE>(
+        peerNumber(platform::Json(textOf(data, "challengeState")), 0, int(CHALLENGE_STATE::PLAY_NOW)));
     if (push.type == NOTIFY_TYPE::MATCHMAKING && !isRoomCode(push.roomCode))
         throw std::invalid_argument("no room to meet in");
     return push;
@@ -143,6 +146,7 @@ void PushHandler::onMessageReceived(const std::map<std::string, std::string>& da
         return;
     }
     receivedPlayerId = push.senderId;
+    challengeState = push.challengeState;
     SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
     const std::string token = peerToken(platform::Json(textOf(data, "SenderNotifyId")));
     social.setDataInDirectory(push.senderId, 0, {}, token == "None" ? std::string() : token);
@@ -281,22 +285,35 @@ Task PushHandler::declineChallenge(int senderId) {
         SocialManager::Instance->refreshLists();
 }
 
-/// The challenger opens a room of a new name and tells the other; the other joins the room of the name he was told.
+/// Play now moves the challenge on. The challenger, on the answer, opens a room of a new name and tells the other; the
+/// other joins the room of the name he was told. A challenge that is not that far yet is sent again instead.
 void PushHandler::onClickPlayNow() {
     AudioManager::_obj->Play_ButtonClick();
-    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-    social.removeExclaims();
-    PushData& agreed = social.getDataFromDirectory(receivedPlayerId);
-    if (notificationType == NOTIFY_TYPE::CHALLENGE_ACCEPTED) {
+    SocialNetworkHandler::Instance->removeExclaims();
+    startTask(holdPlayNow(receivedPlayerId, notificationType, challengeState));
+    hidePopup();
+}
+
+/// Keeps the sender, popup and state of the tap, whatever arrives in the frame it waits.
+Task PushHandler::holdPlayNow(int senderId, NOTIFY_TYPE shown, CHALLENGE_STATE state) {
+    co_await nextFrame();
+    if (state == CHALLENGE_STATE::INITIATE)
+        state = CHALLENGE_STATE::ACCEPT_CHALLENGE;
+    else if (state == CHALLENGE_STATE::ACCEPT_CHALLENGE)
+        state = CHALLENGE_STATE::PLAY_NOW;
+    challengeState = state;
+    sentPlayerId = senderId;
+    if (state != CHALLENGE_STATE::PLAY_NOW) {
+        startTask(challengeSender(senderId));
+        co_return;
+    }
+    PushData& agreed = SocialNetworkHandler::Instance->getDataFromDirectory(senderId);
+    if (shown != NOTIFY_TYPE::MATCHMAKING) {
         agreed.roomCode = PhotonLauncher::getRandomName();
-        sentPlayerId = receivedPlayerId;
-        challengeState = CHALLENGE_STATE::PLAY_NOW;
-        sendPushNotification(NOTIFY_TYPE::MATCHMAKING, 0, GIFT_ITEM_TYPE::NONE, challengeState);
+        sendPushNotification(NOTIFY_TYPE::MATCHMAKING, 0, GIFT_ITEM_TYPE::NONE, CHALLENGE_STATE::PLAY_NOW);
     }
     GlobalInfo::MY_roomCode = agreed.roomCode;
     GlobalInfo::MY_GameType = static_cast<PlayType>(agreed.gameMode);
-    challengeState = CHALLENGE_STATE::NONE;
-    hidePopup();
     startChallengeMatch();
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/timer_helper.h"
 #include "game/online/photon_launcher.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_network_handler.h"
@@ -117,6 +118,44 @@ void PushHandler::sendPlayerOnlinePush() {
         sentPlayerId = friendData.userId;
         sendPushNotification(NOTIFY_TYPE::PLAYER_ONLINE_CHALLENGE, 0, GIFT_ITEM_TYPE::NONE, CHALLENGE_STATE::NONE);
     }
+}
+
+Task PushHandler::challengeSender(int receiver) {
+    const std::int64_t clock = TimerHelper::getTimeForSync();
+    if (clock != TimerHelper::unknownTime) {
+        afterTime(receiver, clock);
+        co_return;
+    }
+    // Without an answer nothing goes: a challenge carries the time it was sent.
+    co_await SocialNetworkHandler::Instance->callCurrentServerTime(
+        [this, receiver](std::int64_t seconds) { afterTime(receiver, seconds * 1000); });
+}
+
+void PushHandler::afterTime(int receiver, std::int64_t serverMilliseconds) {
+    currentServerTime = serverMilliseconds / 1000;
+    sentPlayerId = receiver;
+    challengeState = CHALLENGE_STATE::INITIATE;
+    sendPushNotification(NOTIFY_TYPE::CHALLENGE_YOU, 0, GIFT_ITEM_TYPE::NONE, CHALLENGE_STATE::INITIATE);
+    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::PUSH_SEND_GIFT, getSendChallengeJson(receiver));
+}
+
+/// The challenge as a gift of its kind, which the other's inbox lists until it is answered.
+Json PushHandler::getSendChallengeJson(int playerId) {
+    challengableIds = {playerId};
+    const PlayerProfileManager& player = *PlayerProfileManager::instance;
+    const Json details = Json::object({{"playerName", player.PlayerName()},
+                                       {"PlayerUrl", player.playerUrl},
+                                       {"serverTime", currentServerTime},
+                                       {"giftAmount", ""},
+                                       {"challengeState", static_cast<int>(challengeState)},
+                                       {"playerimagevalue", publicPicture()},
+                                       {"XP", EconomyManager::instance->MasterXpLevel}});
+    Json body = bodyWith({{"userId", ownId()},
+                          {"toUserId", Json::arrayOf(challengableIds)},
+                          {"giftId", static_cast<int>(GIFT_ITEM_TYPE::CHALLENGE)}});
+    appendSocialPicture(body);
+    append(body, {{"giftOtherInformation", details}, {"idType", "userId"}});
+    return body;
 }
 
 void PushHandler::onSentPushNotification(bool success) {

@@ -6,6 +6,7 @@
 #include "game/core/timer_helper.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
 #include "platform/clock.h"
 #include "platform/compression.h"
 #include "platform/preferences.h"
@@ -128,6 +129,8 @@ TEST_F(Account, OwnUploadsNeverMakeTheServerCopyNewer) {
 TEST_F(Account, ANewerServerProfileIsRestoredWithItsDocuments) {
     startRegistered();
     progressElsewhere();
+    // The menu reloads once the documents are in, which may be before the queue is empty.
+    const Ref<UIManager> oldMenu = UIManager::instance;
     perform(WELCOME_API);
 
     EXPECT_EQ(economy().masterCoins(), fortune);
@@ -140,9 +143,28 @@ TEST_F(Account, ANewerServerProfileIsRestoredWithItsDocuments) {
     EXPECT_FALSE(StrikerStoreData::instance->strikers.back().isLockStriker);
     EXPECT_FALSE(StrikerStoreData::instance->pucks.back().isLockPuck);
     EXPECT_EQ(SaveLoad::savedGames.localVersion, serverVersion);
-
-    const Ref<UIManager> oldMenu = UIManager::instance;
     EXPECT_TRUE(waitUntil([&] { return !oldMenu && UIManager::instance; }));
+}
+
+TEST_F(Account, AnInviteRewardFetchedWhileTheMenuReloadsIsOfferedByTheNewMenu) {
+    start({.prepare = [] { platform::preferences().setInt(menu_keys::hasLoggedIn, 1); }});
+    ASSERT_GT(userId(), 100);
+    wire.emplace();
+    progressElsewhere();
+    askBackend(UPDATE_PROFILE, {{"userId", userId()}, {"IsFtueComplete", true}});
+    SaveLoad::savedGames.setItemHelpShown(true);
+    const Json joined = askBackend(WELCOME_API, {{"userId", -1}, {"data", Json::object()}});
+    const int invited = joined["Data"]["Profile"]["Data"]["userId"].asInt();
+    askBackend(SEND_GIFT_TO_INVITED_USER_ID,
+               {{"userId", invited},
+                {"toUserId", Json::array({userId()})},
+                {"giftId", 100},
+                {"giftOtherInformation", Json::object({{"userId", invited}, {"recievedFrom", "device-B"}})}});
+    const Ref<UIManager> oldMenu = UIManager::instance;
+    perform(WELCOME_API);
+
+    ASSERT_TRUE(waitUntil([&] { return !oldMenu && UIManager::instance; }));
+    EXPECT_TRUE(waitUntil([&] { return canTap("ClaimInvite"); }));
 }
 
 TEST_F(Account, AnAbsurdXpLevelIsBoundedAndTheNextStartIsPrompt) {

@@ -392,6 +392,17 @@ TEST_F(EventFlows, TheTestersControlsMoveTheLevelAndAddTokens) {
     EXPECT_EQ(slot(2).displayCurrentToken, 40) << "the reward track animates the gain";
 }
 
+TEST_F(EventFlows, TheTestersButtonOnTheChallengePanelUnlocksTheNextLevel) {
+    launchAtHome();
+    app::openMenuView(*this, "EventPlayForLevels");
+    EXPECT_FALSE(canTap("UnlockEventLevel")) << "absent from a release";
+    engine::loadNode("menu/event_debug_play", UIManager::instance->node().find("EventPlay"));
+    const int won = slot(0).ChallengesWon;
+    tap("EventRulesOk");
+    tap("UnlockEventLevel");
+    EXPECT_EQ(slot(0).ChallengesWon, won + 1);
+}
+
 } // namespace
 } // namespace game
 

@@ -4,6 +4,7 @@
 #include "game/progression/season_handler.h"
 
 #include "engine/scene/scenes.h"
+#include "support/cut_items.h"
 
 namespace game {
 namespace {
@@ -136,6 +137,25 @@ TEST_F(ItemStores, ATabScrollsToWhatIsNewAndMarksItOnce) {
     tapThrough({"StrikersTab", "PucksTab"});
     EXPECT_TRUE(canTap("Puck0"));
     EXPECT_FALSE(shows("New"));
+}
+
+TEST_F(ItemStores, ATabOpensOnWholeCardsWhereverItWasLeft) {
+    const auto cutAtTop = [] {
+        return support::itemsCutBy(*findNode("Pucks")->getInChildren<engine::ScrollView>(), true, false);
+    };
+    launchWith({.level = 19});
+    store().getNewUnlockedItems();
+    tapThrough({"ItemsTab", "PucksTab"});
+    EXPECT_THAT(cutAtTop(), testing::IsEmpty()) << "the newest pucks lie deep in the list";
+    EXPECT_FALSE(canTap("Puck0"));
+
+    // Once seen they are no longer new, and the tab opens on the pucks in use, the first.
+    for (const float swipe : {-400.f, 500.f}) {
+        drag({270, 600}, {270, 600 + swipe}, 0.2f);
+        tapThrough({"HomeTab", "ItemsTab", "PucksTab"});
+        EXPECT_THAT(cutAtTop(), testing::IsEmpty());
+        EXPECT_TRUE(canTap("Puck0"));
+    }
 }
 
 TEST_F(ItemStores, SkinsAndSeasonBoardsAppearOnceWon) {

@@ -6,9 +6,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/economy_manager.h"
+#include "game/core/player_profile_manager.h"
 #include "game/core/scene_names.h"
 #include "game/progression/leagues/new_position_handler.h"
+#include "game/social/facebook_login_script.h"
+#include "platform/facebook.h"
 #include "platform/preferences.h"
+#include "platform/sharing.h"
+#include "services/recorded_sharing.h"
 
 namespace game {
 namespace {
@@ -83,6 +88,8 @@ protected:
 };
 
 TEST_P(MatchViews, FitTheirBoxes) {
+    // The widest name that the profile editor takes.
+    PlayerProfileManager::instance->setPlayerName(std::string(16, 'W'));
     checkOpening(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE);
     tap("Booster");
     checkAlone({match().faulUI}, "foul");
@@ -118,6 +125,20 @@ TEST_P(MatchViews, FitTheirBoxes) {
     checkResult(true);
     check("level_up", 2);
     EXPECT_TRUE(match().levelUpPanel->isShown());
+    checkAlone({match().bragLoginPopup}, "brag_login");
+    tap("BragLevel");
+    check("brag_notice");
+    EXPECT_TRUE(match().facebookLoginMsgPopup->isShown()) << "a brag without a login says why";
+
+    tap("BragLoginNoticeOk");
+    platform::facebook().logInWithReadPermissions({}, [](platform::Facebook::LoginResult) {});
+    ASSERT_TRUE(waitUntil([] { return FacebookLoginScript::IsFbLogin(); }));
+    tap("BragLevel");
+    const auto& shares = dynamic_cast<services::RecordedSharing&>(platform::facility<platform::Sharing>()).shares();
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_THAT(shares.front().text, testing::HasSubstr(fmt::format("reached level {} in Tarnwick",
+                                                                    EconomyManager::instance->MasterXpLevel)));
+    EXPECT_THAT(shares.front().text, testing::HasSubstr("/2GvL?InvitedBy="));
 }
 
 TEST_P(MatchViews, OfAChallengeFitTheirBoxes) {

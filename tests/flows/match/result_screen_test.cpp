@@ -1,10 +1,13 @@
 #include "flows/match/match_test.h"
 
+#include "engine/ui/image.h"
 #include "game/core/economy_manager.h"
 #include "game/match/match_rewards.h"
 #include "game/online/photon_launcher.h"
 #include "host/headless/headless_host.h"
 #include "platform/preferences.h"
+
+#include <array>
 
 namespace game {
 namespace {
@@ -48,6 +51,29 @@ TEST_F(ResultScreen, NamesTheTeamsFromLeftToRightAsThePlayDid) {
     waitForControl("Home");
     match().hud2v2->setActive(false);
     EXPECT_EQ(names(), "Player1 Player3 Player2 Player4 ");
+}
+
+TEST_F(ResultScreen, ShowsEachSeatOfOneDeviceInTheFrameAndColoursThatTheMatchDid) {
+    start(MatchMode::FOUR_PLAYER_WITH_SAME_DEVICE, PlayType::POOL_TYPE);
+    match().userWonTheGame(false);
+    waitForControl("Home");
+
+    // From left to right: the player, the partner and the two opponents.
+    const std::array<std::size_t, 4> panels{0, 2, 1, 3};
+    const std::vector<Node*> seats = findNode("FourSeatResult")->children();
+    std::vector<Color> tints;
+    for (const Node* seat : seats) {
+        if (seat->name != "Seat")
+            continue;
+        const SeatPanel& panel = match().fourSeatPanels.at(panels.at(tints.size()));
+        EXPECT_EQ(seat->find("Portrait/Frame")->get<Image>()->picture.name, panel.frame->picture.name);
+        EXPECT_EQ(seat->find("Portrait/Picture")->get<Image>()->picture.name, panel.picture->picture.name);
+        tints.push_back(seat->find("Portrait/Tint")->get<Image>()->color);
+        EXPECT_EQ(tints.back(), panel.tint->color);
+    }
+    ASSERT_EQ(tints.size(), 4u);
+    for (std::size_t seat = 1; seat < tints.size(); ++seat)
+        EXPECT_NE(tints[seat], tints[seat - 1]) << "the players who share a device are told apart";
 }
 
 TEST_F(ResultScreen, ADoublePrizeIsOfferedOnceADayInTheTwoLowestArenas) {

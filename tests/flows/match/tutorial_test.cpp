@@ -4,6 +4,8 @@
 #include "game/menus/ftue_manager.h"
 #include "game/physics/striker.h"
 
+#include <array>
+
 namespace game {
 namespace {
 
@@ -25,17 +27,34 @@ protected:
     }
 };
 
+TEST_F(Tutorial, ShowsTheFirstSlideWithoutAWaitingNoticeAndThePuckAfterIt) {
+    begin();
+    const Node& puck = *match().carromAI->tmpAllPieces.at(0);
+    EXPECT_TRUE(shows("Watch first"));
+    for (int step = 0; step < 12; ++step) {
+        EXPECT_FALSE(shows("Please Wait"));
+        EXPECT_FALSE(puck.isShown()) << "the board is empty until the player has slid the striker";
+        wait(0.5f);
+    }
+    EXPECT_TRUE(shows("Try Yourself"));
+    drag({200, 800}, {340, 800}, 0.5f);
+    EXPECT_TRUE(puck.isShown());
+}
+
 TEST_F(Tutorial, ForgivesAMissAndAFoulAndEndsInTheFirstMatch) {
     begin();
-    EXPECT_TRUE(shows("Please Wait"));
     wait(5);
-    EXPECT_TRUE(shows("Try Yourself"));
     EXPECT_FALSE(canTap("Quit"));
 
-    const app::Flick miss{0, 66, 0.7f}, foul{-0.6f, 210.3f, 0.3f}, pot{0.1f, 66, 0.7f};
-    for (const app::Flick& flick : {miss, foul, pot}) {
+    enum Shot { Miss, Foul, Pot };
+    const std::array<app::Flick, 3> flicks{{{0, 66, 0.7f}, {-0.6f, 210.3f, 0.3f}, {0.1f, 66, 0.7f}}};
+    for (const Shot shot : {Miss, Foul, Pot}) {
         ASSERT_TRUE(waitUntil(app::canShoot));
-        app::shoot(*this, flick);
+        app::shoot(*this, flicks.at(shot));
+        if (shot == Foul) {
+            ASSERT_TRUE(waitUntil([] { return match().faulUI->isShown(); }));
+            EXPECT_TRUE(shows("The striker went into a pocket")) << "a foul says what it was";
+        }
     }
     waitForControl("FirstMatch");
     tap("FirstMatch");

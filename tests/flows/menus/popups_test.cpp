@@ -4,10 +4,36 @@
 #include "game/menus/coin_anim_controller.h"
 #include "game/physics/custom_physics_manager.h"
 
+#include "engine/ui/screen_map.h"
+
+#include <algorithm>
+
 namespace game {
 namespace {
 
 using Popups = MenuTest;
+
+class HelpHands : public MenuTest, public testing::WithParamInterface<host::PixelSize> {};
+
+TEST_P(HelpHands, LieWholeOnTheScreen) {
+    launch({.size = GetParam(), .offline = true});
+    const engine::Rect window{{0, 0}, engine::Vec2(GetParam())};
+    for (const std::string& view : app::menuViews(*this)) {
+        if (!view.starts_with("Help"))
+            continue;
+        app::openMenuView(*this, view);
+        const engine::ScreenMap map;
+        const auto hand = std::ranges::find_if(map.entries(), [](const engine::ScreenMap::Entry& entry) {
+            return entry.node->name == "Hand" && entry.node->parent()->name == "Focus";
+        });
+        ASSERT_NE(hand, map.entries().end()) << view;
+        EXPECT_TRUE(window.contains(hand->bounds.min) && window.contains(hand->bounds.max)) << view;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HelpHands,
+                         testing::Values(host::PixelSize{720, 960}, host::PixelSize{540, 960},
+                                         host::PixelSize{450, 1050}));
 
 TEST_F(Popups, ConfirmingAListWithoutATapKeepsTheCurrentChoice) {
     launchAtHome();

@@ -15,6 +15,7 @@
 #include "game/online/photon_launcher.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "support/cut_items.h"
 
 #include <fmt/core.h>
 
@@ -33,6 +34,14 @@ constexpr std::uint8_t typed = 2;
 class Chat : public OnlineTest {
 protected:
     Chat() { windows = {{540, 960}, {720, 960}, {450, 1050}}; }
+
+    /// Every player has the aim booster, so that the chat's buttons are seen beside it at the turn.
+    Reports run(int devices, const Script& script) {
+        return OnlineTest::run(devices, [&](Device& device) {
+            device.offerAimBooster();
+            script(device);
+        });
+    }
 };
 
 void openTab(Device& device, std::string_view tab) {
@@ -66,10 +75,29 @@ StrikerData& cardOf(int seat) {
     return const_cast<StrikerData&>(*PhotonLauncher::instance->getStrikerData(GlobalInfo::inst->getActorIndex(seat)));
 }
 
+TEST_F(Chat, EachListOpensWithItsRowsWholeAndEveryEmoticonInView) {
+    run(2, [](Device& device) {
+        Localise::selectLanguage(device.number == 0 ? "English" : "Tamil");
+        device.sitDown(2);
+        const auto cutRows = [](std::string_view list) {
+            return support::itemsCutBy(*findNode(list)->get<engine::ScrollView>(), true, true);
+        };
+        openTab(device, "EmoticonTab");
+        device.look("whole_emoticons");
+        EXPECT_THAT(cutRows("ChatBox/Emoticons"), IsEmpty());
+        EXPECT_TRUE(device.canTap("Sleeping") && device.canTap("Bullseye"));
+        device.tap("PresetTab");
+        device.look("whole_presets");
+        EXPECT_THAT(cutRows("ChatBox/Presets"), IsEmpty());
+        EXPECT_TRUE(device.canTap("Good luck"));
+    });
+}
+
 TEST_F(Chat, PresetsEmoticonsAndCheckedTextsArrive) {
     run(2, [](Device& device) {
         const bool begins = device.number == 0;
         device.sitDown(2);
+        EXPECT_EQ(device.canTap("Booster"), begins);
         openTab(device, "PresetTab");
         device.look("presets");
         EXPECT_TRUE(GameManager::inst->isBlockEventsForMessages);
@@ -122,6 +150,7 @@ TEST_F(Chat, FourPlayersEachHaveTheirBubbleAndProfile) {
         const std::array<std::array<int, 4>, 4> shownSeats{{{0, 2, 1, 3}, {1, 3, 0, 2}, {2, 0, 1, 3}, {3, 1, 0, 2}}};
         PlayerProfileManager::instance->setPlayerName(fmt::format("Player {}", device.number));
         device.sitDown(4);
+        EXPECT_FALSE(device.canTap("Booster"));
         const std::array<int, 4>& seats = shownSeats[match::ownSeat()];
         const auto expectAllSpeak = [&](std::string_view view) {
             say(device, "PresetTab", remarks[match::ownSeat()]);
@@ -183,6 +212,8 @@ TEST_F(Chat, ForgedOversizedAndFloodedMessagesAreDropped) {
 }
 
 TEST_F(Chat, TheNextMatchKeepsFavouritesAndTheSwitchButNotAnOpenBox) {
+    // Whoever begins the rematch has the booster beside the chat, in the widest shape.
+    windows = {{720, 960}, {720, 960}};
     run(2, [](Device& device) {
         device.sitDown(2);
         say(device, "EmoticonTab", "Angry");
@@ -198,6 +229,7 @@ TEST_F(Chat, TheNextMatchKeepsFavouritesAndTheSwitchButNotAnOpenBox) {
         device.expectSoon("the rematch", [&] { return !finished; });
         device.enterMatch();
         device.wait(8);
+        device.look("rematch");
         openTab(device, "EmoticonTab");
         EXPECT_EQ(findNode("Emoticons/Content")->children().back()->name, "Angry");
         device.tap("OpenChat");
@@ -217,9 +249,12 @@ TEST_F(Chat, TheNextMatchKeepsFavouritesAndTheSwitchButNotAnOpenBox) {
 }
 
 TEST_F(Chat, APresetIsReadInTheReceiversLanguage) {
+    // The first to play has the booster beside the chat, in the tallest shape.
+    windows = {{450, 1050}, {720, 960}};
     run(2, [](Device& device) {
         Localise::selectLanguage(device.number == 0 ? "Bengali" : "Hindi");
         device.sitDown(2);
+        device.look("translated_match");
         openTab(device, "PresetTab");
         device.look("translated_presets");
         device.tap("Well played!");

@@ -5,9 +5,11 @@
 #include "app/driver/menu_tour.h"
 #include "engine/inspector.h"
 #include "engine/ui/button.h"
+#include "game/ads_analytics/analytics_data.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
 #include "game/core/save_load.h"
+#include "game/items/booster_handler.h"
 #include "game/match/game_manager.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -108,6 +110,11 @@ void Device::closePopups() {
 
 void Device::becomeVeteran() {
     platform::preferences().setInt(BotsHelper::tutorialOverKey, 0);
+}
+
+void Device::offerAimBooster() {
+    platform::preferences().setInt(booster_keys::everClaimed, 1);
+    AnalyticsData::totalMatches = std::max<std::int64_t>(AnalyticsData::totalMatches, 1);
 }
 
 void Device::search(int seats, PlayType type) {

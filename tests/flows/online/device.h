@@ -30,6 +30,8 @@ public:
     // From the home screen to the search screen.
     /// A fresh install would meet a bot.
     void becomeVeteran();
+    /// As for a player who has claimed the aim booster and played a match: its button shows in one against one.
+    void offerAimBooster();
     /// Devices search one after the other, by their numbers, so that each finds the room of the first.
     void search(int seats, PlayType type = PlayType::POOL_TYPE);
     void createFriendRoom(PlayType type);

@@ -4,6 +4,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
+#include "game/menus/ui_manager.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_network_handler.h"
@@ -195,6 +196,31 @@ TEST_F(Social, DecliningAPoolChallengeLeavesALaterGiftPayable) {
         waitForInboxEntry(device);
         device.tap("Accept");
         device.expectSoon("the gift paid", [&] { return EconomyManager::instance->masterCoins() == before + 500; });
+    });
+}
+
+TEST_F(Social, PlayNowOnAnAnswerWithoutAChallengeChallengesAgain) {
+    Notes notes(folder());
+    run(2, [&](Device& device) {
+        const int other = exchangeIds(device, notes);
+
+        if (device.number == 0) {
+            // An answer that holds no challenge in progress.
+            PushHandler& push = *PushHandler::Instance;
+            push.sentPlayerId = other;
+            push.challengeState = CHALLENGE_STATE::NONE;
+            push.sendPushNotification(NOTIFY_TYPE::CHALLENGE_ACCEPTED, 0, GIFT_ITEM_TYPE::NONE, CHALLENGE_STATE::NONE);
+            device.expectSoon("the challenge", [&] { return device.canTap("ChallengeAccept"); }, 30);
+            EXPECT_TRUE(device.shows("Has challenged you."));
+            notes.put("challenged", "1");
+            return;
+        }
+        const std::string home = device.scene();
+        device.expectSoon("the answer", [&] { return device.canTap("PlayNow"); }, 30);
+        device.tap("PlayNow");
+        notes.get(device, "challenged");
+        EXPECT_EQ(device.scene(), home);
+        EXPECT_FALSE(UIManager::instance->isPushMatch) << "no match starts";
     });
 }
 

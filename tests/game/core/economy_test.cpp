@@ -117,6 +117,17 @@ TEST_F(Economy, AnInviteGiftIsKeptUntilPaidAndPaidOncePerSender) {
 
     Player::setGiftsReceieved(Json::array({gift(4, "a")}), true);
     EXPECT_FALSE(Player::getInviteReturnGiftRecievedData());
+
+    // What the sender wrote is bounded, so that the popup and the list of paid senders stay small.
+    Json odd = gift(5, std::string(5000, 'c'));
+    odd.edit("giftOtherInformation").set("playerName", std::string(5000, 'n')).set("playerimagevalue", 1 << 30);
+    Player::setGiftsReceieved(Json::array({odd}), true);
+    const std::optional<Player::GiftsRecievedData> held = Player::getInviteReturnGiftRecievedData();
+    ASSERT_TRUE(held);
+    EXPECT_LT(held->userName.size(), 100u);
+    EXPECT_LT(held->recieveFrom.size(), 1000u);
+    EXPECT_GE(held->avtar, -2);
+    EXPECT_LT(held->avtar, 100);
 }
 
 } // namespace

@@ -33,7 +33,10 @@ constexpr int lowestWatchedRank = 10;
 void takeRewardFlags(const Json& profile) {
     if (!profile.has("InviteRewardGiven"))
         return;
-    PlayerProfileManager::setInviteRewardGiven(profile["InviteRewardGiven"].asBool());
+    // The server's copy may predate this device's thanks for an invitation, which must not be undone: a player
+    // thanks one invitation only.
+    if (profile["InviteRewardGiven"].asBool())
+        PlayerProfileManager::setInviteRewardGiven(true);
     if (profile.has("IsRemoveAds"))
         SaveLoad::savedGames.isRemoveAds = profile["IsRemoveAds"].asBool();
 }

@@ -9,6 +9,7 @@
 #include "game/core/scene_names.h"
 #include "game/menus/coin_adder.h"
 #include "game/menus/ui_manager.h"
+#include "game/social/peer_reading.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -73,13 +74,14 @@ void payForGifts(int count) {
 void Gift::setJson(const Json& node) {
     giftAutoId = node[Key::ATTRIBUTE_giftAutoId].asInt();
     giftId = node[Key::ATTRIBUTE_giftId].asInt();
+    // Written by the player who sent it: each text is bounded and the picture checked.
     const Json& sender = node[Key::ATTRIBUTE_giftOtherInformation];
     userID = sender[Key::ATTRIBUTE_USERID].asLong();
-    avtar = sender[Key::ATTRIBUTE_PLAYER_IMAGE_VALUE].asInt();
-    fbId = sender[Key::ATTRIBUTE_FB_ID].asString();
-    userName = sender[Key::ATTRIBUTE_PLAYERNAME].asString();
-    picUrl = sender[Key::ATTRIBUTE_PLAYERURL].asString();
-    recieveFrom = sender[Key::ATTRIBUTE_recievedFrom].asString();
+    fbId = peerToken(sender[Key::ATTRIBUTE_FB_ID]);
+    userName = peerName(sender[Key::ATTRIBUTE_PLAYERNAME]);
+    picUrl = peerAddress(sender[Key::ATTRIBUTE_PLAYERURL]);
+    avtar = peerPicture(sender[Key::ATTRIBUTE_PLAYER_IMAGE_VALUE], sender["player_default_image_value"], picUrl);
+    recieveFrom = peerToken(sender[Key::ATTRIBUTE_recievedFrom]);
 }
 
 void PlayerProfileManager::addInvite(FBInvitationData invitation) {

@@ -25,7 +25,7 @@ void BGColorChange::describe(Fields& fields) {
 
 void SeatPanel::describe(Fields& fields) {
     SCENE_FIELDS(frame, picture, name, turnMarker);
-    OPTIONAL_SCENE_FIELDS(blackLayer);
+    OPTIONAL_SCENE_FIELDS(blackLayer, tint);
 }
 
 void MatchScene::describeScene(Fields& fields) {

@@ -120,6 +120,10 @@ void UIManager::describeHandlers(Fields& fields) {
     SCENE_HANDLER(closeGiftsPopup);
     SCENE_HANDLER(OpenQuest);
     SCENE_HANDLER(AppInvite);
+    SCENE_HANDLER(claimReward);
+    SCENE_HANDLER(normalShare);
+    SCENE_HANDLER(Button_MadeInIndia);
+    SCENE_HANDLER(closeInvitePopup);
 }
 
 } // namespace game

@@ -53,6 +53,7 @@ void MenuWidgets::describe(Fields& fields) {
     OPTIONAL_SCENE_FIELDS(itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup,
                           boardConformationPopup, invitePopUP, invitePopup, ChallengeModeSelectionPanel,
                           challengesRulesPanel, newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel);
+    OPTIONAL_SCENE_FIELDS(InviteRewardprofilePic, inviteNameAcceptedText, inviteTextCoinsReward, inviteTextGemsReward);
 }
 
 ScreenStyle MenuWidgets::usualStyle(GameState state) const {

@@ -110,6 +110,8 @@ struct MenuWidgets {
     // Popups that other subsystems fill
     Ref<Node> itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup, boardConformationPopup;
     Ref<Node> invitePopUP, invitePopup, ChallengeModeSelectionPanel, challengesRulesPanel;
+    Ref<Image> InviteRewardprofilePic;
+    Ref<Label> inviteNameAcceptedText, inviteTextCoinsReward, inviteTextGemsReward;
     Ref<Node> newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel;
 
     // Offers

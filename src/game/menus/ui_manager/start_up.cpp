@@ -130,6 +130,8 @@ void UIManager::enterAgain() {
     }
     hideLoadingOverlay();
     showFirstDuePrompt();
+    // A reward that arrived while the menu was being replaced, such as after a restored profile, is offered here.
+    handleAppInviteRewards();
 }
 
 void UIManager::showFirstDuePrompt() {
