@@ -16,6 +16,8 @@ public:
     void ActiveLoadingScreeen(bool isShowPercentage, std::string scenceName, bool removeTime, bool firstTime);
     void DeActiveLoadingScreen();
     bool isShowing() const;
+    /// A scene named to ActiveLoadingScreeen() is still on its way.
+    bool isLoadingScene() const { return loading.isRunning(); }
 
     void describe(Fields& fields) override;
 

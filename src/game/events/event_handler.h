@@ -81,6 +81,7 @@ public:
     void OnBackKeyPressed();
     void HandleEventMainMenuPopup(bool open);
     void Open_Close_PurchaseTicketPopup();
+    void closeTicketOffer();
     void HandleEventRulesPopup(bool open, int eventId);
     void HandleEventLevelPanelPopup(bool open, int eventId);
     void HandleEventLeaderBoardPanel(bool open, int eventId);

@@ -68,8 +68,7 @@ void grantTicketsForAllEvents() {
     audio().Play_ClaimCoin();
     if (!EventHandler::Instance)
         return;
-    if (UIManager::instance && UIManager::instance->EventTicketPurchasePopupPanel)
-        UIManager::instance->EventTicketPurchasePopupPanel->setActive(false);
+    EventHandler::Instance->closeTicketOffer();
     EventHandler::Instance->eventInfo.isTicketPurchased = true;
     if (EventMainMenu::Instance)
         EventMainMenu::Instance->handleTicketPurchaseObj();

@@ -57,6 +57,19 @@ TEST_F(ChallengeMap, LevelOneWonWithoutAMissKeepsThreeStarsThoughNextIsTappedAtO
     EXPECT_FALSE(match().coinRewardTextFrame->isShown());
 }
 
+TEST_F(ChallengeMap, TheBackKeyWhileALevelLoadsKeepsItsLevel) {
+    launch({.offline = true});
+    app::enterMenu(*this);
+    waitForControl("Challenge");
+    tap("Challenge");
+    waitForControl("Level0");
+    tap("Level0");
+    back();
+    waitForScene("NewGame");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    EXPECT_EQ(GlobalInfo::inst->currentChallangeIndex, 0);
+}
+
 TEST_F(ChallengeMap, AResultIsKeptBeforeItsStrikesAreCounted) {
     killedLaunch({.offline = true}, [&] {
         waitForScene("MainMenu");

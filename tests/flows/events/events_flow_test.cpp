@@ -392,6 +392,17 @@ TEST_F(EventFlows, TheTestersControlsMoveTheLevelAndAddTokens) {
     EXPECT_EQ(slot(2).displayCurrentToken, 40) << "the reward track animates the gain";
 }
 
+TEST_F(EventFlows, TheTestersButtonOnTheChallengePanelUnlocksTheNextLevel) {
+    launchAtHome();
+    app::openMenuView(*this, "EventPlayForLevels");
+    EXPECT_FALSE(canTap("UnlockEventLevel")) << "absent from a release";
+    engine::loadNode("menu/event_debug_play", UIManager::instance->node().find("EventPlay"));
+    const int won = slot(0).ChallengesWon;
+    tap("EventRulesOk");
+    tap("UnlockEventLevel");
+    EXPECT_EQ(slot(0).ChallengesWon, won + 1);
+}
+
 } // namespace
 } // namespace game
 
@@ -424,6 +435,30 @@ TEST_F(EventFlows, EveryChallengeLevelIsWonByItsShots) {
 
 namespace game {
 namespace {
+
+TEST_F(EventFlows, TheTicketOfferNeverOutlivesTheEventsScreenNorHoldsTheBackKey) {
+    launchAtHome();
+    EconomyManager::instance->setMasterXpLevel(3);
+    tap("OpenEvents");
+    waitForControl("Buy"); // the offer that the screen brings along, once a run
+    back();
+    EXPECT_FALSE(isUp("EventTicketOffer"));
+    tap("OpenTicketOffer");
+    waitForControl("Buy");
+    back();
+    EXPECT_FALSE(isUp("EventTicketOffer"));
+    EXPECT_TRUE(canTap("Play0")) << "the events screen under it stays";
+    back();
+    EXPECT_TRUE(canTap("PlayOnline"));
+
+    events().TicketPopupSession = false;
+    tap("OpenEvents");
+    tap("Back"); // before the offer has come
+    wait(1);
+    EXPECT_FALSE(isUp("EventTicketOffer"));
+    back();
+    EXPECT_TRUE(canTap("Quit")) << "the back key reaches the home screen";
+}
 
 TEST_F(EventFlows, BoughtTicketsReachTheOpenPanel) {
     launchAtHome();

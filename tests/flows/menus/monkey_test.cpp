@@ -123,7 +123,7 @@ private:
             tap(reachable[dice.range(0, int(reachable.size()))].position);
     }
 
-    static constexpr std::array exits{"Leave", "Home", "Retry", "Spotlit", "Continue"};
+    static constexpr std::array exits{"Leave", "LeaveEvent", "Home", "Retry", "Spotlit", "Continue"};
     static constexpr std::array firstRunSteps{"Use",  "Guest",      "LetsGo", "BeginTutorial", "ConfirmSkip",
                                               "Skip", "FirstMatch", "Buy",    "Puck2"};
     platform::Random dice{std::uint64_t(seed)};

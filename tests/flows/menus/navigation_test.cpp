@@ -151,6 +151,18 @@ TEST_F(Navigation, AWelcomeThatFailsLateLeavesThePlayerWhereHeIs) {
     EXPECT_EQ(screen(), SettingPanel);
 }
 
+TEST_F(Navigation, TheSettingsLetGoOnceALogoutRestartedTheGameUnderTheDeleteScreen) {
+    launchAtHome({});
+    tapThrough({"SettingsTab", "GoogleLogin"});
+    tapThrough({"SettingsTab", "GoogleLogout"});
+    tap("DeleteAccount"); // before the restart that the logout asks for
+    waitForScene(scenes::splash);
+    app::enterMenu(*this);
+    tapThrough({"SettingsTab"});
+    back();
+    EXPECT_EQ(screen(), mainMenuPanel);
+}
+
 TEST_F(Navigation, ARoomCodeNeedsSixCharactersAndIsRemembered) {
     launchAtHome();
     tapThrough({"PlayFriends", "JoinRoom", "CodeInput"});

@@ -1,6 +1,7 @@
 // The Facebook and Google logins from the login panel, as the stand-ins answer them.
 
 #include "flows/menus/menu_test.h"
+#include "game/core/loading_manager.h"
 #include "game/core/player_profile_manager.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
@@ -59,6 +60,23 @@ TEST_P(FacebookRefusal, ChangesNothingAndOnlyAnErrorSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, FacebookRefusal, testing::Values(Outcome::cancelled, Outcome::error));
+
+TEST_F(SocialLogin, OnTheFirstRunLeadsIntoTheTutorial) {
+    launch({});
+    tapFacebook();
+    ASSERT_TRUE(waitUntil([] { return player().loginType == PlayerProfileManager::facebookLogin; }, 10));
+    EXPECT_TRUE(waitUntil([&] { return canTap("LetsGo"); }, 10)) << "the back key does nothing until it is over";
+}
+
+TEST_F(SocialLogin, FromTheProfileOverTheChallengesLeavesNoLoadingBehind) {
+    launch({});
+    app::enterMenu(*this);
+    tapThrough({"Challenge", "OpenProfile", "Edit", "EditorFacebookLogin"});
+    ASSERT_TRUE(waitUntil([] { return player().loginType == PlayerProfileManager::facebookLogin; }, 10));
+    wait(3);
+    EXPECT_FALSE(LoadingManager::instance->isShowing());
+    EXPECT_EQ(screen(), challengePanel);
+}
 
 TEST_F(SocialLogin, GoogleKeepsTheWholeNameAndSignsInSilentlyNextTime) {
     const auto google = [] {

@@ -39,21 +39,23 @@ bool EventHandler::IsAnyEventPopupOpen() const {
 }
 
 void EventHandler::OnBackKeyPressed() {
-    if (EventRulesPanelOpen && EventRulesPopup::Instance)
+    // The ticket offer lies over the rest, however it was opened.
+    if (menu() && isUp(menu()->EventTicketPurchasePopupPanel))
+        closeTicketOffer();
+    else if (EventRulesPanelOpen && EventRulesPopup::Instance)
         EventRulesPopup::Instance->OnBackPressed(false);
     else if (EventLeaderBoardPanelOpen && UIEventLeaderboardPopup::Instance)
         UIEventLeaderboardPopup::Instance->BackPressed();
     else if (EventLevelPanelOpen && UIEventPlayView::Instance)
         UIEventPlayView::Instance->Back_OnClick(false);
-    else if (EventMainMenuPanelOpen) {
-        if (EventPurchaseTicketPopupOpen) {
-            EventPurchaseTicketPopupOpen = false;
-            if (menu())
-                setShown(menu()->EventTicketPurchasePopupPanel, false);
-        } else if (EventMainMenu::Instance) {
-            EventMainMenu::Instance->OnBackPressed(false);
-        }
-    }
+    else if (EventMainMenuPanelOpen && EventMainMenu::Instance)
+        EventMainMenu::Instance->OnBackPressed(false);
+}
+
+void EventHandler::closeTicketOffer() {
+    EventPurchaseTicketPopupOpen = false;
+    if (menu())
+        setShown(menu()->EventTicketPurchasePopupPanel, false);
 }
 
 void EventHandler::HandleEventMainMenuPopup(bool open) {
@@ -70,6 +72,7 @@ void EventHandler::HandleEventMainMenuPopup(bool open) {
     EventMainMenuPanelOpen = open;
     setShown(menu()->EventMainMenuPopupPanel, open);
     if (!open) {
+        closeTicketOffer(); // it goes with the screen, also while it is still to come
         menu()->GotoMainMenu();
         return;
     }
@@ -77,13 +80,21 @@ void EventHandler::HandleEventMainMenuPopup(bool open) {
                                economy().MasterXpLevel >= ticketOfferFromLevel;
     if (offersTickets) {
         EventPurchaseTicketPopupOpen = TicketPopupSession = true;
-        callAfter(0.3f, [this] { Open_Close_PurchaseTicketPopup(); }, "Open_Close_PurchaseTicketPopup");
+        callAfter(
+            0.3f,
+            [this] {
+                if (EventPurchaseTicketPopupOpen)
+                    Open_Close_PurchaseTicketPopup();
+            },
+            "Open_Close_PurchaseTicketPopup");
     }
 }
 
 void EventHandler::Open_Close_PurchaseTicketPopup() {
-    if (menu())
-        setShown(menu()->EventTicketPurchasePopupPanel, true);
+    if (!menu())
+        return;
+    EventPurchaseTicketPopupOpen = true;
+    setShown(menu()->EventTicketPurchasePopupPanel, true);
 }
 
 void EventHandler::HandleEventRulesPopup(bool open, int eventId) {

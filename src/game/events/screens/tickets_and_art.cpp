@@ -43,10 +43,7 @@ private:
 
     void close() {
         audio().Play_ButtonClick();
-        EventHandler& events = *EventHandler::Instance;
-        events.EventPurchaseTicketPopupOpen = false;
-        if (UIManager::instance)
-            setShown(UIManager::instance->EventTicketPurchasePopupPanel, false);
+        EventHandler::Instance->closeTicketOffer();
     }
 
     Ref<Label> price;

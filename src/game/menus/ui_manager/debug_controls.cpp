@@ -36,6 +36,8 @@ void AddCoinLeaderboard() {
 void UIManager::addDebugControls() {
 #ifdef TARNWICK_DEBUG_CONTROLS
     loadNode("menu/debug_controls", &node());
+    if (Node* eventPanel = node().find("EventPlay"))
+        loadNode("menu/event_debug_play", eventPanel);
 #endif
 }
 

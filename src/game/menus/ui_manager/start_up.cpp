@@ -169,8 +169,12 @@ void UIManager::returnFromChallenge() {
 }
 
 void UIManager::DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) {
-    if (currentState == challengePanel || currentState == challengeLevelDetailPanel)
+    if (currentState == challengePanel || currentState == challengeLevelDetailPanel) {
+        // The player stays among the challenges; only a level that is being loaded keeps the overlay.
+        if (!LoadingManager::instance->isLoadingScene())
+            hideLoadingOverlay();
         return;
+    }
     if (isError) {
         interstitialWait.stop(); // Its end would open the main menu over the error.
         hideLoadingOverlay();
@@ -188,7 +192,10 @@ void UIManager::DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) {
     if (!handlemainMenu)
         return;
 
-    if (preferences().getInt(menu_keys::editorOffered) == 1 && !isTutorialDone()) {
+    // A guest's tutorial waits for the profile editor that is offered first; a social login is offered none.
+    const bool isEditorBehind =
+        preferences().getInt(menu_keys::editorOffered) == 1 || player().loginType != PlayerProfileManager::guestLogin;
+    if (isEditorBehind && !isTutorialDone()) {
         audio().Play_PopupClose();
         Active_FTUEPanel(FTUE_WELCOME);
     } else if (isItemHelpDue() && currentState == mainMenuPanel) {

@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/toggle.h"
 #include "game/backend/http_request.h"
+#include "game/core/loading_manager.h"
 #include "game/core/zyndar_constant.h"
 #include "game/items/shop_data_manager.h"
 #include "game/menus/coin_adder.h"
@@ -43,8 +44,8 @@ UIManager::~UIManager() = default;
 
 void UIManager::onCreate() {
     instance = this;
-    // The last menu may have been left with its shop or an offer open.
-    ShopDataManager::AsPopup = false;
+    // The last menu may have been left with its shop, an offer or the delete-account screen open.
+    ShopDataManager::AsPopup = isDeleteInGameProfile = false;
     isDiwaliPopup = isInfiniteBoosterPopupShown = boooster_introduce_popup = isIndependenceDayOfferShown = false;
 }
 
@@ -82,7 +83,8 @@ void UIManager::onFrame() {
     if (takeRemoveAdsOffer())
         openRemoveAdsNewYear();
     handleTriggerAds();
-    if (input().backPressed) {
+    // Once a scene is on its way, the menu under the loading screen must not change what it was asked for.
+    if (input().backPressed && !LoadingManager::instance->isLoadingScene()) {
         backKeyPressed = true;
         Button_Back();
     }
