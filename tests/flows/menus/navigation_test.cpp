@@ -163,6 +163,18 @@ TEST_F(Navigation, TheSettingsLetGoOnceALogoutRestartedTheGameUnderTheDeleteScre
     EXPECT_EQ(screen(), mainMenuPanel);
 }
 
+TEST_F(Navigation, TheBackKeyAtHomeFirstClosesACountryListLeftOpenOverIt) {
+    launchAtHome();
+    tapThrough({"SettingsTab", "Country"});
+    ASSERT_TRUE(shows("Select Country"));
+    menu().Button_HomeButton(); // the screen changes under the open list
+    ASSERT_TRUE(shows("Select Country"));
+    back();
+    EXPECT_FALSE(shows("Select Country"));
+    EXPECT_FALSE(canTap("Quit")) << "the quit question waits for the next press";
+    EXPECT_EQ(screen(), mainMenuPanel);
+}
+
 TEST_F(Navigation, ARoomCodeNeedsSixCharactersAndIsRemembered) {
     launchAtHome();
     tapThrough({"PlayFriends", "JoinRoom", "CodeInput"});

@@ -247,6 +247,8 @@ bool UIManager::backFromMainMenu() {
         takeDown(widgets->frameSelectPopup);
     else if (is_Claim_Avatar)
         is_Claim_Avatar = false;
+    else if (closeEditorList())
+        return true; // a list of the editor or the settings that stayed open while the screen went home under it
     else if (isUp(widgets->allButtonPanel))
         collapseButtonMenu();
     else
