@@ -32,6 +32,13 @@ void claimOnly(bool& flag) {
     flag = true;
 }
 
+/// A won look: its own claim is marked, it blasts, and the season keeps it among the won items.
+void keepLook(const SeasonReward& reward, bool& claimFlag) {
+    claimOnly(claimFlag);
+    audio().Play_StarBlast();
+    season().keep(reward);
+}
+
 void request(HTTP_STATE operation) {
     HttpRequestHandler::Instance()->addHttpRequest(operation);
 }
@@ -81,38 +88,28 @@ void SeasonUIHandler::grant(const SeasonReward& reward, bool isVideo, const Node
         reportGemsSource(reward.value, origin);
         break;
     case SeasonRewardType::StrikerSkin:
-        claimOnly(UIManager::is_Claim_Striker);
-        audio().Play_StarBlast();
-        season().keep(reward);
+        keepLook(reward, UIManager::is_Claim_Striker);
         StrikerStoreData::instance->wearStrikerSkin(reward.id);
         uploadStore();
         break;
     case SeasonRewardType::PuckSkin:
-        claimOnly(UIManager::is_Claim_Pucks);
-        audio().Play_StarBlast();
-        season().keep(reward);
+        keepLook(reward, UIManager::is_Claim_Pucks);
         StrikerStoreData::instance->wearPuckSkin(reward.id);
         uploadStore();
         break;
     case SeasonRewardType::Boards:
-        claimOnly(UIManager::is_Claim_Board);
-        audio().Play_StarBlast();
-        season().keep(reward);
+        keepLook(reward, UIManager::is_Claim_Board);
         setUp().setSelectedBoards(reward.id);
         request(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
         if (isVideo)
             useSeasonBoardInLobby();
         break;
     case SeasonRewardType::PhotoFrame:
-        claimOnly(UIManager::is_Claim_Frames);
-        audio().Play_StarBlast();
-        season().keep(reward);
+        keepLook(reward, UIManager::is_Claim_Frames);
         player().wearFrame(reward.id + SeasonHandler::firstProfileValue);
         break;
     case SeasonRewardType::Avatars:
-        claimOnly(UIManager::is_Claim_Avatar);
-        audio().Play_StarBlast();
-        season().keep(reward);
+        keepLook(reward, UIManager::is_Claim_Avatar);
         player().wearPicture(reward.id + SeasonHandler::firstProfileValue);
         break;
     case SeasonRewardType::ExtraCoin:

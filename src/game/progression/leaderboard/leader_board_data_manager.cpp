@@ -242,7 +242,6 @@ void LeaderBoardDataManager::showCountdown() {
         titleTimerText->setPlainText("--:--");
         return;
     }
-    const LeagueLeaderboardData& league = *handler.leagueLeaderboardData;
     const std::int64_t left = *handler.millisecondsLeft();
     if (left >= 0) {
         currLeagueTimerText->setPlainText(GetTimeStringfromMilliseconnds(left));
@@ -251,11 +250,7 @@ void LeaderBoardDataManager::showCountdown() {
     }
     isTimerRun = false;
     titleTimerText->setPlainText("--:--");
-    // A league that stays over after the refetch is not asked about again.
-    if (refetchedEnd != league.LeagueEndTime) {
-        refetchedEnd = league.LeagueEndTime;
-        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_LB);
-    }
+    refetchOncePerEnd(refetchedEnd, HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_LB);
 }
 
 void LeaderBoardDataManager::Button_ClaimReward() {

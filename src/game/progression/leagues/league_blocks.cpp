@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 
 #include "game/ads_analytics/reports.h"
+#include "game/backend/http_request_handler.h"
 #include "game/core/economy_manager.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/coin_adder.h"
@@ -65,6 +66,15 @@ bool claimPreviousLeague(std::string_view gemsSource, const Ref<Node>& coinIcon,
                                                 coins ? EffectType::TYPE_COIN_OBJE_TO_HUD
                                                       : EffectType::TYPE_GEMS_OBJE_TO_HUD);
     return true;
+}
+
+void refetchOncePerEnd(std::optional<std::int64_t>& refetchedEnd, HTTP_STATE operation) {
+    const LeagueDataHandler& leagues = *LeagueDataHandler::instance;
+    const std::int64_t end = leagues.leagueLeaderboardData ? leagues.leagueLeaderboardData->LeagueEndTime : 0;
+    if (refetchedEnd == end)
+        return;
+    refetchedEnd = end;
+    HttpRequestHandler::Instance()->addHttpRequest(operation);
 }
 
 } // namespace game

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/backend/http_state.h"
 #include "game/prelude.h"
+
+#include <cstdint>
+#include <optional>
 
 #include <string_view>
 
@@ -26,5 +30,9 @@ void fillRow(PositionDataAssigner& row, const LeaderBoardEntry& entry, int leagu
 /// Settles the previous league and pays what its rank won, with the claim's sound, its analytics (gems under
 /// `gemsSource`) and the icons' flight from the one that shows the prize. False if it had been settled already.
 bool claimPreviousLeague(std::string_view gemsSource, const Ref<Node>& coinIcon, const Ref<Node>& gemIcon);
+
+/// Once the league's time has run out, asks for the table again by `operation`, once for each end time, so that a
+/// league that stays over after the refetch is not asked about again. `refetchedEnd` is the screen's record of it.
+void refetchOncePerEnd(std::optional<std::int64_t>& refetchedEnd, HTTP_STATE operation);
 
 } // namespace game

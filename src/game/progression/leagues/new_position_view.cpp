@@ -181,11 +181,7 @@ void NewPositionView::showCountdown() {
         return;
     }
     isTimerRun = false;
-    const std::int64_t end = leagues().leagueLeaderboardData ? leagues().leagueLeaderboardData->LeagueEndTime : 0;
-    if (refetchedEnd != end) {
-        refetchedEnd = end;
-        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::GET_LEAGUE_LEADERBOARD);
-    }
+    refetchOncePerEnd(refetchedEnd, HTTP_STATE::GET_LEAGUE_LEADERBOARD);
 }
 
 void NewPositionView::Button_ClaimReward() {
