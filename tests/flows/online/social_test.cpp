@@ -61,6 +61,16 @@ void openFriends(Device& device, const char* tab) {
     device.wait(1);
 }
 
+/// Finds the other player by his id and asks him to be a friend.
+void askToBefriend(Device& device, int other) {
+    openFriends(device, "MyFriends");
+    device.tap("SearchTab");
+    device.tap("FriendId");
+    device.type(std::to_string(other));
+    device.tap("Search");
+    device.tapSoon("AddFriend");
+}
+
 bool listsFriend(int userId) {
     const auto& friends = SocialNetworkHandler::Instance->finalPlayersList;
     return std::ranges::any_of(friends,
@@ -83,12 +93,7 @@ TEST_F(Social, ARequestIsApprovedInTheInboxAndAGiftPaysOnceAndWaitsADay) {
         const int other = exchangeIds(device, notes);
 
         if (device.number == 0) {
-            openFriends(device, "MyFriends");
-            device.tap("SearchTab");
-            device.tap("FriendId");
-            device.type(std::to_string(other));
-            device.tap("Search");
-            device.tapSoon("AddFriend");
+            askToBefriend(device, other);
             device.expectSoon("the request sent", [&] { return device.shows("Friend request has been sent"); });
             notes.put("asked", "1");
 
@@ -154,12 +159,7 @@ void letPopupGo(Device& device) {
 
 void befriend(Device& device, Notes& notes, int other) {
     if (device.number == 0) {
-        openFriends(device, "MyFriends");
-        device.tap("SearchTab");
-        device.tap("FriendId");
-        device.type(std::to_string(other));
-        device.tap("Search");
-        device.tapSoon("AddFriend");
+        askToBefriend(device, other);
         notes.put("asked", "1");
         notes.get(device, "approved");
         device.tap("SocialBack");
