@@ -72,6 +72,18 @@ void useSeasonBoardInLobby() {
 
 } // namespace
 
+/// A locked reward pulses the points and says it is locked; a collected one says so.
+void SeasonUIHandler::sayWhyNot(RewardState state) {
+    audio().Play_TabButtonClick();
+    if (state == RewardState::Collected) {
+        seasonItemEnable(AlreadyCollected);
+        return;
+    }
+    if (!std::exchange(lockClick, true))
+        startTask(pulse, ResetDiyaCounterView());
+    seasonItemEnable(Locked);
+}
+
 void SeasonUIHandler::grant(const SeasonReward& reward, bool isVideo, const Node& source) {
     const char* origin = isVideo ? "Season_Video_Reward" : "Season_Free_Reward";
     switch (reward.type) {
@@ -150,15 +162,7 @@ void SeasonUIHandler::CollectFreeReward(int rewardIndex) {
     SeasonReward& reward = pass.seasonStages[std::size_t(rewardIndex)].free;
     switch (reward.state) {
     case RewardState::Lock:
-        audio().Play_TabButtonClick();
-        if (!std::exchange(lockClick, true))
-            startTask(pulse, ResetDiyaCounterView());
-        seasonItemEnable(Locked);
-        return;
-    case RewardState::Collected:
-        audio().Play_TabButtonClick();
-        seasonItemEnable(AlreadyCollected);
-        return;
+    case RewardState::Collected: sayWhyNot(reward.state); return;
     case RewardState::Animation: return;
     case RewardState::Unlock: {
         for (int row = std::ssize(pass.seasonStages) - 1; row >= 0; --row)
@@ -191,15 +195,7 @@ void SeasonUIHandler::CollectVideoReward(int rewardIndex) {
     const auto row = [&](int index) -> SeasonReward& { return pass.seasonStages[std::size_t(index)].video; };
     switch (row(rewardIndex).state) {
     case RewardState::Lock:
-        audio().Play_TabButtonClick();
-        if (!std::exchange(lockClick, true))
-            startTask(pulse, ResetDiyaCounterView());
-        seasonItemEnable(Locked);
-        return;
-    case RewardState::Collected:
-        audio().Play_TabButtonClick();
-        seasonItemEnable(AlreadyCollected);
-        return;
+    case RewardState::Collected: sayWhyNot(row(rewardIndex).state); return;
     case RewardState::Unlock:
     case RewardState::Animation: return;
     case RewardState::Avaliable: break;

@@ -9,6 +9,8 @@
 
 namespace game {
 
+enum class RewardState;
+
 struct SeasonReward;
 
 /// One reward of a row of the season screen: its pictures by kind, and how its state is shown.
@@ -65,6 +67,7 @@ public:
     }
 
 private:
+    void sayWhyNot(RewardState state);
     void onCreate() override { instance = this; }
     void onEnable() override;
     void onDisable() override;
