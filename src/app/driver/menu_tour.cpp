@@ -38,9 +38,12 @@
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
 #include "game/progression/tasks/task_designer.h"
+#include "game/social/challengable_friends.h"
+#include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
+#include "game/social/social_pop_up_handler.h"
 #include "platform/clock.h"
 #include "services/backend/game_config.h"
 
@@ -175,6 +178,11 @@ void showEveryOfferEntry(UIManager& menu) {
         menu.node().find("Home")->find(entry)->setActive(true);
 }
 
+void openSocial(UIManager& menu, SocialManager::Tab tab) {
+    menu.showSocialScreen();
+    SocialManager::Instance->open(tab, false);
+}
+
 /// The social screen with a friend, a player asked, a request and two gifts, as it looks in use.
 void openSocialInUse(UIManager& menu, SocialManager::Tab tab) {
     SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
@@ -192,24 +200,87 @@ void openSocialInUse(UIManager& menu, SocialManager::Tab tab) {
     social.updateFinalList(true);
     social.requestedFrList = {
         SocialData{.userId = 1099, .playerName = "Meena", .masterXpLevel = 7, .playerimagevalue = 5}};
+    const std::int64_t now = platform::clock().utcMilliseconds() / 1000;
     social.inboxGiftsList = {SocialData{.userId = 1042,
                                         .playerName = "Asha Ramaswamy",
+                                        .masterXpLevel = 12,
                                         .playerimagevalue = 3,
+                                        .giftTime = now,
                                         .giftAmount = 500,
                                         .giftId = GIFT_ITEM_TYPE::COINS,
                                         .giftAutoId = 9001},
                              SocialData{.userId = 1042,
                                         .playerName = "Asha Ramaswamy",
+                                        .masterXpLevel = 12,
                                         .playerimagevalue = 3,
+                                        .giftTime = now - 86'400,
                                         .giftAmount = 50,
                                         .giftId = GIFT_ITEM_TYPE::DIAMONDS,
                                         .giftAutoId = 9002}};
-    menu.showSocialScreen(tab, false);
+    openSocial(menu, tab);
+}
+
+ChallengableFriends& firstFriendRow() {
+    return *SocialManager::Instance->friendRows().front();
 }
 
 void openSocialGift(UIManager& menu) {
     openSocialInUse(menu, SocialManager::FRIENDS_TAB);
-    SocialManager::Instance->openGiftOptions(SocialNetworkHandler::Instance->challengableFrList.front());
+    const SocialData& friendData = SocialNetworkHandler::Instance->challengableFrList.front();
+    SocialManager::Instance->popUpHandler->openGiftOptionPopUp({.playerName = friendData.playerName,
+                                                                .diamondGiftAmt = SocialManager::defaultDiamondGift,
+                                                                .coinGiftAmt = SocialManager::defaultCoinGift,
+                                                                .playerImageValue = friendData.playerimagevalue,
+                                                                .playerFrameValue = 2},
+                                                               &firstFriendRow());
+}
+
+/// The search has found a player, as its reply brings him.
+void openSocialFound(UIManager& menu) {
+    openSocial(menu, SocialManager::SEARCH_TAB);
+    SocialManager::Instance->OnProfileRecieved(platform::Json::object(
+        {{"Result", "OK"},
+         {"Data", platform::Json::object({{"userId", 1088},
+                                          {"playerName", "Vikram Subramaniam"},
+                                          {"coins", 48'200},
+                                          {"playerimagevalue", 8},
+                                          {"countryFlag", 4},
+                                          {"masterXpLevel", 3},
+                                          {"SocialEnabled", 1}})}}));
+}
+
+void openSocialRemoval(UIManager& menu) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    SocialManager::Instance->onClickOfDeleteFriends();
+    SocialManager::Instance->popUpHandler->openRemovePopUp(&firstFriendRow(), [](bool) {});
+}
+
+/// A friend's profile as the backend sends it: 2 online wins of 3.
+void openSocialProfile(UIManager& menu) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    const platform::Json statistics = platform::Json::object(
+        {{"totalMatches", 9}, {"totalMatches_online", 3}, {"totalVictoriesOnline", 2}, {"CurrentWinsStreak", 1},
+         {"BestWinStreak", 2}});
+    const GetFriendProfile profile{.userId = 1042,
+                                   .playerName = "Asha Ramaswamy",
+                                   .playerImageValue = 3,
+                                   .coins = 12'500,
+                                   .selectedPieces = 1,
+                                   .selectedStrickers = 2,
+                                   .masterXp = 40,
+                                   .masterXpLevel = 12,
+                                   .playerShields = 320,
+                                   .analyticsData = HttpRequestHandler::ZipData(statistics.dump()),
+                                   .countryFlag = 4,
+                                   .playerFrame = 2};
+    EnumsAndVariables::IsProfileOpen = true;
+    SocialManager::Instance->onReceived(&profile);
+}
+
+void openSocialNotice(UIManager& menu, const std::string& message, const std::string& time) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    SocialPopUpHandler& popups = *SocialManager::Instance->popUpHandler;
+    popups.startTask(popups.openGiftsPopUp(message, time, !time.empty()));
 }
 
 void showPush(const char* type) {
@@ -455,11 +526,20 @@ const std::map<std::string, Opener> openers{
     {"RemoveAdsFestival", [](UIManager& menu) { menu.openRemoveAdsNewYear(); }},
     {"RemoveAdsLastChance", [](UIManager& menu) { menu.openRemoveAdsNewYear1(); }},
 
-    {"Social", [](UIManager& menu) { menu.showSocialScreen(SocialManager::FRIENDS_TAB, false); }},
+    {"Social", [](UIManager& menu) { openSocial(menu, SocialManager::FRIENDS_TAB); }},
     {"SocialFriends", [](UIManager& menu) { openSocialInUse(menu, SocialManager::FRIENDS_TAB); }},
+    {"SocialDeleteMode", [](UIManager& menu) { openSocialInUse(menu, SocialManager::FRIENDS_TAB); SocialManager::Instance->onClickOfDeleteFriends(); }},
     {"SocialInbox", [](UIManager& menu) { openSocialInUse(menu, SocialManager::INBOX_TAB); }},
-    {"SocialSearch", [](UIManager& menu) { menu.showSocialScreen(SocialManager::SEARCH_TAB, false); }},
+    {"SocialSearch", [](UIManager& menu) { openSocial(menu, SocialManager::SEARCH_TAB); }},
+    {"SocialSearchFound", openSocialFound},
+    {"SocialOlderVersion", [](UIManager& menu) { openSocialFound(menu); SocialManager::Instance->openVersionNotSamePopUp(); }},
     {"SocialGift", openSocialGift},
+    {"SocialGiftWait", [](UIManager& menu) { openSocialNotice(menu, SocialNetworkHandler::getLanguage("WAIT_FOR"), SocialManager::GetFormattedTime(3'605)); }},
+    {"SocialNotice", [](UIManager& menu) { openSocialNotice(menu, SocialNetworkHandler::getLanguage("Friend_request_sent"), ""); }},
+    {"SocialRemoveFriend", openSocialRemoval},
+    {"SocialProfile", openSocialProfile},
+    {"SocialChallenge", [](UIManager& menu) { openSocialInUse(menu, SocialManager::FRIENDS_TAB); SocialManager::Instance->openChallengePicker(&firstFriendRow()); }},
+    {"SocialLoading", [](UIManager& menu) { openSocialInUse(menu, SocialManager::INBOX_TAB); SocialManager::Instance->showLoading(true); }},
     {"PushFriendRequest", [](UIManager&) { showPush("2"); }},
     {"PushGift", [](UIManager&) { showPush("1"); }},
     {"PushChallenge", [](UIManager&) { showPush("3"); }},

@@ -97,6 +97,9 @@ public:
     /// The flag of the country that the time service last named.
     int getFlagId() const;
     Picture getFrameIcon(int id) const;
+    /// Anybody's frame value: an own frame, a season's from 100 or an event's from 106; the first own frame for one
+    /// that names none.
+    Picture anyFrame(int value) const;
     std::string getFrameName(int id) const;
     static Picture getSeasonFrame(int value);
     /// The picture of anybody's picture value; `defaultPlayer` for one that names none, or that must be downloaded.

@@ -59,8 +59,6 @@ public:
     bool isSameDevice = false;
     bool isJoinRoom = false;
     bool isPushMatch = false;
-    bool isInboxClicked = false;
-    bool isSocialBtnClicked = false;
     int framePicNumber = 0;
 
     // Popups that are open.
@@ -122,19 +120,14 @@ public:
     void Button_ItemButton();
     void Button_ItemButton(int item);
     void Button_ShopButton();
-    void Button_SocialButton();
-    void onClickSocial();
-    void onClickInboxBtn();
     void Button_LeaderBoards();
     void Button_Setting();
     void Button_DiwaliEvent();
     void Active_DeActive_AllButtonPanel();
     void enable_disable_All_Button();
     void Active_LoadingPanel();
-    /// The social screen, on one of its tabs, once the friends have been fetched.
-    void openSocialScreen(int tab);
-    /// The same at once, with the lists as they are.
-    void showSocialScreen(int tab, bool fetch);
+    /// Shows the social screen in place of the others; the screen itself chooses its tab and fetches its lists.
+    void showSocialScreen();
     void closeSocialScreen();
 
     // popup_switches.cpp
@@ -387,7 +380,6 @@ private:
 
     // bottom_bar.cpp
     void collapseButtonMenu();
-    Task loadAPIData(int tab);
 
     // back_key.cpp
     bool backFromOffer();

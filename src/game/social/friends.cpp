@@ -152,7 +152,7 @@ Task SocialNetworkHandler::callfriendRequestAPI(SocialData friendData, bool from
     }
     updateFriendsList(UPDATE_TYPE::ADD_SEARCH_FRIEND, &friendData, 0);
     if (SocialManager::Instance)
-        SocialManager::Instance->refreshLists();
+        SocialManager::Instance->onPlayerListsUpdated();
 }
 
 Task SocialNetworkHandler::callfriendRequestAPI(int userId, std::function<void(int)> callback) {
@@ -249,6 +249,10 @@ Task SocialNetworkHandler::callFoundProfileAPI(int userId, std::function<void(co
     profile.masterXp = data["masterXp"].asInt();
     profile.masterXpLevel = peerNumber(data["masterXpLevel"], 0, PeerBounds::lastLevel);
     profile.playerShields = data["playerShields"].asInt();
+    // A text too long to be a profile's statistics is none.
+    constexpr std::size_t longestStatistics = 8192;
+    if (const std::string statistics = data["AnalyticsData"].asString(); statistics.size() <= longestStatistics)
+        profile.analyticsData = statistics;
     profile.countryFlag = peerNumber(data["countryFlag"], 0, PeerBounds::lastFlag);
     profile.playerFrame = peerNumber(data["playerFrame"], 0, PeerBounds::lastPicture);
     if (callback)

@@ -5,20 +5,24 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
-#include "game/core/economy_manager.h"
-#include "game/core/picture_download.h"
+#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/ui_manager.h"
+#include "game/social/challengable_friends.h"
 #include "game/social/challenge_mode.h"
 #include "game/social/enums_and_variables.h"
-#include "game/social/friend_row.h"
-#include "game/social/inbox_row.h"
+#include "game/social/friends_profile_stats.h"
+#include "game/social/inbox_friends.h"
+#include "game/social/peer_reading.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_network_handler.h"
+#include "game/social/social_pop_up_handler.h"
+#include "platform/clock.h"
 #include "platform/text.h"
 
+#include <chrono>
 #include <fmt/format.h>
 
 namespace game {
@@ -29,323 +33,497 @@ SCENE_COMPONENT(SocialManager);
 
 namespace {
 
-constexpr std::size_t longestUserId = 10;
+constexpr std::size_t longestUserId = 11;
+constexpr std::int64_t secondsPerDay = 86'400;
 
 void playClick() {
     if (AudioManager::_obj)
         AudioManager::_obj->Play_ButtonClick();
 }
 
-/// What a gift from a friend pays: nothing unless it is what this screen offers at most.
-int payableAmount(const SocialData& gift) {
-    const int offer = gift.giftId == GIFT_ITEM_TYPE::DIAMONDS ? SocialManager::gemGift : SocialManager::coinGift;
-    return gift.giftAmount >= 1 && gift.giftAmount <= offer ? gift.giftAmount : 0;
+SocialNetworkHandler& social() {
+    return *SocialNetworkHandler::Instance;
+}
+
+int ownUserId() {
+    return PlayerProfileManager::instance->playerUser_Id;
 }
 
 template <typename Row>
-void fillRows(std::vector<Ref<Row>>& rows, const Ref<Node>& prefab, const Ref<Node>& content, std::size_t count,
-              const std::function<void(Row&, std::size_t)>& show) {
-    while (rows.size() < count)
-        rows.push_back(prefab->instantiate(content.get()).template get<Row>());
-    for (; rows.size() > count; rows.pop_back())
-        rows.back()->node().destroy();
-    for (std::size_t i = 0; i < count; ++i) {
-        rows[i]->node().setActive(true);
-        show(*rows[i], i);
-    }
+void clearList(std::vector<Ref<Row>>& rows) {
+    for (const Ref<Row>& row : rows)
+        if (row)
+            row->node().destroy();
+    rows.clear();
+}
+
+template <typename Row>
+Ref<Row> makeRow(const Ref<Node>& prefab, const Ref<Node>& parent) {
+    Node& node = prefab->instantiate(parent.get());
+    node.setActive(true);
+    return node.get<Row>();
+}
+
+/// Days since 1970 on the device's wall clock.
+std::int64_t localDay(std::int64_t utcSeconds) {
+    const std::int64_t local = utcSeconds + platform::clock().timeZoneOffsetSeconds();
+    return local >= 0 ? local / secondsPerDay : (local - secondsPerDay + 1) / secondsPerDay;
+}
+
+std::string shortDate(std::int64_t day) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+    return fmt::format("{:02}/{:02}/{}", unsigned(date.day()), unsigned(date.month()), int(date.year()));
 }
 
 } // namespace
 
 void SocialManager::describe(Fields& fields) {
-    SCENE_FIELDS(tabButtons, tabPanels, friendsContent, inboxContent, friendRowPrefab, inboxRowPrefab, noFriends,
-                 noInbox, searchInput, foundCard, foundName, foundLevel, searchNote, foundPicture, addButton,
-                 messagePopup, messageText, giftPopup, giftTitle, challengePopup);
-    fields.handler("showTab", [this](int tab) { showTab(tab); });
+    SCENE_FIELDS(tabButtons, tabPanels, friendsContent, inboxContent, friendRowPrefab, inboxRowPrefab);
+    SCENE_FIELDS(challengeInfoObj, inboxInfoObj, deleteBtn, deleteBtnImage, deleteBtns, searchInput, searchBtn);
+    SCENE_FIELDS(notFoundMsg, addFriendInstruction, addFriendExampleTxt, searchRow, friendsProfileObj, challengePopup);
+    SCENE_FIELDS(diamondGiftAmount, coinGiftAmount);
+    fields.handler("swapButtons", [this](int tab) { open(Tab(std::clamp(tab, 0, 2)), true); });
     fields.handler("Search", [this] { restartTask(searchTask, search()); });
-    fields.handler("AddFound", [this] { addFound(); });
-    fields.handler("GiftCoins", [this] { sendGift(GIFT_ITEM_TYPE::COINS); });
-    fields.handler("GiftGems", [this] { sendGift(GIFT_ITEM_TYPE::DIAMONDS); });
-    fields.handler("CloseGift", [this] { onClickBackFromPopUp(); });
+    SCENE_HANDLER(onClickOfDeleteFriends);
     fields.handler("ChallengePool", [this] { sendChallenge(PlayType::POOL_TYPE); });
     fields.handler("ChallengeCarrom", [this] { sendChallenge(PlayType::CARROM_TYPE); });
     fields.handler("ChallengeFreeStyle", [this] { sendChallenge(PlayType::FREESTYLE_TYPE); });
-    fields.handler("Back", [this] { onBackpressed(); });
+    SCENE_HANDLER(onClickBackFromPopUp);
+    SCENE_HANDLER(onClickBackBtn);
+    SCENE_HANDLER(onBackKey);
+    SCENE_HANDLER(Button_SocialButton);
+    SCENE_HANDLER(onClickInboxBtn);
 }
 
 void SocialManager::onCreate() {
-    Instance = this;
+    if (!Instance)
+        Instance = this;
+    popUpHandler = node().get<SocialPopUpHandler>();
+    challengeInfoObj->setActive(false);
+}
+
+void SocialManager::onStart() {
+    addFriendInstruction->setActive(true);
+    addFriendExampleTxt->setPlainText(": " + std::to_string(ownUserId()));
 }
 
 void SocialManager::onEnable() {
     Instance = this;
-    EnumsAndVariables::onReqAccept.connect(*this, [this](const std::vector<SocialData>&) { refreshLists(); });
-    if (EnumsAndVariables::comingFromGameMenu)
-        EnumsAndVariables::comingFromGameMenu = false;
-    refreshLists();
-    // The gift waits count from the server's clock, which is unknown after a launch and late after a pause.
-    startTask(onServerTime([this] { fillFriends(); }));
-}
-
-Task SocialManager::onServerTime(std::function<void()> then) {
-    bool known = false;
-    co_await SocialNetworkHandler::Instance->callCurrentServerTime([&known](std::int64_t) { known = true; });
-    if (known)
-        then();
+    EnumsAndVariables::onReqAccept.connect(*this, [this](const std::vector<SocialData>&) { onPlayerListsUpdated(); });
+    resetAllPopUps();
 }
 
 void SocialManager::onDisable() {
     EnumsAndVariables::onReqAccept.disconnect(*this);
-    messagePopup->setActive(false);
-    onClickBackFromPopUp();
+    resetAllPopUps();
 }
 
-void SocialManager::open(Tab tab) {
-    if (!UIManager::instance)
-        return;
-    UIManager::instance->openSocialScreen(tab);
+void SocialManager::open(Tab tab, bool fetch) {
+    if (UIManager::instance && !node().isShown()) {
+        if (AudioManager::_obj)
+            AudioManager::_obj->Play_TabButtonClick();
+        UIManager::instance->showSocialScreen();
+    }
+    swapButtons(tab);
+    if (tab == INBOX_TAB) {
+        SocialNetworkHandler::Instance->removeExclaims();
+        EnumsAndVariables::IsInboxClicked = true;
+        fillRequestsAndGifts();
+        if (fetch)
+            restartTask(inboxTask, openInbox());
+    } else if (tab == SEARCH_TAB) {
+        popUpType = POPUp_TYPE::ADD_FRIEND;
+        addFriendInstruction->setActive(true);
+        searchRow->node().setActive(false);
+        searchInput->setText("");
+        notFoundMsg->setActive(false);
+    }
+    onPlayerListsUpdated();
+    if (tab != SEARCH_TAB)
+        restartTask(loadTask, loadAPIData(fetch && tab == FRIENDS_TAB));
 }
 
-void SocialManager::showTab(int tab, bool fetch) {
-    currentTab = std::clamp(tab, 0, int(tabPanels.size()) - 1);
+void SocialManager::swapButtons(int tab) {
+    currentTab = tab;
     for (std::size_t i = 0; i < tabPanels.size(); ++i) {
         const bool shown = int(i) == currentTab;
         tabPanels[i]->setActive(shown);
         tabButtons[i]->get<Button>()->setInteractable(!shown);
     }
-    if (currentTab == INBOX_TAB) {
-        EnumsAndVariables::IsInboxClicked = true;
-        SocialNetworkHandler::Instance->removeExclaims();
-        if (fetch)
-            startTask(SocialNetworkHandler::Instance->callreceivedGiftAPI(
-                whileAlive([this](const std::vector<SocialData>&) { fillInbox(); })));
+    setDeleteMode(false);
+    playClick();
+}
+
+/// The friends, asked afresh; a friend whose challenge has cooled down can be challenged again.
+Task SocialManager::loadAPIData(bool fetch) {
+    if (fetch) {
+        showLoading(true);
+        co_await social().callCustomProfileAPI();
+        showLoading(false);
+        if (!social().searchedFriendList.empty())
+            social().DeserializeSearchedFriends();
+        onPlayerListsUpdated();
     }
-    refreshLists();
+    co_await social().updateChallengedList();
+    onPlayerListsUpdated();
+}
+
+void SocialManager::onPlayerListsUpdated() {
+    const std::vector<SocialData>& friends = social().finalPlayersList;
+    deleteBtn->setActive(currentTab == FRIENDS_TAB && !friends.empty());
+    challengeInfoObj->setActive(friends.empty());
+    clearList(totalFriendsList);
+    for (const SocialData& each : friends) {
+        const Ref<ChallengableFriends> row = makeRow<ChallengableFriends>(friendRowPrefab, friendsContent);
+        totalFriendsList.push_back(row);
+        row->assignCustomChallengeData(each);
+        if (m_IsDeleteActive)
+            row->enableRemovButton(true);
+    }
 }
 
 void SocialManager::refreshLists() {
-    fillFriends();
-    fillInbox();
+    onPlayerListsUpdated();
+    fillRequestsAndGifts();
 }
 
-void SocialManager::fillFriends() {
-    const std::vector<SocialData>& friends = SocialNetworkHandler::Instance->finalPlayersList;
-    fillRows<FriendRow>(friendRows, friendRowPrefab, friendsContent, friends.size(),
-                        [&](FriendRow& row, std::size_t i) { row.show(friends[i]); });
-    noFriends->setActive(friends.empty());
+Task SocialManager::openInbox() {
+    showLoading(true);
+    bool failed = false;
+    co_await social().callreceivedGiftAPI({}, [&failed](bool error) { failed = error; });
+    if (failed) {
+        setActiveNetErrorMsg(true);
+        co_return;
+    }
+    onReceivedGifts();
 }
 
-void SocialManager::fillInbox() {
-    const SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-    std::vector<std::pair<SocialData, bool>> entries;
-    for (const SocialData& request : social.requestedFrList)
-        entries.emplace_back(request, true);
-    for (const SocialData& gift : social.inboxGiftsList)
-        entries.emplace_back(gift, false);
-    fillRows<InboxRow>(inboxRows, inboxRowPrefab, inboxContent, entries.size(),
-                       [&](InboxRow& row, std::size_t i) { row.show(entries[i].first, entries[i].second); });
-    noInbox->setActive(entries.empty());
+void SocialManager::onReceivedGifts() {
+    showLoading(false);
+    fillRequestsAndGifts();
+}
+
+void SocialManager::fillRequestsAndGifts() {
+    clearList(inboxRows);
+    for (const SocialData& request : social().requestedFrList) {
+        inboxRows.push_back(makeRow<InboxFriends>(inboxRowPrefab, inboxContent));
+        inboxRows.back()->initUnApprovedPlayerData(request);
+    }
+    std::int64_t previousDay = 0;
+    bool isDateInitable = true;
+    for (const SocialData& gift : social().inboxGiftsList) {
+        const std::int64_t day = localDay(gift.giftTime);
+        if (previousDay != 0 && day != previousDay)
+            isDateInitable = true;
+        previousDay = day;
+        inboxRows.push_back(makeRow<InboxFriends>(inboxRowPrefab, inboxContent));
+        inboxRows.back()->initGiftBoxData(gift);
+        inboxRows.back()->setDate(isDateInitable);
+        isDateInitable = false;
+    }
+    updateInboxInfo();
+}
+
+void SocialManager::updateInboxInfo() {
+    inboxInfoObj->setActive(social().requestedFrList.size() + social().inboxGiftsList.size() == 0);
+}
+
+std::string SocialManager::giftDayText(std::int64_t giftTime) {
+    const std::int64_t day = localDay(giftTime);
+    const std::int64_t today = localDay(platform::clock().utcMilliseconds() / 1000);
+    if (day == today)
+        return StringConstants::text("Today");
+    if (day == today - 1)
+        return StringConstants::text("Yesterday");
+    return shortDate(day);
+}
+
+std::string SocialManager::GetFormattedTime(std::int64_t seconds) {
+    const std::int64_t hours = seconds / 3600;
+    const std::int64_t minutes = seconds % 3600 / 60;
+    const std::int64_t secs = seconds % 3600 % 60;
+    if (hours != 0 && secs != 0)
+        return fmt::format("{:02} HR {:02} MIN {:02} SEC", hours, minutes, secs);
+    if (hours != 0)
+        return fmt::format("{:02} HR {:02} MIN", hours, minutes);
+    if (minutes != 0)
+        return fmt::format("{:02} MIN {:02} SEC ", minutes, secs);
+    return fmt::format("{:02} SEC ", secs);
 }
 
 Task SocialManager::search() {
     playClick();
-    foundCard->setActive(false);
     const std::string typed = platform::trim(searchInput->text());
     const std::optional<int> id = typed.size() <= longestUserId ? platform::parseInt(typed) : std::nullopt;
-    if (!id || *id <= 0 || *id == PlayerProfileManager::instance->playerUser_Id) {
-        searchNote->setText(StringConstants::text("user_not_found"));
+    if (!id)
         co_return;
-    }
-    searchNote->setText(StringConstants::text("SEARCH") + "...");
+    searchBtn->get<Button>()->setInteractable(false);
+    addableFriendID = *id;
+    GlobalInfo::foundUserId = *id;
+    hasCalledFromSocial = true;
+    showLoading(true);
     // Only `addableFriendID` is this search's: the account chain's fields stay untouched.
-    co_await SocialNetworkHandler::Instance->callFoundProfileAPI(
-        *id, whileAlive([this](const GetFriendProfile* found) { showFound(found, {}); }));
+    co_await social().callFoundProfileAPI(*id, {}, [this](const Json& reply) { OnProfileRecieved(reply); });
 }
 
-void SocialManager::showFound(const GetFriendProfile* found, const Json&) {
-    if (!found || found->socialKey != 1) {
-        addableFriendID = -1;
-        searchNote->setText(StringConstants::text(found ? "no_same_version" : "user_not_found"));
+void SocialManager::OnProfileRecieved(const Json& reply) {
+    searchRow->node().setActive(false);
+    searchBtn->get<Button>()->setInteractable(true);
+    addFriendInstruction->setActive(false);
+    hasCalledFromSocial = false;
+    if (!reply.exists()) {
+        setActiveNetErrorMsg(true);
         return;
     }
-    addableFriendID = found->userId;
-    foundPlayer = {.userId = found->userId,
-                   .playerName = found->playerName,
-                   .coins = static_cast<int>(std::min<std::int64_t>(found->coins, 1'000'000'000)),
-                   .masterXpLevel = found->masterXpLevel,
-                   .playerUrl = found->playerUrl,
-                   .playerimagevalue = found->playerImageValue,
-                   .countryFlag = found->countryFlag};
-    searchNote->setText(StringConstants::text("id_found_desc"));
-    foundName->setPlainText(found->playerName.empty() ? std::to_string(found->userId) : found->playerName);
-    foundLevel->setPlainText(fmt::format("Lv {}", found->masterXpLevel));
-    const Picture avatar = PlayerProfileManager::instance->getAvatar(found->playerImageValue);
-    foundPicture->picture = avatar;
-    if (found->playerImageValue == PictureValue::socialPicture)
-        startTask(downloadPicture(found->playerUrl, avatar,
-                                  whileAlive([this](Picture photo) { foundPicture->picture = photo; })));
-    const bool known = std::ranges::any_of(SocialNetworkHandler::Instance->finalPlayersList,
-                                           [&](const SocialData& each) { return each.userId == found->userId; });
-    addButton->setActive(!known);
-    foundCard->setActive(true);
+    showLoading(false);
+    if (reply["Result"] != "OK") {
+        notFoundMsg->setActive(true);
+        return;
+    }
+    notFoundMsg->setActive(false);
+    const Json& data = reply["Data"];
+    foundPlayer = readFriendEntry(data);
+    addableFriendID = foundPlayer.userId;
+    const bool canAdd = foundPlayer.userId != ownUserId() && !hasUser(social().finalPlayersList, foundPlayer.userId);
+    searchRow->isFromSearch = true;
+    searchRow->node().setActive(true);
+    searchRow->assignCustomSearchData(foundPlayer, canAdd);
+    const Json& version = data["SocialEnabled"];
+    searchRow->socialKey = version.exists() && version != false ? version.toInt().value_or(0) : 1;
 }
 
 void SocialManager::addFound() {
     playClick();
-    if (addableFriendID <= 0)
+    if (searchRow->socialKey != 1) {
+        openVersionNotSamePopUp();
         return;
-    addButton->setActive(false);
-    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-    social.startTask(social.callfriendRequestAPI(foundPlayer, false));
+    }
+    PushHandler::Instance->sentPlayerId = foundPlayer.userId;
+    social().startTask(social().callfriendRequestAPI(foundPlayer, false));
 }
 
-void SocialManager::offerGift(const SocialData& friendData) {
-    restartTask(giftTask, onServerTime([this, friendData] {
-                    fillFriends();
-                    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-                    SocialData last = friendData;
-                    if (social.deserializedGiftTime(last))
-                        showMessage(FriendRow::waitText(social.remainTimeForGift(last.giftTime)));
-                    else
-                        openGiftOptions(friendData);
-                }));
+void SocialManager::openVersionNotSamePopUp() {
+    popUpHandler->openUpdateNotSamePopUp();
 }
 
-void SocialManager::openGiftOptions(const SocialData& friendData) {
+void SocialManager::sendGiftHandler(Ref<ChallengableFriends> row) {
+    row->setGiftButtonInteraction(false);
+    startTask(afterTimeSendGiftHandler(row));
+}
+
+/// The wait counts from the server's clock: without it nothing opens, and the button waits for the next rebuild.
+Task SocialManager::afterTimeSendGiftHandler(Ref<ChallengableFriends> row) {
+    bool known = false;
+    co_await social().callCurrentServerTime([&known](std::int64_t) { known = true; });
+    if (!known || !row)
+        co_return;
+    SocialData last = row->friendData();
+    const std::int64_t remaining = social().deserializedGiftTime(last) ? social().remainTimeForGift(last.giftTime) : 0;
+    row->dimGiftButton(remaining > 0);
+    if (remaining <= 0) {
+        const SocialData& shown = row->friendData();
+        popUpHandler->openGiftOptionPopUp({.playerName = shown.playerName,
+                                           .diamondGiftAmt = diamondGiftAmount,
+                                           .coinGiftAmt = coinGiftAmount,
+                                           .playerImageValue = shown.playerimagevalue,
+                                           .playerFrameValue = shown.playerFrame,
+                                           .playerUrl = shown.playerUrl},
+                                          row);
+    } else if (!popUpHandler->isGiftPopUpOpen()) {
+        popUpHandler->startTask(popUpHandler->openGiftsPopUp(SocialNetworkHandler::getLanguage("WAIT_FOR"),
+                                                             GetFormattedTime(remaining), true));
+    }
+    row->callAfter(giftButtonRestSeconds, [row] {
+        if (row)
+            row->setGiftButtonInteraction(true);
+    });
+}
+
+void SocialManager::openChallengePicker(Ref<ChallengableFriends> row) {
     playClick();
-    giftReceiver = friendData;
-    giftTitle->setPlainText(StringConstants::text("Send_Gift") + " · " + friendData.playerName);
-    giftPopup->setActive(true);
-    isPopUpOpened = true;
-}
-
-void SocialManager::openChallengePicker(const SocialData& friendData) {
-    playClick();
-    giftReceiver = friendData;
+    challengedRow = row;
+    GlobalInfo::friendNotificationId = row->friendData().notificationId;
+    social().setDataInDirectory(row->playerId(), 0, {}, row->friendData().notificationId);
+    row->showChallengeSent();
     challengePopup->setActive(true);
-    isPopUpOpened = true;
+    pushPopUp(POPUp_TYPE::CHALLENGE_MODE, challengePopup);
 }
 
 void SocialManager::sendChallenge(PlayType type) {
     playClick();
-    onClickBackFromPopUp();
-    ChallengeMode::challenge(giftReceiver, type);
-    showMessage(StringConstants::text("CHALLENGE") + " · " + giftReceiver.playerName);
-    fillFriends();
+    if (!challengedRow)
+        return;
+    ChallengeMode::challenge(challengedRow->friendData(), type);
+    // A choice is no back step: the row keeps its sent mark.
+    isPopUpOpened = false;
+    std::erase(allPopupsStack, challengePopup);
+    isPopUpOpened = !allPopupsStack.empty();
+    challengePopup->setActive(false);
 }
 
-void SocialManager::sendGift(GIFT_ITEM_TYPE kind) {
+void SocialManager::onClickOfDeleteFriends() {
+    setDeleteMode(!m_IsDeleteActive);
     playClick();
-    onClickBackFromPopUp();
-    if (busy)
-        return;
-    busy = true;
-    PushHandler::Instance->giftType = kind;
-    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-    const int amount = kind == GIFT_ITEM_TYPE::DIAMONDS ? gemGift : coinGift;
-    social.startTask(social.callSendGiftAPI(giftReceiver, kind, amount, [self = Ref<SocialManager>(this)](bool) {
-        if (!self)
-            return;
-        self->busy = false;
-        self->fillFriends();
-    }));
 }
 
-void SocialManager::accept(const SocialData& entry, bool isRequest) {
+void SocialManager::setDeleteMode(bool on) {
+    m_IsDeleteActive = on;
+    if (deleteBtns.size() == 2)
+        deleteBtnImage->picture = deleteBtns[on ? 1 : 0];
+    for (const Ref<ChallengableFriends>& row : totalFriendsList)
+        if (row)
+            row->enableRemovButton(on);
+}
+
+void SocialManager::setDisableAllRemove() {
+    for (const Ref<ChallengableFriends>& row : totalFriendsList)
+        if (row)
+            row->enableRemovButton(false);
+}
+
+void SocialManager::onClickProfile(int userId) {
     playClick();
-    if (busy)
+    if (EnumsAndVariables::IsProfileOpen)
         return;
-    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-    if (!isRequest && entry.giftId == GIFT_ITEM_TYPE::CHALLENGE) {
-        PushHandler::Instance->onAcceptChallenge_Inbox(entry.userId);
-        removeChallengesOf(entry.userId);
-        return;
-    }
-    if (isRequest) {
-        busy = true;
-        social.ApproveAsFriend(entry.userId, whileAlive([this](bool) {
-                                   busy = false;
-                                   refreshLists();
-                               }));
+    EnumsAndVariables::IsProfileOpen = true;
+    showLoading(true);
+    social().startTask(social().callFoundProfileAPI(
+        userId, whileAlive([this](const GetFriendProfile* profile) { onReceived(profile); })));
+}
+
+void SocialManager::onReceived(const GetFriendProfile* profile) {
+    showLoading(false);
+    if (!profile || !node().isShown()) {
+        EnumsAndVariables::IsProfileOpen = false;
         return;
     }
-    startTask(collect(entry));
+    isPopUpOpened = true;
+    friendsProfileObj->setFriendsProfileStats(*profile);
+}
+
+void SocialManager::onApproveFriend(Ref<InboxFriends> row) {
+    showLoading(true);
+    const int userId = row->playerId();
+    social().setDataInDirectory(userId, 0, {}, row->friendData().notificationId);
+    social().ApproveAsFriend(userId, [row](bool ok) {
+        if (row)
+            row->onAcceptORreject(ok);
+        else if (Instance)
+            Instance->setActiveNetErrorMsg(!ok);
+    });
+}
+
+void SocialManager::onClickUnfriend(int userId, std::function<void(bool)> callback) {
+    showLoading(true);
+    social().UnfriendPlayer(userId, std::move(callback));
+}
+
+void SocialManager::onGiftAcceptReject(Ref<InboxFriends> row) {
+    showLoading(true);
+    // On the lists' object: leaving the screen must not stop a collect halfway.
+    social().startTask(collect(row));
 }
 
 /// Consumes the gift first: only a gift that the backend gave up pays, and exactly once.
-Task SocialManager::collect(SocialData gift) {
-    busy = true;
+Task SocialManager::collect(Ref<InboxFriends> row) {
+    const SocialData gift = row->friendData();
     bool consumed = false;
-    co_await SocialNetworkHandler::Instance->callConsumeGiftAPI({gift.giftAutoId},
-                                                                [&consumed](bool ok) { consumed = ok; });
-    if (consumed) {
-        const int paid = payableAmount(gift);
-        if (paid > 0 && gift.giftId == GIFT_ITEM_TYPE::DIAMONDS)
-            EconomyManager::instance->AddDiamonds(paid);
-        else if (paid > 0 && gift.giftId == GIFT_ITEM_TYPE::COINS)
-            EconomyManager::instance->AddCoins(paid, false, false);
-        std::erase_if(SocialNetworkHandler::Instance->inboxGiftsList,
+    co_await social().callConsumeGiftAPI({gift.giftAutoId}, [&consumed](bool ok) { consumed = ok; });
+    if (consumed)
+        std::erase_if(social().inboxGiftsList,
                       [&](const SocialData& each) { return each.giftAutoId == gift.giftAutoId; });
+    if (row) {
+        row->isGift = consumed;
+        row->onAcceptORreject(consumed);
+        co_return;
     }
-    busy = false;
-    fillInbox();
+    if (consumed)
+        InboxFriends::payGift(gift, {});
+    if (Instance)
+        Instance->setActiveNetErrorMsg(!consumed);
 }
 
-void SocialManager::refuse(const SocialData& entry) {
-    playClick();
-    if (busy)
-        return;
-    if (entry.giftId == GIFT_ITEM_TYPE::CHALLENGE && entry.giftAutoId != 0) {
-        PushHandler::Instance->onDeclineChallenge_Inbox(entry.userId);
-        removeChallengesOf(entry.userId);
-        return;
-    }
-    busy = true;
-    SocialNetworkHandler::Instance->UnfriendPlayer(entry.userId, whileAlive([this](bool) {
-                                                       busy = false;
-                                                       refreshLists();
-                                                   }));
+void SocialManager::setActiveNetErrorMsg(bool shown) {
+    showLoading(false);
+    if (shown && UIManager::instance)
+        UIManager::instance->openNetworkError();
 }
 
-/// The answer is on its way: the row goes at once.
-void SocialManager::removeChallengesOf(int senderId) {
-    std::erase_if(SocialNetworkHandler::Instance->inboxGiftsList, [senderId](const SocialData& gift) {
-        return gift.userId == senderId && gift.giftId == GIFT_ITEM_TYPE::CHALLENGE;
-    });
-    fillInbox();
+void SocialManager::showLoading(bool shown) {
+    popUpHandler->openLoading(shown);
 }
 
 void SocialManager::showMessage(const std::string& text) {
-    messageText->setText(text);
-    messagePopup->setActive(true);
-    restartTask(messageTask, hideMessageLater());
+    popUpHandler->startTask(popUpHandler->openGiftsPopUp(text, {}, false));
 }
 
-Task SocialManager::hideMessageLater() {
-    co_await seconds(messageSeconds);
-    messagePopup->setActive(false);
-}
-
-bool SocialManager::onBackKey() {
-    if (!node().isShown())
-        return false;
-    if (isPopUpOpened)
-        onClickBackFromPopUp();
-    else
-        onBackpressed();
-    return true;
+void SocialManager::pushPopUp(POPUp_TYPE type, Ref<Node> popup) {
+    isPopUpOpened = true;
+    popUpType = type;
+    allPopupsStack.push_back(popup);
 }
 
 void SocialManager::onClickBackFromPopUp() {
-    giftPopup->setActive(false);
-    challengePopup->setActive(false);
-    isPopUpOpened = false;
+    if (!isPopUpOpened)
+        return;
+    playClick();
+    switch (popUpType) {
+    case POPUp_TYPE::CHALLENGE_MODE: onPlayerListsUpdated(); break;
+    case POPUp_TYPE::REMOVE_FRIEND:
+        setDeleteMode(false);
+        if (currentRemovableFriend)
+            currentRemovableFriend->setRemoveBtnInteraction(true);
+        break;
+    default: break;
+    }
+    if (EnumsAndVariables::IsProfileOpen) {
+        friendsProfileObj->onClickBackBtn();
+        isPopUpOpened = !allPopupsStack.empty();
+        return;
+    }
+    if (!allPopupsStack.empty()) {
+        if (allPopupsStack.back())
+            allPopupsStack.back()->setActive(false);
+        allPopupsStack.pop_back();
+    }
+    isPopUpOpened = !allPopupsStack.empty();
+}
+
+void SocialManager::onBackKey() {
+    if (isPopUpOpened || EnumsAndVariables::IsProfileOpen)
+        onClickBackFromPopUp();
+    else if (m_IsDeleteActive)
+        onClickOfDeleteFriends();
+    else if (currentTab == SEARCH_TAB)
+        open(FRIENDS_TAB, false);
+    else
+        onClickBackBtn();
 }
 
 void SocialManager::onBackpressed() {
+    if (UIManager::instance && !node().isShown())
+        UIManager::instance->showSocialScreen();
+    open(FRIENDS_TAB, false);
+}
+
+void SocialManager::onClickBackBtn() {
     playClick();
     if (UIManager::instance)
         UIManager::instance->closeSocialScreen();
+}
+
+void SocialManager::resetAllPopUps() {
+    if (EnumsAndVariables::IsProfileOpen)
+        friendsProfileObj->onClickBackBtn();
+    EnumsAndVariables::IsProfileOpen = false;
+    for (const Ref<Node>& popup : allPopupsStack)
+        if (popup)
+            popup->setActive(false);
+    allPopupsStack.clear();
+    isPopUpOpened = false;
+    challengePopup->setActive(false);
+    setDeleteMode(false);
+    showLoading(false);
 }
 
 } // namespace game

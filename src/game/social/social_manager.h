@@ -10,89 +10,126 @@
 
 namespace game {
 
-class FriendRow;
-class InboxRow;
+class ChallengableFriends;
+class FriendsProfileStats;
+class InboxFriends;
+class SocialPopUpHandler;
 struct GetFriendProfile;
 
-/// The social screen: the friends with their gifts, the inbox of requests and gifts, and the search by user id.
+/// What lies over the social screen's tabs; the back key closes the one on top first.
+enum class POPUp_TYPE { GIFT_OPTIONS = 0, CHALLENGE_MODE = 1, ADD_FRIEND = 2, REMOVE_FRIEND = 3, NOT_SAME_VERSION = 4 };
+
+/// The social screen: the friends with their gifts, challenges and profiles, the inbox of requests, gifts and
+/// challenges, and the search by user id. The lists live in `SocialNetworkHandler`; this screen only shows them.
 class SocialManager : public Component {
 public:
     static inline Instance<SocialManager> Instance;
     /// The friends screen or a push message started the current matchmaking.
     static inline bool open_MatchMakingPanel = false;
-    /// What one gift from the screen gives.
-    static constexpr int coinGift = 500;
-    static constexpr int gemGift = 50;
-    static constexpr float messageSeconds = 2.5f;
+    /// After a gift's options or wait were shown, the gift button takes taps again.
+    static constexpr float giftButtonRestSeconds = 2;
 
     enum Tab { FRIENDS_TAB, INBOX_TAB, SEARCH_TAB };
 
-    /// The player found by the search, whom the add button asks.
+    static constexpr int defaultDiamondGift = 50;
+    static constexpr int defaultCoinGift = 500;
+    /// What one gift from the screen offers.
+    int diamondGiftAmount = defaultDiamondGift;
+    int coinGiftAmount = defaultCoinGift;
+    /// The player found by the last search.
     int addableFriendID = -1;
     std::vector<int> removableIDs;
+    /// A popup, the search or a friend's profile lies over the tabs.
     bool isPopUpOpened = false;
+    POPUp_TYPE popUpType = POPUp_TYPE::GIFT_OPTIONS;
+    std::vector<Ref<Node>> allPopupsStack;
+    Ref<ChallengableFriends> currentRemovableFriend;
+    /// A search waits for its answer.
+    bool hasCalledFromSocial = false;
+    bool m_IsDeleteActive = false;
+    Ref<SocialPopUpHandler> popUpHandler;
 
     void describe(Fields& fields) override;
 
-    /// Opens the screen on a tab, after fetching the friends.
-    static void open(Tab tab);
-    void showTab(int tab) { showTab(tab, true); }
-    /// The inbox fetches the gifts anew unless `fetch` is false.
-    void showTab(int tab, bool fetch);
-    /// Fills the rows again from the lists.
+    /// The menu's friends and inbox buttons: the screen opens on its tab and fetches the lists anew.
+    void Button_SocialButton() { open(FRIENDS_TAB); }
+    void onClickInboxBtn() { open(INBOX_TAB); }
+    /// Opens on a tab; the tour opens it without asking the backend.
+    void open(Tab tab, bool fetch = true);
+    void swapButtons(int tab);
+
+    void onPlayerListsUpdated();
+    const std::vector<Ref<ChallengableFriends>>& friendRows() const { return totalFriendsList; }
+    /// Fills every row again from the lists.
     void refreshLists();
-    /// A short text over the screen, which goes by itself.
+    void onReceivedGifts();
+    /// The remaining wait before the next gift, as the wait's popup shows it.
+    static std::string GetFormattedTime(std::int64_t seconds);
+    /// "Today", "Yesterday" or the short date of a gift's day, on the device's clock.
+    static std::string giftDayText(std::int64_t giftTime);
+
+    // What the rows ask of the screen.
+    void sendGiftHandler(Ref<ChallengableFriends> row);
+    void openChallengePicker(Ref<ChallengableFriends> row);
+    void onClickProfile(int userId);
+    void onReceived(const GetFriendProfile* profile);
+    /// The search's answer; none for a failed request.
+    void OnProfileRecieved(const platform::Json& reply);
+    void onClickOfDeleteFriends();
+    void setDisableAllRemove();
+    void onApproveFriend(Ref<InboxFriends> row);
+    void onClickUnfriend(int userId, std::function<void(bool)> callback);
+    void onGiftAcceptReject(Ref<InboxFriends> row);
+    void addFound();
+    void openVersionNotSamePopUp();
+    void updateInboxInfo();
+    /// True: the menu's network-error notice, and the loading panel goes.
+    void setActiveNetErrorMsg(bool shown);
+    void showLoading(bool shown);
+    /// A short notice over the screen, which slides out by itself.
     void showMessage(const std::string& text);
 
-    /// The gift options, or how long the next gift to this friend waits.
-    void offerGift(const SocialData& friendData);
-    void openGiftOptions(const SocialData& friendData);
-    void openChallengePicker(const SocialData& friendData);
-    void accept(const SocialData& entry, bool isRequest);
-    void refuse(const SocialData& entry);
-
-    /// Closes the screen's popup, or the screen; false if neither is up.
-    bool onBackKey();
+    /// Registers a popup as the top one.
+    void pushPopUp(POPUp_TYPE type, Ref<Node> popup);
     void onClickBackFromPopUp();
+    /// The back key: the top popup, then delete mode, then the search, then the screen.
+    void onBackKey();
     void onBackpressed();
+    void onClickBackBtn();
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onEnable() override;
     void onDisable() override;
+    Task loadAPIData(bool fetch);
+    Task openInbox();
     Task search();
-    /// Fetches the server's clock, and on an answer calls `then`.
-    Task onServerTime(std::function<void()> then);
-    void showFound(const GetFriendProfile* found, const platform::Json& reply);
-    void addFound();
-    void sendGift(GIFT_ITEM_TYPE kind);
+    Task afterTimeSendGiftHandler(Ref<ChallengableFriends> row);
     void sendChallenge(PlayType type);
-    Task collect(SocialData gift);
-    Task hideMessageLater();
-    void fillFriends();
-    void fillInbox();
-    void removeChallengesOf(int senderId);
+    Task collect(Ref<InboxFriends> row);
+    void fillRequestsAndGifts();
+    void resetAllPopUps();
+    void setDeleteMode(bool on);
 
     std::array<Ref<Node>, 3> tabButtons, tabPanels;
     Ref<Node> friendsContent, inboxContent, friendRowPrefab, inboxRowPrefab;
-    Ref<Node> noFriends, noInbox;
+    Ref<Node> challengeInfoObj, inboxInfoObj, deleteBtn;
+    Ref<Image> deleteBtnImage;
+    std::vector<Picture> deleteBtns;
     Ref<TextInput> searchInput;
-    Ref<Node> foundCard;
-    Ref<Label> foundName, foundLevel, searchNote;
-    Ref<Image> foundPicture;
-    Ref<Node> addButton;
-    Ref<Node> messagePopup;
-    Ref<Label> messageText;
-    Ref<Node> giftPopup, challengePopup;
-    Ref<Label> giftTitle;
+    Ref<Node> searchBtn, notFoundMsg, addFriendInstruction;
+    Ref<Label> addFriendExampleTxt;
+    Ref<ChallengableFriends> searchRow;
+    Ref<FriendsProfileStats> friendsProfileObj;
+    Ref<Node> challengePopup;
 
-    std::vector<Ref<FriendRow>> friendRows;
-    std::vector<Ref<InboxRow>> inboxRows;
-    SocialData giftReceiver;
+    std::vector<Ref<ChallengableFriends>> totalFriendsList;
+    std::vector<Ref<InboxFriends>> inboxRows;
+    Ref<ChallengableFriends> challengedRow;
     SocialData foundPlayer;
     int currentTab = FRIENDS_TAB;
-    bool busy = false;
-    TaskHandle searchTask, messageTask, giftTask;
+    TaskHandle searchTask, loadTask, inboxTask;
 };
 
 } // namespace game

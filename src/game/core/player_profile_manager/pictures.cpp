@@ -56,6 +56,16 @@ std::string PlayerProfileManager::getFrameName(int id) const {
     return StringConstants::getFrameNameLocalised(entryOrLast(frames, id).frameName);
 }
 
+Picture PlayerProfileManager::anyFrame(int value) const {
+    constexpr int firstSeasonFrame = 100;
+    const Picture won = value >= firstEventFrameValue ? EventRewardHandler::getInstance()->getFrameIcon(value - 100)
+                        : value >= firstSeasonFrame   ? getSeasonFrame(value)
+                                                      : Picture();
+    if (won)
+        return won;
+    return getFrameIcon(value >= 0 && value < firstSeasonFrame ? value : 0);
+}
+
 Picture PlayerProfileManager::getSeasonFrame(int value) {
     return value < firstRewardValue ? Picture() : findRewardFrame(value - firstRewardValue).icon;
 }

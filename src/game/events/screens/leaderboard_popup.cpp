@@ -33,19 +33,6 @@ constexpr int lastPrizeRank = 100;
 constexpr std::array<std::array<const char*, 5>, 2> prizes{
     {{"150", "125", "100", "15", "2500"}, {"300", "200", "100", "25", "7500"}}};
 
-/// A frame value from a reply: own frames, season frames from 100 and event frames from 106.
-Picture frameOf(int value) {
-    constexpr int firstSeasonFrame = 100;
-    constexpr int firstEventFrame = 106;
-    const PlayerProfileManager& profiles = *PlayerProfileManager::instance;
-    const Picture won = value >= firstEventFrame    ? EventRewardHandler::getInstance()->getFrameIcon(value - 100)
-                        : value >= firstSeasonFrame ? PlayerProfileManager::getSeasonFrame(value)
-                                                    : Picture();
-    if (won)
-        return won;
-    return profiles.getFrameIcon(value >= 0 && value < firstSeasonFrame ? value : 0);
-}
-
 /// Empties and hides the rows from `first` on, which a shorter list than the last leaves over.
 void clearFrom(const std::vector<Ref<UIEventLeaderboardItem>>& items, std::size_t first) {
     for (std::size_t i = first; i < items.size(); ++i) {
@@ -90,7 +77,7 @@ void UIEventLeaderboardItem::AssignData(const EventLeaderBoardPlayerData& row, b
     playerImage->picture = profiles.getAvatar(row.playerImageValue);
     if (row.playerImageValue == PlayerProfileManager::socialPictureValue)
         GetFBPicture(row.playerUrl);
-    FrameImage->picture = frameOf(row.playerFrameValue);
+    FrameImage->picture = PlayerProfileManager::instance->anyFrame(row.playerFrameValue);
     playerNameText->setText(row.name);
     flagImage->picture = profiles.getFlag(row.countryFlag);
     coinValuetext->setText(std::to_string(row.coinsValue));

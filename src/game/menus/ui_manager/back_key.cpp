@@ -82,8 +82,6 @@ bool UIManager::backFromPopup() {
         AboutUs::Instance->OnBackPressed(true);
         return true;
     }
-    if (SocialManager::Instance && SocialManager::Instance->onBackKey())
-        return true;
     if (takeDown(widgets->challengesRulesPanel) || closeRemoveAdsPopup() || takeDown(widgets->boosetr_Sale))
         return true;
     if (networkPanelAsPopup && isUp(widgets->networkError))
@@ -170,11 +168,6 @@ bool UIManager::backFromScreen() {
         AssignValueOfLobbySelectionPanel();
         break;
     case playWithFriendsPanel:
-        if (SocialManager::Instance && SocialManager::Instance->isPopUpOpened) {
-            SocialManager::Instance->onClickBackFromPopUp();
-            break;
-        }
-        [[fallthrough]];
     case modeselectionPanel:
     case lobbySelectionPanel:
     case offlineBoardSelectionPanel:

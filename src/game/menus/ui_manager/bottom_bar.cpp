@@ -4,8 +4,6 @@
 #include "game/events/event_handler.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
-#include "game/social/social_manager.h"
-#include "game/social/social_network_handler.h"
 
 namespace game {
 
@@ -47,33 +45,12 @@ void UIManager::Button_ShopButton() {
     goTo(GameState::ShopPanel);
 }
 
-void UIManager::Button_SocialButton() {
-    openSocialScreen(SocialManager::FRIENDS_TAB);
-}
-
-void UIManager::openSocialScreen(int tab) {
-    audio().Play_TabButtonClick();
+void UIManager::showSocialScreen() {
     takeDown(widgets->allButtonPanel);
-    startTask(loadAPIData(tab));
-}
-
-Task UIManager::loadAPIData(int tab) {
-    Active_LoadingPanel();
-    co_await SocialNetworkHandler::Instance->callCustomProfileAPI();
-    showSocialScreen(tab, true);
-    co_await SocialNetworkHandler::Instance->updateChallengedList();
-    // A friend whose challenge has cooled down can be challenged again.
-    if (SocialManager::Instance)
-        SocialManager::Instance->refreshLists();
-}
-
-void UIManager::showSocialScreen(int tab, bool fetch) {
     for (const Ref<Node>& screen : widgets->allPanel)
         takeDown(screen);
     setShown(widgets->socialPanel, true);
     takeDown(widgets->loadingPanel);
-    if (SocialManager::Instance)
-        SocialManager::Instance->showTab(tab, fetch);
 }
 
 void UIManager::closeSocialScreen() {
@@ -83,18 +60,6 @@ void UIManager::closeSocialScreen() {
 
 void UIManager::Active_LoadingPanel() {
     setShown(widgets->loadingPanel, true);
-}
-
-void UIManager::onClickSocial() {
-    collapseButtonMenu();
-    isSocialBtnClicked = true;
-    openSocialScreen(SocialManager::FRIENDS_TAB);
-}
-
-void UIManager::onClickInboxBtn() {
-    collapseButtonMenu();
-    isInboxClicked = true;
-    openSocialScreen(SocialManager::INBOX_TAB);
 }
 
 void UIManager::Button_DiwaliEvent() {

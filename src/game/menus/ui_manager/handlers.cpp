@@ -10,9 +10,6 @@ void UIManager::describeHandlers(Fields& fields) {
     SCENE_HANDLER(Button_Back);
     SCENE_HANDLER(Button_HomeButton);
     SCENE_HANDLER(Button_ShopButton);
-    SCENE_HANDLER(Button_SocialButton);
-    SCENE_HANDLER(onClickSocial);
-    SCENE_HANDLER(onClickInboxBtn);
     SCENE_HANDLER(Button_LeaderBoards);
     SCENE_HANDLER(Button_Setting);
     SCENE_HANDLER(Button_DiwaliEvent);

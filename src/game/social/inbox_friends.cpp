@@ -1,0 +1,159 @@
+#include "game/social/inbox_friends.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/ads_analytics/reports.h"
+#include "game/core/economy_manager.h"
+#include "game/localisation/string_constants.h"
+#include "game/menus/coin_adder.h"
+#include "game/menus/ui_manager.h"
+#include "game/social/enums_and_variables.h"
+#include "game/social/push_handler.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_network_handler.h"
+
+namespace game {
+
+SCENE_COMPONENT(InboxFriends);
+
+namespace {
+
+/// What a gift from a friend pays: nothing unless it is what the social screen offers at most.
+int payableAmount(const SocialData& gift) {
+    const int offer =
+        gift.giftId == GIFT_ITEM_TYPE::DIAMONDS ? SocialManager::defaultDiamondGift : SocialManager::defaultCoinGift;
+    return gift.giftAmount >= 1 && gift.giftAmount <= offer ? gift.giftAmount : 0;
+}
+
+bool isChallenge(const SocialData& data) {
+    return data.giftId == GIFT_ITEM_TYPE::CHALLENGE;
+}
+
+/// A challenge is answered by its push; the row goes at once.
+void dropChallengesOf(int senderId) {
+    std::erase_if(SocialNetworkHandler::Instance->inboxGiftsList, [senderId](const SocialData& gift) {
+        return gift.userId == senderId && gift.giftId == GIFT_ITEM_TYPE::CHALLENGE;
+    });
+    if (SocialManager::Instance)
+        SocialManager::Instance->onReceivedGifts();
+}
+
+} // namespace
+
+void InboxFriends::describe(Fields& fields) {
+    describeCommon(fields);
+    SCENE_FIELDS(msgTxt, giftAmountTxt, dateTxt, dateObj, basicMsgsContainer, giftMsgContainer, refuseButton);
+    SCENE_FIELDS(acceptButton, refuseButtonControl, giftImage, acceptText);
+    fields.handler("Accept", [this] {
+        SocialManager* screen = SocialManager::Instance.get();
+        if (!screen)
+            return;
+        setAnswersInteraction(false);
+        if (isRequest) {
+            screen->onApproveFriend(this);
+        } else if (isChallenge(friendData_)) {
+            PushHandler::Instance->onAcceptChallenge_Inbox(playerId());
+            dropChallengesOf(playerId());
+        } else {
+            screen->onGiftAcceptReject(this);
+        }
+    });
+    fields.handler("Refuse", [this] {
+        SocialManager* screen = SocialManager::Instance.get();
+        if (!screen)
+            return;
+        setAnswersInteraction(false);
+        if (isChallenge(friendData_)) {
+            PushHandler::Instance->onDeclineChallenge_Inbox(playerId());
+            dropChallengesOf(playerId());
+            return;
+        }
+        screen->onClickUnfriend(playerId(), [row = Ref<InboxFriends>(this)](bool ok) {
+            if (row)
+                row->onAcceptORreject(ok);
+            else if (SocialManager::Instance)
+                SocialManager::Instance->setActiveNetErrorMsg(!ok);
+        });
+    });
+}
+
+void InboxFriends::initUnApprovedPlayerData(const SocialData& data) {
+    isRequest = true;
+    setPlayersCommonData(data);
+    basicMsgsContainer->setActive(true);
+    giftMsgContainer->setActive(false);
+    StringConstants::setString(*msgTxt, StringConstants::text("FRIEND_REQ"));
+    setSelectionBtnsActive(true);
+}
+
+void InboxFriends::initGiftBoxData(const SocialData& data) {
+    isRequest = false;
+    setPlayersCommonData(data);
+    setSelectionBtnsActive(false);
+    const bool challenge = isChallenge(data);
+    basicMsgsContainer->setActive(challenge);
+    giftMsgContainer->setActive(!challenge);
+    if (challenge) {
+        StringConstants::setString(*msgTxt, StringConstants::text("CHALLENGE_YOU"));
+        return;
+    }
+    giftImage->picture = data.giftId == GIFT_ITEM_TYPE::DIAMONDS ? Picture("ui/gem") : Picture("ui/coin");
+    giftAmountTxt->setText(std::to_string(data.giftAmount));
+}
+
+void InboxFriends::setSelectionBtnsActive(bool isRequestRow) {
+    const bool gift = !isRequestRow && !isChallenge(friendData_);
+    refuseButton->setActive(!gift);
+    StringConstants::setString(*acceptText, StringConstants::text(gift ? "Collect" : "Accept"));
+}
+
+void InboxFriends::setDate(bool shown) {
+    dateObj->setActive(shown);
+    if (shown)
+        dateTxt->setText(SocialManager::giftDayText(friendData_.giftTime));
+}
+
+void InboxFriends::setAnswersInteraction(bool active) {
+    acceptButton->setInteractable(active);
+    refuseButtonControl->setInteractable(active);
+}
+
+void InboxFriends::onAcceptORreject(bool success) {
+    SocialManager* screen = SocialManager::Instance.get();
+    if (screen)
+        screen->setActiveNetErrorMsg(!success);
+    if (!success)
+        return;
+    EnumsAndVariables::onReqAccept.emit(SocialNetworkHandler::Instance->finalPlayersList);
+    if (isGift)
+        addCoinsGems();
+    node().destroy();
+    if (screen)
+        screen->updateInboxInfo();
+}
+
+void InboxFriends::addCoinsGems() {
+    payGift(friendData_, node().position());
+}
+
+void InboxFriends::payGift(const SocialData& gift, Vec3 from) {
+    const int amount = payableAmount(gift);
+    if (amount == 0)
+        return;
+    EconomyManager& economy = *EconomyManager::instance;
+    const bool gems = gift.giftId == GIFT_ITEM_TYPE::DIAMONDS;
+    if (gems) {
+        economy.AddDiamonds(amount);
+        reportGemsSource(amount, "Gift");
+    } else {
+        economy.AddCoins(amount, false, false);
+        reportCoinsSource(amount, "Gift");
+    }
+    if (UIManager::instance && UIManager::instance->coinAdder)
+        UIManager::instance->coinAdder->addCoin(
+            from, amount, gems ? EffectType::TYPE_GEMS_OBJE_TO_HUD : EffectType::TYPE_COIN_OBJE_TO_HUD);
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/social/challengable_friends.h"
+
+namespace game {
+
+/// One entry of the inbox: a friend request, a gift of coins or gems, or a challenge, each with its answers. The
+/// first entry of each day carries the day.
+class InboxFriends : public FriendsMaster {
+public:
+    bool isRequest = false;
+    /// The accepted entry is a coin or gem gift.
+    bool isGift = false;
+
+    void describe(Fields& fields) override;
+    void initUnApprovedPlayerData(const SocialData& data);
+    void initGiftBoxData(const SocialData& data);
+    void setDate(bool shown);
+    /// An answer's outcome: on success the row goes.
+    void onAcceptORreject(bool success);
+    /// Credits a collected gift, with its flight to the counter.
+    void addCoinsGems();
+    /// Pays a consumed gift, and flies its coins or gems from `from` to the counter.
+    static void payGift(const SocialData& gift, Vec3 from);
+    void setAnswersInteraction(bool active);
+
+private:
+    void setSelectionBtnsActive(bool isRequestRow);
+
+    Ref<Label> msgTxt, giftAmountTxt, dateTxt;
+    Ref<Node> dateObj, basicMsgsContainer, giftMsgContainer, refuseButton;
+    Ref<Button> acceptButton, refuseButtonControl;
+    Ref<Image> giftImage;
+    Ref<Label> acceptText;
+};
+
+} // namespace game
