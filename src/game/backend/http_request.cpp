@@ -35,8 +35,9 @@ Json replyOf(const APIRequestQueueElement& element, const platform::WebResponse&
 bool waitedReplySucceeded(HTTP_STATE operation, const Json& reply) {
     const std::string result = reply["Result"].asString();
     switch (operation) {
-    case HTTP_STATE::GET_TIME_COUNTRY: return reply.exists();
-    case HTTP_STATE::GET_FOUND_PROFILE:
+    // A profile that is not found is an answer: its caller tells it from a failed transport.
+    case HTTP_STATE::GET_TIME_COUNTRY:
+    case HTTP_STATE::GET_FOUND_PROFILE: return reply.exists();
     case HTTP_STATE::RECEIVE_GIFT:
     case HTTP_STATE::CONSUME_GIFT: return result == resultOk || (reply.exists() && !reply.has("Result"));
     default: return result == resultOk;

@@ -69,7 +69,8 @@ void SocialNetworkHandler::callCustomProfileAPIInit(const Json& reply) {
         updateFriendsList(UPDATE_TYPE::APPROVE_AND_CUSTOM, &data, 0);
     }
     SerializeSearchedFriends();
-    if (!reply["unapproved"].items().empty())
+    // A request withdrawn or answered elsewhere leaves with the next list; a reply without the list changes nothing.
+    if (reply["unapproved"].isArray())
         handleUnApprovedData(reply["unapproved"]);
     updateFinalList(true);
 }

@@ -140,7 +140,7 @@ void SocialManager::open(Tab tab, bool fetch) {
     }
     onPlayerListsUpdated();
     if (tab != SEARCH_TAB)
-        restartTask(loadTask, loadAPIData(fetch && tab == FRIENDS_TAB));
+        restartTask(loadTask, loadAPIData(fetch));
 }
 
 void SocialManager::swapButtons(int tab) {
@@ -157,12 +157,17 @@ void SocialManager::swapButtons(int tab) {
 /// The friends, asked afresh; a friend whose challenge has cooled down can be challenged again.
 Task SocialManager::loadAPIData(bool fetch) {
     if (fetch) {
-        showLoading(true);
+        const bool waitedFor = currentTab == FRIENDS_TAB;
+        if (waitedFor)
+            showLoading(true);
         co_await social().callCustomProfileAPI();
-        showLoading(false);
+        if (waitedFor)
+            showLoading(false);
         if (!social().searchedFriendList.empty())
             social().DeserializeSearchedFriends();
         onPlayerListsUpdated();
+        if (currentTab == INBOX_TAB && !inboxTask.isRunning())
+            fillRequestsAndGifts();
     }
     co_await social().updateChallengedList();
     onPlayerListsUpdated();

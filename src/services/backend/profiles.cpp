@@ -93,8 +93,9 @@ void Profiles::adopt(UserId user) {
 Json Profiles::get(const Json& request) {
     Json profile = describe(requireUser(request));
     profile.erase(deletionKey);
-    // Every profile takes friend requests.
-    profile.set("SocialEnabled", 1);
+    // The social version that the profile's app last sent; one from before it was sent takes friend requests.
+    if (!profile["SocialEnabled"].isInteger())
+        profile.set("SocialEnabled", 1);
     return okReply(std::move(profile));
 }
 

@@ -1,6 +1,8 @@
 // Friends and gifts between two devices on one set of services, by pointer input only.
 #include "flows/online/online_test.h"
 
+#include "game/ads_analytics/analytics_data.h"
+#include "game/backend/http_request_handler.h"
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
@@ -174,6 +176,84 @@ void befriend(Device& device, Notes& notes, int other) {
         device.expectSoon("the approval", [&] { return listsFriend(other); });
         notes.put("approved", "1");
     }
+}
+
+/// On the friends tab, in delete mode: the first row's remove button, and yes.
+void removeFirstRow(Device& device) {
+    device.tapSoon("DeleteFriends");
+    device.tapSoon("Remove");
+    device.tapSoon("RemoveYes");
+}
+
+/// Back home, through play with friends.
+void leaveSocialScreen(Device& device) {
+    device.tapSoon("SocialBack");
+    device.back();
+    device.wait(1);
+}
+
+bool listsAnybody(int userId) {
+    return hasUser(SocialNetworkHandler::Instance->finalPlayersList, userId);
+}
+
+TEST_F(Social, AWithdrawnRequestAndARemovedFriendLeaveBothListsAndAFriendsProfileShowsHisRecord) {
+    Notes notes(folder());
+    run(2, [&](Device& device) {
+        const int other = exchangeIds(device, notes);
+
+        // A asks and takes the request back before B answers.
+        if (device.number == 0) {
+            askToBefriend(device, other);
+            device.expectSoon("the request sent", [&] { return device.shows("Friend request has been sent"); });
+            device.tap("FriendsTab");
+            device.expectSoon("the player asked", [&] { return listsAnybody(other); });
+            removeFirstRow(device);
+            device.expectSoon("the request withdrawn", [&] { return !listsAnybody(other); });
+            EXPECT_FALSE(device.canTap("Remove")) << "the removal ends delete mode";
+            notes.put("withdrawn", "1");
+            leaveSocialScreen(device);
+        } else {
+            notes.get(device, "withdrawn");
+            letPopupGo(device);
+            openFriends(device, "Inbox");
+            device.wait(2);
+            EXPECT_FALSE(hasUser(SocialNetworkHandler::Instance->requestedFrList, other));
+            EXPECT_FALSE(device.shows("Wants to add you."));
+            leaveSocialScreen(device);
+            // B's record: 2 online wins of 3, at level 7.
+            AnalyticsData::totalMatchesOnline = 3;
+            AnalyticsData::totalVictoriesOnline = 2;
+            EconomyManager::instance->setMasterXpLevel(7);
+            HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_ECONOMY);
+            device.expectSoon("the record sent",
+                              [] { return HttpRequestHandler::Instance()->requestList->isIdle(); });
+            notes.put("recorded", "1");
+        }
+        notes.get(device, "recorded");
+        befriend(device, notes, other);
+
+        if (device.number == 0) {
+            device.tapSoon("Profile");
+            device.expectSoon("the profile", [&] { return device.shows("66%"); });
+            EXPECT_TRUE(device.shows("Total Games Played"));
+            EXPECT_TRUE(device.shows("3"));
+            EXPECT_TRUE(device.shows("7"));
+            device.back();
+            EXPECT_FALSE(device.shows("66%")) << "the back key closes the profile first";
+            removeFirstRow(device);
+            device.expectSoon("the friend removed", [&] { return !listsAnybody(other); });
+            notes.put("removed", "1");
+            device.tapSoon("SocialBack");
+            device.tapSoon("MyFriends");
+            device.wait(2);
+            EXPECT_FALSE(listsAnybody(other)) << "and stays removed";
+            return;
+        }
+        notes.get(device, "removed");
+        device.tapSoon("SocialBack");
+        device.tapSoon("MyFriends");
+        device.expectSoon("the friend gone on the other side", [&] { return !listsAnybody(other); });
+    });
 }
 
 TEST_F(Social, ACarromChallengeThenAPoolOneEachMeetInOneRoomOfOneCode) {
