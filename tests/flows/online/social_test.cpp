@@ -50,7 +50,7 @@ void waitForInboxEntry(Device& device) {
     device.expectSoon("the gift in the inbox", [&] {
         if (device.canTap("FriendsTab")) {
             device.tap("FriendsTab");
-            device.tap("InboxTab");
+            device.tapSoon("InboxTab");
             device.wait(1);
         }
         return device.canTap("Accept");
@@ -143,8 +143,8 @@ TEST_F(Social, ARequestIsApprovedInTheInboxAndAGiftPaysOnceAndWaitsADay) {
             openFriends(device, "MyFriends");
             device.expectSoon("the friend", [&] { return listsFriend(other); });
             device.wait(1);
-            EXPECT_EQ(device.shows("WAIT FOR"), waits);
             EXPECT_EQ(giftOpens(device), !waits);
+            EXPECT_EQ(device.shows("WAIT FOR"), waits) << "the wait's notice";
             if (waits)
                 return;
             device.tapSoon("Gift");
