@@ -1,9 +1,12 @@
 // The social screen against the local backend, with other players acting through the backend directly.
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
+#include "game/localisation/localise.h"
+#include "game/menus/ui_manager.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "game/social/social_pop_up_handler.h"
+#include "platform/clock.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +54,16 @@ protected:
         type(std::to_string(id));
         tap("Search");
         wait(2);
+    }
+
+    /// The screen on a tab, with the lists as the test left them.
+    static void showTab(SocialManager::Tab tab) {
+        UIManager::instance->showSocialScreen();
+        SocialManager::Instance->open(tab, false);
+    }
+    long count(std::string_view text) const { return std::ranges::count(texts(), std::string(text)); }
+    bool showsSomewhere(std::string_view part) const {
+        return std::ranges::any_of(texts(), [&](const std::string& each) { return (each.find(part) != std::string::npos); });
     }
 
     static bool loading() { return SocialManager::Instance->popUpHandler->isLoading(); }
@@ -140,6 +153,75 @@ TEST_F(SocialScreen, ShowsTheOwnIdAndFindsOnlyWhatCanBeAsked) {
     EXPECT_TRUE(canTap("Search")) << "the search stays open";
     back();
     EXPECT_TRUE(canTap("DeleteFriends") || shows("You haven't added any friends yet.")) << "back on the friends";
+}
+
+TEST_F(SocialScreen, TheInboxNamesEachDayOnceAndTheFriendsShowTheirRecord) {
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    const std::int64_t now = platform::clock().utcMilliseconds() / 1000;
+    const auto gift = [](int id, std::int64_t time) {
+        return SocialData{.userId = 7, .playerName = "Asha", .giftTime = time, .giftAmount = 5,
+                          .giftId = GIFT_ITEM_TYPE::COINS, .giftAutoId = id};
+    };
+    social.inboxGiftsList = {gift(1, now), gift(2, now - 60), gift(3, now - 86'400), gift(4, now - 3 * 86'400)};
+    showTab(SocialManager::INBOX_TAB);
+    wait(1);
+    EXPECT_EQ(count("Today"), 1);
+    EXPECT_EQ(count("Yesterday"), 1);
+    EXPECT_EQ(count("12/01/2025"), 1) << "three days before the 15th";
+
+    social.challengableFrList = {SocialData{.userId = 7, .playerName = "Even", .winnings = 0, .totalWins = 3, .totalLost = 3},
+                                 SocialData{.userId = 8, .playerName = "Behind", .winnings = -50, .totalLost = 1},
+                                 SocialData{.userId = 9, .playerName = "New", .coins = 321}};
+    social.updateFinalList(true);
+    showTab(SocialManager::FRIENDS_TAB);
+    wait(1);
+    EXPECT_TRUE(showsSomewhere("3/6"));
+    EXPECT_TRUE(showsSomewhere("0/1"));
+    EXPECT_EQ(std::ranges::count_if(texts(), [](const std::string& each) { return (each.find("WINNINGS") != std::string::npos); }), 1);
+    EXPECT_EQ(std::ranges::count_if(texts(), [](const std::string& each) { return (each.find("YOU'RE LOSING") != std::string::npos); }), 1);
+    EXPECT_TRUE(showsSomewhere("-50")) << "winnings below nothing";
+    EXPECT_FALSE(showsSomewhere("0/0")) << "no record without a game";
+
+    // Delete mode ends with a no, or with the back key, and sends nothing either way.
+    tap("DeleteFriends");
+    EXPECT_FALSE(canTap("Gift"));
+    tap("Remove");
+    EXPECT_TRUE(shows("Even"));
+    tap("RemoveNo");
+    EXPECT_TRUE(canTap("Gift")) << "every row has its buttons back";
+    EXPECT_FALSE(canTap("Remove"));
+    tap("DeleteFriends");
+    back();
+    EXPECT_TRUE(canTap("Gift"));
+    EXPECT_TRUE(canTap("FriendsTab") || canTap("InboxTab")) << "the back key only ended delete mode";
+    EXPECT_TRUE(wire->sent(UNFRIEND_CUSTOM_FRIENDS).empty());
+}
+
+TEST_F(SocialScreen, TheGiftsWaitReadsInTheLanguagesOrder) {
+    const int friendId = newPlayer("Asha");
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    social.challengableFrList = {SocialData{.userId = friendId, .playerName = "Asha"}};
+    social.updateFinalList(true);
+    perform(GET_TIME_COUNTRY);
+    for (const auto& [language, waitFor] : {std::pair{"English", "WAIT FOR"}, std::pair{"Hindi", "इंतज़ार करें"}}) {
+        SCOPED_TRACE(language);
+        Localise::selectLanguage(language);
+        const std::int64_t now = platform::clock().utcMilliseconds() / 1000;
+        social.frGiftTimeList = {SocialData{.userId = friendId, .giftTime = now - 100}};
+        showTab(SocialManager::FRIENDS_TAB);
+        wait(1);
+        tap("Gift");
+        wait(1);
+        const std::vector<std::string> shown = texts();
+        const auto first = std::ranges::find_if(shown, [&](const std::string& each) { return each.starts_with(waitFor); });
+        const auto time = std::ranges::find_if(shown, [](const std::string& each) { return (each.find(" HR ") != std::string::npos); });
+        ASSERT_NE(first, shown.end()) << testing::PrintToString(shown);
+        ASSERT_NE(time, shown.end());
+        EXPECT_TRUE(time->starts_with("23 HR 58 MIN")) << *time;
+        EXPECT_EQ(first < time, std::string_view(language) == "English") << "the time is first but in English";
+        EXPECT_FALSE(canTap("GiftCoins")) << "no gift during the wait";
+        wait(7);
+    }
 }
 
 } // namespace
