@@ -102,6 +102,14 @@ TEST_F(SocialScreen, WithTheNetworkOffEachStepSaysSoPaysNothingAndWorksOnARetry)
     tap("Collect");
     wait(2);
     EXPECT_EQ(economy().masterCoins(), coins + 500) << "collected on a retry";
+    wait(1);
+    EXPECT_EQ(std::ranges::count_if(backend().analyticsEvents(),
+                                    [](const Json& event) {
+                                        return event["eventName"] == "CoinsSource" && event["source"] == "Gift" &&
+                                               event["value"].asInt() == 500;
+                                    }),
+              1)
+        << "reported once, as a gift";
     EXPECT_FALSE(canTap("Collect"));
 
     setNetwork(false);
