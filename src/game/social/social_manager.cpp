@@ -7,6 +7,7 @@
 #include "engine/ui/text_input.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/timer_helper.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/ui_manager.h"
@@ -119,6 +120,9 @@ void SocialManager::onDisable() {
 }
 
 void SocialManager::open(Tab tab, bool fetch) {
+    // Back from a match that a challenge started: the friends.
+    if (std::exchange(EnumsAndVariables::comingFromGameMenu, false))
+        tab = FRIENDS_TAB;
     if (UIManager::instance && !node().isShown()) {
         if (AudioManager::_obj)
             AudioManager::_obj->Play_TabButtonClick();
@@ -318,8 +322,12 @@ void SocialManager::sendGiftHandler(Ref<ChallengableFriends> row) {
 
 /// The wait counts from the server's clock: without it nothing opens, and the button waits for the next rebuild.
 Task SocialManager::afterTimeSendGiftHandler(Ref<ChallengableFriends> row) {
-    bool known = false;
-    co_await social().callCurrentServerTime([&known](std::int64_t) { known = true; });
+    const std::int64_t clock = TimerHelper::getTimeForSync();
+    bool known = clock != -1;
+    if (known)
+        social().setCurrentServerTime(clock / 1000);
+    else
+        co_await social().callCurrentServerTime([&known](std::int64_t) { known = true; });
     if (!known || !row)
         co_return;
     SocialData last = row->friendData();
