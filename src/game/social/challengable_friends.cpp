@@ -75,6 +75,14 @@ void ChallengableFriends::describe(Fields& fields) {
     SCENE_HANDLER(onClickAddFriend);
 }
 
+void ChallengableFriends::onStart() {
+    if (!isFromSearch)
+        SocialManager::OnModeUnSelected.connect(*this, [this] {
+            if (RemoveBtn && !RemoveBtn->isActive())
+                getChallengeBtnActivity();
+        });
+}
+
 void ChallengableFriends::assignCustomChallengeData(const SocialData& data) {
     setPlayersCommonData(data);
     cfWinningsAmtTxt->setText(std::to_string(data.coins));

@@ -46,6 +46,7 @@ public:
     void dimGiftButton(bool waiting);
 
 private:
+    void onStart() override;
     void disableAllButtons();
     void onClickGiftBox();
     void onClickChallenge();

@@ -11,6 +11,7 @@
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/ui_manager.h"
+#include "game/progression/tasks/task_designer.h"
 #include "game/social/challengable_friends.h"
 #include "game/social/challenge_mode.h"
 #include "game/social/enums_and_variables.h"
@@ -367,6 +368,8 @@ void SocialManager::sendChallenge(PlayType type) {
     if (!challengedRow)
         return;
     ChallengeMode::challenge(challengedRow->friendData(), type);
+    if (TaskDesigner::Instance)
+        TaskDesigner::Instance->IncrementObjectiveCount(QUEST_ID::CHALLENGE_X_FRIEND_TO_CARROM_GAME, 1);
     // A choice is no back step: the row keeps its sent mark.
     isPopUpOpened = false;
     std::erase(allPopupsStack, challengePopup);
@@ -481,7 +484,7 @@ void SocialManager::onClickBackFromPopUp() {
         return;
     playClick();
     switch (popUpType) {
-    case POPUp_TYPE::CHALLENGE_MODE: onPlayerListsUpdated(); break;
+    case POPUp_TYPE::CHALLENGE_MODE: OnModeUnSelected.emit(); break;
     case POPUp_TYPE::REMOVE_FRIEND:
         setDeleteMode(false);
         if (currentRemovableFriend)

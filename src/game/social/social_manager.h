@@ -26,6 +26,8 @@ public:
     static inline Instance<SocialManager> Instance;
     /// The friends screen or a push message started the current matchmaking.
     static inline bool open_MatchMakingPanel = false;
+    /// The play-type picker closed without a choice: the friends' rows show their challenge buttons again.
+    static inline Signal<> OnModeUnSelected;
     /// After a gift's options or wait were shown, the gift button takes taps again.
     static constexpr float giftButtonRestSeconds = 2;
 

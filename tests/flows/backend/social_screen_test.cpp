@@ -2,6 +2,7 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/localisation/localise.h"
+#include "game/localisation/string_constants.h"
 #include "game/menus/ui_manager.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
@@ -203,6 +204,14 @@ TEST_F(SocialScreen, TheInboxNamesEachDayOnceAndTheFriendsShowTheirRecord) {
     EXPECT_TRUE(canTap("Gift"));
     EXPECT_TRUE(canTap("FriendsTab") || canTap("InboxTab")) << "the back key only ended delete mode";
     EXPECT_TRUE(wire->sent(UNFRIEND_CUSTOM_FRIENDS).empty());
+
+    // The picker closed without a choice gives the challenge button back.
+    tap("Challenge");
+    EXPECT_TRUE(canTap("ChallengePool"));
+    back();
+    EXPECT_FALSE(canTap("ChallengePool"));
+    EXPECT_EQ(std::ranges::count(texts(), StringConstants::text("Sent")), 0);
+    EXPECT_TRUE(wire->sent(SEND_GIFT).empty());
 }
 
 TEST_F(SocialScreen, TheGiftsWaitReadsInTheLanguagesOrder) {
