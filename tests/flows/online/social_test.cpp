@@ -240,7 +240,9 @@ TEST_F(Social, AWithdrawnRequestAndARemovedFriendLeaveBothListsAndAFriendsProfil
             EXPECT_TRUE(device.shows("7"));
             device.back();
             EXPECT_FALSE(device.shows("66%")) << "the back key closes the profile first";
+            device.takeSounds();
             removeFirstRow(device);
+            EXPECT_THAT(device.takeSounds(), testing::Contains("ui/dust_bin"));
             device.expectSoon("the friend removed", [&] { return !listsAnybody(other); });
             notes.put("removed", "1");
             device.tapSoon("SocialBack");
