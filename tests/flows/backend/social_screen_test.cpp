@@ -87,6 +87,9 @@ TEST_F(SocialScreen, WithTheNetworkOffEachStepSaysSoPaysNothingAndWorksOnARetry)
     const std::int64_t coins = economy().masterCoins();
 
     setNetwork(false);
+    openInbox();
+    expectNetworkError("gift fetch");
+    EXPECT_TRUE(canTap("Collect")) << "the inbox stays as it was";
     tap("Accept");
     wait(1);
     expectNetworkError("approve");
