@@ -139,6 +139,8 @@ void SocialManager::open(Tab tab, bool fetch) {
     } else if (tab == SEARCH_TAB) {
         popUpType = POPUp_TYPE::ADD_FRIEND;
         addFriendInstruction->setActive(true);
+        // A player who registered since the screen started has an id now.
+        addFriendExampleTxt->setPlainText(": " + std::to_string(ownUserId()));
         searchRow->node().setActive(false);
         searchInput->setText("");
         notFoundMsg->setActive(false);
