@@ -109,7 +109,8 @@ private:
     Task search();
     Task afterTimeSendGiftHandler(Ref<ChallengableFriends> row);
     void sendChallenge(PlayType type);
-    Task collect(Ref<InboxFriends> row);
+    /// Runs on the lists' object, and so touches nothing of the screen but through `Instance`.
+    static Task collect(Ref<InboxFriends> row);
     void fillRequestsAndGifts();
     void resetAllPopUps();
     void setDeleteMode(bool on);
