@@ -24,6 +24,8 @@ TEST_F(Navigation, TheBackKeyRetracesEachWay) {
         {{"PlayFriends", "SameDevice"}, {playWithFriendsPanel, mainMenuPanel}},
         {{"PlayFriends", "CreateRoom", "Pool"}, {playWithFriendsPanel, mainMenuPanel}},
         {{"PlayFriends", "JoinRoom"}, {playWithFriendsPanel, mainMenuPanel}},
+        {{"PlayFriends", "Inbox"}, {playWithFriendsPanel, mainMenuPanel}},
+        {{"PlayFriends", "MyFriends", "SearchTab"}, {playWithFriendsPanel, playWithFriendsPanel, mainMenuPanel}},
         {{"SettingsTab", "Language"}, {SettingPanel, mainMenuPanel}},
         {{"ItemsTab", "SettingsTab", "Country"}, {SettingPanel, mainMenuPanel}},
         {{"OpenProfile", "Edit", "ChooseFrame"}, {mainMenuPanel, mainMenuPanel, mainMenuPanel}},
