@@ -8,7 +8,7 @@
 #include "game/core/economy_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_manager.h"
@@ -151,8 +151,8 @@ void InboxFriends::payGift(const SocialData& gift, Vec3 from) {
         economy.AddCoins(amount, false, false);
         reportCoinsSource(amount, "Gift");
     }
-    if (UIManager::instance && UIManager::instance->coinAdder)
-        UIManager::instance->coinAdder->addCoin(
+    if (MenuClaims::instance && MenuClaims::instance->coinAdder)
+        MenuClaims::instance->coinAdder->addCoin(
             from, amount, gems ? EffectType::TYPE_GEMS_OBJE_TO_HUD : EffectType::TYPE_COIN_OBJE_TO_HUD);
 }
 

@@ -10,7 +10,8 @@
 #include "game/core/timer_helper.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/social_panels.h"
 #include "game/progression/tasks/task_designer.h"
 #include "game/social/challengable_friends.h"
 #include "game/social/challenge_mode.h"
@@ -124,10 +125,10 @@ void SocialManager::open(Tab tab, bool fetch) {
     // Back from a match that a challenge started: the friends.
     if (std::exchange(EnumsAndVariables::comingFromGameMenu, false))
         tab = FRIENDS_TAB;
-    if (UIManager::instance && !node().isShown()) {
+    if (MenuSocialPanels::instance && !node().isShown()) {
         if (AudioManager::_obj)
             AudioManager::_obj->Play_TabButtonClick();
-        UIManager::instance->showSocialScreen();
+        MenuSocialPanels::instance->showSocialScreen();
     }
     swapButtons(tab);
     if (tab == INBOX_TAB) {
@@ -463,8 +464,8 @@ Task SocialManager::collect(Ref<InboxFriends> row) {
 
 void SocialManager::setActiveNetErrorMsg(bool shown) {
     showLoading(false);
-    if (shown && UIManager::instance)
-        UIManager::instance->openNetworkError();
+    if (shown && MenuNavigation::instance)
+        MenuNavigation::instance->openNetworkError();
 }
 
 void SocialManager::showLoading(bool shown) {
@@ -519,15 +520,15 @@ void SocialManager::onBackKey() {
 }
 
 void SocialManager::onBackpressed() {
-    if (UIManager::instance && !node().isShown())
-        UIManager::instance->showSocialScreen();
+    if (MenuSocialPanels::instance && !node().isShown())
+        MenuSocialPanels::instance->showSocialScreen();
     open(FRIENDS_TAB, false);
 }
 
 void SocialManager::onClickBackBtn() {
     playClick();
-    if (UIManager::instance)
-        UIManager::instance->closeSocialScreen();
+    if (MenuSocialPanels::instance)
+        MenuSocialPanels::instance->closeSocialScreen();
 }
 
 void SocialManager::resetAllPopUps() {

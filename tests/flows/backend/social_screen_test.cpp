@@ -3,7 +3,7 @@
 #include "flows/backend/backend_flow.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/social_panels.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "game/social/social_pop_up_handler.h"
@@ -59,7 +59,7 @@ protected:
 
     /// The screen on a tab, with the lists as the test left them.
     static void showTab(SocialManager::Tab tab) {
-        UIManager::instance->showSocialScreen();
+        MenuSocialPanels::instance->showSocialScreen();
         SocialManager::Instance->open(tab, false);
     }
     long count(std::string_view text) const { return std::ranges::count(texts(), std::string(text)); }
