@@ -238,15 +238,15 @@ void openSocialGift(UIManager& menu) {
 /// The search has found a player, as its reply brings him.
 void openSocialFound(UIManager& menu) {
     openSocial(menu, SocialManager::SEARCH_TAB);
-    SocialManager::Instance->OnProfileRecieved(platform::Json::object(
-        {{"Result", "OK"},
-         {"Data", platform::Json::object({{"userId", 1088},
-                                          {"playerName", "Vikram Subramaniam"},
-                                          {"coins", 48'200},
-                                          {"playerimagevalue", 8},
-                                          {"countryFlag", 4},
-                                          {"masterXpLevel", 3},
-                                          {"SocialEnabled", 1}})}}));
+    SocialManager::Instance->OnProfileRecieved(
+        platform::Json::object({{"Result", "OK"},
+                                {"Data", platform::Json::object({{"userId", 1088},
+                                                                 {"playerName", "Vikram Subramaniam"},
+                                                                 {"coins", 48'200},
+                                                                 {"playerimagevalue", 8},
+                                                                 {"countryFlag", 4},
+                                                                 {"masterXpLevel", 3},
+                                                                 {"SocialEnabled", 1}})}}));
 }
 
 void openSocialRemoval(UIManager& menu) {
@@ -258,9 +258,11 @@ void openSocialRemoval(UIManager& menu) {
 /// A friend's profile as the backend sends it: 2 online wins of 3.
 void openSocialProfile(UIManager& menu) {
     openSocialInUse(menu, SocialManager::FRIENDS_TAB);
-    const platform::Json statistics = platform::Json::object(
-        {{"totalMatches", 9}, {"totalMatches_online", 3}, {"totalVictoriesOnline", 2}, {"CurrentWinsStreak", 1},
-         {"BestWinStreak", 2}});
+    const platform::Json statistics = platform::Json::object({{"totalMatches", 9},
+                                                              {"totalMatches_online", 3},
+                                                              {"totalVictoriesOnline", 2},
+                                                              {"CurrentWinsStreak", 1},
+                                                              {"BestWinStreak", 2}});
     const GetFriendProfile profile{.userId = 1042,
                                    .playerName = "Asha Ramaswamy",
                                    .playerImageValue = 3,

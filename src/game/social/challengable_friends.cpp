@@ -54,8 +54,8 @@ void FriendsMaster::setPlayersCommonData(const SocialData& data) {
     const Picture avatar = PlayerProfileManager::instance->getAvatar(data.playerimagevalue);
     profilePic->picture = avatar;
     if (data.playerimagevalue == PictureValue::socialPicture)
-        startTask(
-            downloadPicture(data.playerUrl, avatar, whileAlive([this](Picture photo) { profilePic->picture = photo; })));
+        startTask(downloadPicture(data.playerUrl, avatar,
+                                  whileAlive([this](Picture photo) { profilePic->picture = photo; })));
 }
 
 void FriendsMaster::onClickProfile() {
@@ -124,8 +124,9 @@ void ChallengableFriends::setPlayerScoreInfo(const SocialData& data) {
     if (played && matchesWonTxt && beat_WinTxt) {
         matchesWonTxt->setText(getwonData(data));
         const bool losing = data.totalWins < data.totalLost;
-        beat_WinTxt->setText(fmt::format("<color={}>{}</color>", losing ? losingColour : winningColour,
-                                         SocialNetworkHandler::getLanguage(losing ? "YOU_ARE_LOSING" : "YOU_RE_WINNING")));
+        beat_WinTxt->setText(
+            fmt::format("<color={}>{}</color>", losing ? losingColour : winningColour,
+                        SocialNetworkHandler::getLanguage(losing ? "YOU_ARE_LOSING" : "YOU_RE_WINNING")));
     }
     cfWinningsAmtTxt->setText(
         fmt::format("<color={}> {} </color>", data.winnings < 0 ? losingColour : "#ffffff", data.winnings));

@@ -1,7 +1,7 @@
 #include "game/social/social_pop_up_handler.h"
 
-#include "engine/scene/fields.h"
 #include "engine/animation/tween_animation.h"
+#include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

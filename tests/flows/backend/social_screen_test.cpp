@@ -25,16 +25,18 @@ protected:
     /// A player of another device; `profile` is what his app sent.
     int newPlayer(const std::string& name, Json profile = Json::object()) {
         profile.set("playerName", name);
-        return askBackend(WELCOME_API, {{"userId", -1}, {"data", profile}})["Data"]["Profile"]["Data"]["userId"].asInt();
+        return askBackend(WELCOME_API, {{"userId", -1}, {"data", profile}})["Data"]["Profile"]["Data"]["userId"]
+            .asInt();
     }
     void asksMe(int other) {
         askBackend(ADD_CUSTOM_FRIENDS, {{"userId", other}, {"friendId", userId()}, {"mode", "Guest"}});
     }
     void sendsMeCoins(int other, int amount) {
-        askBackend(SEND_GIFT, {{"userId", other},
-                               {"toUserId", Json::array({userId()})},
-                               {"giftId", 1},
-                               {"giftOtherInformation", Json::object({{"giftAmount", amount}, {"playerName", "Asha"}})}});
+        askBackend(SEND_GIFT,
+                   {{"userId", other},
+                    {"toUserId", Json::array({userId()})},
+                    {"giftId", 1},
+                    {"giftOtherInformation", Json::object({{"giftAmount", amount}, {"playerName", "Asha"}})}});
     }
 
     void openInbox() {
@@ -64,7 +66,8 @@ protected:
     }
     long count(std::string_view text) const { return std::ranges::count(texts(), std::string(text)); }
     bool showsSomewhere(std::string_view part) const {
-        return std::ranges::any_of(texts(), [&](const std::string& each) { return (each.find(part) != std::string::npos); });
+        return std::ranges::any_of(texts(),
+                                   [&](const std::string& each) { return (each.find(part) != std::string::npos); });
     }
 
     static bool loading() { return SocialManager::Instance->popUpHandler->isLoading(); }
@@ -171,8 +174,12 @@ TEST_F(SocialScreen, TheInboxNamesEachDayOnceAndTheFriendsShowTheirRecord) {
     SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
     const std::int64_t now = platform::clock().utcMilliseconds() / 1000;
     const auto gift = [](int id, std::int64_t time) {
-        return SocialData{.userId = 7, .playerName = "Asha", .giftTime = time, .giftAmount = 5,
-                          .giftId = GIFT_ITEM_TYPE::COINS, .giftAutoId = id};
+        return SocialData{.userId = 7,
+                          .playerName = "Asha",
+                          .giftTime = time,
+                          .giftAmount = 5,
+                          .giftId = GIFT_ITEM_TYPE::COINS,
+                          .giftAutoId = id};
     };
     social.inboxGiftsList = {gift(1, now), gift(2, now - 60), gift(3, now - 86'400), gift(4, now - 3 * 86'400)};
     showTab(SocialManager::INBOX_TAB);
@@ -181,16 +188,21 @@ TEST_F(SocialScreen, TheInboxNamesEachDayOnceAndTheFriendsShowTheirRecord) {
     EXPECT_EQ(count("Yesterday"), 1);
     EXPECT_EQ(count("12/01/2025"), 1) << "three days before the 15th";
 
-    social.challengableFrList = {SocialData{.userId = 7, .playerName = "Even", .winnings = 0, .totalWins = 3, .totalLost = 3},
-                                 SocialData{.userId = 8, .playerName = "Behind", .winnings = -50, .totalLost = 1},
-                                 SocialData{.userId = 9, .playerName = "New", .coins = 321}};
+    social.challengableFrList = {
+        SocialData{.userId = 7, .playerName = "Even", .winnings = 0, .totalWins = 3, .totalLost = 3},
+        SocialData{.userId = 8, .playerName = "Behind", .winnings = -50, .totalLost = 1},
+        SocialData{.userId = 9, .playerName = "New", .coins = 321}};
     social.updateFinalList(true);
     showTab(SocialManager::FRIENDS_TAB);
     wait(1);
     EXPECT_TRUE(showsSomewhere("3/6"));
     EXPECT_TRUE(showsSomewhere("0/1"));
-    EXPECT_EQ(std::ranges::count_if(texts(), [](const std::string& each) { return (each.find("WINNINGS") != std::string::npos); }), 1);
-    EXPECT_EQ(std::ranges::count_if(texts(), [](const std::string& each) { return (each.find("YOU'RE LOSING") != std::string::npos); }), 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  texts(), [](const std::string& each) { return (each.find("WINNINGS") != std::string::npos); }),
+              1);
+    EXPECT_EQ(std::ranges::count_if(
+                  texts(), [](const std::string& each) { return (each.find("YOU'RE LOSING") != std::string::npos); }),
+              1);
     EXPECT_TRUE(showsSomewhere("-50")) << "winnings below nothing";
     EXPECT_FALSE(showsSomewhere("0/0")) << "no record without a game";
 
@@ -233,8 +245,10 @@ TEST_F(SocialScreen, TheGiftsWaitReadsInTheLanguagesOrder) {
         tap("Gift");
         wait(1);
         const std::vector<std::string> shown = texts();
-        const auto first = std::ranges::find_if(shown, [&](const std::string& each) { return each.starts_with(waitFor); });
-        const auto time = std::ranges::find_if(shown, [](const std::string& each) { return (each.find(" HR ") != std::string::npos); });
+        const auto first =
+            std::ranges::find_if(shown, [&](const std::string& each) { return each.starts_with(waitFor); });
+        const auto time = std::ranges::find_if(
+            shown, [](const std::string& each) { return (each.find(" HR ") != std::string::npos); });
         ASSERT_NE(first, shown.end()) << testing::PrintToString(shown);
         ASSERT_NE(time, shown.end());
         EXPECT_TRUE(time->starts_with("23 HR 58 MIN")) << *time;

@@ -225,8 +225,7 @@ TEST_F(Social, AWithdrawnRequestAndARemovedFriendLeaveBothListsAndAFriendsProfil
             AnalyticsData::totalVictoriesOnline = 2;
             EconomyManager::instance->setMasterXpLevel(7);
             HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_ECONOMY);
-            device.expectSoon("the record sent",
-                              [] { return HttpRequestHandler::Instance()->requestList->isIdle(); });
+            device.expectSoon("the record sent", [] { return HttpRequestHandler::Instance()->requestList->isIdle(); });
             notes.put("recorded", "1");
         }
         notes.get(device, "recorded");

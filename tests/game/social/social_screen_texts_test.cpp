@@ -12,9 +12,14 @@ TEST(GiftWait, ReadsInHoursMinutesAndSecondsWithTheirBlanks) {
         std::int64_t seconds;
         const char* text;
     } cases[] = {
-        {3'725, "01 HR 02 MIN 05 SEC"}, {3'605, "01 HR 00 MIN 05 SEC"}, {7'200, "02 HR 00 MIN"},
-        {86'399, "23 HR 59 MIN 59 SEC"}, {125, "02 MIN 05 SEC "},      {60, "01 MIN 00 SEC "},
-        {5, "05 SEC "},                  {1, "01 SEC "},
+        {3'725, "01 HR 02 MIN 05 SEC"},
+        {3'605, "01 HR 00 MIN 05 SEC"},
+        {7'200, "02 HR 00 MIN"},
+        {86'399, "23 HR 59 MIN 59 SEC"},
+        {125, "02 MIN 05 SEC "},
+        {60, "01 MIN 00 SEC "},
+        {5, "05 SEC "},
+        {1, "01 SEC "},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(SocialManager::GetFormattedTime(seconds), text) << seconds;
@@ -43,8 +48,8 @@ TEST(FriendsStatistics, AreReadFromTheProfilesTextAndKeptWhereItSaysNothing) {
     EXPECT_EQ(old.totalVictoriesOnline, 2);
     EXPECT_EQ(old.bestWinStreak, 6) << "an older record has no streaks";
 
-    const FriendsProfileStats::Figures full = read(zipped(
-        R"({"totalMatches_online":3,"totalVictoriesOnline":-2,"CurrentWinsStreak":1,"BestWinStreak":2})"));
+    const FriendsProfileStats::Figures full =
+        read(zipped(R"({"totalMatches_online":3,"totalVictoriesOnline":-2,"CurrentWinsStreak":1,"BestWinStreak":2})"));
     EXPECT_EQ(full.totalVictoriesOnline, 0) << "no negative count";
     EXPECT_EQ(full.currentWinStreak, 1);
     EXPECT_EQ(full.bestWinStreak, 2);
