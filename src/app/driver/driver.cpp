@@ -95,8 +95,10 @@ void Driver::runFrames(int count) {
         runFrame({});
 }
 
-void Driver::checkMarks() {
-    running().application.engine().checkMarks(checkingMarks_ = true);
+std::int64_t Driver::checkMarks() {
+    engine::Engine& engine = running().application.engine();
+    engine.checkMarks(checkingMarks_ = true);
+    return engine.picturesBuilt();
 }
 
 void Driver::runFrame(const std::function<void()>& whereDrawn) {

@@ -48,8 +48,8 @@ public:
     // Time
 
     /// From now on each frame asks for its picture as a window does, and a picture that changed although nothing
-    /// marked it is recorded as an error.
-    void checkMarks();
+    /// marked it is recorded as an error. Returns how many pictures have been built so far.
+    std::int64_t checkMarks();
     void runFrames(int count = 1);
     /// One frame; `whereDrawn` runs where a window would draw it.
     void runFrame(const std::function<void()>& whereDrawn);

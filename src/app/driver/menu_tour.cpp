@@ -43,6 +43,7 @@
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "services/backend/game_config.h"
 
 #include <array>
@@ -627,7 +628,8 @@ public:
         forgetWhatViewsLeaveBehind();
         reloadMenuAsForARegular();
         co_await seconds(secondsToSettle);
-        guarded("opening " + name, [&] { openEnteredMenuView(name); });
+        if (guarded("opening " + name, [&] { openEnteredMenuView(name); }))
+            platform::log(platform::LogLevel::Info, "The view " + name + " is open");
     }
 };
 
