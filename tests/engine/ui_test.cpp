@@ -4,6 +4,7 @@
 #include "engine/inspector.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
@@ -214,7 +215,9 @@ TEST_F(Ui, AFrameWithNothingMarkedBuildsNoPictureAndEachKindOfChangeBuildsOne) {
     EXPECT_EQ(builds([&] { named("Glow").setAnchoredPosition({10, 200}); }), 1) << "a move";
     EXPECT_EQ(builds([&] { named("Glow").setActive(false); }), 1) << "a hide";
     EXPECT_EQ(builds([&] { named("Glow").setActive(true); }), 1) << "a show";
-    EXPECT_EQ(builds([&] { tween::fade(named("Glow"), 0, 10.f / 60); }, 20), 10) << "each of its ten steps";
+    Image& glow = *named("Glow").get<Image>();
+    EXPECT_EQ(builds([&] { tween::value(glow, 0, 1, 10.f / 60, [&](float along) { glow.shine = along; }); }, 20), 10)
+        << "each of a tween's ten steps";
     EXPECT_EQ(builds([&] { named("Back").get<Tally>()->callAfter(0.1f, [] {}); }, 30), 1) << "a timed call";
     EXPECT_EQ(builds([] { requestFrame(); }), 1) << "a frame asked for by hand";
     EXPECT_EQ(builds([] {}, 30), 0) << "still again";
