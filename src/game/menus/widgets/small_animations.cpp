@@ -11,8 +11,10 @@ namespace game {
 
 /// How many whole turns a turning decoration makes each time it is shown, before it rests where it began.
 constexpr int turnsOnAScreen = 3;
+/// Rays that turn slowly make one.
+constexpr int slowTurnsOnAScreen = 1;
 
-/// Turns its target by fixed angles each frame, however long the frame, for a few whole turns of its fastest axis.
+/// Turns its target by fixed angles each frame, however long the frame, for one whole turn of its fastest axis.
 class LocalRotate : public Component {
 public:
     void describe(Fields& fields) override { SCENE_FIELDS(target, xAngle, yAngle, zAngle); }
@@ -25,10 +27,10 @@ private:
     }
     void onFrame() override {
         const float step = std::max({std::abs(xAngle), std::abs(yAngle), std::abs(zAngle)});
-        if (step == 0 || turned >= 360 * turnsOnAScreen)
+        if (step == 0 || turned >= 360 * slowTurnsOnAScreen)
             return;
         turned += step;
-        if (turned >= 360 * turnsOnAScreen)
+        if (turned >= 360 * slowTurnsOnAScreen)
             target->setLocalEuler(start);
         else
             target->rotate({xAngle, yAngle, zAngle});
