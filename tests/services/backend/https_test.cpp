@@ -207,6 +207,9 @@ TEST(HttpsServer, SilentConnectionsLeaveTheWorkersToRealRequests) {
         const WebResponse answer = exchange(http, time);
         EXPECT_TRUE(answer.ok()) << "request " << request << ": " << answer.error;
     }
+    // Each holds only its thread and socket, until the server closes it.
+    for (int waited = 0; waited < 100 && silent.reopened() < 300; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_GE(silent.reopened(), 300) << "the server closes them";
 }
 
