@@ -279,7 +279,7 @@ TEST_F(LeagueTest, ATableHasEveryRankOnceTheOwnRowAndRivalsWithinTheBand) {
 
     // The same rivals on a restart; enrolment is told once; coins move the player up.
     restart();
-    const Json again = league(user, "UpdateLeague.php", 1'000'000);
+    const Json again = league(user, "UpdateLeague.php", 100'000);
     EXPECT_EQ(names(again).front(), "Me");
     EXPECT_EQ(again["MyRank"].toInt(), 1);
     EXPECT_EQ(again["UserPromoted"].asString(), "true");
@@ -295,7 +295,7 @@ TEST_F(LeagueTest, ATableHasEveryRankOnceTheOwnRowAndRivalsWithinTheBand) {
 TEST_F(LeagueTest, AnEndedLeagueRollsOverOnceAndItsResultWaitsUntilSettled) {
     const UserId leader = newUser();
     const UserId idle = newUser();
-    league(leader, "UpdateLeague.php", 1'000'000);
+    league(leader, "UpdateLeague.php", 100'000);
     league(idle);
     services->backend().endLeagues();
 
