@@ -188,8 +188,8 @@ private:
 };
 
 TEST(HttpsServer, SilentConnectionsLeaveTheWorkersToRealRequests) {
-    // How long the game waits for the answer to a request without a body.
-    constexpr int gameRequestSeconds = 10;
+    // Far longer than a request takes, and shorter than it waited when silent connections held the workers.
+    constexpr int gameRequestSeconds = 2;
     const support::TemporaryFolder folder;
     const platform::SimulatedClock clock;
     const LocalServices services(folder.path(), clock, {.backendWorkers = 64});
