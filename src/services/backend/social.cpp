@@ -230,14 +230,12 @@ void Social::checkFriendsGift(UserId sender, UserId receiver, std::int64_t kind,
 }
 
 /// A new player thanks the one who invited him, once. The invitation's link reaches no server, so the inviter is taken
-/// on the new player's word; but he must have been there first, and is paid for so many a day.
+/// on the new player's word; but one inviter is paid for so many a day.
 void Social::checkInvitation(UserId invitee, UserId inviter, std::int64_t now) {
     const std::optional<std::int64_t> joined = profiles_.createdAt(invitee);
     refuseIf(!joined || now - *joined > newProfileMilliseconds, "only a new player thanks for an invitation");
     refuseIf(database_.first("SELECT 1 FROM invitations WHERE invitee = ?", {invitee}).has_value(),
              "a player thanks for one invitation only");
-    const std::optional<std::int64_t> inviterJoined = profiles_.createdAt(inviter);
-    refuseIf(inviterJoined && *inviterJoined > *joined, "the inviter came later");
     refuseIf(count(database_, "SELECT count(*) FROM invitations WHERE inviter = ? AND time > ?",
                    {inviter, now - newProfileMilliseconds}) >= mostInvitationsADay,
              "that player has been thanked enough today");

@@ -120,14 +120,13 @@ TEST_F(HostileClient, ForgedGiftsAreRefusedAndNothingOfThemIsStored) {
     EXPECT_TRUE(refused(gift(stranger, Json::array({b}), Challenge, coins(0))));
 }
 
-TEST_F(HostileClient, AnInvitationPaysOnlyANewPlayerOnceAndToAnOlderPlayer) {
+TEST_F(HostileClient, AnInvitationPaysOnlyANewPlayerOnceAndNeverHimself) {
     const UserId inviter = newPlayer();
     const UserId invitee = newPlayer();
     const auto thank = [&](UserId from, UserId to) {
         return gift(from, Json::array({to}), Invite, Json::object({{"userId", from}, {"playerName", "N"}}));
     };
     EXPECT_TRUE(refused(thank(invitee, invitee))) << "himself";
-    EXPECT_TRUE(refused(thank(inviter, invitee))) << "a player who came later";
     EXPECT_TRUE(refused(gift(invitee, Json::array({inviter, newPlayer()}), Invite, Json::object()))) << "two at once";
     EXPECT_FALSE(refused(thank(invitee, inviter)));
     EXPECT_TRUE(refused(thank(invitee, inviter))) << "again";
