@@ -10,6 +10,8 @@
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
 
+#include <algorithm>
+#include <csignal>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -23,9 +25,20 @@ constexpr int Coins = 1, Gems = 2, Challenge = 3, Invite = 100;
 class HostileClient : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.readLine());
+        start();
         config = ClientConfig::load(folder.path() / ClientConfig::fileName);
         http.emplace(config.settings.certificate);
+    }
+
+    void start() {
+        server.emplace(support::builtProgram("carrom-services"), std::vector<std::string>{"--data-dir", folder.path()},
+                       support::ChildProcess::Streams::Piped);
+        ASSERT_TRUE(server->readLine());
+    }
+    /// The database is then one file, with all that its log held.
+    void stop() {
+        server->signal(SIGTERM);
+        server->wait();
     }
 
     /// The reply, or null if the server answered with an HTTP error.
@@ -64,9 +77,7 @@ protected:
     Json pending(UserId user) { return game("profile/ReceiveGifts.php", Json::object({{"userId", user}}))["gifts"]; }
 
     support::TemporaryFolder folder;
-    support::ChildProcess server{support::builtProgram("carrom-services"),
-                                 {"--data-dir", folder.path().string()},
-                                 support::ChildProcess::Streams::Piped};
+    std::optional<support::ChildProcess> server;
     ClientConfig config;
     std::optional<host::CurlHttp> http;
 };
@@ -204,96 +215,75 @@ TEST_F(HostileClient, NamesReachOthersWithoutInvisibleCharacters) {
                      Json::object({{"userId", b}, {"additionalData", Json::object({{"senderName", forged}})}}))));
 }
 
-/// The database file and its log, which together hold what was committed.
-std::int64_t databaseBytes(const std::filesystem::path& folder) {
-    std::int64_t bytes = 0;
-    for (const char* name : {"backend.sqlite", "backend.sqlite-wal"}) {
-        std::error_code missing;
-        const std::uintmax_t size = std::filesystem::file_size(folder / name, missing);
-        bytes += missing ? 0 : static_cast<std::int64_t>(size);
-    }
-    return bytes;
-}
-
 TEST_F(HostileClient, AFloodOfTheLargestRequestsGrowsTheDatabaseWithinItsBounds) {
     constexpr std::int64_t kilobyte = 1024, megabyte = 1024 * kilobyte;
-    // The log keeps at most this much after a checkpoint, whatever was written.
-    constexpr std::int64_t logAllowance = 8 * megabyte;
     const UserId player = newPlayer(), receiver = newPlayer();
     befriend(player, receiver);
-    const std::int64_t before = databaseBytes(folder.path());
+    std::vector<UserId> strangers(150);
+    std::ranges::generate(strangers, [&] { return newPlayer(); });
 
-    std::int64_t sent = 0;
-    const auto flood = [&](int times, const std::function<Json(int)>& request, const char* script) {
+    std::int64_t sentInAll = 0, grownInAll = 0;
+    /// Sends `times` requests of `script`, and checks what they left against `bound`: what the stores hold at most.
+    const auto flood = [&](const char* what, int times, const std::string& script, std::int64_t bound,
+                           const std::function<Json(int)>& request) {
+        stop();
+        const auto before = static_cast<std::int64_t>(std::filesystem::file_size(folder.path() / "backend.sqlite"));
+        start();
+        std::int64_t sent = 0;
         for (int i = 0; i < times; ++i) {
             Json body = request(i);
             sent += static_cast<std::int64_t>(body.dump().size());
-            game(script, std::move(body));
+            ask(script, std::move(body));
         }
+        stop();
+        const std::int64_t grown =
+            static_cast<std::int64_t>(std::filesystem::file_size(folder.path() / "backend.sqlite")) - before;
+        start();
+        std::printf("%-12s sent %6.2f MB, the database grew by %6.2f MB, bound %6.2f MB\n", what,
+                    double(sent) / megabyte, double(grown) / megabyte, double(bound) / megabyte);
+        // The pages of a table and its indexes are never quite full.
+        EXPECT_LE(grown, bound * 3 / 2 + 64 * kilobyte) << what;
+        sentInAll += sent;
+        grownInAll += grown;
     };
-    const std::string quarterMegabyte(250 * kilobyte, 'd');
-    flood(
-        80,
-        [&](int i) {
-            Json documents = Json::array();
-            for (int d = 0; d < 4; ++d)
-                documents.push(Json::object({{"key", fmt::format("K{}", i * 4 + d)},
-                                             {"data", quarterMegabyte},
-                                             {"checksum", std::to_string(platform::crc32(quarterMegabyte))}}));
-            return Json::object({{"userId", player}, {"data", std::move(documents)}});
-        },
-        "storage/StoreData.php");
-    const std::string fourKilobytes(4000, 'g');
-    flood(
-        200,
-        [&](int) {
-            return Json::object({{"userId", player},
-                                 {"toUserId", Json::array({receiver})},
-                                 {"giftId", Coins},
-                                 {"giftOtherInformation", Json::object({{"giftAmount", 1}, {"x", fourKilobytes}})}});
-        },
-        "profile/SendGift.php");
-    flood(
-        200,
-        [&](int) {
-            return Json::object(
-                {{"userId", receiver}, {"additionalData", Json::object({{"x", std::string(4000, 'm')}})}});
-        },
-        "social/SendPushNotification.php");
-    flood(
-        200,
-        [&](int i) {
-            return Json::object({{"userId", player},
-                                 {"leaderboardId", 4},
-                                 {"value", 1},
-                                 {"saveOrdering", "add"},
-                                 {"filter", fmt::format("{:060}", i)},
-                                 {"playerName", std::string(15 * kilobyte, 'l')}});
-        },
-        "leaderboard/UpdateAndGetLeaderboard.php");
-    flood(
-        150,
-        [&](int) {
-            return Json::object({{"userId", player}, {"friendId", newPlayer()}, {"playerName", std::string(100, 'f')}});
-        },
-        "social/AddCustomFriends.php");
-    for (int i = 0; i < 1200; ++i) {
-        Json body = Json::object({{"userId", player}, {"message", std::string(15 * kilobyte, 'b')}});
-        sent += static_cast<std::int64_t>(body.dump().size());
-        ask("util/FeedBackAPI.php", std::move(body));
-    }
+    const std::string client = "com/zyndar/api/client/";
 
-    // What the bounds let one player and the stores hold: his 32 documents, one gift of a kind a day to a friend,
-    // a mailbox of 50 messages, 32 board entries, 100 requests to the 150 players asked, and the newest 1,000 pieces
-    // of feedback.
-    const std::int64_t bound = 32 * 256 * kilobyte + 4 * kilobyte + 50 * 4 * kilobyte + 32 * 16 * kilobyte +
-                               150 * 2 * kilobyte + 1000 * 16 * kilobyte;
-    const std::int64_t grown = databaseBytes(folder.path()) - before;
-    std::printf("sent %.1f MB; the database grew by %.1f MB; the bound is %.1f MB and the log's %.1f MB\n",
-                double(sent) / megabyte, double(grown) / megabyte, double(bound) / megabyte,
-                double(logAllowance) / megabyte);
-    EXPECT_LE(grown, bound + logAllowance);
-    EXPECT_GT(sent, 3 * (bound + logAllowance)) << "the flood is far larger than what it may leave";
+    const std::string quarterMegabyte(250 * kilobyte, 'd');
+    flood("documents", 80, client + "storage/StoreData.php", 32 * 256 * kilobyte, [&](int i) {
+        Json documents = Json::array();
+        for (int d = 0; d < 4; ++d)
+            documents.push(Json::object({{"key", fmt::format("K{}", i * 4 + d)},
+                                         {"data", quarterMegabyte},
+                                         {"checksum", std::to_string(platform::crc32(quarterMegabyte))}}));
+        return Json::object({{"userId", player}, {"data", std::move(documents)}});
+    });
+    flood("gifts", 200, client + "profile/SendGift.php", 2 * 4 * kilobyte, [&](int i) {
+        return Json::object(
+            {{"userId", player},
+             {"toUserId", Json::array({receiver})},
+             {"giftId", i % 2 == 0 ? Coins : Gems},
+             {"giftOtherInformation", Json::object({{"giftAmount", 1}, {"x", std::string(4000, 'g')}})}});
+    });
+    flood("mailbox", 300, client + "social/SendPushNotification.php", 50 * 4 * kilobyte, [&](int) {
+        return Json::object({{"userId", receiver}, {"additionalData", Json::object({{"x", std::string(4000, 'm')}})}});
+    });
+    flood("scores", 200, client + "leaderboard/UpdateAndGetLeaderboard.php", 32 * 16 * kilobyte, [&](int i) {
+        return Json::object({{"userId", player},
+                             {"leaderboardId", 4},
+                             {"value", 1},
+                             {"saveOrdering", "add"},
+                             {"filter", fmt::format("{:060}", i)},
+                             {"playerName", std::string(15 * kilobyte, 'l')}});
+    });
+    flood("requests", 150, client + "social/AddCustomFriends.php", 100 * 64, [&](int i) {
+        return Json::object({{"userId", player},
+                             {"friendId", strangers[static_cast<std::size_t>(i)]},
+                             {"padding", std::string(4000, 'f')}});
+    });
+    flood("feedback", 2000, "util/FeedBackAPI.php", 1000 * 16 * kilobyte,
+          [&](int) { return Json::object({{"userId", player}, {"message", std::string(15 * kilobyte, 'b')}}); });
+    std::printf("in all: sent %.1f MB, the database grew by %.1f MB\n", double(sentInAll) / megabyte,
+                double(grownInAll) / megabyte);
 }
 
 } // namespace
