@@ -213,11 +213,14 @@ Json Social::sendGift(const Json& request, std::int64_t nowMilliseconds) {
     return okReply();
 }
 
-/// Between friends only, and a coin or gem gift once a day. A newer challenge answers the older ones.
+/// Between friends only, and a coin or gem gift once a day. A newer challenge answers the one that waits, and the
+/// answered ones go, so that a friend holds two of a sender's challenges at most.
 void Social::checkFriendsGift(UserId sender, UserId receiver, std::int64_t kind, std::int64_t now) {
     refuseIf(!database_.first("SELECT 1 FROM friends WHERE user = ? AND friend = ?", {sender, receiver}),
              "gifts go only to friends");
     if (kind == Challenge) {
+        database_.run("DELETE FROM gifts WHERE sender = ? AND receiver = ? AND kind = ? AND consumed",
+                      {sender, receiver, kind});
         database_.run("UPDATE gifts SET consumed = 1 WHERE sender = ? AND receiver = ? AND kind = ?",
                       {sender, receiver, kind});
         return;

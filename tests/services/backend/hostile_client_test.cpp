@@ -264,6 +264,13 @@ TEST_F(HostileClient, AFloodOfTheLargestRequestsGrowsTheDatabaseWithinItsBounds)
              {"giftId", i % 2 == 0 ? Coins : Gems},
              {"giftOtherInformation", Json::object({{"giftAmount", 1}, {"x", std::string(4000, 'g')}})}});
     });
+    flood("challenges", 300, client + "profile/SendGift.php", 2 * 4 * kilobyte, [&](int) {
+        return Json::object(
+            {{"userId", player},
+             {"toUserId", Json::array({receiver})},
+             {"giftId", Challenge},
+             {"giftOtherInformation", Json::object({{"giftAmount", 0}, {"x", std::string(4000, 'c')}})}});
+    });
     flood("mailbox", 300, client + "social/SendPushNotification.php", 50 * 4 * kilobyte, [&](int) {
         return Json::object({{"userId", receiver}, {"additionalData", Json::object({{"x", std::string(4000, 'm')}})}});
     });
