@@ -4,6 +4,7 @@
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/vivox_voice_manager.h"
+#include "platform/text.h"
 
 #include <utility>
 
@@ -12,9 +13,10 @@ namespace {
 
 constexpr std::uint8_t yes = 1;
 
-void showInChat(std::uint8_t kind, int userId, std::string message) {
+/// A peer's text shows only what a reader can see of it.
+void showInChat(std::uint8_t kind, int userId, const std::string& message) {
     if (ChatUiHandler* chat = ChatUiHandler::Instance())
-        chat->recievedMessege(kind, userId, std::move(message));
+        chat->recievedMessege(kind, userId, platform::withoutInvisibles(message));
 }
 
 bool canLogInToVoice() {
@@ -39,7 +41,7 @@ void GameManager::chatMessageReceived(Sender sender, std::uint8_t id, std::uint8
         --BotsHelper::replyToUsersChatCouner;
         BotsHelper::sendChatMessageforReply(id, message, userId);
     }
-    showInChat(id, userId, std::move(message));
+    showInChat(id, userId, message);
 }
 
 void GameManager::typedChatReceived(const platform::RoomEvent& event) {
