@@ -177,7 +177,7 @@ TEST_F(PeerMessages, APeerCannotChatInThisSeatsName) {
     EXPECT_FALSE(says(ownSeat, "I give up", "I give up"));
     EXPECT_TRUE(says(peerSeat, "Good luck", "Good luck"));
     // Backwards behind an override, it would read "I lost".
-    EXPECT_TRUE(says(peerSeat, "\u202Etsol I\u202C\a", "tsol I"));
+    EXPECT_TRUE(says(peerSeat, "\u202Etsol I\u202C\u200B", "tsol I"));
 }
 
 TEST_F(PeerMessages, AnOpponentWhoLeavesARankedMatchForfeitsThePrizeAndTheStake) {

@@ -4,7 +4,6 @@
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/vivox_voice_manager.h"
-#include "platform/text.h"
 
 #include <utility>
 
@@ -13,10 +12,9 @@ namespace {
 
 constexpr std::uint8_t yes = 1;
 
-/// A peer's text shows only what a reader can see of it.
-void showInChat(std::uint8_t kind, int userId, const std::string& message) {
+void showInChat(std::uint8_t kind, int userId, std::string message) {
     if (ChatUiHandler* chat = ChatUiHandler::Instance())
-        chat->recievedMessege(kind, userId, platform::withoutInvisibles(message));
+        chat->recievedMessege(kind, userId, std::move(message));
 }
 
 bool canLogInToVoice() {
@@ -41,7 +39,7 @@ void GameManager::chatMessageReceived(Sender sender, std::uint8_t id, std::uint8
         --BotsHelper::replyToUsersChatCouner;
         BotsHelper::sendChatMessageforReply(id, message, userId);
     }
-    showInChat(id, userId, message);
+    showInChat(id, userId, std::move(message));
 }
 
 void GameManager::typedChatReceived(const platform::RoomEvent& event) {
