@@ -3,21 +3,49 @@
 #include <fmt/format.h>
 
 #include "engine/lifecycle.h"
+#include "engine/scene/element.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 
 std::shared_ptr<Node> NodeCopier::copy(const Node& source) {
     NodeCopier copier;
     std::shared_ptr<Node> root = copier.copyStructure(source);
+    copier.copyComponents(source);
+    return root;
+}
+
+NodeCopier::Trees NodeCopier::copyTrees(std::span<const std::shared_ptr<Node>> sources, bool asLoaded) {
+    NodeCopier copier;
+    std::vector<std::vector<std::function<void()>>> loadChecks;
+    if (asLoaded)
+        copier.loadChecks_ = &loadChecks;
+    Trees copies;
+    for (const std::shared_ptr<Node>& source : sources)
+        copies.push_back(copier.copyStructure(*source));
+    for (const std::shared_ptr<Node>& source : sources)
+        copier.copyComponents(*source);
+
+    // As a load runs them: those of the components below a node first.
+    SceneFaults faults;
+    for (auto checks = loadChecks.rbegin(); checks != loadChecks.rend(); ++checks)
+        for (const std::function<void()>& check : *checks)
+            faults.check({}, check);
+    faults.raise();
+    return copies;
+}
+
+void NodeCopier::copyComponents(const Node& source) {
     source.forEachComponentBelow([&](Component& component) {
         Fields from, to;
         component.describe(from);
-        static_cast<Component*>(copier.counterpart(&component))->describe(to);
-        copier.copyFields(from, to);
+        static_cast<Component*>(counterpart(&component))->describe(to);
+        copyFields(from, to);
+        if (loadChecks_ && !to.loadChecks().empty())
+            loadChecks_->push_back(to.loadChecks());
     });
-    return root;
 }
 
 std::shared_ptr<Node> NodeCopier::copyStructure(const Node& source) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scenes.h"
 
@@ -26,8 +29,16 @@ public:
     std::shared_ptr<SceneLoad> pending;
 
 private:
+    using Trees = std::vector<std::shared_ptr<Node>>;
+
+    Trees treesOf(const std::string& name);
+    void keepPrototype(const std::string& name, const Trees& built);
+
     std::string pendingName_;
     std::unique_ptr<SceneLibrary> library_;
+    std::set<std::string, std::less<>> builtOnce_;
+    /// Scenes as they were built, in no scene and never shown, for the loads after the second to copy.
+    std::map<std::string, Trees, std::less<>> prototypes_;
 };
 
 } // namespace engine
