@@ -26,6 +26,23 @@ void preSimulateBreak(benchmark::State& state, bool rounded) {
     }
 }
 
+/// The same shot stepped to rest with nothing written down: what the recording costs is the difference.
+void stepBreak(benchmark::State& state, bool rounded) {
+    shots::Shot shot = openingBreak();
+    shot.rules.rounded = rounded;
+    BoardSimulation simulation = shot.simulation();
+    for (auto _ : state) {
+        std::vector<Disc> copies = shot.discs;
+        std::vector<Disc*> discs;
+        for (Disc& copy : copies)
+            discs.push_back(&copy);
+        int steps = 0;
+        for (; !BoardSimulation::hasAllPicesStopedSimulated(discs); ++steps)
+            simulation.step(discs);
+        state.counters["steps"] = steps;
+    }
+}
+
 /// The same board in Box2D, with its recommended iterations and the game's step, friction, stop rule and pockets.
 class Box2dBoard {
 public:
@@ -121,6 +138,8 @@ void box2dBreak(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(preSimulateBreak, offline, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(preSimulateBreak, online, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(stepBreak, offline, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(stepBreak, online, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(box2dBreak)->Unit(benchmark::kMicrosecond);
 
 } // namespace
