@@ -1,4 +1,6 @@
 // The opening break, pre-simulated by the game and brought to rest by a general physics engine.
+#include "game/physics/records/shot_record.h"
+#include "platform/compression.h"
 #include "shot/shot_file.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +25,24 @@ void preSimulateBreak(benchmark::State& state, bool rounded) {
         std::vector<Disc> copies = shot.discs;
         record.clear();
         state.counters["steps"] = simulation.preSimulate(copies, record);
+    }
+}
+
+/// As a shooter's device sends it: recorded, written and compressed.
+void sendBreak(benchmark::State& state, bool rounded) {
+    shots::Shot shot = openingBreak();
+    shot.rules.rounded = rounded;
+    BoardSimulation simulation = shot.simulation();
+    ShotEvents record;
+    for (auto _ : state) {
+        std::vector<Disc> copies = shot.discs;
+        record.clear();
+        simulation.preSimulate(copies, record);
+        const std::vector<std::uint8_t> bytes = ShotRecord{.events = record.events()}.write();
+        const std::string packed = platform::compress({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                                                      platform::Compression::RawDeflate);
+        state.counters["events"] = double(record.events().size());
+        state.counters["bytes"] = double(packed.size());
     }
 }
 
@@ -138,6 +158,7 @@ void box2dBreak(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(preSimulateBreak, offline, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(preSimulateBreak, online, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sendBreak, offline, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(stepBreak, offline, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(stepBreak, online, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(box2dBreak)->Unit(benchmark::kMicrosecond);
