@@ -17,15 +17,35 @@ std::shared_ptr<Node> NodeCopier::copy(const Node& source) {
     return root;
 }
 
-NodeCopier::Trees NodeCopier::copyTrees(std::span<const std::shared_ptr<Node>> sources, bool asLoaded) {
+NodeCopier::Prototype NodeCopier::keep(std::span<const std::shared_ptr<Node>> sources) {
     NodeCopier copier;
+    Prototype kept;
+    for (const std::shared_ptr<Node>& source : sources)
+        kept.trees.push_back(copier.copyStructure(*source));
+    for (const std::shared_ptr<Node>& source : sources)
+        copier.copyComponents(*source);
+
+    for (const std::shared_ptr<Node>& tree : kept.trees)
+        tree->forEachComponentBelow([&](Component& component) {
+            kept.types.push_back(findComponentType(component));
+            Fields& fields = kept.fields.emplace_back();
+            fields.leaveOutHandlers();
+            component.describe(fields);
+        });
+    kept.nodes = copier.copies_.size() - kept.types.size();
+    return kept;
+}
+
+NodeCopier::Trees NodeCopier::copyTrees(const Prototype& prototype) {
+    NodeCopier copier;
+    copier.prototype_ = &prototype;
+    copier.copies_.reserve(prototype.nodes + prototype.types.size());
     std::vector<std::vector<std::function<void()>>> loadChecks;
-    if (asLoaded)
-        copier.loadChecks_ = &loadChecks;
+    copier.loadChecks_ = &loadChecks;
     Trees copies;
-    for (const std::shared_ptr<Node>& source : sources)
+    for (const std::shared_ptr<Node>& source : prototype.trees)
         copies.push_back(copier.copyStructure(*source));
-    for (const std::shared_ptr<Node>& source : sources)
+    for (const std::shared_ptr<Node>& source : prototype.trees)
         copier.copyComponents(*source);
 
     // As a load runs them: those of the components below a node first.
@@ -39,8 +59,13 @@ NodeCopier::Trees NodeCopier::copyTrees(std::span<const std::shared_ptr<Node>> s
 
 void NodeCopier::copyComponents(const Node& source) {
     source.forEachComponentBelow([&](Component& component) {
-        Fields from, to;
-        component.describe(from);
+        Fields described, to;
+        described.leaveOutHandlers();
+        to.leaveOutHandlers();
+        const Fields& from = prototype_ ? prototype_->fields[nextFields_++] : described;
+        if (!prototype_)
+            component.describe(described);
+        to.reserve(from.all().size());
         static_cast<Component*>(counterpart(&component))->describe(to);
         copyFields(from, to);
         if (loadChecks_ && !to.loadChecks().empty())
@@ -67,9 +92,11 @@ std::shared_ptr<Node> NodeCopier::copyStructure(const Node& source) {
     node->widthRule = source.widthRule;
     node->heightRule = source.heightRule;
     node->ignoresLayout = source.ignoresLayout;
+    node->components_.reserve(source.components_.size());
+    node->children_.reserve(source.children_.size());
 
     for (const auto& component : source.components()) {
-        const ComponentType* type = findComponentType(*component);
+        const ComponentType* type = prototype_ ? prototype_->types[nextType_++] : findComponentType(*component);
         if (!type)
             throw std::logic_error(
                 fmt::format("{} cannot be copied: {} is no SCENE_COMPONENT", source.path(), component->typeName()));

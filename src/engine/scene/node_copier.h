@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/scene/field_types.h"
+#include "engine/scene/fields.h"
 
 namespace engine {
+
+struct ComponentType;
 
 /// Copies a tree through its components' scene fields.
 class NodeCopier {
@@ -17,9 +20,21 @@ public:
 
     /// The copy is in no scene yet.
     static std::shared_ptr<Node> copy(const Node& source);
-    /// Copies trees that may point into each other, such as the roots of a scene. With `asLoaded`, the copies' load
-    /// checks run afterwards, in the order of a load, for what they register. Throws `SceneError` if one fails.
-    static Trees copyTrees(std::span<const std::shared_ptr<Node>> sources, bool asLoaded);
+
+    /// Trees that may point into each other, such as the roots of a scene, kept in no scene to be copied again and
+    /// again. What copying must learn of their components is learnt once.
+    struct Prototype {
+        Trees trees;
+        std::size_t nodes = 0;
+        /// Of each component, in tree order.
+        std::vector<const ComponentType*> types;
+        std::vector<Fields> fields;
+    };
+    /// A prototype of `sources` as they are now.
+    static Prototype keep(std::span<const std::shared_ptr<Node>> sources);
+    /// A copy of the prototype's trees, whose load checks have then run in the order of a load, for what they
+    /// register. Throws `SceneError` if one fails.
+    static Trees copyTrees(const Prototype& prototype);
 
 private:
     std::shared_ptr<Node> copyStructure(const Node& source);
@@ -30,6 +45,10 @@ private:
     Object* counterpart(Object* target) const;
 
     std::unordered_map<const Object*, Object*> copies_;
+    /// Where the copy of a prototype has got to in its components.
+    const Prototype* prototype_ = nullptr;
+    std::size_t nextType_ = 0;
+    std::size_t nextFields_ = 0;
     /// Of each copied component, in tree order, when they are kept.
     std::vector<std::vector<std::function<void()>>>* loadChecks_ = nullptr;
 };

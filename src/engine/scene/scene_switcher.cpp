@@ -57,7 +57,7 @@ void SceneSwitcher::advance() {
 
 SceneSwitcher::Trees SceneSwitcher::treesOf(const std::string& name) {
     if (const auto kept = prototypes_.find(name); kept != prototypes_.end())
-        return NodeCopier::copyTrees(kept->second, true);
+        return NodeCopier::copyTrees(kept->second);
     Trees built = buildTrees(name, library(), false);
     // A scene that comes back is kept. While drafting, every load is built, so that it reports its faults.
     if (!builtOnce_.insert(name).second && !std::getenv("TARNWICK_DRAFT_SCENES"))
@@ -68,7 +68,7 @@ SceneSwitcher::Trees SceneSwitcher::treesOf(const std::string& name) {
 void SceneSwitcher::keepPrototype(const std::string& name, const Trees& built) {
     // The prototype's particle systems never play, so they take no seed from those that do.
     const std::uint32_t seeds = runtime().particleSeeds;
-    prototypes_[name] = NodeCopier::copyTrees(built, false);
+    prototypes_[name] = NodeCopier::keep(built);
     runtime().particleSeeds = seeds;
 }
 

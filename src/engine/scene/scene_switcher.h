@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/node_copier.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ private:
     std::unique_ptr<SceneLibrary> library_;
     std::set<std::string, std::less<>> builtOnce_;
     /// Scenes as they were built, in no scene and never shown, for the loads after the second to copy.
-    std::map<std::string, Trees, std::less<>> prototypes_;
+    std::map<std::string, NodeCopier::Prototype, std::less<>> prototypes_;
 };
 
 } // namespace engine
