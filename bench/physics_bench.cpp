@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -16,51 +17,76 @@ shots::Shot openingBreak() {
     return shots::readShot(TARNWICK_SHOTS_DIR "/break.txt");
 }
 
-void preSimulateBreak(benchmark::State& state, bool rounded) {
-    shots::Shot shot = openingBreak();
-    shot.rules.rounded = rounded;
-    BoardSimulation simulation = shot.simulation();
-    ShotEvents record;
-    for (auto _ : state) {
-        std::vector<Disc> copies = shot.discs;
-        record.clear();
-        state.counters["steps"] = simulation.preSimulate(copies, record);
+/// The opening break, run to rest again and again on fresh copies of its discs.
+struct Break {
+    explicit Break(bool rounded) : shot(openingBreak()) {
+        shot.rules.rounded = rounded;
+        simulation = shot.simulation();
     }
-}
 
-/// As a shooter's device sends it: recorded, written and compressed.
-void sendBreak(benchmark::State& state, bool rounded) {
-    shots::Shot shot = openingBreak();
-    shot.rules.rounded = rounded;
-    BoardSimulation simulation = shot.simulation();
-    ShotEvents record;
-    for (auto _ : state) {
-        std::vector<Disc> copies = shot.discs;
-        record.clear();
-        simulation.preSimulate(copies, record);
-        const std::vector<std::uint8_t> bytes = ShotRecord{.events = record.events()}.write();
-        const std::string packed = platform::compress({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                                                      platform::Compression::RawDeflate);
-        state.counters["events"] = double(record.events().size());
-        state.counters["bytes"] = double(packed.size());
+    /// As a pre-simulation runs it, writing down every contact. Answers the steps.
+    int record() {
+        copies = shot.discs;
+        events.clear();
+        return simulation.preSimulate(copies, events);
     }
-}
 
-/// The same shot stepped to rest with nothing written down: what the recording costs is the difference.
-void stepBreak(benchmark::State& state, bool rounded) {
-    shots::Shot shot = openingBreak();
-    shot.rules.rounded = rounded;
-    BoardSimulation simulation = shot.simulation();
-    for (auto _ : state) {
-        std::vector<Disc> copies = shot.discs;
-        std::vector<Disc*> discs;
+    /// With nothing written down.
+    int step() {
+        copies = shot.discs;
+        discs.clear();
         for (Disc& copy : copies)
             discs.push_back(&copy);
         int steps = 0;
         for (; !BoardSimulation::hasAllPicesStopedSimulated(discs); ++steps)
             simulation.step(discs);
-        state.counters["steps"] = steps;
+        return steps;
     }
+
+    std::vector<Vec3> restingPlaces() const {
+        std::vector<Vec3> places;
+        for (const Disc& copy : copies)
+            places.push_back(copy.boardPosition);
+        return places;
+    }
+
+    shots::Shot shot;
+    BoardSimulation simulation;
+    ShotEvents events;
+    std::vector<Disc> copies;
+    std::vector<Disc*> discs;
+};
+
+void preSimulateBreak(benchmark::State& state, bool rounded) {
+    Break shot(rounded);
+    for (auto _ : state)
+        state.counters["steps"] = shot.record();
+}
+
+/// As a shooter's device sends it: recorded, written and compressed.
+void sendBreak(benchmark::State& state, bool rounded) {
+    Break shot(rounded);
+    for (auto _ : state) {
+        shot.record();
+        const std::vector<std::uint8_t> bytes = ShotRecord{.events = shot.events.events()}.write();
+        const std::string packed = platform::compress({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                                                      platform::Compression::RawDeflate);
+        state.counters["events"] = double(shot.events.events().size());
+        state.counters["bytes"] = double(packed.size());
+    }
+}
+
+/// The same shot stepped to rest, to the same bits, with nothing written down: what the recording costs is the
+/// difference from `preSimulateBreak`.
+void stepBreak(benchmark::State& state, bool rounded) {
+    Break shot(rounded);
+    shot.record();
+    const std::vector<Vec3> recorded = shot.restingPlaces();
+    shot.step();
+    if (std::memcmp(recorded.data(), shot.restingPlaces().data(), recorded.size() * sizeof(Vec3)) != 0)
+        state.SkipWithError("the bare stepping ends elsewhere than the recorded one");
+    for (auto _ : state)
+        state.counters["steps"] = shot.step();
 }
 
 /// The same board in Box2D, with its recommended iterations and the game's step, friction, stop rule and pockets.
