@@ -36,7 +36,7 @@ protected:
                    {{"userId", other},
                     {"toUserId", Json::array({userId()})},
                     {"giftId", 1},
-                    {"giftOtherInformation", Json::object({{"giftAmount", amount}, {"playerName", "Asha"}})}});
+                    {"giftOtherInformation", Json::object({{"giftAmount", amount}, {"playerName", "Chandra"}})}});
     }
 
     void openInbox() {
@@ -82,9 +82,13 @@ protected:
 TEST_F(SocialScreen, WithTheNetworkOffEachStepSaysSoPaysNothingAndWorksOnARetry) {
     const int asha = newPlayer("Asha");
     const int bala = newPlayer("Bala");
+    // A friend already: only friends can send gifts.
+    const int chandra = newPlayer("Chandra");
+    asksMe(chandra);
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", chandra}});
     asksMe(asha);
     asksMe(bala);
-    sendsMeCoins(asha, 500);
+    sendsMeCoins(chandra, 500);
     openInbox();
     ASSERT_TRUE(canTap("Collect"));
     const std::int64_t coins = economy().masterCoins();
