@@ -38,8 +38,7 @@ void playClick() {
 
 /// What a gift from a friend pays: nothing unless it is what this screen offers at most.
 int payableAmount(const SocialData& gift) {
-    const int offer = gift.giftId == GIFT_ITEM_TYPE::DIAMONDS ? SocialManager::gemGift : SocialManager::coinGift;
-    return gift.giftAmount >= 1 && gift.giftAmount <= offer ? gift.giftAmount : 0;
+    return social_rules::giftPayout(gift.giftId, gift.giftAmount);
 }
 
 template <typename Row>

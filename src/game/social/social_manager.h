@@ -2,6 +2,7 @@
 
 #include "game/core/match_types.h"
 #include "game/prelude.h"
+#include "game/social/rules/social_bounds.h"
 #include "game/social/social_records.h"
 #include "platform/json.h"
 
@@ -21,8 +22,8 @@ public:
     /// The friends screen or a push message started the current matchmaking.
     static inline bool open_MatchMakingPanel = false;
     /// What one gift from the screen gives.
-    static constexpr int coinGift = 500;
-    static constexpr int gemGift = 50;
+    static constexpr int coinGift = social_rules::mostCoinGift;
+    static constexpr int gemGift = social_rules::mostGemGift;
     static constexpr float messageSeconds = 2.5f;
 
     enum Tab { FRIENDS_TAB, INBOX_TAB, SEARCH_TAB };
