@@ -52,6 +52,9 @@ protected:
                             {{"userId", -1},
                              {"data", Json::object({{"playerName", "Asha"}})}})["Data"]["Profile"]["Data"]["userId"]
                      .asInt();
+        // Only a friend is challenged, so only a friend answers.
+        askBackend(ADD_CUSTOM_FRIENDS, {{"userId", sender}, {"friendId", userId()}});
+        askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", sender}});
     }
 
     void pressPlayNow() {
