@@ -17,7 +17,11 @@ public:
         SCENE_FIELDS(season_no, season_info, play_now, new_Avatar_txt, new_Stricke_txt, themed_board_txt,
                      win_matches_txt, dont_miss_out_txt, Season_Time_txt);
         SCENE_HANDLER(loadSeasonData);
+        SCENE_HANDLER(OnBackPressed);
     }
+
+    /// The back key closes the announcement, whatever lies below it.
+    void OnBackPressed() { UIManager::instance->closeSeaonPurchasedPopup(); }
 
 private:
     void onEnable() override {

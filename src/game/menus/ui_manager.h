@@ -363,7 +363,6 @@ private:
     bool backFromOffer();
     bool backFromLeaguePopup();
     bool backFromPopup();
-    bool backFromSeason();
     bool backFromNotice();
     /// The popups that declare their layer in their files.
     bool backFromDeclared(BackLayer layer);

@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "game/core/save_load.h"
 #include "game/localisation/string_constants.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
@@ -68,6 +69,15 @@ void SeasonUIHandler::describe(Fields& fields) {
     SCENE_HANDLER(GoldPassButtonClick);
     SCENE_HANDLER(Button_infoPanel);
     SCENE_HANDLER(AnimationCompleteState);
+    SCENE_HANDLER(OnBackPressed);
+}
+
+void SeasonUIHandler::OnBackPressed() {
+    Reset();
+    if (infoPanel && infoPanel->isActive())
+        Button_infoPanel(false);
+    else if (MenuSeasonPanels::instance)
+        MenuSeasonPanels::instance->handleSeasonAsPopup(false);
 }
 
 void SeasonUIHandler::onEnable() {

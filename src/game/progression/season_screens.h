@@ -61,6 +61,8 @@ public:
     void seasonItemEnable(int index);
     void Button_infoPanel(bool open);
     void Reset();
+    /// The back key: it closes the season's help first, and then the season.
+    void OnBackPressed();
 
     static int ConvertValueExtra(int currentValue, int percentange) {
         return currentValue + currentValue * percentange / 100;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/stand_in.h"
+#include "game/social/rules/social_bounds.h"
 
 #include <cstdint>
 #include <deque>
@@ -33,9 +34,9 @@ public:
     static constexpr const char* SHARE_MSG =
         "Relieve your childhood memories in this online mutliplayer Tarnwick game.\nDownload the game now! ";
     /// The most bytes of an invitation's player card once inflated; a longer one is no invitation.
-    static constexpr std::size_t mostPayloadBytes = 16 * 1024;
+    static constexpr std::size_t mostPayloadBytes = social_rules::mostInviteCardBytes;
     /// The longest link read at all.
-    static constexpr std::size_t mostLinkBytes = 16 * 1024;
+    static constexpr std::size_t mostLinkBytes = social_rules::mostLinkBytes;
 
     /// Shares the player's invite link.
     void share();

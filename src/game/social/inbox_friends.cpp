@@ -11,6 +11,7 @@
 #include "game/menus/facets/claims.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
+#include "game/social/rules/social_bounds.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 
@@ -22,9 +23,7 @@ namespace {
 
 /// What a gift from a friend pays: nothing unless it is what the social screen offers at most.
 int payableAmount(const SocialData& gift) {
-    const int offer =
-        gift.giftId == GIFT_ITEM_TYPE::DIAMONDS ? SocialManager::defaultDiamondGift : SocialManager::defaultCoinGift;
-    return gift.giftAmount >= 1 && gift.giftAmount <= offer ? gift.giftAmount : 0;
+    return social_rules::giftPayout(gift.giftId, gift.giftAmount);
 }
 
 bool isChallenge(const SocialData& data) {

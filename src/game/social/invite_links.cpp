@@ -7,6 +7,7 @@
 #include "game/core/save_load.h"
 #include "game/social/fcm_handler.h"
 #include "game/social/peer_reading.h"
+#include "game/social/rules/social_bounds.h"
 #include "platform/base64.h"
 #include "platform/build_settings.h"
 #include "platform/compression.h"
@@ -28,51 +29,6 @@ std::string linkOfKind(std::string_view path, const std::string& payload, const 
     const std::string& domain = settings.linkDomainUrl;
     return fmt::format("{}/?link={}/{}?InvitedBy={}&DevId={}&apn={}&amv=0", domain, domain, path, payload, linkType,
                        settings.packageId);
-}
-
-/// The query of the deep link inside a received link, or of the link itself when it is the deep link.
-std::optional<std::string> deepLinkQuery(std::string_view link) {
-    std::string_view deep = link;
-    if (const std::size_t inner = link.find("link="); inner != std::string_view::npos) {
-        deep = link.substr(inner + 5);
-        deep = deep.substr(0, deep.find('&'));
-    }
-    const std::size_t query = deep.find('?');
-    if (query == std::string_view::npos)
-        return std::nullopt;
-    return std::string(deep.substr(query + 1));
-}
-
-std::string invitedBy(const std::string& query) {
-    std::string payload;
-    for (const std::string& piece : platform::split(query, '?')) {
-        const std::vector<std::string> parts = platform::split(piece, '=');
-        if (parts.size() >= 2 && parts[0] == "InvitedBy")
-            payload = parts[1];
-    }
-    return payload;
-}
-
-std::optional<Json> readPayload(std::string payload) {
-    while (payload.size() % 4 != 0)
-        payload += '=';
-    const std::optional<std::string> zipped = platform::base64Decode(payload);
-    if (!zipped)
-        return std::nullopt;
-    const std::optional<std::string> text =
-        platform::decompress(*zipped, platform::Compression::Zlib, FCMHandler::mostPayloadBytes);
-    if (!text)
-        return std::nullopt;
-    std::optional<Json> card = Json::tryParse(*text);
-    if (!card || !card->isObject())
-        return std::nullopt;
-    return card;
-}
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 FBInvitationData invitationFrom(const Json& card) {
@@ -138,13 +94,9 @@ void FCMHandler::share() {
 void FCMHandler::OnDynamicLink(const std::string& link) {
     if (link.size() > mostLinkBytes)
         return platform::log(platform::LogLevel::Warning, "a link too long to be an invitation was ignored");
-    const std::optional<std::string> query = deepLinkQuery(link);
-    if (!query)
+    if (link.find('?') == std::string::npos)
         return;
-    const std::string payload = invitedBy(*query);
-    std::optional<Json> card = readPayload(payload);
-    if (!card)
-        card = readPayload(replaceAll(payload, "%3D", "="));
+    const std::optional<Json> card = social_rules::readInviteCard(link);
     if (!card)
         return platform::log(platform::LogLevel::Warning, "an invite link could not be read");
     if ((*card)["Type"].asString() != FBInvitationData::Type_App_Invite)

@@ -2,6 +2,7 @@
 
 #include "game/core/match_types.h"
 #include "game/prelude.h"
+#include "game/social/rules/social_bounds.h"
 #include "game/social/social_records.h"
 #include "platform/json.h"
 
@@ -33,8 +34,8 @@ public:
 
     enum Tab { FRIENDS_TAB, INBOX_TAB, SEARCH_TAB };
 
-    static constexpr int defaultDiamondGift = 50;
-    static constexpr int defaultCoinGift = 500;
+    static constexpr int defaultDiamondGift = social_rules::mostGemGift;
+    static constexpr int defaultCoinGift = social_rules::mostCoinGift;
     /// What one gift from the screen offers.
     int diamondGiftAmount = defaultDiamondGift;
     int coinGiftAmount = defaultCoinGift;

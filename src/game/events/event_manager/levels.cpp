@@ -5,6 +5,7 @@
 #include "game/core/global_info.h"
 #include "game/events/event_manager.h"
 #include "game/events/events_ui_manager.h"
+#include "game/events/rules/event_scoring.h"
 #include "game/match/game_manager.h"
 #include "game/menus/audio_manager.h"
 #include "game/physics/custom_physics_manager.h"
@@ -94,14 +95,13 @@ void EventManager::layoutEventChallanges() {
 void EventManager::updateScoreEventChallange(int score) {
     const int needed = currentEventChallangeLevelInfo.totalSpecialPucksNeeded;
     scoreEventChallanges->setText(fmt::format("{}/{}", score, needed));
-    targetSliderEventChallanges->setValue(needed > 0 ? static_cast<float>(score) / static_cast<float>(needed) : 1,
-                                          false);
+    targetSliderEventChallanges->setValue(event_rules::levelProgress(score, needed), false);
 }
 
 void EventManager::challangeEventHearBreak() {
     // A dry shot whose striker also falls costs two hearts: the count never goes below none.
     currentEventChallangeLevelInfo.heartsGiven =
-        std::clamp(currentEventChallangeLevelInfo.heartsGiven, 0, heartSlots());
+        event_rules::heartsWithin(currentEventChallangeLevelInfo.heartsGiven, heartSlots());
     restartTask(heartBreak_, HeartBreakAnimation());
 }
 
@@ -131,7 +131,7 @@ void EventManager::ContinueChallenge(int numberOfHeartsGiven) {
     GameManager::inst->isBlockEventsForMessages = false;
     if (GlobalInfo::inst->gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD)
         return;
-    currentEventChallangeLevelInfo.heartsGiven = std::clamp(numberOfHeartsGiven, 0, heartSlots());
+    currentEventChallangeLevelInfo.heartsGiven = event_rules::heartsWithin(numberOfHeartsGiven, heartSlots());
     for (const Ref<Node>& heart : heartAnimator)
         heart->setActive(false);
     for (int slot = 0; slot < currentEventChallangeLevelInfo.heartsGiven; ++slot) {

@@ -4,6 +4,7 @@
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
 #include "game/events/events_ui_manager.h"
+#include "game/events/rules/event_scoring.h"
 #include "game/match/game_manager.h"
 
 #include <algorithm>
@@ -17,17 +18,7 @@ namespace game {
 
 namespace {
 
-/// By pocket id, once the first shot has been scored at x1.
-constexpr std::array multipliers{2, 5, 10, 20};
 constexpr float rotationSpeed = 2.5f; // the move takes 0.4 s
-
-int basePoints(PieceColor color) {
-    switch (color) {
-    case PieceColor::BLACK_PIECE_ID: return 10;
-    case PieceColor::WHITE_PIECE_ID: return 20;
-    default: return 50;
-    }
-}
 
 void showMultiplier(const RotatingBoardInfo& marker, int value) {
     if (marker.obj && marker.obj->childCount() > 0)
@@ -43,14 +34,7 @@ Vec3 lerp(Vec3 from, Vec3 to, float t) {
 } // namespace
 
 int EventManager::getNeighbourPocketIndex(int index) {
-    // Round the board: top left, top right, bottom right, bottom left.
-    switch (index) {
-    case 0: return 1;
-    case 1: return 3;
-    case 3: return 2;
-    case 2: return 0;
-    default: return index;
-    }
+    return event_rules::nextPocketRound(index);
 }
 
 void EventManager::addRotatingBoardInfo(Vec3 pocketPosition, int pocketId) {
@@ -71,7 +55,7 @@ RotatingBoardInfo* EventManager::getRotatingBoardInfoFromCurrent(int pocket) {
 
 void EventManager::addScoreForRotatingBoard(int pocketId, PieceColor color, Vec3 pocketPosition) {
     const RotatingBoardInfo* marker = getRotatingBoardInfoFromCurrent(pocketId);
-    const int points = basePoints(color) * (marker ? marker->score : 1);
+    const int points = event_rules::rotatingScore(color, marker ? marker->score : 1);
     startTask(startMovingAnim(pocketPosition, points));
 }
 
@@ -104,8 +88,7 @@ Task EventManager::startMovingAnim(Vec3 pocketPosition, int points) {
 Task EventManager::rotateRockets() {
     if (!std::exchange(scoreSet, true)) {
         for (RotatingBoardInfo& marker : rotatingBoardInfo) {
-            if (marker.pocketId >= 0 && marker.pocketId < std::ssize(multipliers))
-                marker.score = multipliers[static_cast<std::size_t>(marker.pocketId)];
+            marker.score = event_rules::rotatingMultiplier(marker.pocketId, marker.score);
             showMultiplier(marker, marker.score);
         }
     }

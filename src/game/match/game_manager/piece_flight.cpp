@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "game/events/event_manager.h"
+#include "game/events/rules/event_scoring.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/rules/free_spot.h"
@@ -48,7 +49,8 @@ Task GameManager::pieceTransition(int userId) {
     landPieces();
 
     EventManager& event = *EventManager::instance;
-    if (match::isEventChallenge() && initGame && event.currentEventChallangeLevelInfo.heartsGiven < 1)
+    if (match::isEventChallenge() && initGame &&
+        event_rules::heartsGone(event.currentEventChallangeLevelInfo.heartsGiven))
         event.challangeEventAllHeartsGone();
 
     co_await slideStrikers(userId);

@@ -1,4 +1,5 @@
 #include "game/events/event_manager.h"
+#include "game/events/rules/event_scoring.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
@@ -106,7 +107,8 @@ void GameManager::endEventIfWon() {
     if (match::isRotatingBoard() && countBoard().pieces == 0) {
         match::reportRotatingBoardWin();
         event.rotatingBoardChallangeWon();
-    } else if (match::isEventChallenge() && level.currentCollected >= level.totalSpecialPucksNeeded) {
+    } else if (match::isEventChallenge() &&
+               event_rules::levelWon(level.currentCollected, level.totalSpecialPucksNeeded)) {
         match::reportEventLevelWin();
         userWonTheGame(false);
     }

@@ -3,6 +3,7 @@
 #include "game/events/challenge_event_handler.h"
 #include "game/events/event_manager.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
+#include "game/events/rules/event_scoring.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/menus/audio_manager.h"
@@ -20,20 +21,18 @@ namespace {
 enum LastFall { nothingFell = 0, pieceFell = 1, strikerFell = 2 };
 
 void applyEventChallengeRules(EventManager& event) {
-    const auto loseHeart = [&] {
+    // Each heart breaks on its own, so that each is heard.
+    for (int lost = event_rules::heartsLostByShot(event.isGotiInForEventChallange, event.isGotiInForDoNotTakeChallange,
+                                                  event.isStrikerGoneForEventChallange);
+         lost > 0; --lost) {
         --event.currentEventChallangeLevelInfo.heartsGiven;
         event.challangeEventHearBreak();
-    };
-    if (!event.isGotiInForEventChallange || event.isGotiInForDoNotTakeChallange)
-        loseHeart();
-    if (event.isStrikerGoneForEventChallange)
-        loseHeart();
+    }
 }
 
 void applyRotatingBoardRules(EventManager& event) {
-    constexpr int turnsOfGrace = 2;
-    const bool missed = !event.isGotiInForRotatingEvent && event.currentTurnsGone > turnsOfGrace;
-    if (missed || event.isStrikerGoneForRoatingBoard)
+    if (event_rules::rotatingRunLost(event.isGotiInForRotatingEvent, event.isStrikerGoneForRoatingBoard,
+                                     event.currentTurnsGone))
         event.rotatingBoardChallangeLost();
 }
 

@@ -2,8 +2,6 @@
 
 #include "game/backend/http_request.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
-#include "game/events/event_handler.h"
-#include "game/events/event_screens.h"
 #include "game/items/boards_manager.h"
 #include "game/items/puck_manager.h"
 #include "game/items/shop_data_manager.h"
@@ -15,7 +13,6 @@
 #include "game/online/photon_launcher.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/progression/reward_manager.h"
-#include "game/progression/season_screens.h"
 #include "game/social/about_us.h"
 #include "game/social/social_manager.h"
 
@@ -92,10 +89,8 @@ bool UIManager::backFromPopup() {
         backFromEditor();
     else if (ProfileAsPopup)
         handleProfileAsPopup(false);
-    else if (backFromSeason() || isDiwaliPopup)
+    else if (isDiwaliPopup)
         return true;
-    else if (currentState == mainMenuPanel && EventHandler::Instance->IsAnyEventPopupOpen())
-        EventHandler::Instance->OnBackKeyPressed();
     else if (InviteAsPopup)
         handleInviteAsPopup(false);
     else if (ItemAsPopup)
@@ -117,22 +112,6 @@ void UIManager::backFromEditor() {
         Active_FTUEPanel(FTUE_WELCOME);
     }
     handleEditProfileAsPopup(false);
-}
-
-bool UIManager::backFromSeason() {
-    if (std::exchange(seasonpanel_bool, false)) {
-        if (seasonAsPopup)
-            takeDown(widgets->SeasonPopupPanel);
-        return true;
-    }
-    if (!seasonAsPopup)
-        return false;
-    SeasonUIHandler::instance->Reset();
-    if (isUp(SeasonUIHandler::instance->infoPanel))
-        SeasonUIHandler::instance->Button_infoPanel(false);
-    else
-        handleSeasonAsPopup(false);
-    return true;
 }
 
 bool UIManager::backFromNotice() {

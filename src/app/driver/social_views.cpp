@@ -1,0 +1,191 @@
+// The views of the social screen, the push messages and the invitations that need more than their files' openers.
+
+#include "app/driver/tour_views.h"
+
+#include "app/driver/menu_tour.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/player_profile_manager.h"
+#include "game/menus/ui_manager.h"
+#include "game/menus/ui_manager/menu_access.h"
+#include "game/social/challengable_friends.h"
+#include "game/social/enums_and_variables.h"
+#include "game/social/push_handler.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_network_handler.h"
+#include "game/social/social_pop_up_handler.h"
+#include "platform/clock.h"
+
+namespace app {
+namespace {
+
+using namespace game;
+using namespace game::menu_access;
+
+/// A friend who came through this player's invitation has thanked them.
+void showInviteReward(UIManager& menu) {
+    PlayerProfileManager::GiftsRecievedData gift;
+    gift.giftId = PlayerProfileManager::GiftsRecievedData::inviteReturnGift;
+    gift.giftAutoId = 1;
+    gift.userName = "Asha Ramaswamy";
+    gift.avtar = 3;
+    PlayerProfileManager::giftsRecieved.push_back(gift);
+    menu.handleAppInviteRewards();
+    // Held on, it would be offered again by every menu that the tour opens next.
+    PlayerProfileManager::giftsRecieved.pop_back();
+}
+
+void openSocial(UIManager& menu, SocialManager::Tab tab) {
+    menu.showSocialScreen();
+    SocialManager::Instance->open(tab, false);
+}
+
+/// The social screen with a friend, a player asked, a request and two gifts, as it looks in use.
+void openSocialInUse(UIManager& menu, SocialManager::Tab tab) {
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    const SocialData friendData{.userId = 1042,
+                                .playerName = "Asha Ramaswamy",
+                                .masterXpLevel = 12,
+                                .playerimagevalue = 3,
+                                .winnings = 150,
+                                .totalWins = 4,
+                                .totalLost = 1};
+    const SocialData asked{
+        .userId = 1077, .playerName = "Vikram", .masterXpLevel = 3, .playerimagevalue = 8, .isSearchedData = true};
+    social.challengableFrList = {friendData};
+    social.searchedFriendList = {asked};
+    social.updateFinalList(true);
+    social.requestedFrList = {
+        SocialData{.userId = 1099, .playerName = "Meena", .masterXpLevel = 7, .playerimagevalue = 5}};
+    const std::int64_t now = platform::clock().utcMilliseconds() / 1000;
+    social.inboxGiftsList = {SocialData{.userId = 1042,
+                                        .playerName = "Asha Ramaswamy",
+                                        .masterXpLevel = 12,
+                                        .playerimagevalue = 3,
+                                        .giftTime = now,
+                                        .giftAmount = 500,
+                                        .giftId = GIFT_ITEM_TYPE::COINS,
+                                        .giftAutoId = 9001},
+                             SocialData{.userId = 1042,
+                                        .playerName = "Asha Ramaswamy",
+                                        .masterXpLevel = 12,
+                                        .playerimagevalue = 3,
+                                        .giftTime = now - 86'400,
+                                        .giftAmount = 50,
+                                        .giftId = GIFT_ITEM_TYPE::DIAMONDS,
+                                        .giftAutoId = 9002}};
+    openSocial(menu, tab);
+}
+
+ChallengableFriends& firstFriendRow() {
+    return *SocialManager::Instance->friendRows().front();
+}
+
+void openSocialGift(UIManager& menu) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    const SocialData& friendData = SocialNetworkHandler::Instance->challengableFrList.front();
+    SocialManager::Instance->popUpHandler->openGiftOptionPopUp({.playerName = friendData.playerName,
+                                                                .diamondGiftAmt = SocialManager::defaultDiamondGift,
+                                                                .coinGiftAmt = SocialManager::defaultCoinGift,
+                                                                .playerImageValue = friendData.playerimagevalue,
+                                                                .playerFrameValue = 2},
+                                                               &firstFriendRow());
+}
+
+/// The search has found a player, as its reply brings him.
+void openSocialFound(UIManager& menu) {
+    openSocial(menu, SocialManager::SEARCH_TAB);
+    SocialManager::Instance->OnProfileRecieved(
+        platform::Json::object({{"Result", "OK"},
+                                {"Data", platform::Json::object({{"userId", 1088},
+                                                                 {"playerName", "Vikram Subramaniam"},
+                                                                 {"coins", 48'200},
+                                                                 {"playerimagevalue", 8},
+                                                                 {"countryFlag", 4},
+                                                                 {"masterXpLevel", 3},
+                                                                 {"SocialEnabled", 1}})}}));
+}
+
+void openSocialRemoval(UIManager& menu) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    SocialManager::Instance->onClickOfDeleteFriends();
+    SocialManager::Instance->popUpHandler->openRemovePopUp(&firstFriendRow(), [](bool) {});
+}
+
+/// A friend's profile as the backend sends it: 2 online wins of 3.
+void openSocialProfile(UIManager& menu) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    const platform::Json statistics = platform::Json::object({{"totalMatches", 9},
+                                                              {"totalMatches_online", 3},
+                                                              {"totalVictoriesOnline", 2},
+                                                              {"CurrentWinsStreak", 1},
+                                                              {"BestWinStreak", 2}});
+    const GetFriendProfile profile{.userId = 1042,
+                                   .playerName = "Asha Ramaswamy",
+                                   .playerImageValue = 3,
+                                   .coins = 12'500,
+                                   .selectedPieces = 1,
+                                   .selectedStrickers = 2,
+                                   .masterXp = 40,
+                                   .masterXpLevel = 12,
+                                   .playerShields = 320,
+                                   .analyticsData = HttpRequestHandler::ZipData(statistics.dump()),
+                                   .countryFlag = 4,
+                                   .playerFrame = 2};
+    EnumsAndVariables::IsProfileOpen = true;
+    SocialManager::Instance->onReceived(&profile);
+}
+
+void openSocialNotice(UIManager& menu, const std::string& message, const std::string& time) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    SocialPopUpHandler& popups = *SocialManager::Instance->popUpHandler;
+    popups.startTask(popups.openGiftsPopUp(message, time, !time.empty()));
+}
+
+void showPush(const char* type) {
+    PushHandler::Instance->onMessageReceived({{"senderId", "1042"},
+                                              {"senderName", "Asha Ramaswamy"},
+                                              {"XP", "12"},
+                                              {"pushType", type},
+                                              {"giftItemType", "1"}});
+}
+
+const TourView inviteJoinedView("InviteJoined", showInviteReward);
+const TourView socialView("Social", [](UIManager& menu) { openSocial(menu, SocialManager::FRIENDS_TAB); });
+const TourView socialFriendsView("SocialFriends",
+                                 [](UIManager& menu) { openSocialInUse(menu, SocialManager::FRIENDS_TAB); });
+const TourView socialDeleteModeView("SocialDeleteMode", [](UIManager& menu) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    SocialManager::Instance->onClickOfDeleteFriends();
+});
+const TourView socialInboxView("SocialInbox", [](UIManager& menu) { openSocialInUse(menu, SocialManager::INBOX_TAB); });
+const TourView socialSearchView("SocialSearch", [](UIManager& menu) { openSocial(menu, SocialManager::SEARCH_TAB); });
+const TourView socialSearchFoundView("SocialSearchFound", openSocialFound);
+const TourView socialOlderVersionView("SocialOlderVersion", [](UIManager& menu) {
+    openSocialFound(menu);
+    SocialManager::Instance->openVersionNotSamePopUp();
+});
+const TourView socialGiftView("SocialGift", openSocialGift);
+const TourView socialGiftWaitView("SocialGiftWait", [](UIManager& menu) {
+    openSocialNotice(menu, SocialNetworkHandler::getLanguage("WAIT_FOR"), SocialManager::GetFormattedTime(3'605));
+});
+const TourView socialNoticeView("SocialNotice", [](UIManager& menu) {
+    openSocialNotice(menu, SocialNetworkHandler::getLanguage("Friend_request_sent"), "");
+});
+const TourView socialRemoveFriendView("SocialRemoveFriend", openSocialRemoval);
+const TourView socialProfileView("SocialProfile", openSocialProfile);
+const TourView socialChallengeView("SocialChallenge", [](UIManager& menu) {
+    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+    SocialManager::Instance->openChallengePicker(&firstFriendRow());
+});
+const TourView socialLoadingView("SocialLoading", [](UIManager& menu) {
+    openSocialInUse(menu, SocialManager::INBOX_TAB);
+    SocialManager::Instance->showLoading(true);
+});
+const TourView pushFriendRequestView("PushFriendRequest", [](UIManager&) { showPush("2"); });
+const TourView pushGiftView("PushGift", [](UIManager&) { showPush("1"); });
+const TourView pushChallengeView("PushChallenge", [](UIManager&) { showPush("3"); });
+const TourView pushOnlineView("PushOnline", [](UIManager&) { showPush("4"); });
+const TourView pushPlayNowView("PushPlayNow", [](UIManager&) { showPush("5"); });
+
+} // namespace
+} // namespace app
