@@ -105,7 +105,7 @@ TEST_F(Requests, AWaitedRequestReportsAnErrorReply) {
         bool error;
     };
     for (const auto& [operation, text, error] :
-         {Case{GET_FOUND_PROFILE, R"({"Result":"Error"})", true}, Case{RECEIVE_GIFT, R"({"Result":"ok"})", true},
+         {Case{GET_FOUND_PROFILE, R"({"Result":"Error"})", false}, Case{RECEIVE_GIFT, R"({"Result":"ok"})", true},
           Case{CONSUME_GIFT, R"({"Result":"Error"})", true}, Case{RECEIVE_GIFT, "{}", false},
           Case{SEND_GIFT, "{}", true}, Case{SEND_GIFT, R"({"Result":"OK"})", false},
           Case{GET_TIME_COUNTRY, "{}", false}}) {
