@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
-#include "game/core/economy_manager.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/string_constants.h"
@@ -14,6 +13,7 @@
 #include "game/social/challenge_mode.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/friend_row.h"
+#include "game/social/gift_settlement.h"
 #include "game/social/inbox_row.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_network_handler.h"
@@ -34,12 +34,6 @@ constexpr std::size_t longestUserId = 10;
 void playClick() {
     if (AudioManager::_obj)
         AudioManager::_obj->Play_ButtonClick();
-}
-
-/// What a gift from a friend pays: nothing unless it is what this screen offers at most.
-int payableAmount(const SocialData& gift) {
-    const int offer = gift.giftId == GIFT_ITEM_TYPE::DIAMONDS ? SocialManager::gemGift : SocialManager::coinGift;
-    return gift.giftAmount >= 1 && gift.giftAmount <= offer ? gift.giftAmount : 0;
 }
 
 template <typename Row>
@@ -80,6 +74,7 @@ void SocialManager::onCreate() {
 void SocialManager::onEnable() {
     Instance = this;
     EnumsAndVariables::onReqAccept.connect(*this, [this](const std::vector<SocialData>&) { refreshLists(); });
+    GiftSettlement::paid.connect(*this, [this](const OwedGift&) { fillInbox(); });
     if (EnumsAndVariables::comingFromGameMenu)
         EnumsAndVariables::comingFromGameMenu = false;
     refreshLists();
@@ -96,6 +91,7 @@ Task SocialManager::onServerTime(std::function<void()> then) {
 
 void SocialManager::onDisable() {
     EnumsAndVariables::onReqAccept.disconnect(*this);
+    GiftSettlement::paid.disconnect(*this);
     messagePopup->setActive(false);
     onClickBackFromPopUp();
 }
@@ -269,26 +265,16 @@ void SocialManager::accept(const SocialData& entry, bool isRequest) {
                                }));
         return;
     }
-    startTask(collect(entry));
+    collect(entry);
 }
 
-/// Consumes the gift first: only a gift that the backend gave up pays, and exactly once.
-Task SocialManager::collect(SocialData gift) {
+/// The settlement pays, and goes on if the screen is left: only a gift that the backend gave up pays, and once.
+void SocialManager::collect(const SocialData& gift) {
     busy = true;
-    bool consumed = false;
-    co_await SocialNetworkHandler::Instance->callConsumeGiftAPI({gift.giftAutoId},
-                                                                [&consumed](bool ok) { consumed = ok; });
-    if (consumed) {
-        const int paid = payableAmount(gift);
-        if (paid > 0 && gift.giftId == GIFT_ITEM_TYPE::DIAMONDS)
-            EconomyManager::instance->AddDiamonds(paid);
-        else if (paid > 0 && gift.giftId == GIFT_ITEM_TYPE::COINS)
-            EconomyManager::instance->AddCoins(paid, false, false);
-        std::erase_if(SocialNetworkHandler::Instance->inboxGiftsList,
-                      [&](const SocialData& each) { return each.giftAutoId == gift.giftAutoId; });
-    }
-    busy = false;
-    fillInbox();
+    GiftSettlement::collect(GiftSettlement::ofInboxGift(gift), whileAlive([this](GiftSettlement::Outcome) {
+                                busy = false;
+                                fillInbox();
+                            }));
 }
 
 void SocialManager::refuse(const SocialData& entry) {

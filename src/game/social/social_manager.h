@@ -67,7 +67,7 @@ private:
     void addFound();
     void sendGift(GIFT_ITEM_TYPE kind);
     void sendChallenge(PlayType type);
-    Task collect(SocialData gift);
+    void collect(const SocialData& gift);
     Task hideMessageLater();
     void fillFriends();
     void fillInbox();

@@ -19,6 +19,7 @@
 #include "game/progression/league_data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/about_us.h"
+#include "game/social/gift_settlement.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_network_handler.h"
 #include "platform/clock.h"
@@ -48,6 +49,7 @@ void onTimeAndCountry(const Json& reply) {
 
 void onGiftsReceived(const Json& reply) {
     PlayerProfileManager::setGiftsReceieved(reply[Key::ATTRIBUTE_gifts], true);
+    GiftSettlement::settleOpen();
     if (UIManager::instance)
         UIManager::instance->handleAppInviteRewards();
 }

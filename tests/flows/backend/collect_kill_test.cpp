@@ -1,0 +1,208 @@
+// A gift or an invitation reward that the player collects is paid exactly once, whatever moment the game is killed,
+// closed or its screen left at. Each run is a real process on services of their own process: it settles what the last
+// run left, checks the balance against the backend, seeds one gift, collects it, and is killed or closed at a random
+// moment, in the middle of the round trip for most runs.
+#include "flows/backend/backend_flow.h"
+
+#include "game/backend/requests/bodies.h"
+#include "game/core/global_info.h"
+#include "game/menus/ui_manager.h"
+#include "game/social/gift_settlement.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_network_handler.h"
+#include "platform/data_folder.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+namespace game {
+namespace {
+
+constexpr int runs = 32;
+constexpr int coinGift = 500;
+/// The collect's round trip to the services takes about five milliseconds: most runs end within it, the rest later.
+constexpr int roundTripMicroseconds = 6'000;
+constexpr int windowMicroseconds = 150'000;
+
+enum class Ending { Killed, ScreenLeftThenKilled, Closed };
+
+struct Moment {
+    Ending ending;
+    int microseconds;
+};
+
+/// The same moments on every run of the test; where they fall in the round trip varies a little with the machine.
+std::vector<Moment> moments(unsigned seed) {
+    std::mt19937 random(seed);
+    const auto draw = [&](int most) { return std::uniform_int_distribution(0, most)(random); };
+    std::vector<Moment> drawn;
+    for (int run = 0; run < runs; ++run) {
+        const int kind = draw(5);
+        const Ending ending = kind < 3 ? Ending::Killed : kind < 5 ? Ending::ScreenLeftThenKilled : Ending::Closed;
+        drawn.push_back({ending, draw(draw(7) > 0 ? roundTripMicroseconds : windowMicroseconds)});
+    }
+    return drawn;
+}
+
+Task askInto(HTTP_STATE operation, Json body, std::shared_ptr<std::optional<Json>> reply) {
+    co_await HttpRequestHandler::Instance()->addHttpRequestForWait(operation, std::make_shared<WebRequestCorrResult>(),
+                                                                   std::move(body),
+                                                                   [reply](const Json& answer) { *reply = answer; });
+}
+
+class Collecting : public BackendFlow {
+protected:
+    /// The first launch: a registered player past the help, whose balance the runs count from.
+    void SetUp() override {
+        ASSERT_TRUE(services.readLine());
+        inLaunch(options(), [&] {
+            relaunch();
+            SaveLoad::savedGames.setIsFtueComplete(true);
+            SaveLoad::savedGames.setItemHelpShown(true);
+            notes.write("base", fmt::format("{} {}", economy().masterCoins(), economy().masterDiamonds()));
+        });
+    }
+
+    app::LaunchOptions options() const { return {.servicesFile = servicesFolder.path() / "client.json"}; }
+
+    /// A launch, welcomed as the menu does it: whatever is owed is settled then.
+    void relaunch() {
+        start(options());
+        perform(WELCOME_API);
+        ASSERT_GT(userId(), 0);
+        ASSERT_TRUE(waitUntil([] { return GiftSettlement::owed().empty(); }, 30)) << "a debt is left unsettled";
+        drainQueue();
+    }
+
+    /// As another device would, through this one's own client.
+    Json ask(HTTP_STATE operation, Members members) {
+        const auto reply = std::make_shared<std::optional<Json>>();
+        SocialNetworkHandler::Instance->startTask(askInto(operation, bodyWith(members), reply));
+        EXPECT_TRUE(waitUntil([&] { return reply->has_value(); })) << "no answer";
+        return reply->value_or(Json());
+    }
+
+    int pendingOfKind(int kind) {
+        int count = 0;
+        const Json reply = ask(RECEIVE_GIFT, {{"userId", userId()}, {"idType", "userId"}});
+        for (const Json& gift : reply["gifts"].items())
+            count += gift["giftId"].asInt() == kind;
+        return count;
+    }
+
+    /// Every gift seeded so far is either paid, once, or still pending on the backend, where it can be collected.
+    void expectPaidOnce(int seeded, int kind, std::int64_t coinsEach, std::int64_t gemsEach) {
+        const std::string base = notes.read("base").value_or("0 0");
+        const std::int64_t coins = std::stoll(base), gems = std::stoll(base.substr(base.find(' ') + 1));
+        const int paid = seeded - pendingOfKind(kind);
+        EXPECT_EQ(economy().masterCoins(), coins + paid * coinsEach) << paid << " of " << seeded << " paid";
+        EXPECT_EQ(economy().masterDiamonds(), gems + paid * gemsEach) << paid << " of " << seeded << " paid";
+    }
+
+    void seed(int kind, int run) {
+        Json details = Json::object({{"playerName", fmt::format("Friend {}", run)}, {"userId", userId()}});
+        if (kind == int(GIFT_ITEM_TYPE::COINS))
+            details.set("giftAmount", coinGift);
+        else
+            details.set("recievedFrom", fmt::format("device-{}", run));
+        const Json sent = ask(SEND_GIFT, {{"userId", userId()},
+                                          {"toUserId", Json::array({userId()})},
+                                          {"giftId", kind},
+                                          {"giftOtherInformation", details}});
+        ASSERT_EQ(sent["Result"], "OK") << sent.dump();
+    }
+
+    /// A kill comes from another thread, at any point of a frame, as the system's would. The next launch finds what
+    /// the run left.
+    void endRun(const Moment& moment) {
+        const auto delay = std::chrono::microseconds(moment.microseconds);
+        const auto framesFor = [this](std::chrono::microseconds span) {
+            for (const auto until = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < until;)
+                wait(1.f / 60);
+        };
+        if (moment.ending == Ending::Closed)
+            return framesFor(delay);
+        if (moment.ending == Ending::ScreenLeftThenKilled)
+            UIManager::instance->closeSocialScreen();
+        std::thread([delay] {
+            std::this_thread::sleep_for(delay);
+            std::raise(SIGKILL);
+        }).detach();
+        framesFor(delay + std::chrono::seconds(5));
+        ADD_FAILURE() << "the kill did not come";
+    }
+
+    /// Runs `collect` at each of the drawn moments, then checks the balance once more in a last launch.
+    void runAll(unsigned drawSeed, int kind, std::int64_t coinsEach, std::int64_t gemsEach,
+                const std::function<void()>& collect) {
+        int run = 0, leftOwed = 0;
+        for (const Moment& moment : moments(drawSeed)) {
+            leftOwed += owedOnDisk();
+            SCOPED_TRACE(fmt::format("run {}: {} us, ending {}", run, moment.microseconds, int(moment.ending)));
+            const auto play = [&] {
+                relaunch();
+                expectPaidOnce(run, kind, coinsEach, gemsEach);
+                seed(kind, run);
+                collect();
+                // A failure must end the run unkilled, or the kill would hide it.
+                if (!HasFailure())
+                    endRun(moment);
+            };
+            if (moment.ending == Ending::Closed)
+                inLaunch(options(), play);
+            else
+                killedLaunch(options(), play);
+            ++run;
+        }
+        leftOwed += owedOnDisk();
+        relaunch();
+        expectPaidOnce(run, kind, coinsEach, gemsEach);
+        const int pending = pendingOfKind(kind);
+        std::printf("%d runs: %d left a collect unsettled, %d ended before it left\n", runs, leftOwed, pending);
+        EXPECT_GE(leftOwed, runs / 8) << "the runs must end inside the round trip";
+        EXPECT_LT(pending, runs / 4) << "most collects must have reached the backend";
+    }
+
+    /// Whether the last run ended with a collect asked and not yet settled.
+    bool owedOnDisk() const {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder()))
+            if (file.path().filename() == "preferences.json" &&
+                Json::parse(platform::readFile(file.path()).value_or("{}")).has(GiftSettlement::storedKey))
+                return true;
+        return false;
+    }
+
+    support::TemporaryFolder servicesFolder;
+    support::ChildProcess services{support::builtProgram("carrom-services"),
+                                   {"--data-dir", servicesFolder.path().string()},
+                                   support::ChildProcess::Streams::Piped};
+    platform::DataFolder notes{dataFolder() / "notes"};
+};
+
+TEST_F(Collecting, AGiftFromTheInboxIsPaidOnceWhateverTheMomentOfAKill) {
+    runAll(27, int(GIFT_ITEM_TYPE::COINS), coinGift, 0, [&] {
+        SocialManager::open(SocialManager::INBOX_TAB);
+        SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+        ASSERT_TRUE(waitUntil([&] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }));
+        social.startTask(social.callreceivedGiftAPI());
+        ASSERT_TRUE(waitUntil([&] { return !social.inboxGiftsList.empty(); }));
+        SocialManager::Instance->accept(social.inboxGiftsList.front(), false);
+    });
+}
+
+TEST_F(Collecting, AnInvitationRewardIsPaidOnceWhateverTheMomentOfAKill) {
+    runAll(28, int(GIFT_ITEM_TYPE::INVITE), GlobalInfo::inviteCoinsReward, GlobalInfo::inviteGemsReward, [&] {
+        queue(RECIEVE_GIFTS_WITH_USER_ID);
+        ASSERT_TRUE(waitUntil([&] { return canTap("ClaimInvite"); })) << fmt::format("{}", fmt::join(texts(), " | "));
+        UIManager::instance->claimReward();
+    });
+}
+
+} // namespace
+} // namespace game
