@@ -204,5 +204,87 @@ TEST_F(Collecting, AnInvitationRewardIsPaidOnceWhateverTheMomentOfAKill) {
     });
 }
 
+/// The same settlement in one launch, on services inside the game's process.
+class Settling : public BackendFlow {
+protected:
+    void SetUp() override {
+        startRegistered();
+        coins = economy().masterCoins();
+    }
+
+    /// A gift of 500 coins in the inbox, collected from its row.
+    void collectOne() {
+        const Json sent = askBackend(SEND_GIFT, {{"userId", userId()},
+                                                 {"toUserId", Json::array({userId()})},
+                                                 {"giftId", int(GIFT_ITEM_TYPE::COINS)},
+                                                 {"giftOtherInformation", Json::object({{"giftAmount", coinGift}})}});
+        ASSERT_EQ(sent["Result"], "OK");
+        fetchInbox();
+        ASSERT_FALSE(social().inboxGiftsList.empty());
+        SocialManager::Instance->accept(social().inboxGiftsList.front(), false);
+    }
+
+    void fetchInbox() {
+        if (!SocialManager::Instance || !SocialManager::Instance->node().isShown()) {
+            SocialManager::open(SocialManager::INBOX_TAB);
+            ASSERT_TRUE(waitUntil([] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }));
+        }
+        bool fetched = false;
+        social().startTask(social().callreceivedGiftAPI([&](const std::vector<SocialData>&) { fetched = true; }));
+        ASSERT_TRUE(waitUntil([&] { return fetched; }));
+    }
+
+    /// The balance once nothing is owed any more.
+    std::int64_t settledCoins() {
+        EXPECT_TRUE(waitUntil([] { return GiftSettlement::owed().empty(); }));
+        wait(1);
+        return economy().masterCoins();
+    }
+
+    static SocialNetworkHandler& social() { return *SocialNetworkHandler::Instance; }
+
+    std::int64_t coins = 0;
+};
+
+TEST_F(Settling, GoesOnWhenTheInboxIsLeft) {
+    collectOne();
+    UIManager::instance->closeSocialScreen();
+    EXPECT_EQ(settledCoins(), coins + coinGift);
+}
+
+TEST_F(Settling, AfterACutAsksAgainAndPaysOnce) {
+    // The request never arrives, or the backend consumes the gift and its answer is lost: both pay on the next fetch.
+    for (const bool consumedUnheard : {false, true}) {
+        SCOPED_TRACE(consumedUnheard);
+        const std::int64_t before = economy().masterCoins();
+        if (consumedUnheard)
+            wire->tamper(CONSUME_GIFT,
+                         [](platform::WebResponse& response) { response = {.status = 502, .error = "bad gateway"}; });
+        else
+            wire->drop(CONSUME_GIFT);
+        collectOne();
+        wait(2);
+        EXPECT_EQ(economy().masterCoins(), before);
+        ASSERT_EQ(GiftSettlement::owed().size(), 1u);
+        fetchInbox();
+        EXPECT_EQ(settledCoins(), before + coinGift);
+        EXPECT_TRUE(social().inboxGiftsList.empty());
+    }
+}
+
+TEST_F(Settling, AGiftConsumedElsewhereBeforeItsFirstAskPaysNothing) {
+    const Json sent = askBackend(SEND_GIFT, {{"userId", userId()},
+                                             {"toUserId", Json::array({userId()})},
+                                             {"giftId", int(GIFT_ITEM_TYPE::COINS)},
+                                             {"giftOtherInformation", Json::object({{"giftAmount", coinGift}})}});
+    ASSERT_EQ(sent["Result"], "OK");
+    fetchInbox();
+    ASSERT_EQ(social().inboxGiftsList.size(), 1u);
+    const int id = social().inboxGiftsList.front().giftAutoId;
+    askBackend(CONSUME_GIFT, {{"userId", userId()}, {"giftAutoIds", Json::array({id})}});
+    SocialManager::Instance->accept(social().inboxGiftsList.front(), false);
+    EXPECT_EQ(settledCoins(), coins);
+}
+
 } // namespace
 } // namespace game
