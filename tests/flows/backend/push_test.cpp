@@ -1,4 +1,6 @@
 // Push messages as the stand-in hands them over.
+#include "app/driver/commands.h"
+#include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/core/global_info.h"
@@ -25,6 +27,24 @@ TEST_F(Push, AMessageThatCannotBeReadGivesWayToTheNext) {
     wait(1); // it slides in
     EXPECT_TRUE(shows("Asha"));
     EXPECT_TRUE(waitUntil([] { return EnumsAndVariables::IsNotifyReceived; }, 10)) << "the popup goes by itself";
+}
+
+TEST_F(Push, OneThatComesDuringAnEventMatchShowsNothingAndStartsNoFetch) {
+    startRegistered();
+    app::enterMenu(*this);
+    app::runCommand(*this, "event 2");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    const auto fetches = [&] {
+        return wire->sent(RECEIVE_GIFT).size() + wire->sent(FETCH_CUSTOM_FRIENDS_PROFILES).size();
+    };
+    const std::size_t before = fetches();
+    auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
+    for (const char* type : {"1", "2", "3", "6"})
+        service.deliver({{"senderId", "1042"}, {"senderName", "Asha"}, {"pushType", type}});
+    wait(PushHandler::shownSeconds);
+    EXPECT_TRUE(EnumsAndVariables::IsNotifyReceived) << "no popup is up";
+    EXPECT_FALSE(shows("Asha"));
+    EXPECT_EQ(fetches(), before);
 }
 
 TEST_F(Push, ASearchForNobodySaysSoAndOpensNoProfile) {
