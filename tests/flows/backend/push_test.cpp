@@ -8,6 +8,8 @@
 #include "game/menus/ui_manager.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_network_handler.h"
 #include "services/push_stand_in.h"
 
 namespace game {
@@ -45,6 +47,65 @@ TEST_F(Push, OneThatComesDuringAnEventMatchShowsNothingAndStartsNoFetch) {
     EXPECT_TRUE(EnumsAndVariables::IsNotifyReceived) << "no popup is up";
     EXPECT_FALSE(shows("Asha"));
     EXPECT_EQ(fetches(), before);
+}
+
+/// The social screen open on a tab, with another player who sends pushes.
+class OpenLists : public Push {
+protected:
+    void SetUp() override {
+        Push::SetUp();
+        startRegistered();
+        app::enterMenu(*this);
+        asha = askBackend(WELCOME_API,
+                          {{"userId", -1},
+                           {"data", Json::object({{"playerName", "Asha"}})}})["Data"]["Profile"]["Data"]["userId"]
+                   .asInt();
+    }
+
+    void open(SocialManager::Tab tab) {
+        SocialManager::open(tab);
+        ASSERT_TRUE(waitUntil([] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }));
+        wait(2);
+        drainQueue();
+    }
+
+    /// Asha sends a gift, and its push; the test waits until its popup has gone.
+    void giftFromAsha() {
+        askBackend(SEND_GIFT, {{"userId", asha},
+                               {"toUserId", Json::array({userId()})},
+                               {"giftId", 1},
+                               {"giftOtherInformation", Json::object({{"giftAmount", 500}, {"playerName", "Asha"}})}});
+        auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
+        service.deliver({{"senderId", std::to_string(asha)},
+                         {"senderName", "Asha"},
+                         {"pushType", "1"},
+                         {"giftAmount", "500"},
+                         {"giftItemType", "1"}});
+        ASSERT_TRUE(waitUntil([] { return !EnumsAndVariables::IsNotifyReceived; }, 5));
+        ASSERT_TRUE(waitUntil([] { return EnumsAndVariables::IsNotifyReceived; }, 10));
+        drainQueue();
+    }
+
+    int asha = 0;
+};
+
+TEST_F(OpenLists, TheInboxShowsAGiftThatAPushAnnounces) {
+    open(SocialManager::INBOX_TAB);
+    EXPECT_FALSE(canTap("Accept"));
+    giftFromAsha();
+    EXPECT_TRUE(canTap("Accept"));
+}
+
+TEST_F(OpenLists, AFriendWhoAcceptedAndSendsAGiftIsAFriendOnTheList) {
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    social.startTask(social.callfriendRequestAPI(SocialData{.userId = asha, .playerName = "Asha"}, false));
+    drainQueue();
+    open(SocialManager::FRIENDS_TAB);
+    ASSERT_TRUE(shows("Friend request has been sent"));
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", asha}, {"friendId", userId()}});
+    giftFromAsha();
+    EXPECT_FALSE(shows("Friend request has been sent"));
+    EXPECT_TRUE(canTap("Gift"));
 }
 
 TEST_F(Push, ASearchForNobodySaysSoAndOpensNoProfile) {
