@@ -113,6 +113,7 @@ void onErrorReply(HTTP_STATE operation, const Json& reply) {
     case UPDATE_PROFILE_FBID: return onSocialIdRefused(facebookAccount, reply);
     case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdRefused(googleAccount, reply);
     case GET_TIME_COUNTRY: return TimerHelper::timeReceivedFailed();
+    case DELETE_PROFILE_ACCOUNT: return AboutUs::OnDeleteFailed();
     case SEND_PUSH_NOTIFICATIONS: return PushHandler::Instance->onSentPushNotification(false);
     case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(false);
     default: return refreshRankingScreen(operation, true);
@@ -148,6 +149,8 @@ void onTransportFailure(HTTP_STATE operation) {
         onFoundProfileRefused();
     } else if (operation == UPDATE_PROFILE_LEAGUEDATA) {
         LeagueDataHandler::instance->onSettlementAnswered(false);
+    } else if (operation == DELETE_PROFILE_ACCOUNT) {
+        AboutUs::OnDeleteFailed();
     } else {
         refreshRankingScreen(operation, true);
     }
