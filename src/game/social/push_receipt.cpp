@@ -9,7 +9,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/match/game_manager.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/start_up.h"
 #include "game/online/photon_launcher.h"
 #include "game/social/challenge_mode.h"
 #include "game/social/enums_and_variables.h"
@@ -334,8 +334,8 @@ Task PushHandler::holdPlayNow(int senderId, NOTIFY_TYPE shown, CHALLENGE_STATE s
 }
 
 void PushHandler::startChallengeMatch() {
-    if (UIManager::instance) {
-        UIManager::instance->openGamePlayThroughPush();
+    if (MenuStartUp::instance) {
+        MenuStartUp::instance->openGamePlayThroughPush();
         return;
     }
     // From a running match: the menu starts the challenge once it has loaded.

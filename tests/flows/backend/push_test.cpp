@@ -5,7 +5,7 @@
 #include "flows/backend/backend_flow.h"
 #include "game/core/global_info.h"
 #include "game/core/timer_helper.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/match_choice.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_manager.h"
@@ -146,7 +146,7 @@ protected:
         tap("PlayNow");
         wait(1);
         drainQueue();
-        EXPECT_FALSE(UIManager::instance->isPushMatch) << "no match starts";
+        EXPECT_FALSE(MenuMatchChoice::instance->isPushMatch) << "no match starts";
         EXPECT_FALSE(GlobalInfo::isPushMatchMaking);
     }
 

@@ -6,7 +6,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/leagues/league_ladder.h"
@@ -116,13 +116,13 @@ void CallNewpositionData() {
 }
 
 void showLeaguePosition() {
-    if (!UIManager::instance)
+    if (!MenuSeasonPanels::instance)
         return;
-    if (UIManager::instance->NewPositionAsPopup && NewPositionHandler::instance) {
+    if (MenuSeasonPanels::instance->NewPositionAsPopup && NewPositionHandler::instance) {
         NewPositionHandler::instance->ClearData();
         HttpRequestHandler::Instance()->callAfter(refillDelaySeconds, CallNewpositionData);
     } else if (!EventHandler::Instance->IsAnyEventPopupOpen()) {
-        UIManager::instance->Active_DeActiveNewPositionPopup(true);
+        MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(true);
     }
 }
 

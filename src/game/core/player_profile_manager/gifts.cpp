@@ -8,7 +8,9 @@
 #include "game/core/global_info.h"
 #include "game/core/scene_names.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/reward_panels.h"
 #include "game/social/gift_settlement.h"
 #include "game/social/peer_reading.h"
 #include "platform/preferences.h"
@@ -47,10 +49,10 @@ bool isPaidOrHeld(const std::string& sender) {
 
 void showRewardFlight() {
     constexpr int icons = 10;
-    if (!UIManager::instance)
+    if (!MenuClaims::instance)
         return;
-    CoinAdder& flights = *UIManager::instance->coinAdder;
-    const Vec3 from = UIManager::instance->node().position(); // the middle of the screen, where the popup was
+    CoinAdder& flights = *MenuClaims::instance->coinAdder;
+    const Vec3 from = MenuNavigation::instance->node().position(); // the middle of the screen, where the popup was
     flights.addCoin(from, icons, EffectType::TYPE_COIN_OBJE_TO_HUD);
     flights.addCoin(from, icons, EffectType::TYPE_GEMS_OBJE_TO_HUD);
 }
@@ -67,8 +69,8 @@ void payForGift(int coins, int gems) {
 }
 
 void offerNextReward() {
-    if (activeSceneName() == scenes::mainMenu && UIManager::instance)
-        UIManager::instance->handleAppInviteRewards();
+    if (activeSceneName() == scenes::mainMenu && MenuRewardPanels::instance)
+        MenuRewardPanels::instance->handleAppInviteRewards();
 }
 
 } // namespace
