@@ -212,14 +212,19 @@ protected:
         coins = economy().masterCoins();
     }
 
-    /// A gift of 500 coins in the inbox, collected from its row.
-    void collectOne() {
+    /// A gift of 500 coins in the inbox.
+    void receiveOne() {
         const Json sent = askBackend(SEND_GIFT, {{"userId", userId()},
                                                  {"toUserId", Json::array({userId()})},
                                                  {"giftId", int(GIFT_ITEM_TYPE::COINS)},
                                                  {"giftOtherInformation", Json::object({{"giftAmount", coinGift}})}});
         ASSERT_EQ(sent["Result"], "OK");
         fetchInbox();
+    }
+
+    /// The same, collected from its row.
+    void collectOne() {
+        receiveOne();
         ASSERT_FALSE(social().inboxGiftsList.empty());
         SocialManager::Instance->accept(social().inboxGiftsList.front(), false);
     }
@@ -273,12 +278,7 @@ TEST_F(Settling, AfterACutAsksAgainAndPaysOnce) {
 }
 
 TEST_F(Settling, AGiftConsumedElsewhereBeforeItsFirstAskPaysNothing) {
-    const Json sent = askBackend(SEND_GIFT, {{"userId", userId()},
-                                             {"toUserId", Json::array({userId()})},
-                                             {"giftId", int(GIFT_ITEM_TYPE::COINS)},
-                                             {"giftOtherInformation", Json::object({{"giftAmount", coinGift}})}});
-    ASSERT_EQ(sent["Result"], "OK");
-    fetchInbox();
+    receiveOne();
     ASSERT_EQ(social().inboxGiftsList.size(), 1u);
     const int id = social().inboxGiftsList.front().giftAutoId;
     askBackend(CONSUME_GIFT, {{"userId", userId()}, {"giftAutoIds", Json::array({id})}});

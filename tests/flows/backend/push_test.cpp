@@ -49,19 +49,25 @@ TEST_F(Push, OneThatComesDuringAnEventMatchShowsNothingAndStartsNoFetch) {
     EXPECT_EQ(fetches(), before);
 }
 
-/// The social screen open on a tab, with another player who sends pushes.
-class OpenLists : public Push {
+/// A second player on the same services, who sends pushes.
+class WithSecondPlayer : public Push {
 protected:
     void SetUp() override {
         Push::SetUp();
         startRegistered();
         app::enterMenu(*this);
-        asha = askBackend(WELCOME_API,
-                          {{"userId", -1},
-                           {"data", Json::object({{"playerName", "Asha"}})}})["Data"]["Profile"]["Data"]["userId"]
-                   .asInt();
+        sender = askBackend(WELCOME_API,
+                            {{"userId", -1},
+                             {"data", Json::object({{"playerName", "Asha"}})}})["Data"]["Profile"]["Data"]["userId"]
+                     .asInt();
     }
 
+    int sender = 0;
+};
+
+/// The social screen open on a tab.
+class OpenLists : public WithSecondPlayer {
+protected:
     void open(SocialManager::Tab tab) {
         SocialManager::open(tab);
         ASSERT_TRUE(waitUntil([] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }));
@@ -71,12 +77,12 @@ protected:
 
     /// Asha sends a gift, and its push; the test waits until its popup has gone.
     void giftFromAsha() {
-        askBackend(SEND_GIFT, {{"userId", asha},
+        askBackend(SEND_GIFT, {{"userId", sender},
                                {"toUserId", Json::array({userId()})},
                                {"giftId", 1},
                                {"giftOtherInformation", Json::object({{"giftAmount", 500}, {"playerName", "Asha"}})}});
         auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
-        service.deliver({{"senderId", std::to_string(asha)},
+        service.deliver({{"senderId", std::to_string(sender)},
                          {"senderName", "Asha"},
                          {"pushType", "1"},
                          {"giftAmount", "500"},
@@ -85,8 +91,6 @@ protected:
         ASSERT_TRUE(waitUntil([] { return EnumsAndVariables::IsNotifyReceived; }, 10));
         drainQueue();
     }
-
-    int asha = 0;
 };
 
 TEST_F(OpenLists, TheInboxShowsAGiftThatAPushAnnounces) {
@@ -98,11 +102,11 @@ TEST_F(OpenLists, TheInboxShowsAGiftThatAPushAnnounces) {
 
 TEST_F(OpenLists, AFriendWhoAcceptedAndSendsAGiftIsAFriendOnTheList) {
     SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-    social.startTask(social.callfriendRequestAPI(SocialData{.userId = asha, .playerName = "Asha"}, false));
+    social.startTask(social.callfriendRequestAPI(SocialData{.userId = sender, .playerName = "Asha"}, false));
     drainQueue();
     open(SocialManager::FRIENDS_TAB);
     ASSERT_TRUE(shows("Friend request has been sent"));
-    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", asha}, {"friendId", userId()}});
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", sender}, {"friendId", userId()}});
     giftFromAsha();
     EXPECT_FALSE(shows("Friend request has been sent"));
     EXPECT_TRUE(canTap("Gift"));
@@ -121,20 +125,8 @@ TEST_F(Push, ASearchForNobodySaysSoAndOpensNoProfile) {
 }
 
 /// An answer to a challenge that is not that far along: its play now challenges the sender again.
-class RenewedChallenge : public Push {
+class RenewedChallenge : public WithSecondPlayer {
 protected:
-    int sender = 0;
-
-    void SetUp() override {
-        Push::SetUp();
-        startRegistered();
-        app::enterMenu(*this);
-        sender = askBackend(WELCOME_API,
-                            {{"userId", -1},
-                             {"data", Json::object({{"playerName", "Asha"}})}})["Data"]["Profile"]["Data"]["userId"]
-                     .asInt();
-    }
-
     void pressPlayNow() {
         auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
         service.deliver({{"senderId", std::to_string(sender)},
