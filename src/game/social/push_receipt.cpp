@@ -72,7 +72,7 @@ ReceivedPush parse(const std::map<std::string, std::string>& data) {
     if (type < int(NOTIFY_TYPE::GIFT_SEND) || type > int(NOTIFY_TYPE::MATCHMAKING))
         throw std::invalid_argument("no such kind of message");
     push.type = static_cast<NOTIFY_TYPE>(type);
-    push.senderName = peerName(data, "senderName");
+    push.senderName = shownName(peerName(data, "senderName"), push.senderId);
     push.xpLevel = peerNumber(platform::Json(textOf(data, "XP")), 0, PeerBounds::lastLevel);
     push.gift = static_cast<GIFT_ITEM_TYPE>(platform::parseInt(textOf(data, "giftItemType")).value_or(0));
     push.pictureUrl = peerAddress(platform::Json(textOf(data, "senderPicUrl")));

@@ -58,18 +58,12 @@ Task askInto(HTTP_STATE operation, Json body, std::shared_ptr<std::optional<Json
 
 class Collecting : public BackendFlow {
 protected:
-    /// The first launch: a registered player past the help, whose balance the runs count from.
-    void SetUp() override {
-        ASSERT_TRUE(services.readLine());
-        inLaunch(options(), [&] {
-            relaunch();
-            SaveLoad::savedGames.setIsFtueComplete(true);
-            SaveLoad::savedGames.setItemHelpShown(true);
-            notes.write("base", fmt::format("{} {}", economy().masterCoins(), economy().masterDiamonds()));
-        });
-    }
+    void SetUp() override { ASSERT_TRUE(services.readLine()); }
 
-    app::LaunchOptions options() const { return {.servicesFile = servicesFolder.path() / "client.json"}; }
+    /// Each device is a data folder of its own: the backend thanks one inviter ten times a day at most.
+    app::LaunchOptions options() const {
+        return {.dataFolder = dataFolder() / device, .servicesFile = servicesFolder.path() / "client.json"};
+    }
 
     /// A launch, welcomed as the menu does it: whatever is owed is settled then.
     void relaunch() {
@@ -79,6 +73,18 @@ protected:
         ASSERT_TRUE(waitUntil([] { return GiftSettlement::owed().empty(); }, 30)) << "a debt is left unsettled";
         drainQueue();
     }
+
+    /// The device's first launch: a registered player past the help, whose balance its runs count from.
+    void registerDevice() {
+        inLaunch(options(), [&] {
+            relaunch();
+            SaveLoad::savedGames.setIsFtueComplete(true);
+            SaveLoad::savedGames.setItemHelpShown(true);
+            notes().write("base", fmt::format("{} {}", economy().masterCoins(), economy().masterDiamonds()));
+        });
+    }
+
+    platform::DataFolder notes() const { return platform::DataFolder(dataFolder() / device / "notes"); }
 
     /// As another device would, through this one's own client.
     Json ask(HTTP_STATE operation, Members members) {
@@ -98,20 +104,31 @@ protected:
 
     /// Every gift seeded so far is either paid, once, or still pending on the backend, where it can be collected.
     void expectPaidOnce(int seeded, int kind, std::int64_t coinsEach, std::int64_t gemsEach) {
-        const std::string base = notes.read("base").value_or("0 0");
+        const std::string base = notes().read("base").value_or("0 0");
         const std::int64_t coins = std::stoll(base), gems = std::stoll(base.substr(base.find(' ') + 1));
         const int paid = seeded - pendingOfKind(kind);
         EXPECT_EQ(economy().masterCoins(), coins + paid * coinsEach) << paid << " of " << seeded << " paid";
         EXPECT_EQ(economy().masterDiamonds(), gems + paid * gemsEach) << paid << " of " << seeded << " paid";
     }
 
+    /// A new player sends the gift: a friend's coins, which come once a day from each friend, or his thanks for an
+    /// invitation, which a player gives once.
     void seed(int kind, int run) {
-        Json details = Json::object({{"playerName", fmt::format("Friend {}", run)}, {"userId", userId()}});
-        if (kind == int(GIFT_ITEM_TYPE::COINS))
+        const std::string name = fmt::format("Friend {}", run);
+        const int sender =
+            ask(WELCOME_API,
+                {{"userId", -1}, {"data", Json::object({{"playerName", name}})}})["Data"]["Profile"]["Data"]["userId"]
+                .asInt();
+        ASSERT_GT(sender, 0);
+        Json details = Json::object({{"playerName", name}, {"userId", sender}});
+        if (kind == int(GIFT_ITEM_TYPE::COINS)) {
+            ask(ADD_CUSTOM_FRIENDS, {{"userId", sender}, {"friendId", userId()}});
+            ask(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", sender}});
             details.set("giftAmount", coinGift);
-        else
+        } else {
             details.set("recievedFrom", fmt::format("device-{}", run));
-        const Json sent = ask(SEND_GIFT, {{"userId", userId()},
+        }
+        const Json sent = ask(SEND_GIFT, {{"userId", sender},
                                           {"toUserId", Json::array({userId()})},
                                           {"giftId", kind},
                                           {"giftOtherInformation", details}});
@@ -138,16 +155,34 @@ protected:
         ADD_FAILURE() << "the kill did not come";
     }
 
-    /// Runs `collect` at each of the drawn moments, then checks the balance once more in a last launch.
-    void runAll(unsigned drawSeed, int kind, std::int64_t coinsEach, std::int64_t gemsEach,
+    /// Runs `collect` at each of the drawn moments, `runsPerDevice` on each device, then checks each device's balance
+    /// once more in a last launch.
+    void runAll(unsigned drawSeed, int kind, std::int64_t coinsEach, std::int64_t gemsEach, int runsPerDevice,
                 const std::function<void()>& collect) {
-        int run = 0, leftOwed = 0;
+        int leftOwed = 0, pending = 0, run = 0;
+        const auto endDevice = [&] {
+            leftOwed += owedOnDisk();
+            inLaunch(options(), [&] {
+                relaunch();
+                expectPaidOnce(runsPerDevice, kind, coinsEach, gemsEach);
+                const int left = pendingOfKind(kind);
+                notes().write("pending", std::to_string(left));
+            });
+            pending += std::stoi(notes().read("pending").value_or("0"));
+        };
         for (const Moment& moment : moments(drawSeed)) {
+            if (run % runsPerDevice == 0) {
+                if (run > 0)
+                    endDevice();
+                device = fmt::format("device-{}", run / runsPerDevice);
+                registerDevice();
+            }
             leftOwed += owedOnDisk();
             SCOPED_TRACE(fmt::format("run {}: {} us, ending {}", run, moment.microseconds, int(moment.ending)));
+            const int seeded = run % runsPerDevice;
             const auto play = [&] {
                 relaunch();
-                expectPaidOnce(run, kind, coinsEach, gemsEach);
+                expectPaidOnce(seeded, kind, coinsEach, gemsEach);
                 seed(kind, run);
                 collect();
                 // A failure must end the run unkilled, or the kill would hide it.
@@ -160,10 +195,7 @@ protected:
                 killedLaunch(options(), play);
             ++run;
         }
-        leftOwed += owedOnDisk();
-        relaunch();
-        expectPaidOnce(run, kind, coinsEach, gemsEach);
-        const int pending = pendingOfKind(kind);
+        endDevice();
         std::printf("%d runs: %d left a collect unsettled, %d ended before it left\n", runs, leftOwed, pending);
         EXPECT_GE(leftOwed, runs / 8) << "the runs must end inside the round trip";
         EXPECT_LT(pending, runs / 4) << "most collects must have reached the backend";
@@ -178,15 +210,15 @@ protected:
         return false;
     }
 
+    std::string device = "device-0";
     support::TemporaryFolder servicesFolder;
     support::ChildProcess services{support::builtProgram("carrom-services"),
                                    {"--data-dir", servicesFolder.path().string()},
                                    support::ChildProcess::Streams::Piped};
-    platform::DataFolder notes{dataFolder() / "notes"};
 };
 
 TEST_F(Collecting, AGiftFromTheInboxIsPaidOnceWhateverTheMomentOfAKill) {
-    runAll(27, int(GIFT_ITEM_TYPE::COINS), coinGift, 0, [&] {
+    runAll(27, int(GIFT_ITEM_TYPE::COINS), coinGift, 0, runs, [&] {
         SocialManager::open(SocialManager::INBOX_TAB);
         SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
         ASSERT_TRUE(waitUntil([&] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }));
@@ -197,7 +229,7 @@ TEST_F(Collecting, AGiftFromTheInboxIsPaidOnceWhateverTheMomentOfAKill) {
 }
 
 TEST_F(Collecting, AnInvitationRewardIsPaidOnceWhateverTheMomentOfAKill) {
-    runAll(28, int(GIFT_ITEM_TYPE::INVITE), GlobalInfo::inviteCoinsReward, GlobalInfo::inviteGemsReward, [&] {
+    runAll(28, int(GIFT_ITEM_TYPE::INVITE), GlobalInfo::inviteCoinsReward, GlobalInfo::inviteGemsReward, runs / 4, [&] {
         queue(RECIEVE_GIFTS_WITH_USER_ID);
         ASSERT_TRUE(waitUntil([&] { return canTap("ClaimInvite"); })) << fmt::format("{}", fmt::join(texts(), " | "));
         UIManager::instance->claimReward();
@@ -212,9 +244,16 @@ protected:
         coins = economy().masterCoins();
     }
 
-    /// A gift of 500 coins in the inbox.
+    /// A gift of 500 coins in the inbox, from a new friend: a friend gives one a day.
     void receiveOne() {
-        const Json sent = askBackend(SEND_GIFT, {{"userId", userId()},
+        const int friendId =
+            askBackend(
+                WELCOME_API,
+                {{"userId", -1}, {"data", Json::object({{"playerName", "B"}})}})["Data"]["Profile"]["Data"]["userId"]
+                .asInt();
+        askBackend(ADD_CUSTOM_FRIENDS, {{"userId", friendId}, {"friendId", userId()}});
+        askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", friendId}});
+        const Json sent = askBackend(SEND_GIFT, {{"userId", friendId},
                                                  {"toUserId", Json::array({userId()})},
                                                  {"giftId", int(GIFT_ITEM_TYPE::COINS)},
                                                  {"giftOtherInformation", Json::object({{"giftAmount", coinGift}})}});

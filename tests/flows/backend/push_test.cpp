@@ -94,6 +94,8 @@ protected:
 };
 
 TEST_F(OpenLists, TheInboxShowsAGiftThatAPushAnnounces) {
+    askBackend(ADD_CUSTOM_FRIENDS, {{"userId", sender}, {"friendId", userId()}});
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", sender}});
     open(SocialManager::INBOX_TAB);
     EXPECT_FALSE(canTap("Accept"));
     giftFromAsha();
@@ -127,6 +129,13 @@ TEST_F(Push, ASearchForNobodySaysSoAndOpensNoProfile) {
 /// An answer to a challenge that is not that far along: its play now challenges the sender again.
 class RenewedChallenge : public WithSecondPlayer {
 protected:
+    void SetUp() override {
+        WithSecondPlayer::SetUp();
+        // Only a friend is challenged, so only a friend answers.
+        askBackend(ADD_CUSTOM_FRIENDS, {{"userId", sender}, {"friendId", userId()}});
+        askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", sender}});
+    }
+
     void pressPlayNow() {
         auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
         service.deliver({{"senderId", std::to_string(sender)},

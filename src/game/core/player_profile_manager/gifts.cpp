@@ -82,7 +82,7 @@ void Gift::setJson(const Json& node) {
     const Json& sender = node[Key::ATTRIBUTE_giftOtherInformation];
     userID = sender[Key::ATTRIBUTE_USERID].asLong();
     fbId = peerToken(sender[Key::ATTRIBUTE_FB_ID]);
-    userName = peerName(sender[Key::ATTRIBUTE_PLAYERNAME]);
+    userName = shownName(peerName(sender[Key::ATTRIBUTE_PLAYERNAME]), userID);
     picUrl = peerAddress(sender[Key::ATTRIBUTE_PLAYERURL]);
     avtar = peerPicture(sender[Key::ATTRIBUTE_PLAYER_IMAGE_VALUE], sender["player_default_image_value"], picUrl);
     recieveFrom = peerToken(sender[Key::ATTRIBUTE_recievedFrom]);
