@@ -183,9 +183,9 @@ OwedGift GiftSettlement::ofInboxGift(const SocialData& gift) {
         return gift.giftAmount >= 1 && gift.giftAmount <= most ? gift.giftAmount : 0;
     };
     if (gift.giftId == GIFT_ITEM_TYPE::COINS)
-        owed.coins = bounded(SocialManager::coinGift);
+        owed.coins = bounded(SocialManager::defaultCoinGift);
     else if (gift.giftId == GIFT_ITEM_TYPE::DIAMONDS)
-        owed.gems = bounded(SocialManager::gemGift);
+        owed.gems = bounded(SocialManager::defaultDiamondGift);
     return owed;
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/backend/requests/bodies.h"
 #include "game/core/global_info.h"
+#include "game/menus/facets/social_panels.h"
 #include "game/menus/ui_manager.h"
 #include "game/social/gift_settlement.h"
 #include "game/social/social_manager.h"
@@ -219,12 +220,12 @@ protected:
 
 TEST_F(Collecting, AGiftFromTheInboxIsPaidOnceWhateverTheMomentOfAKill) {
     runAll(27, int(GIFT_ITEM_TYPE::COINS), coinGift, 0, runs, [&] {
-        SocialManager::open(SocialManager::INBOX_TAB);
+        MenuSocialPanels::instance->showSocialScreen();
+        SocialManager::Instance->open(SocialManager::INBOX_TAB);
         SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-        ASSERT_TRUE(waitUntil([&] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }));
         social.startTask(social.callreceivedGiftAPI());
         ASSERT_TRUE(waitUntil([&] { return !social.inboxGiftsList.empty(); }));
-        SocialManager::Instance->accept(social.inboxGiftsList.front(), false);
+        GiftSettlement::collect(GiftSettlement::ofInboxGift(social.inboxGiftsList.front()));
     });
 }
 
@@ -265,12 +266,13 @@ protected:
     void collectOne() {
         receiveOne();
         ASSERT_FALSE(social().inboxGiftsList.empty());
-        SocialManager::Instance->accept(social().inboxGiftsList.front(), false);
+        GiftSettlement::collect(GiftSettlement::ofInboxGift(social().inboxGiftsList.front()));
     }
 
     void fetchInbox() {
         if (!SocialManager::Instance || !SocialManager::Instance->node().isShown()) {
-            SocialManager::open(SocialManager::INBOX_TAB);
+            MenuSocialPanels::instance->showSocialScreen();
+            SocialManager::Instance->open(SocialManager::INBOX_TAB);
             ASSERT_TRUE(waitUntil([] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }));
         }
         bool fetched = false;
@@ -321,7 +323,7 @@ TEST_F(Settling, AGiftConsumedElsewhereBeforeItsFirstAskPaysNothing) {
     ASSERT_EQ(social().inboxGiftsList.size(), 1u);
     const int id = social().inboxGiftsList.front().giftAutoId;
     askBackend(CONSUME_GIFT, {{"userId", userId()}, {"giftAutoIds", Json::array({id})}});
-    SocialManager::Instance->accept(social().inboxGiftsList.front(), false);
+    GiftSettlement::collect(GiftSettlement::ofInboxGift(social().inboxGiftsList.front()));
     EXPECT_EQ(settledCoins(), coins);
 }
 

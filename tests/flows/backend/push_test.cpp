@@ -6,6 +6,7 @@
 #include "game/core/global_info.h"
 #include "game/core/timer_helper.h"
 #include "game/menus/facets/match_choice.h"
+#include "game/menus/facets/social_panels.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_manager.h"
@@ -69,7 +70,8 @@ protected:
 class OpenLists : public WithSecondPlayer {
 protected:
     void open(SocialManager::Tab tab) {
-        SocialManager::open(tab);
+        MenuSocialPanels::instance->showSocialScreen();
+        SocialManager::Instance->open(tab);
         ASSERT_TRUE(waitUntil([] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }));
         wait(2);
         drainQueue();
