@@ -116,8 +116,11 @@ void InboxFriends::onAcceptORreject(bool success) {
     SocialManager* screen = SocialManager::Instance.get();
     if (screen)
         screen->setActiveNetErrorMsg(!success);
-    if (!success)
+    if (!success) {
+        // The row stays as it was, and its answer can be tried again.
+        setAnswersInteraction(true);
         return;
+    }
     EnumsAndVariables::onReqAccept.emit(SocialNetworkHandler::Instance->finalPlayersList);
     if (isGift)
         addCoinsGems();

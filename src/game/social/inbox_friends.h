@@ -16,7 +16,7 @@ public:
     void initUnApprovedPlayerData(const SocialData& data);
     void initGiftBoxData(const SocialData& data);
     void setDate(bool shown);
-    /// An answer's outcome: on success the row goes.
+    /// An answer's outcome: on success the row goes, on failure its buttons answer again.
     void onAcceptORreject(bool success);
     /// Flies a collected gift's coins or gems to the counter; the settlement has paid them.
     void addCoinsGems();
