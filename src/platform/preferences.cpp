@@ -116,7 +116,7 @@ bool Preferences::flushIfRequested() {
 
 bool Preferences::flushIfChanged() {
     saveRequested_ = false;
-    if (!changed_ || !folder_)
+    if (!changed_ || !folder_ || frozen_)
         return true;
     try {
         folder_->write(fileName, serialise());
@@ -125,6 +125,13 @@ bool Preferences::flushIfChanged() {
         return false;
     }
     changed_ = false;
+    return true;
+}
+
+bool Preferences::flushAndFreeze() {
+    if (!flushIfChanged())
+        return false;
+    frozen_ = true;
     return true;
 }
 

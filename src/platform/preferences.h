@@ -47,6 +47,9 @@ public:
     bool flushIfRequested();
     /// Writes now. On failure (a full disk) the old store stays, the error is logged and the result is false.
     bool flushIfChanged();
+    /// Writes now and, if that worked, never again in this run: the store on the disk stays as it is, whatever is set
+    /// in memory after. For a device wiped of its player, which must start afresh.
+    bool flushAndFreeze();
 
 private:
     template <class T>
@@ -61,6 +64,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
     bool saveRequested_ = false;
+    bool frozen_ = false;
 };
 
 inline Preferences& preferences() {

@@ -14,6 +14,8 @@ class Json;
 
 namespace game {
 
+struct OwedGift;
+
 struct FLAGS {
     Picture flagIcon;
     std::string CountryName;
@@ -146,6 +148,10 @@ public:
     static std::optional<GiftsRecievedData> getInviteReturnGiftRecievedData();
     /// Pays the held gifts with these ids, once the backend has confirmed them as consumed.
     static void consumeGifts(const platform::Json& autoIds, int state);
+    /// Takes a held gift out of the offers, as the debt that its consume settles.
+    static std::optional<OwedGift> claimInviteGift(int autoId);
+    /// Pays a consumed invitation gift, lists its device as paid and offers the next one.
+    static void payInviteGift(const OwedGift& gift);
 
     static inline std::vector<FBInvitationData> appInvites;
     static inline std::vector<GiftsRecievedData> giftsRecieved;

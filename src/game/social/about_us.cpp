@@ -23,6 +23,7 @@
 #include "platform/text.h"
 
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace game {
 namespace {
@@ -51,7 +52,9 @@ void eraseProgress() {
     if (SocialNetworkHandler::Instance)
         SocialNetworkHandler::Instance->clearLists();
     platform::preferences().deleteAll();
-    platform::preferences().save();
+    // Whatever still runs (the time fetch of a resume, say) must not write the old player back.
+    if (!platform::preferences().flushAndFreeze())
+        throw std::runtime_error("the preferences could not be cleared");
     SaveLoad::Delete();
     SaveLoad::Reset();
 }
@@ -62,7 +65,7 @@ SCENE_COMPONENT(AboutUs);
 
 void AboutUs::describe(Fields& fields) {
     SCENE_FIELDS(panels, confirmTimer, VerificationCodeText, xpLevelText, xpsRequiredText, current_gems_txt,
-                 current_coins_txt, confirmButton, confirmAgreementTick, deleteAccCode);
+                 current_coins_txt, confirmButton, confirmAgreementTick, deleteAccCode, failedNote);
     SCENE_HANDLER(ConfirmDeleteAccount);
     SCENE_HANDLER(ConfirmAgreementTick);
     SCENE_HANDLER(ConfirmAgreement);
@@ -115,7 +118,10 @@ void AboutUs::OpenPopup(int index) {
         VerificationCodeText->setPlainText(fmt::format("Delete your account by inputting code \"{}\"", deletecode));
         deleteAccCode->setText("", false);
         break;
-    case WARNING: ConfirmDeletePressed = false; break;
+    case WARNING:
+        ConfirmDeletePressed = false;
+        failedNote->setActive(false);
+        break;
     case ACCOUNT_DELETED: break;
     }
 }
@@ -161,6 +167,7 @@ void AboutUs::ConfirmWarning() {
     if (ConfirmDeletePressed)
         return;
     ConfirmDeletePressed = true;
+    failedNote->setActive(false);
     click();
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::DELETE_PROFILE_ACCOUNT);
 }
@@ -200,6 +207,13 @@ void AboutUs::OnDeleteSucessFull() {
         Instance->OpenPopup(ACCOUNT_DELETED);
         LoadingManager::instance->DeActiveLoadingScreen();
     }
+}
+
+void AboutUs::OnDeleteFailed() {
+    if (!Instance || Instance->isDeleted || !Instance->ConfirmDeletePressed)
+        return;
+    Instance->ConfirmDeletePressed = false;
+    Instance->failedNote->setActive(true);
 }
 
 } // namespace game

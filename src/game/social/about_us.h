@@ -21,6 +21,9 @@ public:
     /// The erasing alone: social logins, season and events, the social lists, every preference and the saved profile.
     /// Answers false, having logged why, if a step failed; the later steps are then not taken.
     static bool eraseAccount();
+    /// The request failed or was refused: the warning says that the account still exists and that the network failed,
+    /// and its buttons and the back key work again.
+    static void OnDeleteFailed();
 
     void describe(Fields& fields) override;
     void OpenPopup(int index);
@@ -40,7 +43,7 @@ private:
 
     std::array<Ref<Node>, 5> panels;
     Ref<Label> confirmTimer, VerificationCodeText, xpLevelText, xpsRequiredText, current_gems_txt, current_coins_txt;
-    Ref<Node> confirmButton, confirmAgreementTick;
+    Ref<Node> confirmButton, confirmAgreementTick, failedNote;
     Ref<TextInput> deleteAccCode;
     float WaitTime = waitSeconds;
     bool agreeTickOn = false;

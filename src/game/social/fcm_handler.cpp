@@ -4,6 +4,7 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/player_profile_manager.h"
+#include "game/events/event_constants.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
@@ -26,6 +27,9 @@ void FCMHandler::start() {
     isFirebaseInit = isFirebaseInitialized = true;
     service->start([this](std::string token) { onToken(token); },
                    [this](platform::PushMessaging::Message message) {
+                       // An event match is not interrupted: what comes during it is dropped, not kept for later.
+                       if (EventConstants::IS_EVENT_MODE_ON)
+                           return;
                        waiting_.push_back(std::move(message));
                        if (waiting_.size() > maxWaiting)
                            waiting_.pop_front();
@@ -47,7 +51,8 @@ void FCMHandler::onToken(const std::string& token) {
 }
 
 bool FCMHandler::takeNext(std::map<std::string, std::string>& message) {
-    if (waiting_.empty() || !SocialNetworkHandler::IsAPILoaded || !EnumsAndVariables::IsNotifyReceived)
+    if (waiting_.empty() || !SocialNetworkHandler::IsAPILoaded || !EnumsAndVariables::IsNotifyReceived ||
+        EventConstants::IS_EVENT_MODE_ON)
         return false;
     message = std::move(waiting_.front());
     waiting_.pop_front();

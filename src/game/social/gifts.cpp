@@ -4,6 +4,7 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
 #include "game/social/custom_prefs.h"
+#include "game/social/gift_settlement.h"
 #include "game/social/peer_reading.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_list_blob.h"
@@ -93,7 +94,8 @@ void SocialNetworkHandler::callreceivedGiftAPIInit(const Json& reply) {
     giftAutoIdList.clear();
     for (const Json& gift : reply["gifts"].items()) {
         const SocialData entry = readInboxEntry(gift);
-        if (!isInboxKind(entry.giftId))
+        // One whose pay is owed already is settled below, not offered again.
+        if (!isInboxKind(entry.giftId) || GiftSettlement::isOwed(entry.giftAutoId))
             continue;
         const bool isChallenge = entry.giftId == GIFT_ITEM_TYPE::CHALLENGE;
         const auto earlier = std::ranges::find_if(inboxGiftsList, [&](const SocialData& each) {
@@ -115,6 +117,7 @@ void SocialNetworkHandler::callreceivedGiftAPIInit(const Json& reply) {
     if (!giftAutoIdList.empty())
         startTask(callConsumeGiftAPI(std::exchange(giftAutoIdList, {})));
     serializePlayerInfo();
+    GiftSettlement::settleOpen();
     std::ranges::stable_sort(inboxGiftsList, std::greater{}, &SocialData::giftTime);
 }
 

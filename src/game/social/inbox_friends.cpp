@@ -4,14 +4,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/ads_analytics/reports.h"
-#include "game/core/economy_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/coin_adder.h"
 #include "game/menus/facets/claims.h"
 #include "game/social/enums_and_variables.h"
+#include "game/social/gift_settlement.h"
 #include "game/social/push_handler.h"
-#include "game/social/rules/social_bounds.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 
@@ -20,11 +18,6 @@ namespace game {
 SCENE_COMPONENT(InboxFriends);
 
 namespace {
-
-/// What a gift from a friend pays: nothing unless it is what the social screen offers at most.
-int payableAmount(const SocialData& gift) {
-    return social_rules::giftPayout(gift.giftId, gift.giftAmount);
-}
 
 bool isChallenge(const SocialData& data) {
     return data.giftId == GIFT_ITEM_TYPE::CHALLENGE;
@@ -123,8 +116,11 @@ void InboxFriends::onAcceptORreject(bool success) {
     SocialManager* screen = SocialManager::Instance.get();
     if (screen)
         screen->setActiveNetErrorMsg(!success);
-    if (!success)
+    if (!success) {
+        // The row stays as it was, and its answer can be tried again.
+        setAnswersInteraction(true);
         return;
+    }
     EnumsAndVariables::onReqAccept.emit(SocialNetworkHandler::Instance->finalPlayersList);
     if (isGift)
         addCoinsGems();
@@ -134,25 +130,12 @@ void InboxFriends::onAcceptORreject(bool success) {
 }
 
 void InboxFriends::addCoinsGems() {
-    payGift(friendData_, node().position());
-}
-
-void InboxFriends::payGift(const SocialData& gift, Vec3 from) {
-    const int amount = payableAmount(gift);
-    if (amount == 0)
-        return;
-    EconomyManager& economy = *EconomyManager::instance;
-    const bool gems = gift.giftId == GIFT_ITEM_TYPE::DIAMONDS;
-    if (gems) {
-        economy.AddDiamonds(amount);
-        reportGemsSource(amount, "Gift");
-    } else {
-        economy.AddCoins(amount, false, false);
-        reportCoinsSource(amount, "Gift");
-    }
-    if (MenuClaims::instance && MenuClaims::instance->coinAdder)
+    const OwedGift owed = GiftSettlement::ofInboxGift(friendData_);
+    const bool gems = owed.kind == GIFT_ITEM_TYPE::DIAMONDS;
+    const int amount = gems ? owed.gems : owed.coins;
+    if (amount > 0 && MenuClaims::instance && MenuClaims::instance->coinAdder)
         MenuClaims::instance->coinAdder->addCoin(
-            from, amount, gems ? EffectType::TYPE_GEMS_OBJE_TO_HUD : EffectType::TYPE_COIN_OBJE_TO_HUD);
+            node().position(), amount, gems ? EffectType::TYPE_GEMS_OBJE_TO_HUD : EffectType::TYPE_COIN_OBJE_TO_HUD);
 }
 
 } // namespace game

@@ -16,12 +16,10 @@ public:
     void initUnApprovedPlayerData(const SocialData& data);
     void initGiftBoxData(const SocialData& data);
     void setDate(bool shown);
-    /// An answer's outcome: on success the row goes.
+    /// An answer's outcome: on success the row goes, on failure its buttons answer again.
     void onAcceptORreject(bool success);
-    /// Credits a collected gift, with its flight to the counter.
+    /// Flies a collected gift's coins or gems to the counter; the settlement has paid them.
     void addCoinsGems();
-    /// Pays a consumed gift, and flies its coins or gems from `from` to the counter.
-    static void payGift(const SocialData& gift, Vec3 from);
     void setAnswersInteraction(bool active);
 
 private:

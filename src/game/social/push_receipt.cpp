@@ -21,6 +21,7 @@
 #include "platform/log.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace game {
@@ -107,6 +108,26 @@ const char* bodyKeyOf(NOTIFY_TYPE type) {
     return keys.at(static_cast<std::size_t>(type));
 }
 
+bool isFrom(const std::vector<SocialData>& list, int userId) {
+    return std::ranges::any_of(list, [userId](const SocialData& each) { return each.userId == userId; });
+}
+
+/// The fetches that a push calls for, then the open friends list or inbox rebuilt from them. A gift, a challenge or an
+/// answer from a player whom this one asked means that he has accepted: the friends are fetched too.
+Task followPush(NOTIFY_TYPE type, int senderId) {
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    const bool fetchesInbox =
+        type == NOTIFY_TYPE::GIFT_SEND || type == NOTIFY_TYPE::CHALLENGE_YOU || type == NOTIFY_TYPE::CHALLENGE_DECLINED;
+    const bool fromAsked = type != NOTIFY_TYPE::FRIEND_REQ && isFrom(social.searchedFriendList, senderId) &&
+                           !isFrom(social.challengableFrList, senderId);
+    if (type == NOTIFY_TYPE::FRIEND_REQ || fromAsked)
+        co_await social.callCustomProfileAPI();
+    if (fetchesInbox)
+        co_await social.callreceivedGiftAPI();
+    if (SocialManager::Instance)
+        SocialManager::Instance->refreshLists();
+}
+
 } // namespace
 
 void PushHandler::describe(Fields& fields) {
@@ -158,16 +179,11 @@ void PushHandler::onMessageReceived(const std::map<std::string, std::string>& da
         if (push.type == NOTIFY_TYPE::MATCHMAKING)
             agreed.roomCode = push.roomCode;
     }
-    if (push.type == NOTIFY_TYPE::CHALLENGE_YOU) {
-        social.startTask(social.callreceivedGiftAPI());
+    if (push.type == NOTIFY_TYPE::GIFT_SEND || push.type == NOTIFY_TYPE::FRIEND_REQ ||
+        push.type == NOTIFY_TYPE::CHALLENGE_YOU)
         social.handleNewExclaimObject();
-    } else if (push.type == NOTIFY_TYPE::FRIEND_REQ) {
-        social.startTask(social.callCustomProfileAPI());
-        social.handleNewExclaimObject();
-    } else if (push.type == NOTIFY_TYPE::GIFT_SEND) {
-        social.startTask(social.callreceivedGiftAPI());
-        social.handleNewExclaimObject();
-    }
+    if (push.type != NOTIFY_TYPE::PLAYER_ONLINE_CHALLENGE && push.type != NOTIFY_TYPE::MATCHMAKING)
+        social.startTask(followPush(push.type, push.senderId));
     setPushUserData(push.senderName, push.pictureUrl, push.picture, push.xpLevel);
     receivedPlayerName = push.senderName;
     restartTask(popupTask, showPopup(push.type, push.gift, SocialNetworkHandler::getLanguage(bodyKeyOf(push.type))));

@@ -17,6 +17,7 @@
 #include "game/social/challenge_mode.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/friends_profile_stats.h"
+#include "game/social/gift_settlement.h"
 #include "game/social/inbox_friends.h"
 #include "game/social/peer_reading.h"
 #include "game/social/push_handler.h"
@@ -439,27 +440,16 @@ void SocialManager::onClickUnfriend(int userId, std::function<void(bool)> callba
 
 void SocialManager::onGiftAcceptReject(Ref<InboxFriends> row) {
     showLoading(true);
-    // On the lists' object: leaving the screen must not stop a collect halfway.
-    social().startTask(collect(row));
-}
-
-/// Consumes the gift first: only a gift that the backend gave up pays, and exactly once.
-Task SocialManager::collect(Ref<InboxFriends> row) {
-    const SocialData gift = row->friendData();
-    bool consumed = false;
-    co_await social().callConsumeGiftAPI({gift.giftAutoId}, [&consumed](bool ok) { consumed = ok; });
-    if (consumed)
-        std::erase_if(social().inboxGiftsList,
-                      [&](const SocialData& each) { return each.giftAutoId == gift.giftAutoId; });
-    if (row) {
-        row->isGift = consumed;
-        row->onAcceptORreject(consumed);
-        co_return;
-    }
-    if (consumed)
-        InboxFriends::payGift(gift, {});
-    if (Instance)
-        Instance->setActiveNetErrorMsg(!consumed);
+    // The settlement pays, and goes on if the screen is left: only a gift that the backend gave up pays, and once.
+    GiftSettlement::collect(GiftSettlement::ofInboxGift(row->friendData()), [row](GiftSettlement::Outcome outcome) {
+        const bool consumed = outcome == GiftSettlement::Outcome::Paid;
+        if (row) {
+            row->isGift = consumed;
+            row->onAcceptORreject(consumed);
+        } else if (Instance) {
+            Instance->setActiveNetErrorMsg(!consumed);
+        }
+    });
 }
 
 void SocialManager::setActiveNetErrorMsg(bool shown) {

@@ -111,7 +111,6 @@ private:
     Task afterTimeSendGiftHandler(Ref<ChallengableFriends> row);
     void sendChallenge(PlayType type);
     /// Runs on the lists' object, and so touches nothing of the screen but through `Instance`.
-    static Task collect(Ref<InboxFriends> row);
     void fillRequestsAndGifts();
     void resetAllPopUps();
     void setDeleteMode(bool on);

@@ -4,6 +4,7 @@
 #include "flows/backend/backend_flow.h"
 #include "game/core/loading_manager.h"
 #include "game/core/scene_names.h"
+#include "game/progression/reward_manager.h"
 #include "game/social/about_us.h"
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
@@ -59,6 +60,54 @@ TEST_F(Deletion, TakesFiveActsThenWipesTheDeviceAndTheServer) {
     EXPECT_EQ(askBackend(WELCOME_API, {{"userId", self}})["Data"]["Profile"]["Code"], 209);
     EXPECT_EQ(askBackend(FETCH_CUSTOM_FRIENDS_PROFILES, {{"userId", friendId}})["approved"].size(), 0u);
     wait(2);
+    const Json stored = Json::parse(platform::readFile(dataFolder() / "preferences.json").value_or("{}"));
+    EXPECT_EQ(stored.size(), 0u) << stored.dump();
+}
+
+/// Through the four panels to the last warning, with no checks on the way.
+void reachTheWarning(Deletion& test) {
+    app::openMenuView(test, "AccountScreen");
+    test.wait(AboutUs::waitSeconds + 1);
+    test.tap("ProgressConfirm");
+    test.tap("AgreeTick");
+    test.tap("AgreementConfirm");
+    test.tap("DeleteCodeInput");
+    test.type(shownCode(test.texts()));
+    test.tap("CodeConfirm");
+}
+
+TEST_F(Deletion, AFailedRequestSaysTheAccountStillExistsAndLetsThePlayerBackOut) {
+    startRegistered();
+    const int self = userId();
+    reachTheWarning(*this);
+    // No answer, then a refusal: each time the player hears it, and may try again.
+    wire->drop(DELETE_PROFILE_ACCOUNT);
+    tap("DeleteNow");
+    EXPECT_TRUE(waitUntil([&] { return shows("Your account was not deleted: it still exists."); }));
+    EXPECT_TRUE(shows("Please check your internet connection and try again."));
+    EXPECT_NE(askBackend(WELCOME_API, {{"userId", self}})["Data"]["Profile"]["Code"], 209) << "it does still exist";
+    wait(4);
+    wire->rewrite(DELETE_PROFILE_ACCOUNT,
+                  [](Json& reply) { reply = Json::object({{"Result", "Error"}, {"Code", 500}}); });
+    tap("DeleteNow");
+    EXPECT_TRUE(waitUntil([&] { return wire->sent(DELETE_PROFILE_ACCOUNT).size() == 2; })) << "it is asked again";
+    EXPECT_TRUE(waitUntil([&] { return shows("Your account was not deleted: it still exists."); }));
+    back();
+    wait(1);
+    EXPECT_FALSE(canTap("DeleteNow")) << "the back key leaves the screen";
+    EXPECT_FALSE(shows("Account Deleted"));
+}
+
+TEST_F(Deletion, AfterTheWipeNothingIsWrittenBack) {
+    startRegistered();
+    app::openMenuView(*this, "AccountScreen");
+    AboutUs::OnDeleteSucessFull();
+    ASSERT_TRUE(waitUntil([&] { return shows("Account Deleted"); }));
+    pause();
+    resume();
+    RewardManager::getTime();
+    wait(5);
+    drainQueue();
     const Json stored = Json::parse(platform::readFile(dataFolder() / "preferences.json").value_or("{}"));
     EXPECT_EQ(stored.size(), 0u) << stored.dump();
 }

@@ -1,11 +1,16 @@
 // Push messages as the stand-in hands them over.
+#include "app/driver/commands.h"
+#include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/core/global_info.h"
 #include "game/core/timer_helper.h"
 #include "game/menus/facets/match_choice.h"
+#include "game/menus/facets/social_panels.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
+#include "game/social/social_manager.h"
+#include "game/social/social_network_handler.h"
 #include "services/push_stand_in.h"
 
 namespace game {
@@ -27,6 +32,90 @@ TEST_F(Push, AMessageThatCannotBeReadGivesWayToTheNext) {
     EXPECT_TRUE(waitUntil([] { return EnumsAndVariables::IsNotifyReceived; }, 10)) << "the popup goes by itself";
 }
 
+TEST_F(Push, OneThatComesDuringAnEventMatchShowsNothingAndStartsNoFetch) {
+    startRegistered();
+    app::enterMenu(*this);
+    app::runCommand(*this, "event 2");
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    const auto fetches = [&] {
+        return wire->sent(RECEIVE_GIFT).size() + wire->sent(FETCH_CUSTOM_FRIENDS_PROFILES).size();
+    };
+    const std::size_t before = fetches();
+    auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
+    for (const char* type : {"1", "2", "3", "6"})
+        service.deliver({{"senderId", "1042"}, {"senderName", "Asha"}, {"pushType", type}});
+    wait(PushHandler::shownSeconds);
+    EXPECT_TRUE(EnumsAndVariables::IsNotifyReceived) << "no popup is up";
+    EXPECT_FALSE(shows("Asha"));
+    EXPECT_EQ(fetches(), before);
+}
+
+/// A second player on the same services, who sends pushes.
+class WithSecondPlayer : public Push {
+protected:
+    void SetUp() override {
+        Push::SetUp();
+        startRegistered();
+        app::enterMenu(*this);
+        sender = askBackend(WELCOME_API,
+                            {{"userId", -1},
+                             {"data", Json::object({{"playerName", "Asha"}})}})["Data"]["Profile"]["Data"]["userId"]
+                     .asInt();
+    }
+
+    int sender = 0;
+};
+
+/// The social screen open on a tab.
+class OpenLists : public WithSecondPlayer {
+protected:
+    void open(SocialManager::Tab tab) {
+        MenuSocialPanels::instance->showSocialScreen();
+        SocialManager::Instance->open(tab);
+        ASSERT_TRUE(waitUntil([] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }));
+        wait(2);
+        drainQueue();
+    }
+
+    /// Asha sends a gift, and its push; the test waits until its popup has gone.
+    void giftFromAsha() {
+        askBackend(SEND_GIFT, {{"userId", sender},
+                               {"toUserId", Json::array({userId()})},
+                               {"giftId", 1},
+                               {"giftOtherInformation", Json::object({{"giftAmount", 500}, {"playerName", "Asha"}})}});
+        auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
+        service.deliver({{"senderId", std::to_string(sender)},
+                         {"senderName", "Asha"},
+                         {"pushType", "1"},
+                         {"giftAmount", "500"},
+                         {"giftItemType", "1"}});
+        ASSERT_TRUE(waitUntil([] { return !EnumsAndVariables::IsNotifyReceived; }, 5));
+        ASSERT_TRUE(waitUntil([] { return EnumsAndVariables::IsNotifyReceived; }, 10));
+        drainQueue();
+    }
+};
+
+TEST_F(OpenLists, TheInboxShowsAGiftThatAPushAnnounces) {
+    askBackend(ADD_CUSTOM_FRIENDS, {{"userId", sender}, {"friendId", userId()}});
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", sender}});
+    open(SocialManager::INBOX_TAB);
+    EXPECT_FALSE(canTap("Accept"));
+    giftFromAsha();
+    EXPECT_TRUE(canTap("Accept"));
+}
+
+TEST_F(OpenLists, AFriendWhoAcceptedAndSendsAGiftIsAFriendOnTheList) {
+    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
+    social.startTask(social.callfriendRequestAPI(SocialData{.userId = sender, .playerName = "Asha"}, false));
+    drainQueue();
+    open(SocialManager::FRIENDS_TAB);
+    ASSERT_TRUE(shows("Friend request has been sent"));
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", sender}, {"friendId", userId()}});
+    giftFromAsha();
+    EXPECT_FALSE(shows("Friend request has been sent"));
+    EXPECT_TRUE(canTap("Gift"));
+}
+
 TEST_F(Push, ASearchForNobodySaysSoAndOpensNoProfile) {
     startRegistered();
     app::openMenuView(*this, "SocialSearch");
@@ -40,18 +129,10 @@ TEST_F(Push, ASearchForNobodySaysSoAndOpensNoProfile) {
 }
 
 /// An answer to a challenge that is not that far along: its play now challenges the sender again.
-class RenewedChallenge : public Push {
+class RenewedChallenge : public WithSecondPlayer {
 protected:
-    int sender = 0;
-
     void SetUp() override {
-        Push::SetUp();
-        startRegistered();
-        app::enterMenu(*this);
-        sender = askBackend(WELCOME_API,
-                            {{"userId", -1},
-                             {"data", Json::object({{"playerName", "Asha"}})}})["Data"]["Profile"]["Data"]["userId"]
-                     .asInt();
+        WithSecondPlayer::SetUp();
         // Only a friend is challenged, so only a friend answers.
         askBackend(ADD_CUSTOM_FRIENDS, {{"userId", sender}, {"friendId", userId()}});
         askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", sender}});

@@ -106,13 +106,13 @@ TEST_F(SocialScreen, WithTheNetworkOffEachStepSaysSoPaysNothingAndWorksOnARetry)
     expectNetworkError("collect");
     EXPECT_EQ(economy().masterCoins(), coins);
     setNetwork(true);
+    tap("Collect");
+    wait(2);
+    EXPECT_EQ(economy().masterCoins(), coins + 500) << "collected on a retry";
     openInbox();
     tap("Accept");
     wait(2);
     EXPECT_TRUE(hasUser(SocialNetworkHandler::Instance->challengableFrList, asha)) << "approved on a retry";
-    tap("Collect");
-    wait(2);
-    EXPECT_EQ(economy().masterCoins(), coins + 500) << "collected on a retry";
     wait(1);
     EXPECT_EQ(std::ranges::count_if(backend().analyticsEvents(),
                                     [](const Json& event) {

@@ -20,6 +20,7 @@
 #include "game/progression/league_data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/about_us.h"
+#include "game/social/gift_settlement.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_network_handler.h"
 #include "platform/clock.h"
@@ -49,6 +50,7 @@ void onTimeAndCountry(const Json& reply) {
 
 void onGiftsReceived(const Json& reply) {
     PlayerProfileManager::setGiftsReceieved(reply[Key::ATTRIBUTE_gifts], true);
+    GiftSettlement::settleOpen();
     if (MenuRewardPanels::instance)
         MenuRewardPanels::instance->handleAppInviteRewards();
 }
@@ -112,6 +114,7 @@ void onErrorReply(HTTP_STATE operation, const Json& reply) {
     case UPDATE_PROFILE_FBID: return onSocialIdRefused(facebookAccount, reply);
     case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdRefused(googleAccount, reply);
     case GET_TIME_COUNTRY: return TimerHelper::timeReceivedFailed();
+    case DELETE_PROFILE_ACCOUNT: return AboutUs::OnDeleteFailed();
     case SEND_PUSH_NOTIFICATIONS: return PushHandler::Instance->onSentPushNotification(false);
     case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(false);
     default: return refreshRankingScreen(operation, true);
@@ -147,6 +150,8 @@ void onTransportFailure(HTTP_STATE operation) {
         onFoundProfileRefused();
     } else if (operation == UPDATE_PROFILE_LEAGUEDATA) {
         LeagueDataHandler::instance->onSettlementAnswered(false);
+    } else if (operation == DELETE_PROFILE_ACCOUNT) {
+        AboutUs::OnDeleteFailed();
     } else {
         refreshRankingScreen(operation, true);
     }

@@ -11,6 +11,7 @@
 #include "game/menus/facets/claims.h"
 #include "game/menus/facets/navigation.h"
 #include "game/menus/facets/reward_panels.h"
+#include "game/social/gift_settlement.h"
 #include "game/social/peer_reading.h"
 #include "platform/preferences.h"
 
@@ -56,19 +57,20 @@ void showRewardFlight() {
     flights.addCoin(from, icons, EffectType::TYPE_GEMS_OBJE_TO_HUD);
 }
 
-void payForGifts(int count) {
+void payForGift(int coins, int gems) {
     constexpr const char* source = "GIFT";
     EconomyManager& economy = *EconomyManager::instance;
-
-    const int coins = count * GlobalInfo::inviteCoinsReward;
     economy.AddCoins(coins, false, false);
     reportCoinsSource(coins, source);
-    const int gems = count * GlobalInfo::inviteGemsReward;
     economy.AddDiamonds(gems);
     reportGemsSource(gems, source);
-
     showRewardFlight();
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_ECONOMY);
+}
+
+void offerNextReward() {
+    if (activeSceneName() == scenes::mainMenu && MenuRewardPanels::instance)
+        MenuRewardPanels::instance->handleAppInviteRewards();
 }
 
 } // namespace
@@ -106,7 +108,8 @@ void PlayerProfileManager::setGiftsReceieved(const Json& gifts, bool clear) {
     for (const Json& element : gifts.items()) {
         Gift gift;
         gift.setJson(element);
-        if (containsGift(gift.giftAutoId) ||
+        // A claimed gift is being settled: it is neither offered again nor purged.
+        if (containsGift(gift.giftAutoId) || GiftSettlement::isOwed(gift.giftAutoId) ||
             !element[Key::ATTRIBUTE_giftOtherInformation].has(Key::ATTRIBUTE_recievedFrom))
             continue;
         if (isPaidOrHeld(gift.recieveFrom))
@@ -129,6 +132,27 @@ std::optional<Gift> PlayerProfileManager::getInviteReturnGiftRecievedData() {
     return last == giftsRecieved.rend() ? std::nullopt : std::optional(*last);
 }
 
+std::optional<OwedGift> PlayerProfileManager::claimInviteGift(int autoId) {
+    const auto gift = std::ranges::find(giftsRecieved, autoId, &Gift::giftAutoId);
+    if (gift == giftsRecieved.end())
+        return std::nullopt;
+    OwedGift owed{.giftAutoId = autoId,
+                  .userId = instance ? instance->playerUser_Id : -1,
+                  .kind = GIFT_ITEM_TYPE::INVITE,
+                  .coins = GlobalInfo::inviteCoinsReward,
+                  .gems = GlobalInfo::inviteGemsReward,
+                  .sender = gift->recieveFrom};
+    giftsRecieved.erase(gift);
+    return owed;
+}
+
+void PlayerProfileManager::payInviteGift(const OwedGift& gift) {
+    std::erase_if(giftsRecieved, [&](const Gift& held) { return held.giftAutoId == gift.giftAutoId; });
+    markPaid(gift.sender);
+    payForGift(gift.coins, gift.gems);
+    offerNextReward();
+}
+
 void PlayerProfileManager::consumeGifts(const Json& autoIds, int state) {
     if (!autoIds.isArray())
         return;
@@ -142,9 +166,9 @@ void PlayerProfileManager::consumeGifts(const Json& autoIds, int state) {
         ++consumed;
     }
     if (consumed > 0)
-        payForGifts(consumed);
-    if (state == static_cast<int>(HTTP_STATE::CONSUME_APP_INVITE_GIFTS) && activeSceneName() == scenes::mainMenu)
-        MenuRewardPanels::instance->handleAppInviteRewards();
+        payForGift(consumed * GlobalInfo::inviteCoinsReward, consumed * GlobalInfo::inviteGemsReward);
+    if (state == static_cast<int>(HTTP_STATE::CONSUME_APP_INVITE_GIFTS))
+        offerNextReward();
 }
 
 } // namespace game

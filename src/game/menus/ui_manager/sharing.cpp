@@ -2,8 +2,6 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/backend/cavantor_constants.h"
-#include "game/backend/http_request_handler.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -11,6 +9,7 @@
 #include "game/progression/tasks/task_designer.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/fcm_handler.h"
+#include "game/social/gift_settlement.h"
 #include "platform/sharing.h"
 
 #include <fmt/format.h>
@@ -94,15 +93,15 @@ void UIManager::claimReward() {
     closeInvitePopup();
 }
 
-/// The reward is paid once the backend has consumed the gift; a failed consume shows it again at the next fetch.
+/// The reward is paid once the backend has consumed the gift, and only once: a consume that a kill or a cut leaves
+/// unanswered is asked again by a later fetch or launch.
 void UIManager::closeInvitePopup() {
     setShown(widgets->invitePopup, false);
     if (!returnGiftData)
         return;
-    platform::Json consumed =
-        platform::Json::object({{CavantorConstants::ATTRIBUTE_giftAutoIds, platform::Json::array({*returnGiftData})}});
-    returnGiftData.reset();
-    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::CONSUME_APP_INVITE_GIFTS, std::move(consumed));
+    const std::optional<OwedGift> claimed = PlayerProfileManager::claimInviteGift(*std::exchange(returnGiftData, {}));
+    if (claimed)
+        GiftSettlement::collect(*claimed);
 }
 
 } // namespace game
