@@ -80,6 +80,19 @@ TEST_F(SeasonScreen, ClaimsAndStagesCountForTheirTasksAndAchievements) {
     EXPECT_GT(achieved(ACHIEVEMNT_ID::REACH_TIER_20_IN_X_SEASON_PASS), lastStages);
 }
 
+TEST_F(SeasonScreen, PointsOfAWonMatchFlyToTheHomeCard) {
+    launchInSeason();
+    pass().AddSeasonPoint(35);
+    SeasonHandler::SeasonPoints = 35;
+    preferences().setInt("AddSeasonPoint", 1);
+    menu().CallSeasonSliderAnimation();
+    wait(0.5f);
+    EXPECT_TRUE(shows("+35"));
+    wait(4);
+    EXPECT_EQ(SeasonHandler::SeasonPoints, 0) << "the points are shown once";
+    EXPECT_EQ(preferences().getInt("AddSeasonPoint"), 0);
+}
+
 TEST_F(SeasonScreen, TheHomeCardPassesTheBoosterSaleOn) {
     launchInSeason();
     preferences().setInt(booster_keys::everClaimed, 1);
