@@ -92,6 +92,8 @@ public:
     Ref<Node> EventTicketPurchasePopupPanel;
     Ref<Node> EventMainMenuPopupPanel, EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas;
     Ref<Toggle> onlineGamecameraMovement;
+    /// The mode screen's camera switch, for the matches that read `onlineGamecameraMovement`.
+    Ref<Node> cameraMOvementModeSelection;
     // The quest menu and the two progress banners.
     Ref<Node> QuestMenu, QuestProgressMenu, AchievementUnlockMenu;
 
