@@ -101,7 +101,7 @@ TEST_F(ItemStores, AnOfferLastsForOneMatch) {
 }
 
 TEST_F(ItemStores, AFreePuckOfTheDaysDrawIsLentForOneMatch) {
-    launchWith({}, {.offline = true, .ads = true});
+    launchWith({}, {.ads = true});
     ASSERT_TRUE(store().puck(2).isLockPuck && PlayerProfileManager::IsItemHelpShown());
     store().puck(2).isOneTimeUse = true;
     tapThrough({"ItemsTab", "PucksTab", "Puck2"});
