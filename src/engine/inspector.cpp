@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/ui/control.h"
@@ -104,6 +106,28 @@ bool hidesPartOf(std::size_t other, std::size_t control, const Rect& seenControl
     return !fillsTheScreen(seen) && overlapsClearly(seen, seenControl);
 }
 
+/// A painted shape that a player takes for the panel that what lies on it belongs to.
+bool isPanel(const Entry& entry) {
+    const Ref<Image> image = entry.node->get<Image>();
+    return image && image->isEnabled() && entry.alpha * image->color.a > faintestVisible &&
+           !image->paint.colors.empty() && !fillsTheScreen(entry.bounds);
+}
+
+/// A button's lip and shadow may reach a little past the panel's edge.
+bool liesOn(const Rect& control, const Rect& panel) {
+    constexpr float edgeReach = 4;
+    const Rect room = panel.grown(edgeReach);
+    return room.contains(control.min) && room.contains(control.max);
+}
+
+/// The nearest panel that a control lies on, if any.
+const Entry* panelUnder(const Entry& control, const std::unordered_map<const Node*, const Entry*>& entryOf) {
+    for (const Node* each = control.node->parent(); each; each = each->parent())
+        if (const auto found = entryOf.find(each); found != entryOf.end() && isPanel(*found->second))
+            return found->second;
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<std::string> visibleTexts() {
@@ -132,7 +156,13 @@ std::vector<std::string> layoutFaults() {
     const ScreenMap screen;
     const Rect view = Rect{Vec2(0), screenSize()}.grown(1);
     std::vector<std::string> faults;
+    std::unordered_map<const Node*, const Entry*> entryOf;
+    for (const Entry& entry : screen.entries())
+        entryOf.emplace(entry.node, &entry);
     for (const Entry& entry : screen.entries()) {
+        if (entry.node->inRole<Control>() && !entry.isScrolled)
+            if (const Entry* panel = panelUnder(entry, entryOf); panel && !liesOn(entry.bounds, panel->bounds))
+                faults.push_back(fmt::format("{} leaves its panel {}", entry.node->path(), panel->node->path()));
         if (Label* label = labelOf(entry)) {
             if (label->shaped().missingGlyphs > 0)
                 faults.push_back(fmt::format("{}: a glyph of \"{}\" is missing", entry.node->path(), label->text()));

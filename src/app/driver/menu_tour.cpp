@@ -38,6 +38,7 @@
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
 #include "game/progression/tasks/task_designer.h"
+#include "game/social/about_us.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
@@ -382,6 +383,12 @@ void openNewPosition(UIManager& menu, bool promoted, int previousRank) {
     menu.Active_DeActiveNewPositionPopup(true);
 }
 
+/// A later step of deleting the account.
+void openAccountStep(UIManager& menu, AboutUs::Panel step) {
+    menu.Delete_profile_Button();
+    AboutUs::Instance->OpenPopup(step);
+}
+
 /// The views that need more than what their files' `opener` does. Any other view is opened by its opener, or else
 /// simply shown over the home screen.
 // clang-format off
@@ -455,6 +462,9 @@ const std::map<std::string, Opener> openers{
     {"RemoveAdsFestival", [](UIManager& menu) { menu.openRemoveAdsNewYear(); }},
     {"RemoveAdsLastChance", [](UIManager& menu) { menu.openRemoveAdsNewYear1(); }},
 
+    {"AccountAgreement", [](UIManager& menu) { openAccountStep(menu, AboutUs::AGREEMENT); }},
+    {"AccountCode", [](UIManager& menu) { openAccountStep(menu, AboutUs::CODE); }},
+    {"AccountWarning", [](UIManager& menu) { openAccountStep(menu, AboutUs::WARNING); }},
     {"Social", [](UIManager& menu) { menu.showSocialScreen(SocialManager::FRIENDS_TAB, false); }},
     {"SocialFriends", [](UIManager& menu) { openSocialInUse(menu, SocialManager::FRIENDS_TAB); }},
     {"SocialInbox", [](UIManager& menu) { openSocialInUse(menu, SocialManager::INBOX_TAB); }},
