@@ -122,5 +122,24 @@ TEST_F(SceneFiles, AuthoredTweensAndClipsMoveTheirNodesAndCallTheirHandlers) {
     EXPECT_THAT(named("A").get<Card>()->picks, ElementsAre(1, 2));
 }
 
+TEST_F(SceneFiles, AClipPlaysItsRoundsAndRestsWhereItBeganUnlessItLoopsForEver) {
+    load(R"-(<label name="A"><Card title="#"/>
+               <Animator auto-play="Nod"><clip name="Nod" length="0.5" loops="3">
+                 <track property="angle" ease="linear" keys="0: 0; 0.25: 10; 0.5: 0"/><event time="0.5" call="Card.pick(1)"/>
+               </clip></Animator>
+             </label>
+             <label name="B"><Card title="#"/>
+               <Animator auto-play="Wait"><clip name="Wait" length="0.5" loop="true">
+                 <event time="0.5" call="Card.pick(2)"/>
+               </clip></Animator>
+             </label>)-");
+    frames(240);
+    EXPECT_THAT(named("A").get<Card>()->picks, ElementsAre(1, 1, 1));
+    EXPECT_FALSE(named("A").get<Animator>()->isPlaying("Nod"));
+    EXPECT_NEAR(named("A").localEuler().z, 0, 1e-3);
+    EXPECT_TRUE(named("B").get<Animator>()->isPlaying("Wait"));
+    EXPECT_GE(named("B").get<Card>()->picks.size(), 7u);
+}
+
 } // namespace
 } // namespace engine

@@ -3,7 +3,6 @@
 #include "game/core/economy_manager.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
 
 // The chests of won timed levels.
 

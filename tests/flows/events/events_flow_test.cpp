@@ -23,7 +23,8 @@
 #include "game/events/events_ui_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/match/game_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/event_panels.h"
+#include "game/menus/facets/navigation.h"
 #include "game/social/social_network_handler.h"
 #include "platform/http.h"
 #include "platform/json.h"
@@ -96,7 +97,7 @@ TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
     events().setConfig(Json::object({{"CarromEventList", ended}}));
     wait(0.5f);
     EXPECT_FALSE(canTap("OpenEvents"));
-    UIManager::instance->Button_DiwaliEvent();
+    MenuEventPanels::instance->Button_DiwaliEvent();
     wait(0.5f);
     EXPECT_FALSE(canTap("Play0"));
     EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION")) << "offline";
@@ -395,7 +396,7 @@ namespace {
 TEST_F(EventFlows, TheTestersControlsMoveTheLevelAndAddTokens) {
     launchAtHome();
     EXPECT_FALSE(canTap("EventLevelUp")) << "absent from a release";
-    engine::loadNode("menu/debug_controls", &UIManager::instance->node());
+    engine::loadNode("menu/debug_controls", &MenuNavigation::instance->node());
     tap("OpenDebug");
     waitForControl("EventLevelUp");
     tap("EventLevelUp");
@@ -413,7 +414,7 @@ TEST_F(EventFlows, TheTestersButtonOnTheChallengePanelUnlocksTheNextLevel) {
     launchAtHome();
     app::openMenuView(*this, "EventPlayForLevels");
     EXPECT_FALSE(canTap("UnlockEventLevel")) << "absent from a release";
-    engine::loadNode("menu/event_debug_play", UIManager::instance->node().find("EventPlay"));
+    engine::loadNode("menu/event_debug_play", MenuNavigation::instance->node().find("EventPlay"));
     const int won = slot(0).ChallengesWon;
     tap("EventRulesOk");
     tap("UnlockEventLevel");
