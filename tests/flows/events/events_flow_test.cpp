@@ -112,7 +112,7 @@ TEST_F(EventFlows, TheOnlineEventsPanelsStepAsideForTheWholeSearch) {
     tap("PlayWithTicket");
     for (int second = 0; second < 3; ++second) {
         wait(1);
-        EXPECT_EQ(UIManager::instance->currentState, GameState::matchMakingPanel);
+        EXPECT_EQ(MenuNavigation::instance->currentState, GameState::matchMakingPanel);
         EXPECT_FALSE(canTap("PlayWithTicket") || canTap("Play1")) << "at second " << second;
     }
     back();

@@ -6,6 +6,7 @@
 #include "game/items/shop_data_manager.h"
 #include "game/menus/facets/match_choice.h"
 #include "game/menus/facets/navigation.h"
+#include "game/menus/facets/offers.h"
 #include "game/menus/scroll_sanp.h"
 #include "host/headless/headless_host.h"
 #include "platform/json.h"
@@ -230,7 +231,7 @@ TEST_F(Navigation, TheLobbyInvitesFriendsAndAShareInTheWindowGoesToTheClipboard)
     for (const auto& [country, sharesTheGame] : {std::pair{"Nepal", false}, {"India", true}}) {
         SCOPED_TRACE(country);
         GlobalInfo::Country = country;
-        menu().HandleMadeINdiaBUtton();
+        MenuOffers::instance->HandleMadeINdiaBUtton();
         tapThrough({"PlayOnline", "Pool", "InviteFriends"});
         EXPECT_TRUE(shows("Invite Friends"));
         EXPECT_EQ(canTap("ShareGame"), sharesTheGame);

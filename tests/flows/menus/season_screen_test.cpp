@@ -1,6 +1,7 @@
 #include "flows/menus/menu_test.h"
 #include "game/items/booster_handler.h"
 #include "game/menus/facets/season_panels.h"
+#include "game/menus/ui_manager.h"
 #include "game/menus/sale_booster_handler.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
@@ -86,7 +87,7 @@ TEST_F(SeasonScreen, PointsOfAWonMatchFlyToTheHomeCard) {
     pass().AddSeasonPoint(35);
     SeasonHandler::SeasonPoints = 35;
     preferences().setInt("AddSeasonPoint", 1);
-    menu().CallSeasonSliderAnimation();
+    UIManager::instance->CallSeasonSliderAnimation();
     wait(0.5f);
     EXPECT_TRUE(shows("+35"));
     wait(4);
