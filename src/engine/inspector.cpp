@@ -6,6 +6,7 @@
 
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/runtime.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -194,8 +195,10 @@ std::vector<std::string> overlappingControls() {
     std::vector<std::size_t> blockersBefore{0};
     for (const Entry& entry : entries)
         blockersBefore.push_back(blockersBefore.back() + (blocks(*entry.node) ? 1 : 0));
+    // While the player types, the screen keyboard and the input's raised copy take over; the screen at rest is judged.
+    const bool isTyping = bool(runtime().focus);
     for (const auto& [control, seen] : reachable)
-        for (std::size_t other = 0; other < entries.size(); ++other)
+        for (std::size_t other = 0; other < entries.size() && !isTyping; ++other)
             if (hidesPartOf(other, std::size_t(control - entries.data()), seen, screen, blockersBefore))
                 overlaps.push_back(fmt::format("{} lies over {}", entries[other].node->path(), control->node->path()));
     for (auto a = reachable.begin(); a != reachable.end(); ++a)
