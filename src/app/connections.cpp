@@ -1,6 +1,7 @@
 #include "app/connections.h"
 
 #include "app/ad_stand_ins.h"
+#include "app/share_note.h"
 #include "app/store_sheet.h"
 #include "engine/errors.h"
 #include "game/core/data_table.h"
@@ -63,7 +64,7 @@ services::FaultyLink& Connections::realtimeLink() const {
 // The services that live wholly on the device. One that shows something takes its presenter.
 void Connections::addStandIns() {
     facilities_.provide<platform::Notifications, services::RecordedNotifications>();
-    sharing_ = &facilities_.provide<platform::Sharing, services::RecordedSharing>();
+    sharing_ = &facilities_.provide<platform::Sharing, services::RecordedSharing>(&facilities_.own<ShareNote>());
     ads_ = &facilities_.own<AdStandIns>(facilities_);
     store_ = &facilities_.provide<platform::Store, services::TestStore>(game::loadDataTable("test_store"),
                                                                         facilities_.own<StoreSheet>());

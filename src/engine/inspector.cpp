@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/runtime.h"
 #include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/screen_map.h"
 #include "engine/ui/scroll_view.h"
@@ -66,6 +70,65 @@ bool isMeantLayering(const Entry& a, const Rect& seenA, const Entry& b, const Re
            b.node->get<ScrollView>() || fillsTheScreen(seenA) || fillsTheScreen(seenB);
 }
 
+/// A picture, a painted shape or a text that a player sees.
+bool drawsSomething(const Entry& entry) {
+    if (labelOf(entry))
+        return true;
+    const Ref<Image> image = entry.node->get<Image>();
+    return image && image->isEnabled() && entry.alpha * image->color.a > faintestVisible &&
+           (image->picture || !image->paint.colors.empty());
+}
+
+/// Two controls that overlap are one fault, not one for each of their parts.
+bool isPartOfAControl(const Node& node) {
+    for (const Node* each = &node; each; each = each->parent())
+        if (each->inRole<Control>())
+            return true;
+    return false;
+}
+
+bool overlapsClearly(const Rect& a, const Rect& b) {
+    const Rect shared = a.intersection(b);
+    return shared.width() >= slightestOverlap && shared.height() >= slightestOverlap;
+}
+
+/// Whether a picture or text of another branch is drawn over part of a reachable control. What a control holds is
+/// its own; a layer that blocks what lies below it (a popup, a spotlight) may carry anything; a scroll view is meant to
+/// lie under what it carries. `blockersBefore[i]` counts the entries before the i-th that block.
+bool hidesPartOf(std::size_t other, std::size_t control, const Rect& seenControl, const ScreenMap& screen,
+                 const std::vector<std::size_t>& blockersBefore) {
+    const Entry& drawn = screen.entries()[other];
+    const Entry& covered = screen.entries()[control];
+    if (other <= control || blockersBefore[other + 1] > blockersBefore[control + 1] ||
+        covered.node->get<ScrollView>() || drawn.node->isBelow(*covered.node) || isPartOfAControl(*drawn.node) ||
+        !drawsSomething(drawn))
+        return false;
+    const Rect seen = drawn.bounds.intersection(drawn.clip);
+    return !fillsTheScreen(seen) && overlapsClearly(seen, seenControl);
+}
+
+/// A painted shape that a player takes for the panel that what lies on it belongs to.
+bool isPanel(const Entry& entry) {
+    const Ref<Image> image = entry.node->get<Image>();
+    return image && image->isEnabled() && entry.alpha * image->color.a > faintestVisible &&
+           !image->paint.colors.empty() && !fillsTheScreen(entry.bounds);
+}
+
+/// A button's lip and shadow may reach a little past the panel's edge.
+bool liesOn(const Rect& control, const Rect& panel) {
+    constexpr float edgeReach = 4;
+    const Rect room = panel.grown(edgeReach);
+    return room.contains(control.min) && room.contains(control.max);
+}
+
+/// The nearest panel that a control lies on, if any.
+const Entry* panelUnder(const Entry& control, const std::unordered_map<const Node*, const Entry*>& entryOf) {
+    for (const Node* each = control.node->parent(); each; each = each->parent())
+        if (const auto found = entryOf.find(each); found != entryOf.end() && isPanel(*found->second))
+            return found->second;
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<std::string> visibleTexts() {
@@ -94,7 +157,13 @@ std::vector<std::string> layoutFaults() {
     const ScreenMap screen;
     const Rect view = Rect{Vec2(0), screenSize()}.grown(1);
     std::vector<std::string> faults;
+    std::unordered_map<const Node*, const Entry*> entryOf;
+    for (const Entry& entry : screen.entries())
+        entryOf.emplace(entry.node, &entry);
     for (const Entry& entry : screen.entries()) {
+        if (entry.node->inRole<Control>() && !entry.isScrolled)
+            if (const Entry* panel = panelUnder(entry, entryOf); panel && !liesOn(entry.bounds, panel->bounds))
+                faults.push_back(fmt::format("{} leaves its panel {}", entry.node->path(), panel->node->path()));
         if (Label* label = labelOf(entry)) {
             if (label->shaped().missingGlyphs > 0)
                 faults.push_back(fmt::format("{}: a glyph of \"{}\" is missing", entry.node->path(), label->text()));
@@ -122,6 +191,16 @@ std::vector<std::string> overlappingControls() {
                 reachable.emplace_back(&entry, entry.bounds.intersection(entry.clip));
 
     std::vector<std::string> overlaps;
+    const std::vector<Entry>& entries = screen.entries();
+    std::vector<std::size_t> blockersBefore{0};
+    for (const Entry& entry : entries)
+        blockersBefore.push_back(blockersBefore.back() + (blocks(*entry.node) ? 1 : 0));
+    // While the player types, the screen keyboard and the input's raised copy take over; the screen at rest is judged.
+    const bool isTyping = bool(runtime().focus);
+    for (const auto& [control, seen] : reachable)
+        for (std::size_t other = 0; other < entries.size() && !isTyping; ++other)
+            if (hidesPartOf(other, std::size_t(control - entries.data()), seen, screen, blockersBefore))
+                overlaps.push_back(fmt::format("{} lies over {}", entries[other].node->path(), control->node->path()));
     for (auto a = reachable.begin(); a != reachable.end(); ++a)
         for (auto b = a + 1; b != reachable.end(); ++b) {
             const Rect shared = a->second.intersection(b->second);

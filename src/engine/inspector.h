@@ -23,8 +23,10 @@ std::vector<ReachableControl> reachableControls();
 std::vector<std::string> layoutFaults();
 
 /// A line for each two reachable controls whose rectangles overlap, so that a tap meant for the one may reach the
-/// other. Layering that is meant is left out: a control inside another, one over a scroll view that it belongs to or
-/// beside, and anything over a backdrop that fills the screen to catch the taps around a popup.
+/// other, and for each picture or text drawn over part of a reachable control. Layering that is meant is left out: what
+/// a control holds, a control over a scroll view that it belongs to or beside, anything over a backdrop that fills the
+/// screen to catch the taps around a popup, and what a layer that blocks the pointer (a popup, a spotlight, a toast)
+/// carries over what lies below it.
 std::vector<std::string> overlappingControls();
 
 } // namespace engine

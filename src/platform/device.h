@@ -33,6 +33,9 @@ public:
     /// Shows a web address in the user's browser.
     virtual void openUrl(std::string_view url) = 0;
 
+    /// Puts a text on the system's clipboard, for the player to paste elsewhere.
+    virtual void copyText([[maybe_unused]] std::string_view text) {}
+
     /// All zero while none shows, and on a machine with real keys.
     virtual ScreenKeyboard screenKeyboard() const { return {}; }
 

@@ -9,8 +9,15 @@
 
 namespace services {
 
-/// Stands in for the share sheet, which it only records, and for the links that open the game: a link handed over
-/// (at launch or later) reaches the game in a later frame, verbatim.
+/// What the player sees of a share where there is no share sheet.
+class SharePresenter {
+public:
+    virtual ~SharePresenter() = default;
+    virtual void present(const std::string& title, const std::string& text) = 0;
+};
+
+/// Stands in for the share sheet, which it records and hands to its presenter, and for the links that open the
+/// game: a link handed over (at launch or later) reaches the game in a later frame, verbatim.
 class RecordedSharing final : public platform::Sharing, public platform::Polled {
 public:
     struct Share {
@@ -18,7 +25,13 @@ public:
         std::string text;
     };
 
-    void share(const std::string& title, const std::string& text) override { shares_.push_back({title, text}); }
+    explicit RecordedSharing(SharePresenter* presenter = nullptr) : presenter_(presenter) {}
+
+    void share(const std::string& title, const std::string& text) override {
+        shares_.push_back({title, text});
+        if (presenter_)
+            presenter_->present(title, text);
+    }
     void onLinkReceived(std::function<void(const std::string&)> handler) override { handler_ = std::move(handler); }
 
     /// As if the player had opened this link with the game.
@@ -34,6 +47,7 @@ public:
     }
 
 private:
+    SharePresenter* presenter_;
     std::vector<Share> shares_;
     std::deque<std::string> arrived_;
     std::function<void(const std::string&)> handler_;

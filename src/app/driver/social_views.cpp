@@ -7,6 +7,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
+#include "game/social/about_us.h"
 #include "game/social/challengable_friends.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
@@ -141,6 +142,12 @@ void openSocialNotice(UIManager& menu, const std::string& message, const std::st
     popups.startTask(popups.openGiftsPopUp(message, time, !time.empty()));
 }
 
+/// A later step of deleting the account.
+void openAccountStep(UIManager& menu, AboutUs::Panel step) {
+    menu.Delete_profile_Button();
+    AboutUs::Instance->OpenPopup(step);
+}
+
 void showPush(const char* type) {
     PushHandler::Instance->onMessageReceived({{"senderId", "1042"},
                                               {"senderName", "Asha Ramaswamy"},
@@ -150,6 +157,10 @@ void showPush(const char* type) {
 }
 
 const TourView inviteJoinedView("InviteJoined", showInviteReward);
+const TourView accountAgreementView("AccountAgreement",
+                                    [](UIManager& menu) { openAccountStep(menu, AboutUs::AGREEMENT); });
+const TourView accountCodeView("AccountCode", [](UIManager& menu) { openAccountStep(menu, AboutUs::CODE); });
+const TourView accountWarningView("AccountWarning", [](UIManager& menu) { openAccountStep(menu, AboutUs::WARNING); });
 const TourView socialView("Social", [](UIManager& menu) { openSocial(menu, SocialManager::FRIENDS_TAB); });
 const TourView socialFriendsView("SocialFriends",
                                  [](UIManager& menu) { openSocialInUse(menu, SocialManager::FRIENDS_TAB); });

@@ -32,13 +32,13 @@ bool isMaskedAway(const Node& node, Vec2 pixel) {
     return false;
 }
 
+} // namespace
+
 bool blocks(const Node& node) {
     return std::any_of(node.components().begin(), node.components().end(), [](const auto& each) {
         return each->role() == Component::Role::Widget && each->isEnabled() && static_cast<Widget&>(*each).blocks;
     });
 }
-
-} // namespace
 
 std::vector<Canvas*> canvasesInOrder() {
     std::vector<Canvas*> canvases = runtime().canvases;

@@ -46,6 +46,9 @@ private:
     std::vector<Entry> entries_;
 };
 
+/// Whether a look of the node takes the pointer from what lies below it, as a popup's backdrop does.
+bool blocks(const Node& node);
+
 /// A pixel, in the own space of a node below a canvas.
 Vec2 pixelToLocal(const Node& node, Vec2 pixel);
 

@@ -5,6 +5,7 @@
 #include "game/core/scene_names.h"
 #include "game/localisation/string_constants.h"
 #include "game/prelude.h"
+#include "platform/assets.h"
 #include "platform/compression.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -19,14 +20,15 @@ constexpr std::int64_t secondsPerHour = 60 * secondsPerMinute;
 constexpr std::int64_t secondsPerDay = 24 * secondsPerHour;
 
 std::string minutesAndSeconds(std::int64_t seconds) {
-    return fmt::format("{:02}m:{:02}s", seconds % secondsPerHour / secondsPerMinute, seconds % secondsPerMinute);
+    return fmt::format("{:02}{}:{:02}{}", seconds % secondsPerHour / secondsPerMinute, Util::timeUnit('m'),
+                       seconds % secondsPerMinute, Util::timeUnit('s'));
 }
 
 std::string longSpan(std::int64_t seconds) {
     const std::int64_t hours = seconds % secondsPerDay / secondsPerHour;
     if (seconds >= secondsPerDay)
-        return fmt::format("{:02}d:{:02}h", seconds / secondsPerDay, hours);
-    return fmt::format("{:02}h:{}", hours, minutesAndSeconds(seconds));
+        return fmt::format("{:02}{}:{:02}{}", seconds / secondsPerDay, Util::timeUnit('d'), hours, Util::timeUnit('h'));
+    return fmt::format("{:02}{}:{}", hours, Util::timeUnit('h'), minutesAndSeconds(seconds));
 }
 
 } // namespace
@@ -42,6 +44,24 @@ std::string Util::makeColorText(std::string_view text, std::string_view color) {
 
 std::string Util::GetTimeStringfromMilliseconnds(double milliseconds) {
     return longSpan(static_cast<std::int64_t>(milliseconds / 1000));
+}
+
+std::string Util::timeUnit(char letter) {
+    const std::string key = fmt::format("Time_Unit_{}", letter);
+    // Without the game's assets, as in a test of the bare rules, there is no sheet to ask.
+    if (!platform::facilityIfAny<platform::Assets>() || !StringConstants::hasText(key))
+        return std::string(1, letter);
+    return StringConstants::text(key);
+}
+
+std::string Util::GetShortTimeString(std::int64_t seconds) {
+    const std::int64_t days = seconds / secondsPerDay, hours = seconds / secondsPerHour % 24,
+                       minutes = seconds / secondsPerMinute % 60;
+    if (days > 0)
+        return fmt::format("{}{}:{}{}:{}{}", days, Util::timeUnit('d'), hours, Util::timeUnit('h'), minutes,
+                           Util::timeUnit('m'));
+    return fmt::format("{}{}:{}{}:{}{}", hours, Util::timeUnit('h'), minutes, Util::timeUnit('m'), seconds % 60,
+                       Util::timeUnit('s'));
 }
 
 std::string Util::GetTimeStringfromSeconds(double seconds) {

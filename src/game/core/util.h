@@ -30,6 +30,10 @@ public:
     static std::string GetTimeStringfromMilliseconnds(double milliseconds);
     /// "02m:05s" below an hour, else as above.
     static std::string GetTimeStringfromSeconds(double seconds);
+    /// "1d:2h:3m" from a day up, else "2h:3m:4s". Every form writes the units in the player's language.
+    static std::string GetShortTimeString(std::int64_t seconds);
+    /// The language's own mark for a unit of time: 'd', 'h', 'm' or 's'.
+    static std::string timeUnit(char letter);
     /// "9:16" for 1080 by 1920.
     static std::string GetAspectRatio(float width, float height);
 

@@ -85,6 +85,7 @@ public:
     void HandleEventRulesPopup(bool open, int eventId);
     void HandleEventLevelPanelPopup(bool open, int eventId);
     void HandleEventLeaderBoardPanel(bool open, int eventId);
+    /// The events' screens step aside while an online event searches for players, and come back after.
     void ShowCanvas();
     void HideCanvas();
 
@@ -102,6 +103,8 @@ private:
     Task OpenLeaderBoardPanel(int eventId);
 
     TaskHandle popupOpening_;
+    /// The panels that HideCanvas took down, for ShowCanvas to put back.
+    std::vector<Ref<Node>> setAside_;
     /// Answers for a slot that the catalogue does not have.
     Event noEvent_;
 };

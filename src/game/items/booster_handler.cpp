@@ -25,6 +25,8 @@ void BoosterHandler::setIsBoosterEnable(bool enable) {
 void BoosterHandler::setConfig(const platform::Json& config) {
     if (const auto length = config["booster_limit_Time"].toLong())
         GlobalInfo::booster_server_limit_Time = *length;
+    if (const auto end = config["booster_end_time"].toLong())
+        GlobalInfo::booster_end_time = *end;
     if (const auto price = config["default_booster"].toInt())
         GlobalInfo::Deafult_Booster = GlobalInfo::AIM_BOOSTER_DIAMOD = *price;
 

@@ -2,6 +2,7 @@
 
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
+#include "game/core/player_profile_manager.h"
 #include "game/events/event_reward_handler.h"
 #include "game/items/iap_manager.h"
 #include "game/items/item_manager.h"
@@ -160,10 +161,12 @@ bool Item::isLocked() const {
     return !isSeasonBoard() && recordOf(*this).isLocked;
 }
 
-// A free set stays free and is given for good, whatever the daily draw says: the item help waits until it is taken.
+// An item of the daily draw is lent for a match after its video. Only the item help's gift, the free set, is
+// given for good while the help still waits for it to be taken.
 bool Item::isOffered() const {
-    return isLocked() && recordOf(*this).isOneTimeUse &&
-           !(kind == ItemKind::Puck && recordOf(*this).type == unlockType::FREE);
+    const bool isHelpGift =
+        kind == ItemKind::Puck && recordOf(*this).type == unlockType::FREE && !PlayerProfileManager::IsItemHelpShown();
+    return isLocked() && recordOf(*this).isOneTimeUse && !isHelpGift;
 }
 
 bool Item::isLent() const {

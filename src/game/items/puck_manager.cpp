@@ -102,8 +102,10 @@ void PuckManager::putInUse(Item item) {
 }
 
 void PuckManager::beforeGrant(Item item) {
-    if (item.price().type == unlockType::FREE)
+    if (item.price().type == unlockType::FREE) {
+        puckOf(item.id).isOneTimeUse = false; // the help's gift is given for good, even if the day's draw chose it
         endItemHelp();
+    }
     reportUnlock(item);
 }
 

@@ -311,6 +311,10 @@ public:
     /// The backend account of the first opponent, or -1.
     static int getOpponentUserID();
     static bool isFriendAlready(int accountId);
+    /// Whether this match offers to befriend the opponent: one against one online, not a friend yet.
+    static bool canAddOpponent();
+    /// The profile popup's add-friend button, for the player in `seat`.
+    void showAddFriendOnProfile(int seat);
 
     static inline bool profilePopupOpen = false;
     static inline bool isDisconnectPopup = false;

@@ -75,6 +75,7 @@ void ProfileUIhandler::openUIForUser(int _userID) {
         showProfile(*card, *card->record);
     else
         showUnknownProfile(*card);
+    GameManager::inst->showAddFriendOnProfile(seat);
     GameManager::profilePopupOpen = true;
     GameManager::inst->isBlockEventsForMessages = true;
     profileUI->setActive(true);

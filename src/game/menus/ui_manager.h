@@ -74,6 +74,8 @@ public:
     bool isFacebookMsgPopupOpen = false;
     bool isBoosterPopup = false;
     ConversionType currentConversionType = ConversionType::none;
+    /// The mode screen's camera switch, for the matches that read `onlineGamecameraMovement`.
+    Ref<Node> cameraMOvementModeSelection;
 
     // The fields that other subsystems reach are in the facets; the other scene objects are in
     // ui_manager/menu_widgets.h.

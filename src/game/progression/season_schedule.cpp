@@ -3,6 +3,7 @@
 #include "game/core/debug.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/core/util.h"
 #include "game/items/boards_manager.h"
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
@@ -163,11 +164,7 @@ bool SeasonHandler::CheckSeasonOver() {
 }
 
 std::string SeasonHandler::GetTimeStringfromMilliseconnds(std::int64_t milliseconds) {
-    const std::int64_t seconds = milliseconds / 1000;
-    const std::int64_t days = seconds / 86'400, hours = seconds / 3600 % 24, minutes = seconds / 60 % 60;
-    if (days > 0)
-        return fmt::format("{}d:{}h:{}m", days, hours, minutes);
-    return fmt::format("{}h:{}m:{}s", hours, minutes, seconds % 60);
+    return Util::GetShortTimeString(milliseconds / 1000);
 }
 
 void SeasonHandler::step() {

@@ -167,8 +167,8 @@ void AssignSeasonDataOnMainmenu::SliderAnimation() {
     constexpr float fillSeconds = 0.5f;
     if (season().currentStage()) {
         if (MenuClaims::instance && MenuClaims::instance->coinAdder)
-            MenuClaims::instance->coinAdder->addCoin({}, SeasonHandler::SeasonPoints,
-                                                     EffectType::TYPE_SEASON_ONJ_TO_HUD);
+            MenuClaims::instance->coinAdder->addCoin({}, 0, EffectType::TYPE_SEASON_ONJ_TO_HUD, false, {},
+                                                     SeasonHandler::SeasonPoints);
         const float from = sliderValue->value();
         tween::value(*sliderValue, from, std::min(season().getSliderValue(), 1.0f), fillSeconds,
                      [slider = Ref<Slider>(sliderValue)](float value) {

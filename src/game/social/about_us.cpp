@@ -10,6 +10,7 @@
 #include "game/core/save_load.h"
 #include "game/core/util.h"
 #include "game/events/event_handler.h"
+#include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/facets/profile_panels.h"
 #include "game/progression/season_handler.h"
@@ -29,6 +30,13 @@ namespace game {
 namespace {
 
 constexpr float dimmedAlpha = 0.5f;
+
+/// The confirm button's caption while it waits, in the player's language.
+std::string confirmCaption(int secondsLeft) {
+    if (secondsLeft <= 0)
+        return StringConstants::Confirm;
+    return fmt::format("{}({}{})", StringConstants::Confirm, secondsLeft, Util::timeUnit('s'));
+}
 
 void click() {
     if (AudioManager::_obj)
@@ -105,7 +113,7 @@ void AboutUs::OpenPopup(int index) {
         current_coins_txt->setPlainText(std::to_string(economy.masterCoins()));
         WaitTime = waitSeconds;
         confirmButton->alpha = dimmedAlpha;
-        confirmTimer->setPlainText(fmt::format("Confirm({}s)", int(WaitTime)));
+        confirmTimer->setPlainText(confirmCaption(int(WaitTime)));
         restartTask(countdownTask, countDown());
         break;
     }
@@ -132,9 +140,9 @@ Task AboutUs::countDown() {
         WaitTime -= 1;
         if (!isUp(PROGRESS))
             break;
-        confirmTimer->setPlainText(fmt::format("Confirm({}s)", int(WaitTime)));
+        confirmTimer->setPlainText(confirmCaption(int(WaitTime)));
     }
-    confirmTimer->setPlainText("Confirm");
+    confirmTimer->setPlainText(confirmCaption(0));
     confirmButton->alpha = 1;
 }
 

@@ -57,6 +57,12 @@ void LocalDevice::openUrl(std::string_view url) {
         platform::log(platform::LogLevel::Warning, fmt::format("Not a web address, so not opened: {}", url));
 }
 
+void LocalDevice::copyText(std::string_view text) {
+    copied_ = text;
+    if (writeClipboard_)
+        writeClipboard_(copied_);
+}
+
 std::string_view programVersion() {
     return TARNWICK_VERSION;
 }

@@ -14,6 +14,7 @@ namespace host {
 class LocalDevice final : public platform::Device {
 public:
     using UrlOpener = std::function<void(const std::string& url)>;
+    using ClipboardWriter = std::function<void(const std::string& text)>;
 
     LocalDevice(platform::DataFolder& folder, UrlOpener openUrl);
 
@@ -29,9 +30,16 @@ public:
     /// as happily run a file.
     void openUrl(std::string_view url) override;
 
+    /// The last text is kept here too, and reaches the system's clipboard where a host gives a writer.
+    void copyText(std::string_view text) override;
+    void setClipboardWriter(ClipboardWriter write) { writeClipboard_ = std::move(write); }
+    const std::string& copiedText() const { return copied_; }
+
 private:
     std::string identifier_;
     UrlOpener openUrl_;
+    ClipboardWriter writeClipboard_;
+    std::string copied_;
     bool networkReachable_ = true;
 };
 

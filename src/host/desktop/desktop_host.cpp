@@ -77,6 +77,7 @@ struct DesktopHost::Hardware {
 DesktopHost::DesktopHost(const Options& options) : Host(openInBrowser) {
     const HushedLibraries hushed;
     hardware_ = std::make_unique<Hardware>(options, pictures());
+    device().setClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
 
 DesktopHost::~DesktopHost() = default;

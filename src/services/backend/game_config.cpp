@@ -29,6 +29,9 @@ constexpr int buildSeason = 56;
 constexpr std::int64_t firstSeasonStart = 1'704'067'200'000 - eventEpoch; // 2024-01-01 00:00 UTC
 constexpr std::int64_t minuteMilliseconds = 60'000;
 
+/// The end of the free booster's campaign, from the devices' epoch; a fixed one may be set among the settings.
+constexpr std::string_view boosterEndKey = "booster_end_time";
+
 // "VersionOnServer" is left out: set it to refuse online play to older versions.
 constexpr std::string_view defaults = R"({
     "Country": "India",
@@ -111,6 +114,12 @@ Json GameConfig::eventSchedule(std::int64_t utcMilliseconds) {
     return slots;
 }
 
+/// The free booster's campaign runs to the end of the week, as an event's run does.
+std::int64_t GameConfig::offerEnd(std::int64_t utcMilliseconds) {
+    const std::int64_t now = utcMilliseconds - eventEpoch;
+    return now - now % weekMilliseconds + weekMilliseconds;
+}
+
 Json GameConfig::forRequest(const Json& request, std::int64_t utcMilliseconds) const {
     const Json groups = assignGroups(request["ABTestResult"]);
     Json config = settings_;
@@ -118,6 +127,8 @@ Json GameConfig::forRequest(const Json& request, std::int64_t utcMilliseconds) c
         config.set(scheduleKey, eventSchedule(utcMilliseconds));
     if (!config.has(seasonIdKey))
         addSeason(config, utcMilliseconds);
+    if (!config.has(boosterEndKey))
+        config.set(boosterEndKey, offerEnd(utcMilliseconds));
     // A device looks under "Data" of whatever it was handed: the whole start-up reply, or the welcome's settings.
     config.set("ABTestResult", groups);
     config.set("Data", Json::object({{"ABTestResult", groups}}));

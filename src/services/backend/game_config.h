@@ -25,6 +25,7 @@ private:
     Json assignGroups(const Json& deviceTests) const;
     /// The season's keys, unless the settings give "seasonID" themselves.
     static void addSeason(Json& config, std::int64_t utcMilliseconds);
+    static std::int64_t offerEnd(std::int64_t utcMilliseconds);
 
     Json settings_;
     /// Test name to option.

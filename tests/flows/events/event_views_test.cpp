@@ -26,6 +26,7 @@ protected:
     void check(std::string_view view) {
         wait(1);
         EXPECT_THAT(engine::layoutFaults(), testing::IsEmpty()) << view;
+        EXPECT_THAT(engine::overlappingControls(), testing::IsEmpty()) << view;
     }
 };
 

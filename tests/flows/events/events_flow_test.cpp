@@ -103,6 +103,23 @@ TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
     EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION")) << "offline";
 }
 
+TEST_F(EventFlows, TheOnlineEventsPanelsStepAsideForTheWholeSearch) {
+    launch({});
+    app::enterMenu(*this);
+    app::scheduleEvents();
+    wait(0.5f);
+    openPanel(1);
+    tap("PlayWithTicket");
+    for (int second = 0; second < 3; ++second) {
+        wait(1);
+        EXPECT_EQ(MenuNavigation::instance->currentState, GameState::matchMakingPanel);
+        EXPECT_FALSE(canTap("PlayWithTicket") || canTap("Play1")) << "at second " << second;
+    }
+    back();
+    wait(1);
+    EXPECT_TRUE(canTap("PlayWithTicket")) << "the search ends on the event's panel";
+}
+
 TEST_F(EventFlows, ATicketRefillsAfterItsPeriodAndGemsPayWithout) {
     launchAtHome();
     openPanel(rotatingBoard);

@@ -102,6 +102,19 @@ TEST_F(ItemStores, AnOfferLastsForOneMatch) {
     EXPECT_FALSE(store().striker(3).isOneTimeUse);
 }
 
+TEST_F(ItemStores, AFreePuckOfTheDaysDrawIsLentForOneMatch) {
+    launchWith({}, {.ads = true});
+    ASSERT_TRUE(store().puck(2).isLockPuck && PlayerProfileManager::IsItemHelpShown());
+    store().puck(2).isOneTimeUse = true;
+    tapThrough({"ItemsTab", "PucksTab", "Puck2"});
+    tapThrough({"Buy", "CollectReward"});
+    wait(0.5f);
+    EXPECT_EQ(inUse(ItemKind::Puck), 2);
+    setUp().resetOneTimSelections(true);
+    EXPECT_NE(inUse(ItemKind::Puck), 2);
+    EXPECT_TRUE(store().puck(2).isLockPuck);
+}
+
 TEST_F(ItemStores, AVideoPaysForItsOwnItemEvenIfAnotherIsTappedAtOnce) {
     launchWith({.level = 3}, {.ads = true});
     tapThrough({"ItemsTab", "PucksTab", "Puck6", "Buy", "CollectReward"});

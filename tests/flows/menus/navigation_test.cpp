@@ -6,7 +6,9 @@
 #include "game/items/shop_data_manager.h"
 #include "game/menus/facets/match_choice.h"
 #include "game/menus/facets/navigation.h"
+#include "game/menus/facets/offers.h"
 #include "game/menus/scroll_sanp.h"
+#include "host/headless/headless_host.h"
 #include "platform/json.h"
 
 namespace game {
@@ -196,6 +198,56 @@ TEST_F(Navigation, ARoomCodeNeedsSixCharactersAndIsRemembered) {
     EXPECT_TRUE(shows("123456"));
     tap("ClearCode");
     EXPECT_EQ(preferences().getString("joinRoomInputField", "unset"), "");
+}
+
+TEST_F(Navigation, TheModeScreenHasTheCameraSwitchOfTheMatchesByNetwork) {
+    struct Way {
+        std::vector<std::string_view> taps;
+        bool hasSwitch;
+    };
+    const Way ways[] = {
+        {{"PlayOnline"}, true},
+        {{"PlayFriends", "CreateRoom"}, true},
+        {{"PlayComputer"}, false},
+        {{"PlayFriends", "SameDevice"}, false},
+    };
+    launchAtHome({});
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.taps.back());
+        for (const std::string_view name : way.taps)
+            tapThrough({name});
+        EXPECT_EQ(canTap("OnlineCamera"), way.hasSwitch);
+        for (int backs = 0; backs < 3 && !canTap("PlayOnline"); ++backs)
+            back();
+    }
+
+    // A friend's room takes the switch as it was left.
+    tapThrough({"PlayFriends", "CreateRoom"});
+    const bool before = setUp().IsCameraMovement;
+    tapThrough({"OnlineCamera", "Pool"});
+    EXPECT_NE(setUp().IsCameraMovement, before);
+}
+
+TEST_F(Navigation, TheLobbyInvitesFriendsAndAShareInTheWindowGoesToTheClipboard) {
+    launchAtHome({});
+    for (const auto& [country, sharesTheGame] : {std::pair{"Nepal", false}, {"India", true}}) {
+        SCOPED_TRACE(country);
+        GlobalInfo::Country = country;
+        MenuOffers::instance->HandleMadeINdiaBUtton();
+        tapThrough({"PlayOnline", "Pool", "InviteFriends"});
+        EXPECT_TRUE(shows("Invite Friends"));
+        EXPECT_EQ(canTap("ShareGame"), sharesTheGame);
+        if (sharesTheGame)
+            tapThrough({"ShareGame"});
+        else
+            for (int backs = 0; backs < 4 && !canTap("PlayOnline"); ++backs)
+                back();
+    }
+    EXPECT_THAT(host().device().copiedText(), testing::HasSubstr("Check this out beautiful carrom game."));
+    wait(0.5f);
+    EXPECT_TRUE(shows("Copied to the clipboard")) << testing::PrintToString(texts());
+    wait(5);
+    EXPECT_FALSE(shows("Copied to the clipboard"));
 }
 
 TEST_F(Navigation, TheTestersControlsAreAbsentButLoad) {

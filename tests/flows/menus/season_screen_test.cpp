@@ -2,6 +2,7 @@
 #include "game/items/booster_handler.h"
 #include "game/menus/facets/season_panels.h"
 #include "game/menus/sale_booster_handler.h"
+#include "game/menus/ui_manager.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
@@ -79,6 +80,19 @@ TEST_F(SeasonScreen, ClaimsAndStagesCountForTheirTasksAndAchievements) {
     EXPECT_EQ(pass().MyCurrentStage(), SeasonHandler::stageCount);
     EXPECT_EQ(set[2].CurrentCount, 2);
     EXPECT_GT(achieved(ACHIEVEMNT_ID::REACH_TIER_20_IN_X_SEASON_PASS), lastStages);
+}
+
+TEST_F(SeasonScreen, PointsOfAWonMatchFlyToTheHomeCard) {
+    launchInSeason();
+    pass().AddSeasonPoint(35);
+    SeasonHandler::SeasonPoints = 35;
+    preferences().setInt("AddSeasonPoint", 1);
+    UIManager::instance->CallSeasonSliderAnimation();
+    wait(0.5f);
+    EXPECT_TRUE(shows("+35"));
+    wait(4);
+    EXPECT_EQ(SeasonHandler::SeasonPoints, 0) << "the points are shown once";
+    EXPECT_EQ(preferences().getInt("AddSeasonPoint"), 0);
 }
 
 TEST_F(SeasonScreen, TheHomeCardPassesTheBoosterSaleOn) {

@@ -79,6 +79,20 @@ TEST_F(SocialLogin, FromTheProfileOverTheChallengesLeavesNoLoadingBehind) {
     EXPECT_EQ(screen(), challengePanel);
 }
 
+TEST_F(SocialLogin, FromTheEditorOfAnUnregisteredProfileConfirmKeepsTheLogin) {
+    launch({});
+    app::enterMenu(*this);
+    player().playerUser_Id = -1; // the backend has not registered it yet
+    const std::string guestName = player().PlayerName();
+    facebook().setIdentity("4711", "Priyadarshini Raman");
+    tapThrough({"OpenProfile", "Edit", "EditorFacebookLogin"});
+    ASSERT_TRUE(waitUntil([] { return player().loginType == PlayerProfileManager::facebookLogin; }, 10));
+    wait(3);
+    tapThrough({"ConfirmProfile"});
+    EXPECT_EQ(player().PlayerName(), "Priyadarshin") << "not " << guestName;
+    EXPECT_EQ(player().playerImageValue, PlayerProfileManager::socialPictureValue);
+}
+
 TEST_F(SocialLogin, GoogleKeepsTheWholeNameAndSignsInSilentlyNextTime) {
     const auto google = [] {
         return &dynamic_cast<services::GoogleStandIn&>(platform::facility<platform::GoogleSignIn>());

@@ -174,6 +174,19 @@ TEST_F(Chat, FourPlayersEachHaveTheirBubbleAndProfile) {
     });
 }
 
+TEST_F(Chat, OnlyTheOpponentsProfileOffersFriendship) {
+    run(2, [](Device& device) {
+        device.sitDown(2);
+        for (const auto& [portrait, offers] : {std::pair{"Portrait0", false}, {"Portrait1", true}}) {
+            device.tap(portrait);
+            device.look("profile");
+            EXPECT_EQ(device.canTap("AddFriend"), offers) << portrait;
+            device.back();
+        }
+        device.finishMatch();
+    });
+}
+
 TEST_F(Chat, ForgedOversizedAndFloodedMessagesAreDropped) {
     run(2, [](Device& device) {
         device.sitDown(2);

@@ -50,6 +50,7 @@ TEST_F(Offers, TheFreeBoosterRunsForItsTimeAndOpensTheSale) {
     EXPECT_FALSE(canTap("OpenBoosterSale"));
     tapThrough({"PlayOnline", "Pool"});
     EXPECT_TRUE(shows("minutes"));
+    EXPECT_TRUE(shows("Offer Ends In")) << "the campaign's end is known";
     tapThrough({"ClaimBooster", "BoosterOk", "Back", "Pool"});
     EXPECT_FALSE(canTap("ClaimBooster"));
 

@@ -1,4 +1,5 @@
 #include "engine/ui/label.h"
+#include "game/core/util.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/selected_language_change.h"
 #include "game/localisation/string_constants.h"
@@ -68,6 +69,25 @@ TEST_F(KeyedLabel, ChangesItsTextAtOnceAndItsStyleWhenShownAgain) {
     EXPECT_EQ(label.text(), "Confirm");
     EXPECT_EQ(label.fontSize(), 33);
     EXPECT_FALSE(label.isBold());
+}
+
+using TimeText = support::GameTest;
+
+TEST_F(TimeText, WritesItsUnitsInThePlayersLanguage) {
+    const struct {
+        std::string_view language;
+        std::string_view withDays, withSeconds;
+    } cases[] = {
+        {"English", "1d:2h:3m", "01h:02m:03s"},
+        {"Hindi", "1दि:2घं:3मि", "01घं:02मि:03से"},
+        {"Tamil", "1நா:2ம:3நி", "01ம:02நி:03வி"},
+    };
+    launchEmpty();
+    for (const auto& [language, withDays, withSeconds] : cases) {
+        Localise::selectLanguage(language);
+        EXPECT_EQ(Util::GetShortTimeString(93'780), withDays) << language;
+        EXPECT_EQ(Util::GetTimeStringfromSeconds(3723), withSeconds) << language;
+    }
 }
 
 } // namespace

@@ -167,13 +167,25 @@ Task EventHandler::OpenLeaderBoardPanel(int eventId) {
 }
 
 void EventHandler::ShowCanvas() {
-    if (menu())
-        setShown(menu()->EventCanvas, true);
+    if (!menu())
+        return;
+    setShown(menu()->EventCanvas, true);
+    for (const Ref<Node>& panel : std::exchange(setAside_, {}))
+        setShown(panel, true);
 }
 
 void EventHandler::HideCanvas() {
-    if (menu())
-        setShown(menu()->EventCanvas, false);
+    if (!menu())
+        return;
+    MenuEventPanels& menu = *::game::menu();
+    setShown(menu.EventCanvas, false);
+    for (const Ref<Node>& panel : {menu.EventMainMenuPopupPanel, menu.EventLevelPopupPanel, menu.EventRulesPopupPanel,
+                                   menu.EventLeaderBoardPanel, menu.EventTicketPurchasePopupPanel}) {
+        if (isUp(panel)) {
+            setAside_.push_back(panel);
+            setShown(panel, false);
+        }
+    }
 }
 
 } // namespace game

@@ -32,12 +32,22 @@ bool GameManager::isFriendAlready(int accountId) {
     return std::ranges::count(SocialNetworkHandler::Instance->finalPlayersList, accountId, &SocialData::userId);
 }
 
+bool GameManager::canAddOpponent() {
+    return isOnlineOneOnOne(match::mode()) && !isFriendAlready(getOpponentUserID());
+}
+
 void GameManager::showAddFriendButtons() {
-    const bool canAdd = isOnlineOneOnOne(match::mode()) && !isFriendAlready(getOpponentUserID());
+    const bool canAdd = canAddOpponent();
     for (const Ref<Button>& button : {addFriendBtn1, addFriendBtn2}) {
         if (button)
             button->setActive(canAdd);
     }
+}
+
+/// The profile popup asks only for the opponent, so the player's own profile offers no friendship.
+void GameManager::showAddFriendOnProfile(int seat) {
+    if (addFriendBtn1)
+        addFriendBtn1->setActive(seat != match::ownSeat() && canAddOpponent());
 }
 
 void GameManager::onClickAddFriend() {

@@ -5,6 +5,7 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/core/lookup.h"
 #include "game/core/timer_helper.h"
+#include "game/core/util.h"
 #include "game/events/event_type.h"
 #include "game/items/booster_handler.h"
 #include "game/items/iap_manager.h"
@@ -62,10 +63,7 @@ std::int64_t MenuOffers::getTimeDifference() {
 }
 
 std::string UIManager::GetTime_StringFormat(double millis) {
-    const auto total = std::int64_t(millis) / platform::millisecondsPerSecond;
-    const std::int64_t days = total / 86'400, hours = total / 3600 % 24, minutes = total / 60 % 60;
-    return days > 0 ? fmt::format("{}d:{}h:{}m", days, hours, minutes)
-                    : fmt::format("{}h:{}m:{}s", hours, minutes, total % 60);
+    return Util::GetShortTimeString(std::int64_t(millis) / platform::millisecondsPerSecond);
 }
 
 /// An offer without a known end shows no countdown.

@@ -83,6 +83,10 @@ void UIManager::AssignModeSelectionVariable() {
     widgets->modeNameText->setFont(Text::getFont());
     Button_SelectMode(setUp().VsMode == 1 ? 1 : 0);
 
+    // Matches on one device and against the computer have switches of their own.
+    const bool playsByNetwork =
+        selectedGameMode == GameMode::playOnline || (selectedGameMode == GameMode::playWithFriends && !isSameDevice);
+    cameraMOvementModeSelection->setActive(playsByNetwork);
     widgets->roomCodeUI->setActive(selectedGameMode == GameMode::playWithFriends && !isSameDevice);
     widgets->roomCode->setText(std::to_string(setUp().myPlayWithFriendRoomCode));
 }

@@ -102,6 +102,10 @@ void UIManager::enterFirstTime(bool deactivateLoadingScreen) {
     const std::optional<HTTP_STATE> socialCall = socialProfileCall();
     if (!socialCall) {
         queueRequest(HTTP_STATE::WELCOME_API);
+        // A login from the editor of a profile not yet registered: the editor stays, with the login's name and
+        // picture, so that its Confirm keeps them.
+        if (isUp(widgets->EditprofilePopUP))
+            AssignProfileData();
     } else if (GlobalInfo::CheckInternetConnectionNew()) {
         handleProfileAsPopup(false);
         handleEditProfileAsPopup(false);

@@ -93,7 +93,8 @@ void UIManager::onFrame() {
 }
 
 void UIManager::describe(Fields& fields) {
-    SCENE_FIELDS(ftueObject, itemsExlamation, giftPopup, userBlockedPopup, onlineGamecameraMovement);
+    SCENE_FIELDS(ftueObject, itemsExlamation, giftPopup, userBlockedPopup, onlineGamecameraMovement,
+                 cameraMOvementModeSelection);
     OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP,
                           DiwaliEventPopup, EventTicketPurchasePopupPanel, EventMainMenuPopupPanel,
                           EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas, QuestMenu,
