@@ -261,7 +261,7 @@ public:
     void closeSeaonPurchasedPopup();
     void Active_SeasonPanel() override;
     void Button_Update();
-    void CallSeasonSliderAnimation();
+    void CallSeasonSliderAnimation() override;
 
     // rewards.cpp
     void showTriggerAd();
@@ -293,7 +293,7 @@ public:
     void AppInvite();
     void handleAppInviteRewards() override;
     void openInvitePopup();
-    void claimReward();
+    void claimReward() override;
     void closeInvitePopup();
     /// The backend's id of the invite return gift that the invite-reward popup shows, if any.
     std::optional<int> returnGiftData;

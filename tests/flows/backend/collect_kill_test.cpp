@@ -6,8 +6,8 @@
 
 #include "game/backend/requests/bodies.h"
 #include "game/core/global_info.h"
+#include "game/menus/facets/reward_panels.h"
 #include "game/menus/facets/social_panels.h"
-#include "game/menus/ui_manager.h"
 #include "game/social/gift_settlement.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
@@ -147,7 +147,7 @@ protected:
         if (moment.ending == Ending::Closed)
             return framesFor(delay);
         if (moment.ending == Ending::ScreenLeftThenKilled)
-            UIManager::instance->closeSocialScreen();
+            MenuSocialPanels::instance->closeSocialScreen();
         std::thread([delay] {
             std::this_thread::sleep_for(delay);
             std::raise(SIGKILL);
@@ -233,7 +233,7 @@ TEST_F(Collecting, AnInvitationRewardIsPaidOnceWhateverTheMomentOfAKill) {
     runAll(28, int(GIFT_ITEM_TYPE::INVITE), GlobalInfo::inviteCoinsReward, GlobalInfo::inviteGemsReward, runs / 4, [&] {
         queue(RECIEVE_GIFTS_WITH_USER_ID);
         ASSERT_TRUE(waitUntil([&] { return canTap("ClaimInvite"); })) << fmt::format("{}", fmt::join(texts(), " | "));
-        UIManager::instance->claimReward();
+        MenuRewardPanels::instance->claimReward();
     });
 }
 
@@ -294,7 +294,7 @@ protected:
 
 TEST_F(Settling, GoesOnWhenTheInboxIsLeft) {
     collectOne();
-    UIManager::instance->closeSocialScreen();
+    MenuSocialPanels::instance->closeSocialScreen();
     EXPECT_EQ(settledCoins(), coins + coinGift);
 }
 

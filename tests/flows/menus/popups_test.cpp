@@ -25,7 +25,11 @@ TEST_P(HelpHands, LieWholeOnTheScreen) {
         app::openMenuView(*this, view);
         const engine::ScreenMap map;
         const auto hand = std::ranges::find_if(map.entries(), [](const engine::ScreenMap::Entry& entry) {
-            return entry.node->name == "Hand" && entry.node->parent()->name == "Focus";
+            // On the tap area where the help takes a tap, else on the focus itself.
+            if (entry.node->name != "Hand")
+                return false;
+            const std::string& holder = entry.node->parent()->name;
+            return holder == "Focus" || holder == "Spotlit";
         });
         ASSERT_NE(hand, map.entries().end()) << view;
         EXPECT_TRUE(window.contains(hand->bounds.min) && window.contains(hand->bounds.max)) << view;

@@ -2,7 +2,6 @@
 #include "game/items/booster_handler.h"
 #include "game/menus/facets/season_panels.h"
 #include "game/menus/sale_booster_handler.h"
-#include "game/menus/ui_manager.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
@@ -87,7 +86,7 @@ TEST_F(SeasonScreen, PointsOfAWonMatchFlyToTheHomeCard) {
     pass().AddSeasonPoint(35);
     SeasonHandler::SeasonPoints = 35;
     preferences().setInt("AddSeasonPoint", 1);
-    UIManager::instance->CallSeasonSliderAnimation();
+    MenuSeasonPanels::instance->CallSeasonSliderAnimation();
     wait(0.5f);
     EXPECT_TRUE(shows("+35"));
     wait(4);

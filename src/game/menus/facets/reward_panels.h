@@ -24,6 +24,8 @@ public:
     virtual void closeGiftsPopup() = 0;
     virtual void ShowInHouseAds() = 0;
     virtual void handleAppInviteRewards() = 0;
+    /// Takes the invitation reward that the popup offers.
+    virtual void claimReward() = 0;
     /// Shows which buttons of the home screen have a reward waiting.
     virtual void CheckExclimationMarkOnButton() = 0;
 

@@ -25,6 +25,8 @@ public:
     virtual void handleSeasonAsPopup(bool enable) = 0;
     virtual void Active_DeActiveAllLeaguePopup(bool enable) = 0;
     virtual void Active_DeActiveNewPositionPopup(bool enable) = 0;
+    /// The season points that the last match won fly to the home card.
+    virtual void CallSeasonSliderAnimation() = 0;
 
 protected:
     ~MenuSeasonPanels() = default;
