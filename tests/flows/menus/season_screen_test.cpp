@@ -2,6 +2,7 @@
 #include "game/items/booster_handler.h"
 #include "game/menus/sale_booster_handler.h"
 #include "game/progression/achievements/data_handler.h"
+#include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
 #include "game/progression/tasks/task_designer.h"
@@ -78,6 +79,18 @@ TEST_F(SeasonScreen, ClaimsAndStagesCountForTheirTasksAndAchievements) {
     EXPECT_EQ(pass().MyCurrentStage(), SeasonHandler::stageCount);
     EXPECT_EQ(set[2].CurrentCount, 2);
     EXPECT_GT(achieved(ACHIEVEMNT_ID::REACH_TIER_20_IN_X_SEASON_PASS), lastStages);
+}
+
+TEST_F(SeasonScreen, ANewerSeasonOnTheServerShowsTheConfiguredNotice) {
+    launchInSeason();
+    wait(1);
+    const std::int64_t now = RewardEngine::getSystemCurrentSeconds();
+    SeasonHandler::setConfig(platform::Json::object({{"seasonID", 57},
+                                                     {"seasonStartTime", now - 86'400'000},
+                                                     {"seasonNoofDay", now + 86'400'000},
+                                                     {"Season_Update", "Season 57 needs the new version"}}));
+    wait(1);
+    EXPECT_TRUE(shows("Season 57 needs the new version"));
 }
 
 TEST_F(SeasonScreen, TheHomeCardPassesTheBoosterSaleOn) {
