@@ -79,9 +79,14 @@ protected:
 TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
     launch({.offline = true});
     app::enterMenu(*this);
-    EXPECT_FALSE(canTap("OpenEvents")) << "no event runs before a schedule";
+    EXPECT_FALSE(isUp("OpenEvents/Shine")) << "no event runs before a schedule";
+    tap("OpenEvents");
+    wait(0.5f);
+    EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION")) << "the entry says why none runs";
+    tap("Back");
     app::scheduleEvents();
     wait(0.5f);
+    EXPECT_TRUE(isUp("OpenEvents/Shine"));
     tap("OpenEvents");
     waitForControl("Play0");
     for (const char* card : {"Play0", "Play1", "Play2"})
@@ -95,8 +100,8 @@ TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
         ended.push(Json::object({{"ServerVersion", 2}, {"ServerStartTime", over - 1e9}, {"ServerEndTime", over}}));
     events().setConfig(Json::object({{"CarromEventList", ended}}));
     wait(0.5f);
-    EXPECT_FALSE(canTap("OpenEvents"));
-    UIManager::instance->Button_DiwaliEvent();
+    EXPECT_FALSE(isUp("OpenEvents/Shine"));
+    tap("OpenEvents");
     wait(0.5f);
     EXPECT_FALSE(canTap("Play0"));
     EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION")) << "offline";
@@ -280,6 +285,17 @@ private:
     platform::Provide<platform::Http> provided_{*this};
 };
 
+TEST_F(EventFlows, AnEventsSkinInThePickerCountsDownWithItsEvent) {
+    launchAtHome();
+    EventRewardHandler::getInstance()->strikerSkinList.push_back(
+        {.id = 21, .strikerName = "Rocket", .eventId = rotatingBoard});
+    UIManager::instance->Active_DeActiveStrikerSkin(true);
+    wait(1.5f);
+    ASSERT_TRUE(isUp("StrikerSkins/Content/Skin2/Time"));
+    EXPECT_EQ(engine::findNode("StrikerSkins/Content/Skin2/Time/Left")->get<engine::Label>()->text(),
+              slot(rotatingBoard).getEventTime(false));
+}
+
 using EventLeaderboard = EventFlows;
 
 TEST_F(EventLeaderboard, AskOnlyForTheEventsWithABoardAndShowWhatComes) {
@@ -316,6 +332,19 @@ TEST_F(EventLeaderboard, AskOnlyForTheEventsWithABoardAndShowWhatComes) {
     EXPECT_EQ(prize(0), "15");
     EXPECT_EQ(prize(1), "2500");
     EXPECT_EQ(prize(2), "") << "rank 101 wins nothing";
+
+    // A full board: all of its 100 ranks are rows of the list, the coin prizes of 51 to 100 among them.
+    rows.assign(101, {});
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].rank = int(i) + 1;
+    HttpRequest::worldEventLeaderBoardData = rows;
+    UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(1, false);
+    wait(0.2f);
+    EXPECT_EQ(UIEventLeaderboardPopup::Instance->worldPlayerData.size(), 100u);
+    ASSERT_TRUE(isUp("Rank99"));
+    EXPECT_EQ(engine::findNode("Rank99/Rank")->get<engine::Label>()->text(), "100");
+    EXPECT_EQ(prize(99), "2500");
+    EXPECT_FALSE(engine::findNode("Rank100"));
 }
 
 } // namespace
@@ -366,7 +395,7 @@ TEST_F(EventFlows, AtTheEndOfARunItsItemsGoBackAndTheStoreGoesUp) {
     for (const Strikers& striker : StrikerStoreData::instance->strikers)
         EXPECT_EQ(striker.strikerSkinValue, -1) << striker.name;
     EXPECT_GE(uploads.count, 1);
-    EXPECT_FALSE(canTap("OpenEvents"));
+    EXPECT_FALSE(isUp("OpenEvents/Shine"));
 }
 
 } // namespace
