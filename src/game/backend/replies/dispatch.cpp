@@ -113,7 +113,7 @@ void onErrorReply(HTTP_STATE operation, const Json& reply) {
     case GET_TIME_COUNTRY: return TimerHelper::timeReceivedFailed();
     case SEND_PUSH_NOTIFICATIONS: return PushHandler::Instance->onSentPushNotification(false);
     case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(false);
-    default: return refreshRankingScreen(operation, true);
+    default: return refreshRankingScreen(operation, FetchFault::refused);
     }
 }
 
@@ -128,7 +128,7 @@ void HttpRequest::responce(const Json& reply, HTTP_STATE state, const Json& obje
     } catch (const UnreadableReply& fault) {
         Debug::LogException(fault);
         // The screen that waits for it shows its error rather than wait for good.
-        refreshRankingScreen(state, true);
+        refreshRankingScreen(state, FetchFault::refused);
     }
 }
 
@@ -147,7 +147,7 @@ void onTransportFailure(HTTP_STATE operation) {
     } else if (operation == UPDATE_PROFILE_LEAGUEDATA) {
         LeagueDataHandler::instance->onSettlementAnswered(false);
     } else {
-        refreshRankingScreen(operation, true);
+        refreshRankingScreen(operation, FetchFault::unreachable);
     }
 }
 
