@@ -22,6 +22,7 @@
 #include "game/events/event_screens.h"
 #include "game/events/events_ui_manager.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
 #include "game/menus/ui_manager.h"
 #include "game/social/social_network_handler.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,11 @@ TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
     for (const char* card : {"Play0", "Play1", "Play2"})
         EXPECT_TRUE(canTap(card)) << card;
     EXPECT_TRUE(shows("Event ends in"));
+    // Each card names its event, and no two alike.
+    const std::set<std::string> names{EventHandler::title(0), EventHandler::title(1), EventHandler::title(2)};
+    EXPECT_EQ(names.size(), 3u);
+    for (const std::string& name : names)
+        EXPECT_TRUE(shows(name)) << name;
 
     tap("Back");
     const double over = EventHandler::getCurrentTimeInMillis() - 1;
@@ -148,6 +155,20 @@ TEST_F(EventFlows, TheRotatingBoardFailsOnTheSecondDryShotAndPaysItsScoreOnce) {
     EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
     wait(5);
     EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
+}
+
+TEST_F(EventFlows, TheRotatingBoardsResultIsTitledForItsEventWithNoMultiplierOverIt) {
+    launchAtHome();
+    app::runCommand(*this, "event 2");
+    dryShot();
+    dryShot();
+    waitForControl("GiveUp");
+    tap("GiveUp");
+    wait(6);
+    ASSERT_TRUE(canTap("EventContinue"));
+    ASSERT_TRUE(isUp("PlayType")) << "the match's result lies under the event's";
+    EXPECT_EQ(engine::findNode("PlayType")->get<engine::Label>()->text(), EventHandler::title(rotatingBoard));
+    EXPECT_FALSE(isUp("Rockets"));
 }
 
 TEST_F(EventFlows, AShotThatWinsAsItFailsShowsOnlyTheWin) {
