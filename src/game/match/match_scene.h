@@ -207,6 +207,10 @@ struct MatchScene {
     Ref<Node> offlineQuitMenu;
     Ref<Label> offlineQuitText;
     Ref<Image> challengeStrikerImage; ///< on the display
+    /// Beside the pieces to take, by `PieceColor`: those of the colours that the level lays out show.
+    std::vector<Ref<Node>> challengePieceIcons;
+    /// In the reward box, in place of a coin and XP line when the result pays neither.
+    Ref<Node> challengeNoReward;
 
     // The revive offer and the level's result panel.
     Ref<Node> revivePanel;

@@ -66,13 +66,14 @@ void MatchScene::describeScene(Fields& fields) {
     OPTIONAL_SCENE_FIELDS(hudChallanges, levelsParent, levelNumberText, totalStrikes, scoreChallanges,
                           challengeTimerText, objectiveTimerText, comboText, amazingImage, heartAnimator, heartBlink,
                           challengeSlider, activeStar, starPartciles, starAudios, offlineQuitMenu, offlineQuitText,
-                          challengeStrikerImage);
+                          challengeStrikerImage, challengePieceIcons);
     OPTIONAL_SCENE_FIELDS(revivePanel, timerText, timerTextFrame, VideoAdsButton, strikerImageInRevive, AllCombo,
                           challengeGameOverPanel, challengeComplete, challengeFailed, challengeActiveStar, levelText,
                           xpRewardText, xpRewardTextFrame, coinRewardText, coinRewardTextFrame, challengeCompleteRetry,
                           challengeCompleteNext, challengeWinComboText, challengeWinComboTextWithourReward,
                           challengeStarsCombo, challengeAllCombo, challengeStarsWithReward, challengeStarsWithoutReward,
-                          challengeAllComboWithReward, challengeAllComboWithoutReward, challegeWinConfetti);
+                          challengeAllComboWithReward, challengeAllComboWithoutReward, challegeWinConfetti,
+                          challengeNoReward);
     OPTIONAL_SCENE_FIELDS(addFriendBtn1, addFriendBtn2, addFriendPopUp, versionErrorPopUp, bragLoginPopup,
                           facebookLoginMsgPopup, facebookLoginMsgText, leaguePositionPanel);
 }
