@@ -1,4 +1,6 @@
+#include "app/driver/commands.h"
 #include "flows/menus/menu_test.h"
+#include "game/core/save_load.h"
 #include "game/items/booster_handler.h"
 #include "game/menus/sale_booster_handler.h"
 #include "game/progression/achievements/data_handler.h"
@@ -13,6 +15,10 @@ namespace {
 class SeasonScreen : public MenuTest {
 protected:
     static SeasonHandler& pass() { return *SeasonHandler::instance; }
+    static bool isUpNode(std::string_view path) {
+        const Node* node = engine::findNode(path);
+        return node && node->isShown();
+    }
 
     void launchInSeason() {
         launchAtHome();
@@ -91,6 +97,23 @@ TEST_F(SeasonScreen, ANewerSeasonOnTheServerShowsTheConfiguredNotice) {
                                                      {"Season_Update", "Season 57 needs the new version"}}));
     wait(1);
     EXPECT_TRUE(shows("Season 57 needs the new version"));
+}
+
+TEST_F(SeasonScreen, TheGoldNameOfTheVideoTrackShowsOnTheOwnPanelOfAMatch) {
+    launchInSeason();
+    SaveLoad::savedGames.setIsSeasonPassPurchased(true);
+    pass().AddSeasonPoint(pass().seasonStages[0].requiredPoints);
+    menu().Active_SeasonPanel();
+    wait(1.5f);
+    tap("Video1");
+    wait(0.5f);
+    EXPECT_TRUE(shows("Reward collected and applied!"));
+    ASSERT_TRUE(SaveLoad::savedGames.isSeasonPassGoldNameClaim);
+    back();
+    app::runCommand(*this, "match 0 1 0");
+    waitForScene("NewGame");
+    wait(3);
+    EXPECT_TRUE(isUpNode("Cards/LeftCard/Name/Gold"));
 }
 
 TEST_F(SeasonScreen, TheHomeCardPassesTheBoosterSaleOn) {
