@@ -1,4 +1,5 @@
 #include "flows/menus/menu_test.h"
+#include "game/backend/http_request_handler.h"
 #include "game/core/scene_names.h"
 #include "game/progression/reward_engine.h"
 
@@ -55,6 +56,16 @@ TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
     UIManager::ALoadMainMenu();
     // The day's login reward comes before the free coins.
     EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == DailyRewardPanel; }));
+}
+
+TEST_F(StartUp, AReturningPlayersDailyRewardOpensOnceTheMenuIsThere) {
+    inLaunch({}, [&] {
+        app::enterMenu(*this);
+        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::WELCOME_API);
+        ASSERT_TRUE(waitUntil([] { return PlayerProfileManager::instance->isUserPresent(); }));
+    });
+    launch({});
+    EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == DailyRewardPanel; }, 20));
 }
 
 TEST_F(StartUp, OneRewardComesUnaskedInARun) {

@@ -217,6 +217,9 @@ Task UIManager::startAdsLocadingTimer() {
     goTo(mainMenuPanel);
     if (isItemHelpDue())
         startItemHelp();
+    // The day's reward may have been counted while the menu was loading, when it could not open.
+    else if (RewardManager::SERVER_TIME_READY)
+        FirstTimeRewardShow();
 }
 
 void UIManager::DirectMoveOnBackKey() {
