@@ -413,6 +413,9 @@ private:
     void startItemHelp();
     void returnFromChallenge();
     Task startAdsLocadingTimer();
+    /// Rate-us interrupts no chest or reward: it opens once none is shown.
+    Task offerRateUs();
+    bool isRewardShowing() const;
 
     // login.cpp
     bool requireNetwork();
@@ -470,6 +473,7 @@ private:
     std::int64_t triggerAdCheckedTime = 0;
     TaskHandle interstitialWait;
     TaskHandle networkErrorWait;
+    TaskHandle rateUsWait;
 };
 
 } // namespace game
