@@ -17,13 +17,20 @@
 // For the body of `describe(Fields& fields)`, in a component or in a plain record that a component holds.
 
 /// References, and lists of them, must be bound by the scene file; plain values keep their defaults.
-#define SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, true, __VA_ARGS__)
-#define OPTIONAL_SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, false, __VA_ARGS__)
+#define SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, ::engine::Binding::required, __VA_ARGS__)
+/// A reference that some uses of the component leave unbound. Some scene binds it all the same, or the code that
+/// uses it would only ever do nothing: the test of every scene holds them to that (see binding_census.h).
+#define OPTIONAL_SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, ::engine::Binding::optional, __VA_ARGS__)
+/// References that a scene may leave out of every use: the optional parts of a general widget, or what only the
+/// testers' build binds.
+#define SCENE_FEATURES(...) fields.addAll(#__VA_ARGS__, ::engine::Binding::feature, __VA_ARGS__)
 /// A member function that events in scene files may call. It may take numbers, enumerations, booleans and strings;
 /// the load checks the arguments that a file writes.
 #define SCENE_HANDLER(method) fields.handler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
 
 namespace engine {
+
+enum class Binding { required, optional, feature };
 
 /// A component's scene fields and handlers, as its `describe` lists them.
 class Fields {
@@ -45,8 +52,11 @@ public:
     }
 
     template <class... Members>
-    void addAll(std::string_view names, bool required, Members&... members) {
-        (add(takeName(names), members, required), ...);
+    void addAll(std::string_view names, Binding binding, Members&... members) {
+        (add(takeName(names), members, binding == Binding::required), ...);
+        if (binding == Binding::feature)
+            for (std::size_t i = fields_.size() - sizeof...(Members); i < fields_.size(); ++i)
+                fields_[i].mayStayUnbound = true;
     }
 
     /// An enumeration that scene files write by name. The names stand in the order of the values 0, 1, 2, ...

@@ -131,7 +131,6 @@ struct MatchScene {
     Ref<Node> aim_booster_time_obj;
     Ref<Label> aim_booster_time;
     Ref<Node> BoosterAnimObject2; ///< shown while a booster is equipped
-    Ref<Animator> booster_anim;   ///< optional; runs meanwhile
     Ref<Node> booster_toast;      ///< too few gems: holds a label, and calls stopToast(0) once it is in
     Ref<Node> equipped_Toast;     ///< calls stopToast(2) once it is in
 

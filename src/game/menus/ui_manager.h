@@ -151,7 +151,6 @@ public:
     void Active_DeActiveNewPositionPopup(bool enable) { handleNewPositionAsPopup(enable); }
     void openInfoPanel(bool open);
     void Open_UsersNotFoundPopup(bool open);
-    void openChallengesRulesPanel();
     void Active_DeActiveStrikerSkin(bool show);
     void Active_DeActivePuckSkin(bool show);
     void Active_StrikerConformationPopup();

@@ -50,7 +50,6 @@ void MatchScene::describeScene(Fields& fields) {
     SCENE_FIELDS(aim_booster, aim_booster_count_obj, aim_Booster_count, aim_booster_gems_obj,
                  aim_Booster_Purchased_Gems, aim_booster_infinite_obj, aim_booster_time_obj, aim_booster_time,
                  BoosterAnimObject2, booster_toast, equipped_Toast);
-    OPTIONAL_SCENE_FIELDS(booster_anim);
     SCENE_FIELDS(quitPopUpPanel, quitMessageText, quitPopUpPanel_UserComfirm, permission_PopUpPanel, LoadingPanel);
 
     SCENE_FIELDS(gameOverObject, particleSystemPlayer, xpRewardTextOnResult, coinsRewardTextOnResult, doubleRewardCoin,

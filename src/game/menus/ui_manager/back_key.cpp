@@ -84,7 +84,7 @@ bool UIManager::backFromPopup() {
     }
     if (SocialManager::Instance && SocialManager::Instance->onBackKey())
         return true;
-    if (takeDown(widgets->challengesRulesPanel) || closeRemoveAdsPopup() || takeDown(widgets->boosetr_Sale))
+    if (closeRemoveAdsPopup() || takeDown(widgets->boosetr_Sale))
         return true;
     if (networkPanelAsPopup && isUp(widgets->networkError))
         takeDown(widgets->networkError);
