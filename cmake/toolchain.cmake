@@ -28,11 +28,28 @@ if(MOLD)
 endif()
 
 # Paths below the checkout are hashed relative to it, so that the cache serves checkouts in any folder, and a header is
-# served even when it is newer than the compilation that reads it, as in a fresh checkout. Headers are not
-# precompiled: a precompiled header holds the absolute paths of the checkout that made it, so the cache could serve
-# nothing that includes one to another folder.
+# served even when it is newer than the compilation that reads it, as in a fresh checkout. The libraries' files
+# precompile no headers: a precompiled header holds the absolute paths of the checkout that made it, so the cache could
+# serve nothing that includes one to another folder.
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
+    # For a target that precompiles headers (see tarnwick_precompile): the cache serves what includes one only when
+    # it may ignore the header's macros and time.
+    set(TARNWICK_PCH_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+
+# tarnwick_precompile(<target> <header>...) precompiles headers, given as <name>, for a target whose files the cache
+# serves to no other checkout anyway, such as a test program.
+function(tarnwick_precompile target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # Without its timestamp the header is the same file each time, so the cache serves it within the checkout.
+        target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+    if(TARNWICK_PCH_LAUNCHER)
+        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${TARNWICK_PCH_LAUNCHER}")
+    endif()
+endfunction()

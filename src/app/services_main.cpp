@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -39,8 +40,18 @@ sigset_t blockStopSignals() {
     return signals;
 }
 
+/// Every open connection takes a descriptor, and the usual soft limit of 1,024 is soon reached.
+void raiseDescriptorLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 int serveUntilStopped(const std::filesystem::path& folder, services::ServiceOptions options, std::int64_t start) {
     const sigset_t stopSignals = blockStopSignals();
+    raiseDescriptorLimit();
     const platform::SystemClock realClock;
     platform::SimulatedClock lockstepClock(start);
     options.lockstepClock = &lockstepClock;

@@ -148,6 +148,35 @@ std::string firstWholeCharacters(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, *std::prev(std::ranges::upper_bound(boundaries, end))));
 }
 
+namespace {
+
+bool isInvisible(char32_t code) {
+    constexpr std::pair<char32_t, char32_t> hidden[] = {
+        {0x0000, 0x001F}, {0x007F, 0x009F}, {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x115F, 0x1160},
+        {0x180E, 0x180E}, {0x200B, 0x200B}, {0x200E, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F},
+        {0x3164, 0x3164}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE007F},
+    };
+    return std::ranges::any_of(hidden,
+                               [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+} // namespace
+
+std::string withoutInvisibles(std::string_view text) {
+    std::string visible;
+    visible.reserve(text.size());
+    for (std::string_view rest = text; !rest.empty(); skipCharacter(rest)) {
+        const std::size_t length = sequenceLength(rest);
+        if (length > 0 && !isInvisible(firstCodePoint(rest)))
+            visible.append(rest.substr(0, length));
+    }
+    return visible;
+}
+
+std::string visibleName(std::string_view text) {
+    return trim(withoutInvisibles(text));
+}
+
 std::string trim(std::string_view text) {
     constexpr std::string_view space = " \t\n\v\f\r";
     const std::size_t first = text.find_first_not_of(space);

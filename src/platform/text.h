@@ -20,6 +20,13 @@ std::vector<std::size_t> characterBoundaries(std::string_view text);
 /// At most `count` code points, and no letter without its signs.
 std::string firstWholeCharacters(std::string_view text, std::size_t count);
 
+/// A text that another player wrote, as it may be shown: without control characters, the marks that change the
+/// direction of what follows, characters that show nothing at all (blank fillers, zero-width spaces, tags), and bytes
+/// that belong to no character. The joiners that emoji and Indic letters need stay.
+std::string withoutInvisibles(std::string_view text);
+/// The same, and without the ASCII white space at either end: empty if nothing visible is left.
+std::string visibleName(std::string_view text);
+
 /// Without the ASCII white space at either end.
 std::string trim(std::string_view text);
 /// Only ASCII letters change; the game's other scripts have no case.

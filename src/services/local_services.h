@@ -19,7 +19,7 @@ class RealtimeHost;
 struct ServiceOptions {
     /// A name or an address. The services trust whoever reaches them, so anything but loopback needs a trusted network.
     std::string listenAddress = "127.0.0.1";
-    /// How many devices can talk to the backend at the same moment.
+    /// The backend's threads kept ready for new connections; more start as they come.
     int backendWorkers = 8;
     /// Whether rooms and voice get a port. A lone device has them inside its own process instead.
     bool sharesRooms = false;

@@ -6,13 +6,15 @@
 #include "platform/http.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "services/mailbox_key.h"
 
 namespace services {
 
 namespace {
 
-constexpr const char* tokenFile = "push_token";
-constexpr std::size_t tokenDigits = 32;
+/// The key opens this installation's mailbox; its token, made from it, is what others see.
+constexpr const char* keyFile = "push_key";
+constexpr std::size_t keyDigits = 32;
 constexpr int gameAppId = 18;
 constexpr int timeoutSeconds = 10;
 
@@ -22,11 +24,12 @@ PushStandIn::PushStandIn(const std::filesystem::path& dataFolder, platform::Buil
                          platform::Http& http)
     : settings_(std::move(settings)), http_(http) {
     platform::DataFolder folder(dataFolder);
-    token_ = folder.read(tokenFile).value_or("");
-    if (token_.size() != tokenDigits) {
-        token_ = platform::secureRandomHex(tokenDigits);
-        folder.write(tokenFile, token_);
+    key_ = folder.read(keyFile).value_or("");
+    if (key_.size() != keyDigits) {
+        key_ = platform::secureRandomHex(keyDigits);
+        folder.write(keyFile, key_);
     }
+    token_ = pushTokenOf(key_);
 }
 
 void PushStandIn::start(std::function<void(std::string)> onToken, std::function<void(Message)> onMessage) {
@@ -56,7 +59,7 @@ void PushStandIn::poll() {
 void PushStandIn::fetch() {
     fetching_ = true;
     const platform::Json body =
-        platform::Json::object({{"appId", gameAppId}, {"secretKey", settings_.backendSecretKey}, {"token", token_}});
+        platform::Json::object({{"appId", gameAppId}, {"secretKey", settings_.backendSecretKey}, {"key", key_}});
     http_.send({.method = platform::HttpMethod::Post,
                 .url = settings_.backendUrl + "com/zyndar/api/client/social/TakePushMessages.php",
                 .headers = {{"Content-Type", "application/json"}},

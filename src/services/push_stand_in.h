@@ -16,7 +16,8 @@ namespace services {
 /// Stands in for the push service: the local backend keeps each player's messages in a mailbox, and this fetches those
 /// of its token every second. So two devices on one set of services reach each other, and nothing leaves them.
 ///
-/// The token is made once per data folder.
+/// The mailbox key is made once per data folder and never leaves this object but to fetch; the token that the game
+/// hands out is made from it (see mailbox_key.h).
 class PushStandIn final : public platform::PushMessaging, public DelayedAnswers {
 public:
     PushStandIn(const std::filesystem::path& dataFolder, platform::BuildSettings settings, platform::Http& http);
@@ -40,6 +41,7 @@ private:
 
     platform::BuildSettings settings_;
     platform::Http& http_;
+    std::string key_;
     std::string token_;
     std::function<void(Message)> onMessage_;
     bool started_ = false;

@@ -71,6 +71,25 @@ TEST(Text, IsCutOnlyBetweenWholeCharacters) {
         EXPECT_EQ(characterBoundaries(text), boundaries) << text;
 }
 
+TEST(Text, AnotherPlayersNameKeepsOnlyWhatShows) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\u202Eevil", "evil"},                 // an override that would show it backwards
+        {"a\u2066b\u2069\u200Fc\u061C", "abc"}, // isolates and direction marks
+        {"b\ae\x7Fl\u0085l\r\n", "bell"},       // controls of both ranges
+        {"\u200Bx\u2060\uFEFF\u00AD", "x"},     // zero-width spaces and joiners of words, a soft hyphen
+        {"\u3164\u115F\uFFA0 ", ""},            // blank fillers, so that a name looks empty
+        {"\U000E0041\U000E007F", ""},           // tags
+        {"\xC0\x80"
+         "a\xFF",
+         "a"},                                                                    // bytes of no character
+        {"👩\u200d👧 क्ष \u0d28\u0d4d\u200d", "👩\u200d👧 क्ष \u0d28\u0d4d\u200d"}, // joiners that letters need
+        {"  Ravi  ", "Ravi"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(visibleName(text), shown) << text;
+    EXPECT_EQ(withoutInvisibles(" a\u202Eb "), " ab ");
+}
+
 TEST(Text, ParsesOnlyWholeNumbers) {
     EXPECT_EQ(parseInt(" +12 "), 12);
     EXPECT_EQ(parseDouble("2.5"), 2.5);

@@ -10,7 +10,7 @@
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 
@@ -27,8 +27,8 @@ void forgetSeasonProgress() {
     for (const char* key : {SeasonHandler::storageKey, "panel_scroll"})
         if (prefs().hasKey(key))
             prefs().deleteKey(key);
-    if (UIManager::instance && UIManager::instance->seasonAsPopup)
-        UIManager::instance->handleSeasonAsPopup(false);
+    if (MenuSeasonPanels::instance && MenuSeasonPanels::instance->seasonAsPopup)
+        MenuSeasonPanels::instance->handleSeasonAsPopup(false);
 }
 
 void takeOffSkins() {

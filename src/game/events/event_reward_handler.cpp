@@ -5,7 +5,7 @@
 #include "game/events/event_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
 #include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
@@ -59,14 +59,14 @@ void keep(EventRewardHandler& lists, const EventRewardData& reward, int eventId)
 }
 
 void claimOnly(bool& flag) {
-    UIManager::is_Claim_Striker = UIManager::is_Claim_Pucks = UIManager::is_Claim_Frames = false;
-    UIManager::is_Claim_Avatar = UIManager::is_Claim_Board = false;
+    MenuClaims::is_Claim_Striker = MenuClaims::is_Claim_Pucks = MenuClaims::is_Claim_Frames = false;
+    MenuClaims::is_Claim_Avatar = MenuClaims::is_Claim_Board = false;
     flag = true;
 }
 
 void flyToCounter(Node& source, EffectType effect) {
-    if (UIManager::instance && UIManager::instance->coinAdder)
-        UIManager::instance->coinAdder->addCoin(source.position(), flyingIcons, effect);
+    if (MenuClaims::instance && MenuClaims::instance->coinAdder)
+        MenuClaims::instance->coinAdder->addCoin(source.position(), flyingIcons, effect);
 }
 
 void uploadStore() {
@@ -127,25 +127,25 @@ void EventRewardHandler::ClaimReward(int currentEventId, int rewardIndex, Node& 
         SaveLoad::savedGames.addBooster(reward.RewardValue);
         break;
     case EventRewardType::SeasonalPuck:
-        claimOnly(UIManager::is_Claim_Pucks);
+        claimOnly(MenuClaims::is_Claim_Pucks);
         audio().Play_StarBlast();
         keep(*this, reward, currentEventId);
         AssignIconOnPuck(reward.Id);
         break;
     case EventRewardType::SeasonalStriker:
-        claimOnly(UIManager::is_Claim_Striker);
+        claimOnly(MenuClaims::is_Claim_Striker);
         audio().Play_StarBlast();
         keep(*this, reward, currentEventId);
         AssignIconOnStriker(reward.Id);
         break;
     case EventRewardType::SeasonalFrame:
-        claimOnly(UIManager::is_Claim_Frames);
+        claimOnly(MenuClaims::is_Claim_Frames);
         audio().Play_StarBlast();
         keep(*this, reward, currentEventId);
         AssignIconOnFrame(reward.Id);
         break;
     case EventRewardType::SeasonalAvatar:
-        claimOnly(UIManager::is_Claim_Avatar);
+        claimOnly(MenuClaims::is_Claim_Avatar);
         audio().Play_StarBlast();
         keep(*this, reward, currentEventId);
         AssignIconOnAvatar(reward.Id);

@@ -15,7 +15,7 @@
 #include "game/events/event_screens.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
 #include "game/menus/ui_manager/menu_access.h"
 
 #include <fmt/core.h>
@@ -216,9 +216,9 @@ void UIEventRewards::PlaySliderAnim() {
         return;
     }
     ResetButtonsSize();
-    if (PlayWithTickets && CurrentTokensContents && UIManager::instance && UIManager::instance->coinAdder)
-        UIManager::instance->coinAdder->addCoin(PlayWithTickets->position(), 0, EffectType::TYPE_EVENT_OBJ_TO_HUD, true,
-                                                CurrentTokensContents, 10);
+    if (PlayWithTickets && CurrentTokensContents && MenuClaims::instance && MenuClaims::instance->coinAdder)
+        MenuClaims::instance->coinAdder->addCoin(PlayWithTickets->position(), 0, EffectType::TYPE_EVENT_OBJ_TO_HUD,
+                                                 true, CurrentTokensContents, 10);
     const float to = static_cast<float>(held) / maximum;
     std::vector<Ref<UIEventRewardItem>> claimable;
     for (const Ref<UIEventRewardItem>& item : rewardItems)

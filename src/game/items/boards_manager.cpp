@@ -4,7 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/items/item_card.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/item_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
@@ -32,7 +32,7 @@ SCENE_COMPONENT(BoardsManager);
 BoardsManager::BoardsManager() : ItemStore(ItemKind::Board, StrikerStoreData::newBoardKey) {}
 
 void BoardsManager::switchConfirmation(bool open) {
-    UIManager& menu = *UIManager::instance;
+    MenuItemPanels& menu = *MenuItemPanels::instance;
     open ? menu.Active_BoardConformationPopup() : menu.DeActive_BoardConformationPopup();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/scene/fields.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/timer_helper.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/physics/change_striker_position.h"
 
@@ -32,7 +32,7 @@ void BoosterHandler::setConfig(const platform::Json& config) {
     if (!campaign)
         return;
     GlobalInfo::booster_Infinite_index = *campaign;
-    if (!UIManager::instance.wasSet() || UIManager::instance->currentState == GameState::matchMakingPanel)
+    if (!MenuNavigation::instance.wasSet() || MenuNavigation::instance->currentState == GameState::matchMakingPanel)
         return;
 
     const int offered = preferences().getInt(booster_keys::offeredCampaign, noCampaign);

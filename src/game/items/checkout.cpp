@@ -4,7 +4,7 @@
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/items/iap_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/item_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 
 #include <array>
@@ -79,7 +79,8 @@ Checkout::Payment Checkout::payCoins(int amount, const Purpose& purpose) {
     const std::int64_t gems = EconomyManager::ConvertCoinsToGems(missing);
     if (economy().masterDiamonds() < gems)
         return Payment::Refused;
-    UIManager::instance->handleConversionAsPopup(true, missing, gems, UIManager::ConversionType::strikerUpgrade);
+    MenuItemPanels::instance->handleConversionAsPopup(true, missing, gems,
+                                                      MenuItemPanels::ConversionType::strikerUpgrade);
     return Payment::Converting;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/items/booster_handler.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/offers.h"
 #include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
@@ -31,7 +31,7 @@ private:
 
     void Button_Collect_Diwali_Bonus() {
         coinAnimation->play();
-        UIManager::isDiwaliPopup = false;
+        MenuOffers::isDiwaliPopup = false;
         audio().Play_ClaimCoin();
         economy().AddCoins(bonusCoins, false, false);
         CustomAnalytics::Instance()->DiwaliOfferCalim();

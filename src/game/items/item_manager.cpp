@@ -5,7 +5,8 @@
 #include "game/ads_analytics/reports.h"
 #include "game/items/item_store.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
+#include "game/menus/facets/item_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
@@ -21,11 +22,11 @@ void ItemManager::describe(Fields& fields) {
 
 void ItemManager::onEnable() {
     firstOpeneAssign();
-    if (std::exchange(UIManager::is_Claim_Striker, false))
+    if (std::exchange(MenuClaims::is_Claim_Striker, false))
         ActiveItemPanel(ItemKind::Striker);
-    else if (std::exchange(UIManager::is_Claim_Pucks, false))
+    else if (std::exchange(MenuClaims::is_Claim_Pucks, false))
         ActiveItemPanel(ItemKind::Puck);
-    else if (std::exchange(UIManager::is_Claim_Board, false))
+    else if (std::exchange(MenuClaims::is_Claim_Board, false))
         ActiveItemPanel(ItemKind::Board);
 }
 
@@ -35,11 +36,11 @@ void ItemManager::onDisable() {
 }
 
 void ItemManager::firstOpeneAssign() {
-    UIManager::instance->itemsExlamation->setActive(false);
-    showTab(UIManager::showingHelpForItems ? ItemKind::Puck : ItemKind::Striker);
-    if (UIManager::showingHelpForItems) {
+    MenuItemPanels::instance->itemsExlamation->setActive(false);
+    showTab(MenuItemPanels::showingHelpForItems ? ItemKind::Puck : ItemKind::Striker);
+    if (MenuItemPanels::showingHelpForItems) {
         reportTutorialEvent(TutorialEvent::ItemsOpened);
-        UIManager::instance->Active_FTUEPanel(FTUE_CHOOSE_PUCK);
+        MenuItemPanels::instance->Active_FTUEPanel(FTUE_CHOOSE_PUCK);
     }
 }
 

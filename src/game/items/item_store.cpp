@@ -6,8 +6,8 @@
 #include "game/items/item_card.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_widgets.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/shine_effector.h"
-#include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "platform/random.h"
 
@@ -126,7 +126,7 @@ void ItemStore::finishUnlock(bool isUnlocked) {
     const std::optional<Item> item = beingPaid;
     Button_Cancel();
     if (!isUnlocked)
-        UIManager::instance->handleShopPopup(true);
+        MenuNavigation::instance->handleShopPopup(true);
     else if (item)
         handOver(*item);
 }

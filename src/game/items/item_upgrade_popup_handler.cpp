@@ -8,7 +8,8 @@
 #include "game/items/item_widgets.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/ui_manager/menu_access.h"
 
 #include <array>
@@ -86,7 +87,7 @@ void ItemUpgradePopupHandler::AssignItemData() {
     }
     buyClicked = false;
     AssignTextValue(*offer);
-    UIManager::instance->handleItemAsPopup(true);
+    MenuItemPanels::instance->handleItemAsPopup(true);
 }
 
 void ItemUpgradePopupHandler::AssignTextValue(Item item) {
@@ -139,9 +140,9 @@ void ItemUpgradePopupHandler::actualStrikerUpgrade(bool upgradeStriker, int stri
 
 void ItemUpgradePopupHandler::close(bool isPaid) {
     offer.reset();
-    UIManager::instance->handleItemAsPopup(false);
+    MenuItemPanels::instance->handleItemAsPopup(false);
     if (!isPaid)
-        UIManager::instance->handleShopPopup(true);
+        MenuNavigation::instance->handleShopPopup(true);
 }
 
 } // namespace game

@@ -9,7 +9,7 @@
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
 
 namespace game {
 
@@ -57,7 +57,7 @@ void OfflineBoardItemUI::Unlock() {
 
 void OfflineBoardItemUI::actualUnlock(bool isUnlocked) {
     if (!isUnlocked) {
-        UIManager::instance->handleShopPopup(true);
+        MenuNavigation::instance->handleShopPopup(true);
         return;
     }
     board.grant();

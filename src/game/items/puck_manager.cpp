@@ -7,7 +7,7 @@
 #include "game/events/event_reward_handler.h"
 #include "game/items/item_card.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/item_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
 
@@ -65,7 +65,7 @@ public:
 
 private:
     void selectPuck() { PuckManager::instance->SelectPuckStyle(item().id); }
-    void Button_PuckOtherSkin() { UIManager::instance->Active_DeActivePuckSkin(true); }
+    void Button_PuckOtherSkin() { MenuItemPanels::instance->Active_DeActivePuckSkin(true); }
 };
 
 } // namespace
@@ -76,20 +76,20 @@ SCENE_COMPONENT(PuckManager);
 PuckManager::PuckManager() : ItemStore(ItemKind::Puck, StrikerStoreData::newPuckKey) {}
 
 void PuckManager::SelectPuckStyle(int puckNumber) {
-    if (UIManager::showingHelpForItems) {
+    if (MenuItemPanels::showingHelpForItems) {
         if (puckNumber != giftPuck)
             return;
         // A profile that was restored since the help began may own the gift already.
         if (Item{ItemKind::Puck, giftPuck}.isUsable())
             endItemHelp();
         else
-            UIManager::instance->Active_FTUEPanel(FTUE_CONFIRM_PUCK);
+            MenuItemPanels::instance->Active_FTUEPanel(FTUE_CONFIRM_PUCK);
     }
     choose(puckNumber);
 }
 
 void PuckManager::switchConfirmation(bool open) {
-    UIManager& menu = *UIManager::instance;
+    MenuItemPanels& menu = *MenuItemPanels::instance;
     open ? menu.Active_PuckConformationPopup() : menu.DeActive_PuckConformationPopup();
 }
 
@@ -108,22 +108,22 @@ void PuckManager::beforeGrant(Item item) {
 }
 
 void PuckManager::endItemHelp() {
-    if (std::exchange(UIManager::showingHelpForItems, false)) {
+    if (std::exchange(MenuItemPanels::showingHelpForItems, false)) {
         reportTutorialEvent(TutorialEvent::PuckTaken);
-        UIManager::instance->Active_FTUEPanel(FTUE_PUCK_TAKEN);
+        MenuItemPanels::instance->Active_FTUEPanel(FTUE_PUCK_TAKEN);
     }
     PlayerProfileManager::setIsItemHelpShown(true);
 }
 
 /// The list stands still while the item help points into it.
 void PuckManager::DeActiveScroll() {
-    scrollRect->setInteractable(!UIManager::showingHelpForItems);
+    scrollRect->setInteractable(!MenuItemPanels::showingHelpForItems);
 }
 
 void PuckManager::afterDrawing(bool hasJustOpened) {
     DeActiveScroll();
     if (hasJustOpened)
-        SnapTo(UIManager::showingHelpForItems ? cardOf(giftPuck) : lastNewCard(true));
+        SnapTo(MenuItemPanels::showingHelpForItems ? cardOf(giftPuck) : lastNewCard(true));
 }
 
 Task PuckManager::PlayParticle(int id) {

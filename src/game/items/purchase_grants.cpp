@@ -8,7 +8,9 @@
 #include "game/items/shop_data_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/offers.h"
 #include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
@@ -23,7 +25,7 @@ constexpr int bundleGems = 350;
 constexpr int bundleBoosters = 85;
 
 bool isItemPopupOpen() {
-    return UIManager::instance && UIManager::instance->ItemAsPopup;
+    return MenuItemPanels::instance && MenuItemPanels::instance->ItemAsPopup;
 }
 
 Ref<ItemStore> tabOf(ItemKind kind) {
@@ -90,8 +92,8 @@ void grantTickets(EventType type) {
 }
 
 void grantFestivalBundle() {
-    if (UIManager::instance)
-        UIManager::instance->Close_IndependenceDayOffer_Popup();
+    if (MenuOffers::instance)
+        MenuOffers::instance->Close_IndependenceDayOffer_Popup();
     storeNumber(menu_keys::bundleBought, 1);
     SaveLoad::savedGames.isRemoveAds = true;
     economy().AddCoins(bundleCoins, false, false);
@@ -103,11 +105,11 @@ void grantFestivalBundle() {
 
 void IAP_Manager::GiveReward(std::string_view PurchaseId) {
     static constexpr std::pair<Id, void (*)()> singleProducts[] = {
-        {removeAds, UIManager::removeAdsSucesss},
-        {removeAds_40_off, UIManager::removeAdsSucesss_40_Off},
-        {removeAds_80_off, UIManager::removeAdsSucesss_80_Off},
-        {removeAds_newYear, [] { UIManager::removeAds_NewYear_Sucesss(true); }},
-        {removeAds_newYear1, [] { UIManager::removeAds_NewYear_Sucesss(false); }},
+        {removeAds, MenuOffers::removeAdsSucesss},
+        {removeAds_40_off, MenuOffers::removeAdsSucesss_40_Off},
+        {removeAds_80_off, MenuOffers::removeAdsSucesss_80_Off},
+        {removeAds_newYear, [] { MenuOffers::removeAds_NewYear_Sucesss(true); }},
+        {removeAds_newYear1, [] { MenuOffers::removeAds_NewYear_Sucesss(false); }},
         {event_ticket_Pack, grantTicketsForAllEvents},
         {event_ticket_Pack1, [] { grantTickets(EventType::CHALLENGE); }},
         {event_ticket_Pack2, [] { grantTickets(EventType::MULTIPLAYER); }},
@@ -129,9 +131,9 @@ void IAP_Manager::GiveReward(std::string_view PurchaseId) {
 }
 
 void IAP_Manager::onPurchaseFailed() {
-    if (!UIManager::instance)
+    if (!MenuNavigation::instance)
         return;
-    if (UIManager::instance->currentState == GameState::ShopPanel) {
+    if (MenuNavigation::instance->currentState == GameState::ShopPanel) {
         if (ShopDataManager::Insatnce)
             ShopDataManager::Insatnce->Active_PurchasefailPopup();
         return;

@@ -6,8 +6,8 @@
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/lookup.h"
 #include "game/items/iap_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/shine_effector.h"
-#include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "platform/random.h"
 
@@ -57,7 +57,7 @@ void ShopDataManager::describe(Fields& fields) {
     SCENE_HANDLER(Show_Coin_RewardAds);
     SCENE_HANDLER(Show_Gems_RewardAds);
     fields.handler("BuyProduct", [](int packID) { Do_InAppPurchase(packID); });
-    fields.handler("disablePopupFromButton", [] { UIManager::instance->handleShopPopup(false); });
+    fields.handler("disablePopupFromButton", [] { MenuNavigation::instance->handleShopPopup(false); });
 }
 
 void ShopDataManager::onEnable() {

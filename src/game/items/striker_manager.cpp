@@ -10,7 +10,9 @@
 #include "game/items/item_widgets.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
 
@@ -67,7 +69,7 @@ private:
     void Button_StrikerOtherSkin() { StrikerManager::instance->openSkinChooser(); }
     void upgradeStriker() {
         if (!StrikerManager::instance->isFTUEActive &&
-            !UIManager::instance->ftueObject.at(FTUE_STRIKER_SKIN)->isActive())
+            !MenuItemPanels::instance->ftueObject.at(FTUE_STRIKER_SKIN)->isActive())
             StrikerManager::instance->UpgradeStriker(item().id);
     }
 
@@ -94,7 +96,7 @@ void StrikerManager::onDisable() {
 }
 
 void StrikerManager::switchConfirmation(bool open) {
-    UIManager& menu = *UIManager::instance;
+    MenuItemPanels& menu = *MenuItemPanels::instance;
     open ? menu.Active_StrikerConformationPopup() : menu.DeActive_StrikerConformationPopup();
 }
 
@@ -113,7 +115,7 @@ void StrikerManager::UpgradeStriker(int strikerNo) {
 void StrikerManager::actualUpgrade(bool upgradeStriker, int strikerNumber) {
     isUPgrading = false;
     if (!upgradeStriker) {
-        UIManager::instance->handleShopPopup(true);
+        MenuNavigation::instance->handleShopPopup(true);
         return;
     }
     grantUpgrade(strikerOf(strikerNumber));
@@ -128,13 +130,13 @@ Task StrikerManager::PlayParticle(int id) {
 }
 
 void StrikerManager::offerSkinHint() {
-    const bool isLeavingForAnotherTab = UIManager::is_Claim_Pucks || UIManager::is_Claim_Board;
+    const bool isLeavingForAnotherTab = MenuClaims::is_Claim_Pucks || MenuClaims::is_Claim_Board;
     if (preferences().getInt(skinHintKey) == SKIN_HINT_DONE || isLeavingForAnotherTab ||
         Item::inUse(ItemKind::Striker).isLent())
         return;
     isFTUEActive = true;
     storeNumber(skinHintKey, SKIN_HINT_SHOWING);
-    UIManager::instance->Active_FTUEPanel(FTUE_STRIKER_SKIN);
+    MenuItemPanels::instance->Active_FTUEPanel(FTUE_STRIKER_SKIN);
 }
 
 /// Once the list has moved to the skin button, it stays there until that is tapped.
@@ -145,10 +147,10 @@ void StrikerManager::ListenerMethod() {
 
 void StrikerManager::openSkinChooser() {
     isFTUEActive = false;
-    UIManager::instance->ftueObject.at(FTUE_STRIKER_SKIN)->setActive(false);
+    MenuItemPanels::instance->ftueObject.at(FTUE_STRIKER_SKIN)->setActive(false);
     scrollRect->setInteractable(true);
     storeNumber(skinHintKey, SKIN_HINT_DONE);
-    UIManager::instance->Active_DeActiveStrikerSkin(true);
+    MenuItemPanels::instance->Active_DeActiveStrikerSkin(true);
 }
 
 std::string StrikerManager::getTypeName(StrikerType type) {

@@ -6,7 +6,7 @@
 #include "game/localisation/localise.h"
 #include "game/localisation/localization_manager.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
 
 namespace game {
 namespace {
@@ -47,7 +47,7 @@ void LanguageSelectionHandler::Use() {
 
 void LanguageSelectionHandler::close() {
     AudioManager::_obj->Play_ButtonClick();
-    UIManager::instance->Close_LanguagePanel();
+    MenuNavigation::instance->Close_LanguagePanel();
 }
 
 void LanguageSelectionHandler::updateUi() {

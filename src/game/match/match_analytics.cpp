@@ -13,7 +13,7 @@
 #include "game/events/event_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/rules/seats.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/match_choice.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
 
@@ -47,7 +47,7 @@ int eventLevelNumber() {
 
 void reportStartAgainstOthers() {
     const Standing now;
-    const UIManager& menu = *UIManager::instance;
+    const MenuMatchChoice& menu = *MenuMatchChoice::instance;
     const bool fourSeats = rules::hasFourSeats(mode());
     if (isOnline()) {
         analytics().OnlineGameStart(BotsHelper::isItBotsGame(), now.day, now.matches, now.gems, now.coins, now.level,
@@ -64,7 +64,7 @@ void reportResultAgainstOthers(bool won) {
     constexpr int firstMilestone = 10; // matches
     constexpr int secondMilestone = 20;
     const Standing now;
-    const UIManager& menu = *UIManager::instance;
+    const MenuMatchChoice& menu = *MenuMatchChoice::instance;
     const bool fourSeats = rules::hasFourSeats(mode());
     if (isOnline()) {
         analytics().OnlineGameOver(BotsHelper::isItBotsGame(), now.day, now.matches, now.gems, now.coins, now.level,
@@ -96,7 +96,7 @@ void reportStart() {
         return;
     }
     AnalyticsData::IncrementMatchesPlayed(isOnline(), rules::hasFourSeats(mode()));
-    if (!EventConstants::IS_EVENT_MODE_ON && UIManager::instance.wasSet())
+    if (!EventConstants::IS_EVENT_MODE_ON && MenuMatchChoice::instance.wasSet())
         reportStartAgainstOthers();
 }
 
@@ -106,7 +106,7 @@ void reportEnd(bool won) {
 
 void reportResult(bool won) {
     AnalyticsData::IncrementResultValues(isOnline(), won);
-    if (!EventConstants::IS_EVENT_MODE_ON && UIManager::instance.wasSet())
+    if (!EventConstants::IS_EVENT_MODE_ON && MenuMatchChoice::instance.wasSet())
         reportResultAgainstOthers(won);
 }
 

@@ -1,6 +1,18 @@
 #pragma once
 
 #include "game/core/match_types.h"
+#include "game/menus/facets/claims.h"
+#include "game/menus/facets/event_panels.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/match_choice.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/offers.h"
+#include "game/menus/facets/profile_panels.h"
+#include "game/menus/facets/quest_panels.h"
+#include "game/menus/facets/reward_panels.h"
+#include "game/menus/facets/season_panels.h"
+#include "game/menus/facets/social_panels.h"
+#include "game/menus/facets/start_up.h"
 #include "game/menus/game_state.h"
 #include "game/prelude.h"
 
@@ -19,83 +31,57 @@ struct RemoveAdsOffer;
 struct ScreenStyle;
 
 /// The controller of the scene "MainMenu": which screen and popups show, and what their buttons do.
-/// Each section below is implemented in the file of ui_manager/ that it names.
-class UIManager : public Component {
+/// Each section below is implemented in the file of ui_manager/ that it names. The rest of the game reaches it through
+/// the facets of facets/, which it implements; this header is for the menu's own files and the driver.
+class UIManager : public Component,
+                  public MenuNavigation,
+                  public MenuStartUp,
+                  public MenuMatchChoice,
+                  public MenuProfilePanels,
+                  public MenuClaims,
+                  public MenuRewardPanels,
+                  public MenuOffers,
+                  public MenuEventPanels,
+                  public MenuQuestPanels,
+                  public MenuSeasonPanels,
+                  public MenuItemPanels,
+                  public MenuSocialPanels {
 public:
-    enum class ConversionType { strikerUpgrade, strikerUnlock, none };
-
     UIManager();
     ~UIManager() override;
 
     static inline Instance<UIManager> instance;
-    /// Raised when a task or achievement reward may have become claimable.
-    static inline Signal<> completeMove;
     static inline Signal<> OnBackPressFromDevice;
 
-    static inline bool showingHelpForItems = false;
     static inline bool isDeleteInGameProfile = false;
-    static inline bool isProfileUpdate = false;
-
-    // A won reward of this kind waits to be chosen.
-    static inline bool is_Claim_Striker = false;
-    static inline bool is_Claim_Pucks = false;
-    static inline bool is_Claim_Frames = false;
-    static inline bool is_Claim_Avatar = false;
-    static inline bool is_Claim_Board = false;
 
     // Offers that are up; they take the back key.
-    static inline bool isDiwaliPopup = false;
     static inline bool isInfiniteBoosterPopupShown = false;
     static inline bool boooster_introduce_popup = false;
     static inline bool isIndependenceDayOfferShown = false;
     static inline bool isIndependenceDayOfferShownFirst = false;
     static inline bool openFromButton_IndependenceDayOffer = false;
 
-    GameState currentState = GameState::None;
     GameState preveState = GameState::None;
-    GameMode selectedGameMode = GameMode::playWithComputer;
-    int gamePlayerMode = 0; ///< 0 one against one, 1 two against two.
-    int game = 0;           ///< The chosen play type, numbered like `PlayType`.
     bool isSameDevice = false;
-    bool isJoinRoom = false;
-    bool isPushMatch = false;
     bool isInboxClicked = false;
     bool isSocialBtnClicked = false;
-    int framePicNumber = 0;
 
     // Popups that are open.
     bool ProfileAsPopup = false;
     bool EditProfileAsPopup = false;
-    bool ItemAsPopup = false;
     bool ConversionAsPopup = false;
     bool InviteAsPopup = false;
-    bool NewPositionAsPopup = false;
     bool allLeagueAsPopup = false;
-    bool seasonAsPopup = false;
-    bool seasonpanel_bool = false;
-    bool networkPanelAsPopup = false;
     bool isFacebookMsgPopupOpen = false;
     bool isBoosterPopup = false;
     ConversionType currentConversionType = ConversionType::none;
 
-    // The scene objects that other subsystems reach. The rest are in ui_manager/menu_widgets.h.
-    Ref<CoinAdder> coinAdder;
-    EnumList<FtueOverlay, Ref<Node>> ftueObject;
-    Ref<Node> strikerSkinObject;
-    Ref<Node> puckSkinObject;
-    Ref<Node> itemsExlamation;
-    Ref<Node> giftPopup;
-    Ref<Node> userBlockedPopup;
-    Ref<Node> userExistPopup;
-    Ref<Node> closeButtonNewPositionPopUP;
-    Ref<Node> DiwaliEventPopup;
-    Ref<Node> EventTicketPurchasePopupPanel;
-    Ref<Node> EventMainMenuPopupPanel, EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas;
-    Ref<Toggle> onlineGamecameraMovement;
-    // The quest menu and the two progress banners.
-    Ref<Node> QuestMenu, QuestProgressMenu, AchievementUnlockMenu;
+    // The fields that other subsystems reach are in the facets; the other scene objects are in
+    // ui_manager/menu_widgets.h.
 
     void describe(Fields& fields) override;
+    Node& node() const override { return Component::node(); }
 
     // screens.cpp
 
@@ -103,23 +89,22 @@ public:
     void declare(const MenuScreen& screen);
     void declare(MenuPopup& popup);
     /// Shows a screen. The caller has already moved `preveState` and `currentState` on.
-    void ActivePanel(GameState gameState, bool isPopup, bool isBottomPanel, int upperPanelnumber, bool showAd);
+    void ActivePanel(GameState gameState, bool isPopup, bool isBottomPanel, int upperPanelnumber, bool showAd) override;
     void Open_CannotConnectPanel();
     void Open_LanguageChangePanel();
-    void Close_LanguagePanel();
-    void openNetworkError();
-    void Active_NetworkErrorPopup();
-    void Active_RoomFull();
-    void ActiveRoomOccupied();
-    void ActiveInvalidCodePanel();
-    static void ALoadMainMenu();
+    void Close_LanguagePanel() override;
+    void openNetworkError() override;
+    void Active_NetworkErrorPopup() override;
+    void Active_RoomFull() override;
+    void ActiveRoomOccupied() override;
+    void ActiveInvalidCodePanel() override;
     void onNetworkError() {}
 
     // bottom_bar.cpp
     void switchButtonsActivity(int btnIndex);
-    void Button_HomeButton();
-    void GotoMainMenu() { Button_HomeButton(); }
-    void Button_ItemButton();
+    void Button_HomeButton() override;
+    void GotoMainMenu() override { Button_HomeButton(); }
+    void Button_ItemButton() override;
     void Button_ItemButton(int item);
     void Button_ShopButton();
     void Button_SocialButton();
@@ -127,38 +112,39 @@ public:
     void onClickInboxBtn();
     void Button_LeaderBoards();
     void Button_Setting();
-    void Button_DiwaliEvent();
+    void Button_DiwaliEvent() override;
     void Active_DeActive_AllButtonPanel();
     void enable_disable_All_Button();
     void Active_LoadingPanel();
     /// The social screen, on one of its tabs, once the friends have been fetched.
-    void openSocialScreen(int tab);
+    void openSocialScreen(int tab) override;
     /// The same at once, with the lists as they are.
     void showSocialScreen(int tab, bool fetch);
-    void closeSocialScreen();
+    void closeSocialScreen() override;
 
     // popup_switches.cpp
-    void handleProfileAsPopup(bool enable);
+    void handleProfileAsPopup(bool enable) override;
     void handleEditProfileAsPopup(bool enable);
     void handleInviteAsPopup(bool enable);
-    void handleItemAsPopup(bool enable);
-    void handleConversionAsPopup(bool enable, std::int64_t coins, std::int64_t diamonds, ConversionType conversion);
-    void handleSeasonAsPopup(bool enable);
+    void handleItemAsPopup(bool enable) override;
+    void handleConversionAsPopup(bool enable, std::int64_t coins, std::int64_t diamonds,
+                                 ConversionType conversion) override;
+    void handleSeasonAsPopup(bool enable) override;
     void handleNewPositionAsPopup(bool enable);
     void handleAllLeagueAsPopup(bool enable);
-    void handleShopPopup(bool enable);
-    void Active_DeActiveAllLeaguePopup(bool enable) { handleAllLeagueAsPopup(enable); }
-    void Active_DeActiveNewPositionPopup(bool enable) { handleNewPositionAsPopup(enable); }
+    void handleShopPopup(bool enable) override;
+    void Active_DeActiveAllLeaguePopup(bool enable) override { handleAllLeagueAsPopup(enable); }
+    void Active_DeActiveNewPositionPopup(bool enable) override { handleNewPositionAsPopup(enable); }
     void openInfoPanel(bool open);
-    void Open_UsersNotFoundPopup(bool open);
-    void Active_DeActiveStrikerSkin(bool show);
-    void Active_DeActivePuckSkin(bool show);
-    void Active_StrikerConformationPopup();
-    void Active_PuckConformationPopup();
-    void Active_BoardConformationPopup();
-    void DeActive_StrikerConformationPopup();
-    void DeActive_PuckConformationPopup();
-    void DeActive_BoardConformationPopup();
+    void Open_UsersNotFoundPopup(bool open) override;
+    void Active_DeActiveStrikerSkin(bool show) override;
+    void Active_DeActivePuckSkin(bool show) override;
+    void Active_StrikerConformationPopup() override;
+    void Active_PuckConformationPopup() override;
+    void Active_BoardConformationPopup() override;
+    void DeActive_StrikerConformationPopup() override;
+    void DeActive_PuckConformationPopup() override;
+    void DeActive_BoardConformationPopup() override;
 
     // back_key.cpp
 
@@ -166,10 +152,10 @@ public:
     void Button_Back();
 
     // start_up.cpp
-    void CustomStart(bool deactivateLoadingScreen);
-    void DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu);
+    void CustomStart(bool deactivateLoadingScreen) override;
+    void DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) override;
     void DirectMoveOnBackKey();
-    void openGamePlayThroughPush();
+    void openGamePlayThroughPush() override;
 
     // login.cpp
     void Button_GuestLogin();
@@ -178,14 +164,14 @@ public:
     void FacebookLogin(bool _fromProfile);
     void Button_FacebookLoginEditProfile();
     void Button_GoogleLoginEditProfile();
-    void Delete_profile_Button();
-    void close_Delete_profile();
+    void Delete_profile_Button() override;
+    void close_Delete_profile() override;
     void onProfileDelete();
 
     // tutorial_overlays.cpp
 
     /// Shows one `FtueOverlay` and hides the others.
-    void Active_FTUEPanel(int panelNo);
+    void Active_FTUEPanel(int panelNo) override;
     void Disable_FTUEPanel();
     void WELCOME_FTUE_COMPLETE();
     void Button_Click_FTUE_Sure();
@@ -194,14 +180,14 @@ public:
     void Button_Click_FTUE_Play();
 
     // mode_selection.cpp
-    MatchMode getGameModeVar() const;
-    void Button_PlayOnline();
+    MatchMode getGameModeVar() const override;
+    void Button_PlayOnline() override;
     void Button_PlayOffline();
     void AssignModeSelectionVariable();
     void Button_SelectMode(int panelNo);
     void setGameModeForUI(int mode) { gamePlayerMode = mode; }
-    void Button_1vs1_GameSelect(int gameChoose);
-    void Button_2vs2_GameSelect(int gameChoose);
+    void Button_1vs1_GameSelect(int gameChoose) override;
+    void Button_2vs2_GameSelect(int gameChoose) override;
 
     // board_selection.cpp
     void AssignValueOfOfflineBoardSelectionPanel();
@@ -216,9 +202,9 @@ public:
     void ChangeCameraMovementModeSelection();
     void Button_SelectLobby(int lobbyNo);
     void HomeFromLobby();
-    void AssignMatchMakingValue();
+    void AssignMatchMakingValue() override;
     void GameGoAhead();
-    void bringBackLobbyScreen();
+    void bringBackLobbyScreen() override;
 
     // friend_rooms.cpp
     void Button_PlayWithFriend();
@@ -233,7 +219,7 @@ public:
 
     // challenges.cpp
     void Button_Challenge();
-    void SelectChallenge(int challengeNo);
+    void SelectChallenge(int challengeNo) override;
     void Button_Challenge_Play();
     void openChallengeFromUI();
     void setEventMode(bool launch);
@@ -242,7 +228,7 @@ public:
     void Button_ProfileEdit();
     void Button_EditProfileEdit();
     void AssignProfileData();
-    void AssignFBData() { AssignProfileData(); }
+    void AssignFBData() override { AssignProfileData(); }
     void CheckString();
     void SelectPlayerImage(int selectAvatar);
     void Button_ConfirmButton();
@@ -275,42 +261,42 @@ public:
     void Stop_Insufficeient_Coin_Toast();
 
     // season_entries.cpp
-    void SeasonPopupOpen(bool enable);
-    void openSeaonPurchasedPopup(bool openStart);
+    void SeasonPopupOpen(bool enable) override;
+    void openSeaonPurchasedPopup(bool openStart) override;
     void closeSeaonPurchasedPopup();
-    void Active_SeasonPanel();
+    void Active_SeasonPanel() override;
     void Button_Update();
     void CallSeasonSliderAnimation();
 
     // rewards.cpp
     void showTriggerAd();
     void ShowRewardAds();
-    void ShowInHouseAds();
-    void FirstTimeRewardShow();
+    void ShowInHouseAds() override;
+    void FirstTimeRewardShow() override;
     void Button_DailyRewards();
-    void Open_DailyRewards();
+    void Open_DailyRewards() override;
     void Button_FreeCoinReward();
     void SecondTimeRewardShow();
-    void openGiftsPopup();
-    void collectGiftWithAd();
+    void openGiftsPopup() override;
+    void collectGiftWithAd() override;
     void collectGiftWithoutAd();
-    void rewardSurpriseGift();
-    void closeGiftsPopup();
+    void rewardSurpriseGift() override;
+    void closeGiftsPopup() override;
     void OpenQuest();
 
     // markers.cpp
-    void CheckExclimationMarkOnButton();
+    void CheckExclimationMarkOnButton() override;
     void ShineParticle(int randomNumber);
-    void onComepeteMove();
+    void onComepeteMove() override;
     /// Shows or hides the marks of news in the social inbox.
-    void showSocialMarks(bool shown);
+    void showSocialMarks(bool shown) override;
 
     // sharing.cpp
-    void HandleMadeINdiaBUtton();
+    void HandleMadeINdiaBUtton() override;
     void normalShare();
     void Button_MadeInIndia();
     void AppInvite();
-    void handleAppInviteRewards();
+    void handleAppInviteRewards() override;
     void openInvitePopup();
     void claimReward();
     void closeInvitePopup();
@@ -320,7 +306,7 @@ public:
     // remove_ads_offers.cpp
 
     /// Opens whichever offer the season and the calendar call for.
-    void openMultiRemovePopup();
+    void openMultiRemovePopup() override;
     void openRemoveAdsPopUp();
     void openRemoveAdsPopUp_30Per();
     void openRemoveAdsPopUp_60Per();
@@ -330,35 +316,28 @@ public:
     /// Answers whether any of the five was up.
     bool closeRemoveAdsPopup();
     void InterestialAdClosed(int adsShownCounter);
-    // The grants need no menu.
-    static void removeAdsSucesss();
-    static void removeAdsSucesss_40_Off();
-    static void removeAdsSucesss_80_Off();
-    static void removeAds_NewYear_Sucesss(bool firstOffer);
 
     // booster_offers.cpp
 
-    /// The seconds left of the unlimited aim booster. Clears a window that is over.
-    static std::int64_t getTimeDifference();
     static std::string GetTime_StringFormat(double millis);
-    void HandleAimBoosterPopup(bool enable);
+    void HandleAimBoosterPopup(bool enable) override;
     void Boosetr_Claim();
     void Boosetr_Close() { showBoosterPopup(false); }
     void HandleAimBooster_Introduce_Popup();
     void Boosetr_Introduce_OK();
     /// The player has claimed free boosters once, and so may be offered more.
     static bool knowsBoosters();
-    void HandleSaleBooster(bool value);
+    void HandleSaleBooster(bool value) override;
     void openSaleBooster();
     static bool isBundleOnOffer();
     void Open_IndependenceDayOffer_Popup();
-    void Close_IndependenceDayOffer_Popup();
-    void OpenDiwaliPopupPanel();
+    void Close_IndependenceDayOffer_Popup() override;
+    void OpenDiwaliPopupPanel() override;
     void OpenDiwaliOfffer();
-    static void Purchase_Event_Ticket();
-    static void Purchase_Event_Ticket(EventType packID);
 
 private:
+    friend class MenuOffers; // Its grants fly the coins of the popup that was up.
+
     // ui_manager.cpp
     void onCreate() override;
     void onEnable() override;

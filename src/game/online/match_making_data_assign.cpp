@@ -12,7 +12,7 @@
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/match_choice.h"
 #include "game/online/bots_helper.h"
 #include "game/online/match_making_seat.h"
 #include "game/online/photon_launcher.h"
@@ -75,7 +75,7 @@ void MatchMakingDataAssign::beginSearch(Layout& layout, const PlayerLook& own) {
 
 /// A friend room waits for as long as it takes, and shows its code to the player who made it.
 void MatchMakingDataAssign::showRoomKind() {
-    const UIManager& menu = *UIManager::instance;
+    const MenuMatchChoice& menu = *MenuMatchChoice::instance;
     const GlobalInfo& info = *GlobalInfo::inst;
     const bool isFriendRoom = menu.selectedGameMode == GameMode::playWithFriends;
     roomCodeUI->setActive(isFriendRoom && !menu.isJoinRoom && !menu.isPushMatch);
@@ -109,8 +109,8 @@ Task MatchMakingDataAssign::timerRourne() {
         if (elapsed > 0 && BotsHelper::insertBot(elapsed))
             BotsHelper::startBotsInsertion();
     }
-    UIManager::instance->bringBackLobbyScreen();
-    UIManager::instance->Open_UsersNotFoundPopup(true);
+    MenuMatchChoice::instance->bringBackLobbyScreen();
+    MenuMatchChoice::instance->Open_UsersNotFoundPopup(true);
 }
 
 void MatchMakingDataAssign::handleBackButton(bool enable) {

@@ -104,8 +104,8 @@ void adoptRecord(StrikerData& card, const PlayerCardRecord& record, int ownSeaso
 }
 
 void tame(StrikerData& card) {
-    card.name = platform::firstCharacters(card.name, longestName);
-    card.playerName = platform::firstCharacters(card.playerName, longestName);
+    card.name = platform::firstCharacters(platform::visibleName(card.name), longestName);
+    card.playerName = platform::firstCharacters(platform::visibleName(card.playerName), longestName);
     if (!card.fbId.starts_with("https://") || card.fbId.size() > longestAddress)
         card.fbId.clear();
     card.xpLevel = std::clamp(card.xpLevel, 0, highestLevel);

@@ -1,7 +1,9 @@
 #include "game/progression/reward_engine.h"
 
 #include "game/core/debug.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/offers.h"
+#include "game/menus/facets/reward_panels.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/progression/reward_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -74,8 +76,8 @@ void RewardEngine::checkReward(RewardCallBack* listener, bool store) {
     if (preferences().hasKey(IS_REWARD_COLLECT))
         RewardManager::isRewardCollect = preferences().getString(IS_REWARD_COLLECT) == "True";
     UpdateDateTime();
-    if (UIManager::instance && !UIManager::instance->seasonpanel_bool && !UIManager::isDiwaliPopup)
-        UIManager::instance->FirstTimeRewardShow();
+    if (MenuSeasonPanels::instance && !MenuSeasonPanels::instance->seasonpanel_bool && !MenuOffers::isDiwaliPopup)
+        MenuRewardPanels::instance->FirstTimeRewardShow();
 }
 
 void RewardEngine::storeAndUpdateDatesFromServer() {

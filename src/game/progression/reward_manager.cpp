@@ -5,7 +5,7 @@
 #include "game/core/data_table.h"
 #include "game/core/economy_manager.h"
 #include "game/core/http_time_request_handler.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/reward_panels.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -28,8 +28,8 @@ void RewardManager::getTime() {
 
 void RewardManager::showRewardMenu(int day) {
     presentDay = std::min(day, lastRewardDay);
-    if (UIManager::instance)
-        UIManager::instance->Open_DailyRewards();
+    if (MenuRewardPanels::instance)
+        MenuRewardPanels::instance->Open_DailyRewards();
 }
 
 void RewardManager::CollectReward(bool isCoinAnim) {

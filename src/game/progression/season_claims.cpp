@@ -5,7 +5,8 @@
 #include "game/backend/http_request_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
@@ -27,8 +28,8 @@ SeasonHandler& season() {
 }
 
 void claimOnly(bool& flag) {
-    UIManager::is_Claim_Striker = UIManager::is_Claim_Pucks = UIManager::is_Claim_Frames = false;
-    UIManager::is_Claim_Avatar = UIManager::is_Claim_Board = false;
+    MenuClaims::is_Claim_Striker = MenuClaims::is_Claim_Pucks = MenuClaims::is_Claim_Frames = false;
+    MenuClaims::is_Claim_Avatar = MenuClaims::is_Claim_Board = false;
     flag = true;
 }
 
@@ -44,8 +45,8 @@ void request(HTTP_STATE operation) {
 }
 
 void flyToCounter(const Node& source, EffectType effect) {
-    if (UIManager::instance && UIManager::instance->coinAdder)
-        UIManager::instance->coinAdder->addCoin(source.position(), flyingIcons, effect);
+    if (MenuClaims::instance && MenuClaims::instance->coinAdder)
+        MenuClaims::instance->coinAdder->addCoin(source.position(), flyingIcons, effect);
 }
 
 /// The store's states and the profile's statistics carry the item worn.
@@ -100,28 +101,28 @@ void SeasonUIHandler::grant(const SeasonReward& reward, bool isVideo, const Node
         reportGemsSource(reward.value, origin);
         break;
     case SeasonRewardType::StrikerSkin:
-        keepLook(reward, UIManager::is_Claim_Striker);
+        keepLook(reward, MenuClaims::is_Claim_Striker);
         StrikerStoreData::instance->wearStrikerSkin(reward.id);
         uploadStore();
         break;
     case SeasonRewardType::PuckSkin:
-        keepLook(reward, UIManager::is_Claim_Pucks);
+        keepLook(reward, MenuClaims::is_Claim_Pucks);
         StrikerStoreData::instance->wearPuckSkin(reward.id);
         uploadStore();
         break;
     case SeasonRewardType::Boards:
-        keepLook(reward, UIManager::is_Claim_Board);
+        keepLook(reward, MenuClaims::is_Claim_Board);
         setUp().setSelectedBoards(reward.id);
         request(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
         if (isVideo)
             useSeasonBoardInLobby();
         break;
     case SeasonRewardType::PhotoFrame:
-        keepLook(reward, UIManager::is_Claim_Frames);
+        keepLook(reward, MenuClaims::is_Claim_Frames);
         player().wearFrame(reward.id + SeasonHandler::firstProfileValue);
         break;
     case SeasonRewardType::Avatars:
-        keepLook(reward, UIManager::is_Claim_Avatar);
+        keepLook(reward, MenuClaims::is_Claim_Avatar);
         player().wearPicture(reward.id + SeasonHandler::firstProfileValue);
         break;
     case SeasonRewardType::ExtraCoin:
@@ -244,8 +245,8 @@ void SeasonUIHandler::ClaimReward() {
 }
 
 void SeasonUIHandler::GoldPassButtonClick() {
-    if (!SaveLoad::savedGames.isSeasonPassPurchased && UIManager::instance)
-        UIManager::instance->openSeaonPurchasedPopup(false);
+    if (!SaveLoad::savedGames.isSeasonPassPurchased && MenuSeasonPanels::instance)
+        MenuSeasonPanels::instance->openSeaonPurchasedPopup(false);
 }
 
 } // namespace game

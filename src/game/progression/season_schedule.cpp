@@ -8,7 +8,8 @@
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
@@ -210,12 +211,12 @@ void SeasonHandler::closeNoAdsWindow() {
 }
 
 void SeasonHandler::resetProgress() {
-    if (UIManager::instance) {
-        UIManager& menu = *UIManager::instance;
+    if (MenuSeasonPanels::instance) {
+        MenuSeasonPanels& menu = *MenuSeasonPanels::instance;
         if (menu.seasonAsPopup)
             menu.handleSeasonAsPopup(false);
-        menu.Active_DeActiveStrikerSkin(false);
-        menu.Active_DeActivePuckSkin(false);
+        MenuItemPanels::instance->Active_DeActiveStrikerSkin(false);
+        MenuItemPanels::instance->Active_DeActivePuckSkin(false);
     }
     setMyRewardPoint(0);
     setMyCurrentStage(0);

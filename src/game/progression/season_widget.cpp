@@ -6,8 +6,10 @@
 #include "game/items/booster_handler.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/coin_adder.h"
+#include "game/menus/facets/claims.h"
+#include "game/menus/facets/offers.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/menus/sale_booster_handler.h"
-#include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
@@ -142,8 +144,8 @@ void AssignSeasonDataOnMainmenu::ApplesSeasonEnableChanged(bool enable) {
         showSeasonAvailable();
         return;
     }
-    if (UIManager::instance)
-        UIManager::instance->SeasonPopupOpen(true);
+    if (MenuSeasonPanels::instance)
+        MenuSeasonPanels::instance->SeasonPopupOpen(true);
     seasonLayout->setActive(enable);
     if (enable)
         enableAssignSeasonDataOnMainMenu();
@@ -152,21 +154,21 @@ void AssignSeasonDataOnMainmenu::ApplesSeasonEnableChanged(bool enable) {
 // The home screen passes the switches of the aim booster's offers on to the menu, which opens their popups.
 
 void AssignSeasonDataOnMainmenu::BoosterEnableChanged(bool enable) {
-    if (UIManager::instance && preferences().getInt(booster_keys::offerShown) == 0)
-        UIManager::instance->HandleAimBoosterPopup(enable);
+    if (MenuOffers::instance && preferences().getInt(booster_keys::offerShown) == 0)
+        MenuOffers::instance->HandleAimBoosterPopup(enable);
 }
 
 void AssignSeasonDataOnMainmenu::SaleBoosterEnableChanged(bool enable) {
-    if (UIManager::instance)
-        UIManager::instance->HandleSaleBooster(enable);
+    if (MenuOffers::instance)
+        MenuOffers::instance->HandleSaleBooster(enable);
 }
 
 void AssignSeasonDataOnMainmenu::SliderAnimation() {
     constexpr float fillSeconds = 0.5f;
     if (season().currentStage()) {
-        if (UIManager::instance && UIManager::instance->coinAdder)
-            UIManager::instance->coinAdder->addCoin({}, SeasonHandler::SeasonPoints,
-                                                    EffectType::TYPE_SEASON_ONJ_TO_HUD);
+        if (MenuClaims::instance && MenuClaims::instance->coinAdder)
+            MenuClaims::instance->coinAdder->addCoin({}, SeasonHandler::SeasonPoints,
+                                                     EffectType::TYPE_SEASON_ONJ_TO_HUD);
         const float from = sliderValue->value();
         tween::value(*sliderValue, from, std::min(season().getSliderValue(), 1.0f), fillSeconds,
                      [slider = Ref<Slider>(sliderValue)](float value) {

@@ -11,7 +11,7 @@
 #include "game/core/util.h"
 #include "game/events/event_handler.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/profile_panels.h"
 #include "game/progression/season_handler.h"
 #include "game/social/custom_prefs.h"
 #include "game/social/facebook_login_script.h"
@@ -176,8 +176,8 @@ void AboutUs::OnBackPressed(bool playSound) {
 
 void AboutUs::closeScreen() {
     countdownTask.stop();
-    if (UIManager::instance)
-        UIManager::instance->close_Delete_profile();
+    if (MenuProfilePanels::instance)
+        MenuProfilePanels::instance->close_Delete_profile();
 }
 
 bool AboutUs::eraseAccount() {

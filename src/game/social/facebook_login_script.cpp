@@ -4,7 +4,8 @@
 #include "game/core/loading_manager.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/profile_panels.h"
 #include "game/social/social_picture.h"
 #include "platform/build_settings.h"
 #include "platform/facebook.h"
@@ -28,8 +29,8 @@ void hideOverlay() {
 
 void networkError() {
     hideOverlay();
-    if (UIManager::instance)
-        UIManager::instance->openNetworkError();
+    if (MenuNavigation::instance)
+        MenuNavigation::instance->openNetworkError();
 }
 
 } // namespace
@@ -112,8 +113,8 @@ bool FacebookLoginScript::displayReceivedName(std::string_view reply) {
     // The address the reply carries expires; the one made of the id does not.
     player.setPlayerUrl(platform::buildSettings().socialPictureUrl + player.playerFb_Id + "/picture?type=large");
     player.startTask(takeSocialPicture(player.playerUrl, cacheFile, false));
-    if (UIManager::instance)
-        UIManager::instance->handleProfileAsPopup(false);
+    if (MenuProfilePanels::instance)
+        MenuProfilePanels::instance->handleProfileAsPopup(false);
     return true;
 }
 

@@ -3,7 +3,8 @@
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/player_profile_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/profile_panels.h"
 #include "game/social/social_picture.h"
 #include "platform/authentication.h"
 #include "platform/google_sign_in.h"
@@ -62,8 +63,8 @@ void FirebaseGoogleSignIn::SignIn(bool automatic) {
         switch (result.outcome) {
         case platform::GoogleSignIn::Outcome::cancelled: hideOverlay(); break;
         case platform::GoogleSignIn::Outcome::error:
-            if (UIManager::instance)
-                UIManager::instance->openNetworkError();
+            if (MenuNavigation::instance)
+                MenuNavigation::instance->openNetworkError();
             hideOverlay();
             break;
         case platform::GoogleSignIn::Outcome::ok: SignInWithCredential(std::move(result.idToken), automatic); break;
@@ -75,8 +76,8 @@ void FirebaseGoogleSignIn::SignInWithCredential(std::string idToken, bool automa
     platform::Authentication* service = authentication();
     if (!service) {
         hideOverlay();
-        if (UIManager::instance)
-            UIManager::instance->handleProfileAsPopup(false);
+        if (MenuProfilePanels::instance)
+            MenuProfilePanels::instance->handleProfileAsPopup(false);
         return;
     }
     service->signInWithGoogleIdToken(
@@ -99,8 +100,8 @@ void FirebaseGoogleSignIn::SignInWithCredential(std::string idToken, bool automa
             if (automatic)
                 return;
             player.startTask(takeSocialPicture(user->photoUrl, cacheFile, true));
-            if (UIManager::instance)
-                UIManager::instance->handleProfileAsPopup(false);
+            if (MenuProfilePanels::instance)
+                MenuProfilePanels::instance->handleProfileAsPopup(false);
         });
 }
 

@@ -238,7 +238,7 @@ Task SocialNetworkHandler::callFoundProfileAPI(int userId, std::function<void(co
     const Json& data = request.reply()["Data"];
     GetFriendProfile profile;
     profile.userId = data["userId"].asInt();
-    profile.playerName = peerName(data["playerName"]);
+    profile.playerName = shownName(peerName(data["playerName"]), profile.userId);
     profile.coins = data["coins"].asLong();
     profile.playerUrl = peerAddress(data["PlayerUrl"]);
     profile.playerImageValue =

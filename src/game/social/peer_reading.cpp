@@ -18,7 +18,11 @@ std::string boundedBytes(const std::string& text, std::size_t bytes) {
 } // namespace
 
 std::string peerName(const Json& value) {
-    return platform::firstCharacters(platform::trim(value.asString()), PeerBounds::nameCharacters);
+    return platform::firstWholeCharacters(platform::visibleName(value.asString()), PeerBounds::nameCharacters);
+}
+
+std::string shownName(std::string name, std::int64_t userId) {
+    return name.empty() ? std::to_string(userId) : name;
 }
 
 std::string peerName(const std::map<std::string, std::string>& data, const std::string& key) {
@@ -52,7 +56,7 @@ int peerPicture(const Json& value, const Json& fallback, const std::string& addr
 SocialData readFriendEntry(const Json& entry) {
     SocialData data;
     data.userId = entry["userId"].asInt();
-    data.playerName = peerName(entry["playerName"]);
+    data.playerName = shownName(peerName(entry["playerName"]), data.userId);
     data.coins = peerNumber(entry["coins"], 0, PeerBounds::mostGemsOrCoins);
     data.countryFlag = peerNumber(entry["countryFlag"], 0, PeerBounds::lastFlag);
     data.masterXpLevel = peerNumber(entry["masterXpLevel"], 0, PeerBounds::lastLevel);
@@ -68,7 +72,7 @@ SocialData readInboxEntry(const Json& entry) {
     data.userId = entry["fromUserId"].asInt();
     data.giftId = static_cast<GIFT_ITEM_TYPE>(entry["giftId"].asInt());
     data.giftAutoId = entry["giftAutoId"].asInt();
-    data.playerName = peerName(details["playerName"]);
+    data.playerName = shownName(peerName(details["playerName"]), data.userId);
     data.giftTime = details["serverTime"].asLong();
     data.giftAmount = peerNumber(details["giftAmount"], 0, PeerBounds::mostGemsOrCoins);
     data.masterXpLevel = peerNumber(details["XP"], 0, PeerBounds::lastLevel);

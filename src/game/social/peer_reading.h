@@ -20,7 +20,10 @@ struct PeerBounds {
     static constexpr int mostGemsOrCoins = 1'000'000'000;
 };
 
+/// Without invisible characters or white space at its ends, and cut to whole characters.
 std::string peerName(const platform::Json& value);
+/// What names a player whose name came empty: his id.
+std::string shownName(std::string name, std::int64_t userId);
 std::string peerAddress(const platform::Json& value);
 std::string peerToken(const platform::Json& value);
 /// A picture number that names a picture: a won one gives way to `fallback`, -1 without an address to -2.

@@ -9,7 +9,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/match/game_manager.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/start_up.h"
 #include "game/online/photon_launcher.h"
 #include "game/social/challenge_mode.h"
 #include "game/social/enums_and_variables.h"
@@ -71,7 +71,7 @@ ReceivedPush parse(const std::map<std::string, std::string>& data) {
     if (type < int(NOTIFY_TYPE::GIFT_SEND) || type > int(NOTIFY_TYPE::MATCHMAKING))
         throw std::invalid_argument("no such kind of message");
     push.type = static_cast<NOTIFY_TYPE>(type);
-    push.senderName = peerName(data, "senderName");
+    push.senderName = shownName(peerName(data, "senderName"), push.senderId);
     push.xpLevel = peerNumber(platform::Json(textOf(data, "XP")), 0, PeerBounds::lastLevel);
     push.gift = static_cast<GIFT_ITEM_TYPE>(platform::parseInt(textOf(data, "giftItemType")).value_or(0));
     push.pictureUrl = peerAddress(platform::Json(textOf(data, "senderPicUrl")));
@@ -318,8 +318,8 @@ Task PushHandler::holdPlayNow(int senderId, NOTIFY_TYPE shown, CHALLENGE_STATE s
 }
 
 void PushHandler::startChallengeMatch() {
-    if (UIManager::instance) {
-        UIManager::instance->openGamePlayThroughPush();
+    if (MenuStartUp::instance) {
+        MenuStartUp::instance->openGamePlayThroughPush();
         return;
     }
     // From a running match: the menu starts the challenge once it has loaded.

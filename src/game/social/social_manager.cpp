@@ -10,7 +10,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/social_panels.h"
 #include "game/social/challenge_mode.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/friend_row.h"
@@ -101,9 +101,9 @@ void SocialManager::onDisable() {
 }
 
 void SocialManager::open(Tab tab) {
-    if (!UIManager::instance)
+    if (!MenuSocialPanels::instance)
         return;
-    UIManager::instance->openSocialScreen(tab);
+    MenuSocialPanels::instance->openSocialScreen(tab);
 }
 
 void SocialManager::showTab(int tab, bool fetch) {
@@ -344,8 +344,8 @@ void SocialManager::onClickBackFromPopUp() {
 
 void SocialManager::onBackpressed() {
     playClick();
-    if (UIManager::instance)
-        UIManager::instance->closeSocialScreen();
+    if (MenuSocialPanels::instance)
+        MenuSocialPanels::instance->closeSocialScreen();
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "engine/scene/fields.h"
 #include "game/backend/http_request_handler.h"
 #include "game/localisation/selected_language_change.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/social_panels.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
 #include "game/social/push_handler.h"
@@ -91,16 +91,16 @@ Task SocialNetworkHandler::callCurrentServerTime(std::function<void(std::int64_t
 }
 
 void SocialNetworkHandler::handleNewExclaimObject() {
-    if (!UIManager::instance) {
+    if (!MenuSocialPanels::instance) {
         needToInitExclaim = true;
         return;
     }
-    UIManager::instance->showSocialMarks(true);
+    MenuSocialPanels::instance->showSocialMarks(true);
 }
 
 void SocialNetworkHandler::removeExclaims() {
-    if (UIManager::instance)
-        UIManager::instance->showSocialMarks(false);
+    if (MenuSocialPanels::instance)
+        MenuSocialPanels::instance->showSocialMarks(false);
 }
 
 std::string SocialNetworkHandler::getLanguage(std::string_view key) {

@@ -3,7 +3,9 @@
 #include "game/core/global_info.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/profile_panels.h"
+#include "game/menus/facets/start_up.h"
 #include "platform/data_folder.h"
 #include "platform/http.h"
 #include "platform/pictures.h"
@@ -42,15 +44,15 @@ Task takeSocialPicture(std::string url, std::string cacheFile, bool refreshFirst
         player.setPlayerImage(player.getAvatar(PlayerProfileManager::socialPictureValue));
     }
     player.setPlayerImageValue(PlayerProfileManager::socialPictureValue);
-    if (!UIManager::instance)
+    if (!MenuProfilePanels::instance)
         co_return;
-    UIManager& menu = *UIManager::instance;
-    if (menu.currentState == GameState::ProfileEditPanel)
-        menu.AssignFBData();
+    MenuProfilePanels& profile = *MenuProfilePanels::instance;
+    if (MenuNavigation::instance->currentState == GameState::ProfileEditPanel)
+        profile.AssignFBData();
     if (refreshFirstRunEditor && std::exchange(GlobalInfo::EDIT_PROFILE_OPEN, false))
-        menu.AssignFBData();
+        profile.AssignFBData();
     GlobalInfo::inst->isFirstTimeCome = true;
-    menu.CustomStart(true);
+    MenuStartUp::instance->CustomStart(true);
 }
 
 Picture cachedSocialPicture(const std::string& cacheFile) {

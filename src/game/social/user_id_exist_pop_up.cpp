@@ -8,7 +8,7 @@
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/player_profile_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/profile_panels.h"
 #include "game/social/custom_prefs.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/social_network_handler.h"
@@ -28,8 +28,8 @@ void UserIdExistPopUP::describe(Fields& fields) {
 
 void UserIdExistPopUP::setData(std::string_view _fbId, int _playerImageValue, std::string_view _picUrl,
                                std::string_view _analycitsDatya, bool googleData) {
-    if (UIManager::instance)
-        UIManager::instance->handleProfileAsPopup(false);
+    if (MenuProfilePanels::instance)
+        MenuProfilePanels::instance->handleProfileAsPopup(false);
     fbId = _fbId;
     playerImageValue = _playerImageValue;
     picUrl = _picUrl;
@@ -63,7 +63,7 @@ void UserIdExistPopUP::YesClicked() {
         platform::preferences().save();
         AnalyticsData::loadAnalytcisData();
     }
-    UIManager::isProfileUpdate = true;
+    MenuProfilePanels::isProfileUpdate = true;
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::WELCOME_API);
     node().setActive(false);
     CustomPrefs::clearSocialPlayerPrefs();

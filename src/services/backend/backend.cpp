@@ -76,10 +76,12 @@ void Backend::addSocialScripts() {
     add("social/UnfriendCustomFriends.php", [this](const Json& request) { return social_.unfriend(request); });
     add("social/FetchCustomFriendsProfiles.php",
         [this](const Json& request) { return social_.friendsOf(profiles_.requireUser(request)); });
-    add("profile/SendGift.php", [this](const Json& request) { return social_.sendGift(request); });
+    add("profile/SendGift.php",
+        [this](const Json& request) { return social_.sendGift(request, clock_.utcMilliseconds()); });
     add("profile/ReceiveGifts.php",
         [this](const Json& request) { return social_.giftsOf(profiles_.requireUser(request)); });
-    add("profile/ConsumeGift.php", [this](const Json& request) { return social_.consumeGifts(request); });
+    add("profile/ConsumeGift.php",
+        [this](const Json& request) { return social_.consumeGifts(request, clock_.utcMilliseconds()); });
     add("social/SendPushNotification.php", [this](const Json& request) { return social_.sendPush(request); });
     add("social/TakePushMessages.php", [this](const Json& request) { return social_.takePushes(request); });
     add("leaderboard/UpdateLeague.php", [this](const Json& request) {
@@ -162,7 +164,7 @@ std::string Backend::decipher(std::string_view body) const {
 }
 
 Json Backend::welcome(const Json& request) {
-    Json profile = profiles_.welcome(request);
+    Json profile = profiles_.welcome(request, clock_.utcMilliseconds());
     if (profile["Result"] == "OK" &&
         leagues_.resultWaits(profile["Data"]["userId"].asLong(), clock_.utcMilliseconds(), leagueMilliseconds())) {
         Json fields = profile["Data"];

@@ -46,6 +46,23 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
     // A commit is then one append to the log: safe from a kill at once, from a power cut at the next checkpoint.
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_mode = WAL");
+    // The log is emptied at each checkpoint, and then kept no larger than this.
+    run("PRAGMA journal_size_limit = 8388608");
+    const std::int64_t pageSize = first("PRAGMA page_size")->integer(0);
+    sqlite3_exec(connection_.get(), fmt::format("PRAGMA max_page_count = {}", mostBytes / pageSize).c_str(), nullptr,
+                 nullptr, nullptr);
+}
+
+void Database::addColumn(const char* table, const char* column, const char* definition) {
+    if (first("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column}))
+        return;
+    check(sqlite3_exec(connection_.get(),
+                       fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, column, definition).c_str(), nullptr,
+                       nullptr, nullptr) == SQLITE_OK);
+}
+
+std::int64_t Database::size() {
+    return first("PRAGMA page_count")->integer(0) * first("PRAGMA page_size")->integer(0);
 }
 
 std::vector<Database::Row> Database::run(const char* sql, Parameters parameters) {

@@ -48,8 +48,16 @@ public:
         Database& database_;
     };
 
+    /// The most that the file may hold. A write past it fails, and its request with it.
+    static constexpr std::int64_t mostBytes = std::int64_t{1} << 30;
+
     /// Creates the file, owner-only, if it is missing.
     explicit Database(const std::filesystem::path& file);
+
+    /// Adds a column that a database made by an older version lacks. All three are literals.
+    void addColumn(const char* table, const char* column, const char* definition);
+    /// The bytes of the file, as its pages count them.
+    std::int64_t size();
 
     /// `sql` is a literal: each is compiled once and found again by its address.
     std::vector<Row> run(const char* sql, Parameters parameters = {});

@@ -2,9 +2,11 @@
 
 #include "services/backend/backend.h"
 #include "services/backend/certificate.h"
+#include "services/backend/connection_threads.h"
 
 #include <httplib.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 
 namespace services {
 
@@ -16,6 +18,18 @@ constexpr std::size_t requestsPerConnection = 10'000;
 /// means to talk, and short enough that silent connections cannot hold the workers.
 constexpr int idleSeconds = 1;
 constexpr int httpBadRequest = 400;
+/// Each open connection has a thread and a descriptor; past this many, new ones wait to be served.
+constexpr std::size_t mostConnections = 4096;
+/// Below the limit, whatever it is, some descriptors stay for the database, the rooms and the logs.
+constexpr rlim_t descriptorsKept = 256;
+
+std::size_t connectionLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return mostConnections;
+    return std::clamp<std::size_t>(limit.rlim_cur > descriptorsKept ? limit.rlim_cur - descriptorsKept : 1, 1,
+                                   mostConnections);
+}
 
 /// Read through a callback, since the library's own size limit covers neither chunked nor inflated bodies.
 std::optional<std::string> readBody(const httplib::Request& request, const httplib::ContentReader& reader) {
@@ -65,12 +79,14 @@ void route(httplib::Server& server, Backend& backend) {
 } // namespace
 
 HttpsServer::HttpsServer(Backend& backend, const Certificate& certificate, const std::string& address,
-                         int preferredPort, int workers)
+                         int preferredPort, int warmThreads)
     : server_(std::make_unique<httplib::SSLServer>(certificate.parsed().get(), certificate.parsedKey().get())) {
     if (!server_->is_valid())
         throw std::runtime_error("the services' certificate or its key is damaged");
 
-    server_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
+    server_->new_task_queue = [warmThreads] {
+        return new ConnectionThreads(static_cast<std::size_t>(warmThreads), connectionLimit());
+    };
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(requestsPerConnection);
     server_->set_keep_alive_timeout(idleSeconds);

@@ -16,11 +16,12 @@ struct Certificate;
 /// Serves a Backend over HTTPS, on threads of its own, for as long as it lives.
 class HttpsServer {
 public:
-    /// Takes `preferredPort` if it is free, else any. A connection holds a worker for as long as it is kept open, and
-    /// is closed once it has been silent for a second.
+    /// Takes `preferredPort` if it is free, else any. Each connection is served on a thread of its own, so a silent or
+    /// slow one delays no other; `warmThreads` are kept for the next connections. A connection is closed once it has
+    /// been silent for a second.
     /// Throws std::runtime_error if it cannot listen on the address.
     HttpsServer(Backend& backend, const Certificate& certificate, const std::string& address, int preferredPort,
-                int workers);
+                int warmThreads);
     /// Waits for open connections, which end after a second without a request.
     ~HttpsServer();
 

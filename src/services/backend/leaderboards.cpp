@@ -1,6 +1,7 @@
 #include "services/backend/leaderboards.h"
 
 #include "platform/clock.h"
+#include "platform/text.h"
 #include "services/backend/database.h"
 #include "services/backend/stand_in_players.h"
 
@@ -35,6 +36,10 @@ std::int64_t periodOf(std::int64_t board, std::int64_t now) {
 }
 
 constexpr std::size_t largestCard = 16 * 1024;
+/// A filter names a country.
+constexpr std::size_t longestFilter = 64;
+/// A device writes to eight boards; a board's older periods give way to its newer ones.
+constexpr std::int64_t entriesPerPlayer = 32;
 
 /// The stand-ins of a coin board: how many, and the range of their scores. Their user ids are negative, which no
 /// profile's is, so that they never meet a real player's row.
@@ -58,7 +63,7 @@ constexpr std::uint64_t neighbourFlags = 5;
 
 /// The client reads every one of these from every row.
 Json cardOf(const Json& request) {
-    Json card = Json::object({{"playerName", request["playerName"].asString()},
+    Json card = Json::object({{"playerName", platform::visibleName(request["playerName"].asString())},
                               {"xpLevel", request["xpLevel"].asInt()},
                               {"countryFlag", request["countryFlag"].asInt()},
                               {"playerimagevalue", request["playerimagevalue"].asInt()},
@@ -74,10 +79,13 @@ Leaderboards::Leaderboards(Database& database) : database_(database) {
     database_.run("CREATE TABLE IF NOT EXISTS scores (board TEXT, user INTEGER, value INTEGER NOT NULL,"
                   " card TEXT NOT NULL, PRIMARY KEY (board, user))");
     database_.run("CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, value DESC, user)");
+    database_.run("CREATE INDEX IF NOT EXISTS scores_by_user ON scores (user)");
 }
 
 Json Leaderboards::updateAndGet(UserId user, const Json& request, std::int64_t nowMilliseconds) {
     const std::int64_t board = requireInteger(request, "leaderboardId");
+    if (request["filter"].asString().size() > longestFilter)
+        throw Refusal(ErrorCode::Malformed, "\"filter\" is too long");
     const std::string table =
         fmt::format("{}/{}/{}", board, periodOf(board, nowMilliseconds), request["filter"].asString());
     seatRegulars(table, board, periodOf(board, nowMilliseconds));
@@ -134,6 +142,9 @@ void Leaderboards::record(const std::string& table, UserId user, const Json& req
     }
     database_.run("REPLACE INTO scores VALUES (?, ?, ?, ?)",
                   {table, user, value, boundedRecord(cardOf(request), largestCard, "player's card")});
+    database_.run("DELETE FROM scores WHERE user = ? AND rowid NOT IN"
+                  " (SELECT rowid FROM scores WHERE user = ? ORDER BY rowid DESC LIMIT ?)",
+                  {user, user, entriesPerPlayer});
 }
 
 Json Leaderboards::rows(const std::string& table, std::int64_t firstRank, std::int64_t count) {

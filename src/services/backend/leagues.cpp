@@ -1,5 +1,6 @@
 #include "services/backend/leagues.h"
 
+#include "platform/text.h"
 #include "services/backend/database.h"
 #include "services/backend/stand_in_players.h"
 
@@ -15,6 +16,10 @@ namespace {
 constexpr std::int64_t epochBase = 1000;
 constexpr std::size_t largestCard = 4 * 1024;
 constexpr int rivalsPerLeague = Leagues::placesPerLeague - 1;
+/// The richest arena's prize, doubled by a video: the most coins that one match can report.
+constexpr std::int64_t mostCoinsOfAMatch = 2 * 100'000;
+/// No match is played faster.
+constexpr std::int64_t shortestMatchMilliseconds = 60'000;
 
 struct XpBand {
     int low;
@@ -96,8 +101,13 @@ Leagues::Leagues(Database& database) : database_(database) {
 
 Json Leagues::update(UserId user, const Json& request, std::int64_t nowMilliseconds, std::int64_t lengthMilliseconds) {
     Standing standing = enter(user, request, nowMilliseconds, lengthMilliseconds);
-    // A match pays at most a few thousand coins; far more is a forged report, and is not counted.
-    standing.coins += std::clamp<std::int64_t>(request["Coins"].asLong(), 0, 1'000'000);
+    const std::int64_t coins = std::max<std::int64_t>(request["Coins"].asLong(), 0);
+    // Each report is of one match, and one match starts at most every so often: a match may have started before its
+    // league, so one counts from the start.
+    const std::int64_t matchesPlayable = 1 + (nowMilliseconds - standing.starts) / shortestMatchMilliseconds;
+    if (coins > mostCoinsOfAMatch || standing.coins + coins > matchesPlayable * mostCoinsOfAMatch)
+        throw Refusal(ErrorCode::Refused, "no match pays so many coins");
+    standing.coins += coins;
     return reply(standing, request, nowMilliseconds);
 }
 
@@ -143,7 +153,7 @@ Leagues::Standing Leagues::enter(UserId user, const Json& request, std::int64_t 
         standing.oldRank = static_cast<int>(row->integer(8));
     }
     if (request.has("Name")) {
-        standing.card = Json::object({{"Name", request["Name"].asString()},
+        standing.card = Json::object({{"Name", platform::visibleName(request["Name"].asString())},
                                       {"avatarId", request["AvatarId"].asLong()},
                                       {"imgUrl", request["imgUrl"].asString()},
                                       {"XP", request["XP"].asLong()}});

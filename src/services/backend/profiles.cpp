@@ -2,6 +2,7 @@
 
 #include "platform/cipher.h"
 #include "platform/compression.h"
+#include "platform/text.h"
 #include "services/backend/database.h"
 
 #include <fmt/format.h>
@@ -52,16 +53,17 @@ Profiles::Profiles(Database& database, UserId firstUserId) : database_(database)
     database_.run("CREATE TABLE IF NOT EXISTS profiles (id INTEGER PRIMARY KEY, fields TEXT NOT NULL,"
                   " version INTEGER NOT NULL DEFAULT 0, deleted INTEGER NOT NULL DEFAULT 0,"
                   " facebook_id TEXT AS (fields ->> 'fb_id'), google_id TEXT AS (fields ->> 'g_id'))");
+    database_.addColumn("profiles", "created", "INTEGER NOT NULL DEFAULT 0");
     database_.run("CREATE INDEX IF NOT EXISTS profiles_by_facebook_id ON profiles (facebook_id)");
     database_.run("CREATE INDEX IF NOT EXISTS profiles_by_google_id ON profiles (google_id)");
     database_.run("CREATE TABLE IF NOT EXISTS documents (user INTEGER, key TEXT, data TEXT NOT NULL,"
                   " checksum TEXT NOT NULL, PRIMARY KEY (user, key))");
 }
 
-Json Profiles::welcome(const Json& request) {
+Json Profiles::welcome(const Json& request, std::int64_t nowMilliseconds) {
     UserId user = requireInteger(request, "userId");
     if (user == unregistered)
-        user = create(request["data"]);
+        user = create(request["data"], nowMilliseconds);
     else if (const auto row = database_.first("SELECT deleted FROM profiles WHERE id = ?", {user}); !row)
         adopt(user);
     else if (row->integer(0))
@@ -69,14 +71,15 @@ Json Profiles::welcome(const Json& request) {
     return okReply(describe(user));
 }
 
-UserId Profiles::create(const Json& localProfile) {
+UserId Profiles::create(const Json& localProfile, std::int64_t nowMilliseconds) {
     if (!localProfile.isObject())
         throw Refusal(ErrorCode::Malformed, "a new player must send \"data\"");
     const UserId user =
         database_
-            .first("INSERT INTO profiles (id, fields) SELECT max(?, ifnull(max(id), 0) + 1), ? FROM profiles"
-                   " RETURNING id",
-                   {firstUserId_, defaultFields().dump()})
+            .first(
+                "INSERT INTO profiles (id, fields, created) SELECT max(?, ifnull(max(id), 0) + 1), ?, ? FROM profiles"
+                " RETURNING id",
+                {firstUserId_, defaultFields().dump(), nowMilliseconds})
             ->integer(0);
     merge(user, localProfile);
     return user;
@@ -108,6 +111,10 @@ Json Profiles::update(const Json& request) {
 
 Json Profiles::remove(const Json& request) {
     const UserId user = requireUser(request);
+    // The game's own deletion does not send the key; whoever sends one must send the right one.
+    if (request.has(deletionKey) &&
+        !platform::secretsEqual(request[deletionKey].asString(), fieldsOfUser(user)[deletionKey].asString()))
+        throw Refusal(ErrorCode::Refused, "wrong data-deletion key");
     database_.run("UPDATE profiles SET deleted = 1, fields = '{}' WHERE id = ?", {user});
     database_.run("DELETE FROM documents WHERE user = ?", {user});
     return okReply();
@@ -146,6 +153,11 @@ Json Profiles::fetchDocuments(const Json& request) {
     return okReply(std::move(documents)).set("GlobalVersion", versionOf(user));
 }
 
+std::optional<std::int64_t> Profiles::createdAt(UserId user) {
+    const auto row = database_.first("SELECT created FROM profiles WHERE id = ? AND created > 0", {user});
+    return row ? std::optional(row->integer(0)) : std::nullopt;
+}
+
 std::int64_t Profiles::versionOf(UserId user) {
     const auto row = database_.first("SELECT version FROM profiles WHERE id = ?", {user});
     return row ? row->integer(0) : 0;
@@ -174,7 +186,7 @@ void Profiles::merge(UserId user, const Json& changes) {
     Json fields = fieldsOfUser(user);
     for (const auto& [key, value] : changes.members()) {
         if (value.exists() && key != "userId" && key != deletionKey)
-            fields.set(key, value);
+            fields.set(key, key == "playerName" ? Json(platform::visibleName(value.asString())) : value);
         if (fields.size() > maxProfileFields)
             throw Refusal(ErrorCode::Malformed, "too many profile fields");
     }

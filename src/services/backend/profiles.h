@@ -14,7 +14,7 @@ public:
     Profiles(Database& database, UserId firstUserId);
 
     /// The "Profile" part of the welcome reply. Registers a player who has no id yet.
-    Json welcome(const Json& request);
+    Json welcome(const Json& request, std::int64_t nowMilliseconds);
     Json get(const Json& request);
     Json update(const Json& request);
     Json remove(const Json& request);
@@ -24,13 +24,15 @@ public:
 
     /// Counts the uploads of a profile's documents; a device that has seen fewer restores from here.
     std::int64_t versionOf(UserId user);
+    /// When this database made the profile; none for one that it took in from a device.
+    std::optional<std::int64_t> createdAt(UserId user);
     /// As a purchase of the season pass that the store has confirmed; the profile's next welcome tells its device.
     void grantSeasonPass(UserId user);
     /// The request's "userId"; refuses the request unless that profile exists.
     UserId requireUser(const Json& request);
 
 private:
-    UserId create(const Json& localProfile);
+    UserId create(const Json& localProfile, std::int64_t nowMilliseconds);
     void adopt(UserId user);
     Json fieldsOfUser(UserId user);
     Json describe(UserId user);

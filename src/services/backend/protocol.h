@@ -17,6 +17,8 @@ enum class ErrorCode {
     ProfileDeleted = 209,
     Malformed = 400,
     WrongKey = 401,
+    /// Well formed, but what it asks breaks a rule: a gift to a stranger, a reward already paid, a forged score.
+    Refused = 403,
     NotFound = 404,
     Internal = 500,
     SwitchedOff = 503,

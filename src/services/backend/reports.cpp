@@ -5,10 +5,13 @@
 namespace services {
 
 namespace {
-/// Older events are dropped, so that a player's own machine does not fill up.
-constexpr std::int64_t eventsKept = 200'000;
-/// Feedback, an installation or an event, as stored.
+// Older records are dropped, so that a player's own machine does not fill up.
+constexpr std::int64_t eventsKept = 50'000;
+constexpr std::int64_t feedbackKept = 1'000;
+constexpr std::int64_t installationsKept = 5'000;
+/// Feedback or an installation, as stored.
 constexpr std::size_t largestReport = 16 * 1024;
+constexpr std::size_t largestEvent = 4 * 1024;
 
 std::string report(const Json& fields, std::string_view what) {
     return boundedRecord(fields, largestReport, what);
@@ -25,6 +28,7 @@ Json Reports::addFeedback(const Json& request, std::int64_t nowMilliseconds) {
     requireText(request, "message");
     database_.run("INSERT INTO feedback (time, fields) VALUES (?, ?)",
                   {nowMilliseconds, report(fieldsOf(request, {}), "feedback")});
+    database_.run("DELETE FROM feedback WHERE id <= last_insert_rowid() - ?", {feedbackKept});
     return okReply();
 }
 
@@ -32,6 +36,7 @@ Json Reports::createInstallation(const Json& request) {
     requireText(request, "deviceId");
     const auto row = database_.first("INSERT INTO installations (fields) VALUES (?) RETURNING id",
                                      {report(fieldsOf(request, {}), "installation")});
+    keepNewestInstallations();
     return okReply().set("userId", row->integer(0));
 }
 
@@ -39,15 +44,23 @@ Json Reports::updateInstallation(const Json& request) {
     const std::int64_t id = requireInteger(request, "userId");
     database_.run("REPLACE INTO installations VALUES (?, ?)",
                   {id, report(fieldsOf(request, {"userId"}), "installation")});
+    keepNewestInstallations();
     return okReply().set("userId", id);
 }
 
 Json Reports::addEvent(const Json& request, std::int64_t nowMilliseconds) {
     requireText(request, "eventName");
     database_.run("INSERT INTO events (time, fields) VALUES (?, ?)",
-                  {nowMilliseconds, report(fieldsOf(request, {}), "event")});
+                  {nowMilliseconds, boundedRecord(fieldsOf(request, {}), largestEvent, "event")});
     database_.run("DELETE FROM events WHERE id <= last_insert_rowid() - ?", {eventsKept});
     return okReply();
+}
+
+/// Those of the highest ids: the ones issued last.
+void Reports::keepNewestInstallations() {
+    database_.run(
+        "DELETE FROM installations WHERE id < (SELECT id FROM installations ORDER BY id DESC LIMIT 1 OFFSET ?)",
+        {installationsKept - 1});
 }
 
 std::vector<Json> Reports::feedback() {

@@ -23,6 +23,7 @@ public:
 
 private:
     std::vector<Json> documents(const char* query);
+    void keepNewestInstallations();
 
     Database& database_;
 };

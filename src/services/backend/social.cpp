@@ -1,7 +1,9 @@
 #include "services/backend/social.h"
 
+#include "platform/text.h"
 #include "services/backend/database.h"
 #include "services/backend/profiles.h"
+#include "services/mailbox_key.h"
 
 #include <algorithm>
 
@@ -16,12 +18,35 @@ constexpr std::int64_t maxGemGift = 50;
 /// A device that stays away keeps only its newest messages.
 constexpr std::int64_t mailboxSize = 50;
 constexpr std::size_t maxGiftDetails = 4096;
+/// The game sends a gift to one friend at a time.
+constexpr std::size_t mostReceivers = 5;
+/// A friend takes one coin gift and one gem gift a day from each friend, as the game lets him send them.
+constexpr std::int64_t giftWaitMilliseconds = 24 * 60 * 60 * 1000;
+/// Gifts that nobody consumes give way: beyond this, a player takes no more.
+constexpr std::int64_t mostPendingGifts = 500;
+/// An invitation brings a new player: his profile is at most this old when he thanks for it.
+constexpr std::int64_t newProfileMilliseconds = 24 * 60 * 60 * 1000;
+/// How many new players one inviter is paid for in a day.
+constexpr std::int64_t mostInvitationsADay = 10;
+constexpr std::int64_t mostFriends = 500;
+/// Requests that a player has made and that wait, and that wait for him.
+constexpr std::int64_t mostRequestsMade = 100;
+constexpr std::int64_t mostRequestsWaiting = 200;
 constexpr std::size_t maxPushData = 4096;
 /// The pictures of seasons and events are not public: a friend sees the player's last built-in avatar instead.
 constexpr std::int64_t firstWonPicture = 100;
 
 bool isPayment(std::int64_t kind) {
     return kind == Coins || kind == Gems;
+}
+
+std::int64_t count(Database& database, const char* sql, Database::Parameters parameters) {
+    return database.first(sql, parameters)->integer(0);
+}
+
+void refuseIf(bool broken, const char* reason) {
+    if (broken)
+        throw Refusal(ErrorCode::Refused, reason);
 }
 
 void checkGift(std::int64_t kind, const Json& details) {
@@ -37,12 +62,19 @@ void checkGift(std::int64_t kind, const Json& details) {
     }
 }
 
-/// Every value as text, as a push service delivers it.
+/// Every value as text, as a push service delivers it, and only what a reader can see of it.
 Json asTexts(const Json& data) {
     Json texts = Json::object();
     for (const auto& [key, value] : data.members())
-        texts.set(key, value.isString() ? value.asString() : value.dump());
+        texts.set(key, platform::withoutInvisibles(value.isString() ? value.asString() : value.dump()));
     return texts;
+}
+
+/// The sender's name, as a reader can see it.
+Json shownDetails(Json details) {
+    if (details.has("playerName"))
+        details.set("playerName", platform::visibleName(details["playerName"].asString()));
+    return details;
 }
 
 /// The friend ids of a request: one number or an array of them.
@@ -69,10 +101,17 @@ Social::Social(Database& database, Profiles& profiles) : database_(database), pr
                   " PRIMARY KEY (user, friend))");
     database_.run("CREATE TABLE IF NOT EXISTS gifts (id INTEGER PRIMARY KEY AUTOINCREMENT, receiver INTEGER,"
                   " sender INTEGER, kind INTEGER, details TEXT NOT NULL, consumed INTEGER NOT NULL DEFAULT 0)");
+    database_.addColumn("gifts", "sent", "INTEGER NOT NULL DEFAULT 0");
     database_.run("CREATE INDEX IF NOT EXISTS gifts_by_receiver ON gifts (receiver)");
+    database_.run("CREATE INDEX IF NOT EXISTS gifts_by_sender ON gifts (sender, receiver, kind, sent)");
+    // Kept after the gift is gone: an invitee thanks once, and an inviter is paid for so many a day.
+    database_.run("CREATE TABLE IF NOT EXISTS invitations (invitee INTEGER PRIMARY KEY, inviter INTEGER NOT NULL,"
+                  " time INTEGER NOT NULL)");
+    database_.run("CREATE INDEX IF NOT EXISTS invitations_by_inviter ON invitations (inviter, time)");
     database_.run("CREATE TABLE IF NOT EXISTS pushes (id INTEGER PRIMARY KEY AUTOINCREMENT, receiver INTEGER,"
                   " data TEXT NOT NULL)");
     database_.run("CREATE INDEX IF NOT EXISTS pushes_by_receiver ON pushes (receiver)");
+    database_.run("CREATE INDEX IF NOT EXISTS friend_requests_by_asked ON friend_requests (asked)");
 }
 
 Json Social::askFriend(const Json& request) {
@@ -81,8 +120,14 @@ Json Social::askFriend(const Json& request) {
     if (other == user)
         throw Refusal(ErrorCode::Malformed, "a player cannot befriend himself");
     profiles_.requireUser(Json::object({{"userId", other}}));
-    if (!database_.first("SELECT 1 FROM friends WHERE user = ? AND friend = ?", {user, other}))
-        database_.run("INSERT OR IGNORE INTO friend_requests VALUES (?, ?)", {user, other});
+    if (database_.first("SELECT 1 FROM friends WHERE user = ? AND friend = ?", {user, other}) ||
+        database_.first("SELECT 1 FROM friend_requests WHERE asker = ? AND asked = ?", {user, other}))
+        return okReply();
+    refuseIf(count(database_, "SELECT count(*) FROM friend_requests WHERE asker = ?", {user}) >= mostRequestsMade,
+             "too many friend requests wait");
+    refuseIf(count(database_, "SELECT count(*) FROM friend_requests WHERE asked = ?", {other}) >= mostRequestsWaiting,
+             "that player has too many friend requests");
+    database_.run("INSERT INTO friend_requests VALUES (?, ?)", {user, other});
     return okReply();
 }
 
@@ -91,6 +136,9 @@ Json Social::approveFriend(const Json& request) {
     const UserId asker = requireInteger(request, "friendId");
     if (!database_.first("SELECT 1 FROM friend_requests WHERE asker = ? AND asked = ?", {asker, user}))
         throw Refusal(ErrorCode::NotFound, "that player has not asked");
+    refuseIf(count(database_, "SELECT count(*) FROM friends WHERE user = ?", {user}) >= mostFriends ||
+                 count(database_, "SELECT count(*) FROM friends WHERE user = ?", {asker}) >= mostFriends,
+             "too many friends");
     database_.run("DELETE FROM friend_requests WHERE (asker = ? AND asked = ?) OR (asker = ? AND asked = ?)",
                   {asker, user, user, asker});
     database_.run("INSERT OR IGNORE INTO friends VALUES (?, ?, 0), (?, ?, 0)", {user, asker, asker, user});
@@ -112,7 +160,7 @@ Json Social::cardOf(UserId user) {
     const Json fields =
         Json::parse(database_.first("SELECT fields FROM profiles WHERE id = ?", {user}).value().text(0));
     Json card = Json::object({{"userId", user},
-                              {"playerName", fields["playerName"].asString()},
+                              {"playerName", platform::visibleName(fields["playerName"].asString())},
                               {"coins", fields["coins"].asLong()},
                               {"countryFlag", fields["countryFlag"].asInt()},
                               {"masterXpLevel", fields["masterXpLevel"].asInt()},
@@ -138,17 +186,63 @@ Json Social::friendsOf(UserId user) {
     return okReply().set("approved", std::move(approved)).set("unapproved", std::move(unapproved));
 }
 
-Json Social::sendGift(const Json& request) {
+Json Social::sendGift(const Json& request, std::int64_t nowMilliseconds) {
     const UserId sender = profiles_.requireUser(request);
     const std::int64_t kind = requireInteger(request, "giftId");
     const Json& details = request["giftOtherInformation"];
     checkGift(kind, details);
-    for (const Json& receiver : requireArray(request, "toUserId")) {
+    const Json::Array& receivers = requireArray(request, "toUserId");
+    refuseIf(receivers.empty() || receivers.size() > (kind == Invite ? 1 : mostReceivers),
+             "a gift goes to one friend, or a few");
+    std::vector<UserId> sentTo;
+    for (const Json& receiver : receivers) {
         const UserId to = profiles_.requireUser(Json::object({{"userId", receiver}}));
-        database_.run("INSERT INTO gifts (receiver, sender, kind, details) VALUES (?, ?, ?, ?)",
-                      {to, sender, kind, details.dump()});
+        refuseIf(to == sender, "a player cannot give himself a gift");
+        refuseIf(std::ranges::find(sentTo, to) != sentTo.end(), "one gift to each receiver");
+        if (kind == Invite)
+            checkInvitation(sender, to, nowMilliseconds);
+        else
+            checkFriendsGift(sender, to, kind, nowMilliseconds);
+        refuseIf(count(database_, "SELECT count(*) FROM gifts WHERE receiver = ? AND NOT consumed", {to}) >=
+                     mostPendingGifts,
+                 "that player has too many gifts waiting");
+        database_.run("INSERT INTO gifts (receiver, sender, kind, details, sent) VALUES (?, ?, ?, ?, ?)",
+                      {to, sender, kind, shownDetails(details).dump(), nowMilliseconds});
+        sentTo.push_back(to);
     }
     return okReply();
+}
+
+/// Between friends only, and a coin or gem gift once a day. A newer challenge answers the one that waits, and the
+/// answered ones go, so that a friend holds two of a sender's challenges at most.
+void Social::checkFriendsGift(UserId sender, UserId receiver, std::int64_t kind, std::int64_t now) {
+    refuseIf(!database_.first("SELECT 1 FROM friends WHERE user = ? AND friend = ?", {sender, receiver}),
+             "gifts go only to friends");
+    if (kind == Challenge) {
+        database_.run("DELETE FROM gifts WHERE sender = ? AND receiver = ? AND kind = ? AND consumed",
+                      {sender, receiver, kind});
+        database_.run("UPDATE gifts SET consumed = 1 WHERE sender = ? AND receiver = ? AND kind = ?",
+                      {sender, receiver, kind});
+        return;
+    }
+    refuseIf(database_
+                 .first("SELECT 1 FROM gifts WHERE sender = ? AND receiver = ? AND kind = ? AND sent > ?",
+                        {sender, receiver, kind, now - giftWaitMilliseconds})
+                 .has_value(),
+             "one gift of a kind a day to each friend");
+}
+
+/// A new player thanks the one who invited him, once. The invitation's link reaches no server, so the inviter is taken
+/// on the new player's word; but one inviter is paid for so many a day.
+void Social::checkInvitation(UserId invitee, UserId inviter, std::int64_t now) {
+    const std::optional<std::int64_t> joined = profiles_.createdAt(invitee);
+    refuseIf(!joined || now - *joined > newProfileMilliseconds, "only a new player thanks for an invitation");
+    refuseIf(database_.first("SELECT 1 FROM invitations WHERE invitee = ?", {invitee}).has_value(),
+             "a player thanks for one invitation only");
+    refuseIf(count(database_, "SELECT count(*) FROM invitations WHERE inviter = ? AND time > ?",
+                   {inviter, now - newProfileMilliseconds}) >= mostInvitationsADay,
+             "that player has been thanked enough today");
+    database_.run("INSERT INTO invitations VALUES (?, ?, ?)", {invitee, inviter, now});
 }
 
 Json Social::giftsOf(UserId user) {
@@ -166,7 +260,7 @@ Json Social::giftsOf(UserId user) {
     return okReply().set("gifts", std::move(gifts));
 }
 
-Json Social::consumeGifts(const Json& request) {
+Json Social::consumeGifts(const Json& request, std::int64_t nowMilliseconds) {
     const UserId user = requireInteger(request, "userId");
     const Json::Array& ids = requireArray(request, "giftAutoIds");
     for (const Json& id : ids) {
@@ -180,15 +274,19 @@ Json Social::consumeGifts(const Json& request) {
             throw Refusal(ErrorCode::NotFound, "no such gift is pending");
         database_.run("UPDATE gifts SET consumed = 1 WHERE id = ?", {*giftId});
     }
+    // A consumed gift is kept only as long as it holds back the next one.
+    database_.run("DELETE FROM gifts WHERE receiver = ? AND consumed AND sent <= ?",
+                  {user, nowMilliseconds - giftWaitMilliseconds});
     return okReply();
 }
 
 Json Social::sendPush(const Json& request) {
     const UserId receiver = profiles_.requireUser(request);
     const Json& data = request["additionalData"];
-    if (!data.isObject() || data.dump().size() > maxPushData)
-        throw Refusal(ErrorCode::Malformed, "\"additionalData\" must be a small object");
-    database_.run("INSERT INTO pushes (receiver, data) VALUES (?, ?)", {receiver, asTexts(data).dump()});
+    if (!data.isObject())
+        throw Refusal(ErrorCode::Malformed, "\"additionalData\" must be an object");
+    database_.run("INSERT INTO pushes (receiver, data) VALUES (?, ?)",
+                  {receiver, boundedRecord(asTexts(data), maxPushData, "message")});
     database_.run("DELETE FROM pushes WHERE receiver = ? AND id NOT IN"
                   " (SELECT id FROM pushes WHERE receiver = ? ORDER BY id DESC LIMIT ?)",
                   {receiver, receiver, mailboxSize});
@@ -196,13 +294,13 @@ Json Social::sendPush(const Json& request) {
 }
 
 Json Social::takePushes(const Json& request) {
-    const std::string token = requireText(request, "token");
+    const std::string key = requireText(request, "key");
     Json messages = Json::array();
-    if (token.empty())
+    if (key.empty())
         return okReply().set("messages", std::move(messages));
     for (const auto& owner : database_.run("SELECT id FROM profiles WHERE NOT deleted"
                                            " AND fields ->> 'android_notificaion_id' = ?",
-                                           {token})) {
+                                           {pushTokenOf(key)})) {
         const UserId user = owner.integer(0);
         for (const auto& row : database_.run("SELECT data FROM pushes WHERE receiver = ? ORDER BY id", {user}))
             messages.push(Json::parse(row.text(0)));

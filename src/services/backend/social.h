@@ -20,14 +20,15 @@ public:
     /// {"approved": friends, "unapproved": players who asked and wait}.
     Json friendsOf(UserId user);
 
-    Json sendGift(const Json& request);
+    /// Refuses the whole request if any of its gifts breaks a rule.
+    Json sendGift(const Json& request, std::int64_t nowMilliseconds);
     /// The pending gifts, oldest first.
     Json giftsOf(UserId user);
-    Json consumeGifts(const Json& request);
+    Json consumeGifts(const Json& request, std::int64_t nowMilliseconds);
 
     /// Puts the message's "additionalData" into the receiver's mailbox, each value as text.
     Json sendPush(const Json& request);
-    /// Hands out and empties the mailbox of the profile that holds the request's push token.
+    /// Hands out and empties the mailbox of the profile whose push token belongs to the request's mailbox key.
     Json takePushes(const Json& request);
 
     /// Drops everything of a deleted profile, on both sides.
@@ -35,6 +36,8 @@ public:
 
 private:
     Json cardOf(UserId user);
+    void checkFriendsGift(UserId sender, UserId receiver, std::int64_t kind, std::int64_t now);
+    void checkInvitation(UserId invitee, UserId inviter, std::int64_t now);
 
     Database& database_;
     Profiles& profiles_;

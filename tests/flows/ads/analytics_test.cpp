@@ -6,6 +6,7 @@
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/match/game_manager.h"
+#include "game/menus/facets/reward_panels.h"
 #include "game/menus/ftue_manager.h"
 #include "game/social/fcm_handler.h"
 #include "platform/http.h"
@@ -177,7 +178,7 @@ TEST_F(Analytics, ThePlatformGetsItsShareOnceItIsReady) {
     for (const int silentStep : {-1, 1, 7, 11})
         client().FTUE_EVENT(silentStep);
     CustomAnalytics::REMOVE_ADS_NEW_YEAR(60);
-    menu().collectGiftWithAd();
+    MenuRewardPanels::instance->collectGiftWithAd();
     closeAd();
 
     ASSERT_THAT(platformEventNames(),

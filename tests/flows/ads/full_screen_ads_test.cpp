@@ -3,6 +3,8 @@
 #include "flows/ads/ads_test.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/match/game_manager.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/reward_panels.h"
 #include "host/headless/headless_host.h"
 
 namespace game {
@@ -204,12 +206,12 @@ TEST_F(FullScreenAds, RemovingAdsLeavesOnlyTheRewardedVideos) {
         SaveLoad::savedGames.*flag = true;
         for (const AdUnitPlacement slot : {HOME_SCREEN, RESULT_SCREEN, TRIGGERED_AD_UNIT, RESUME_AD})
             EXPECT_EQ(request(slot, false), "-");
-        menu().ShowInHouseAds();
+        MenuRewardPanels::instance->ShowInHouseAds();
         wait(1);
         EXPECT_FALSE(canTap("GetGame") || canTap("ShowAd") || canTap("OtherGame"));
 
         const auto coins = economy().masterCoins();
-        menu().collectGiftWithAd();
+        MenuRewardPanels::instance->collectGiftWithAd();
         watchVideo();
         EXPECT_GT(economy().masterCoins(), coins);
         SaveLoad::savedGames.*flag = false;
@@ -242,7 +244,7 @@ TEST_F(FullScreenAds, TheResultScreenPaysWhetherItsAdShowsFailsOrIsMissing) {
 
 TEST_F(FullScreenAds, TheTestersScreenShowsAndReloads) {
     launchWithAds();
-    loadNode("menu/debug_controls", &menu().node());
+    loadNode("menu/debug_controls", &MenuNavigation::instance->node());
     tapThrough({"OpenDebug", "TestAdNetwork", "ShowTestAd", "CloseAd"});
     wait(1.5f);
     EXPECT_TRUE(shows("ads showing.\n ads Closing and loading new ads.\n Admob Loading success"));

@@ -4,6 +4,8 @@
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/match/game_manager.h"
+#include "game/menus/facets/reward_panels.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
 #include "host/headless/headless_host.h"
@@ -59,7 +61,7 @@ public:
     void openSeason() {
         SeasonHandler::setSeasonEnable(true);
         SeasonHandler::instance->AddSeasonPoint(SeasonHandler::instance->seasonStages[0].requiredPoints);
-        UIManager::instance->Active_SeasonPanel();
+        MenuSeasonPanels::instance->Active_SeasonPanel();
         tapThrough({"Video1"});
     }
 
@@ -102,7 +104,7 @@ const Placement placements[] = {
     {"PuckOnOffer", [](RewardedVideos& p) { p.takeOfferOfAPuck(); }, owned<ItemKind::Puck, 6>, 1},
     {"Board", [](RewardedVideos& p) { p.tapThrough({"ItemsTab", "BoardsTab", "Board2", "Buy"}); }, owned<ItemKind::Board, 2>, 1},
     {"CarouselBoard", [](RewardedVideos& p) { p.tapThrough({"PlayComputer", "Pool", "NextBoard", "NextBoard", "UnlockBoard"}); }, owned<ItemKind::Board, 2>, 1},
-    {"SurpriseGift", [](RewardedVideos& p) { UIManager::instance->openGiftsPopup(); p.tapThrough({"WatchForGift"}); }, coins, 200},
+    {"SurpriseGift", [](RewardedVideos& p) { MenuRewardPanels::instance->openGiftsPopup(); p.tapThrough({"WatchForGift"}); }, coins, 200},
     {"Lobby", [](RewardedVideos& p) { p.tapThrough({"PlayOnline", "Pool", "LobbyVideo"}); }, coins, GlobalInfo::lobbyVideoRewards},
     {"Consolation", [](RewardedVideos& p) { p.loseAMatch(); p.tapThrough({"Consolation"}); }, coins, GlobalInfo::lobbyVideoRewards},
     {"DoublePrize", [](RewardedVideos& p) { p.winOnline(); p.tapThrough({"DoublePrize"}); }, coins, 400},
@@ -226,7 +228,7 @@ TEST_F(Videos, AGoldPassOwnerTakesTheSeasonsVideoRewardsWithoutAnAd) {
     SeasonHandler::setSeasonEnable(true);
     SeasonHandler& pass = *SeasonHandler::instance;
     pass.AddSeasonPoint(pass.seasonStages[0].requiredPoints);
-    UIManager::instance->Active_SeasonPanel();
+    MenuSeasonPanels::instance->Active_SeasonPanel();
     tapThrough({"Video1"});
     wait(1);
     EXPECT_FALSE(shows("Test Ad"));

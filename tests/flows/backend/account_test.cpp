@@ -5,7 +5,8 @@
 #include "game/core/server_settings.h"
 #include "game/core/timer_helper.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/profile_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "platform/clock.h"
 #include "platform/compression.h"
@@ -64,7 +65,7 @@ protected:
     static Node& watchPopup() {
         Node& popup = Node::create("AccountExists");
         popup.setActive(false);
-        UIManager::instance->userExistPopup = popup;
+        MenuProfilePanels::instance->userExistPopup = popup;
         return popup;
     }
 
@@ -143,7 +144,7 @@ TEST_F(Account, ANewerServerProfileIsRestoredWithItsDocuments) {
     startRegistered();
     progressElsewhere();
     // The menu reloads once the documents are in, which may be before the queue is empty.
-    const Ref<UIManager> oldMenu = UIManager::instance;
+    const Ref<Node> oldMenu = &MenuNavigation::instance->node();
     perform(WELCOME_API);
 
     EXPECT_EQ(economy().masterCoins(), fortune);
@@ -156,7 +157,7 @@ TEST_F(Account, ANewerServerProfileIsRestoredWithItsDocuments) {
     EXPECT_FALSE(StrikerStoreData::instance->strikers.back().isLockStriker);
     EXPECT_FALSE(StrikerStoreData::instance->pucks.back().isLockPuck);
     EXPECT_EQ(SaveLoad::savedGames.localVersion, serverVersion);
-    EXPECT_TRUE(waitUntil([&] { return !oldMenu && UIManager::instance; }));
+    EXPECT_TRUE(waitUntil([&] { return !oldMenu && MenuNavigation::instance; }));
 }
 
 TEST_F(Account, AnInviteRewardFetchedWhileTheMenuReloadsIsOfferedByTheNewMenu) {
@@ -173,10 +174,10 @@ TEST_F(Account, AnInviteRewardFetchedWhileTheMenuReloadsIsOfferedByTheNewMenu) {
                 {"toUserId", Json::array({userId()})},
                 {"giftId", 100},
                 {"giftOtherInformation", Json::object({{"userId", invited}, {"recievedFrom", "device-B"}})}});
-    const Ref<UIManager> oldMenu = UIManager::instance;
+    const Ref<Node> oldMenu = &MenuNavigation::instance->node();
     perform(WELCOME_API);
 
-    ASSERT_TRUE(waitUntil([&] { return !oldMenu && UIManager::instance; }));
+    ASSERT_TRUE(waitUntil([&] { return !oldMenu && MenuNavigation::instance; }));
     EXPECT_TRUE(waitUntil([&] { return canTap("ClaimInvite"); }));
 }
 
@@ -305,7 +306,7 @@ TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
     EXPECT_FALSE(SaveLoad::savedGames.isRemoveAdsSeason);
     EXPECT_EQ(ServerSettings::lobbyVideoRewards, ServerSettings::defaultVideoRewardsValue);
     EXPECT_EQ(platform::preferences().getInt("isExtraRewardCollected"), 0);
-    EXPECT_FALSE(UIManager::isProfileUpdate) << "once for each adoption";
+    EXPECT_FALSE(MenuProfilePanels::isProfileUpdate) << "once for each adoption";
 }
 
 TEST_F(Account, ADeletedProfileIsErasedFromTheDeviceAndItsPlayerStartsAnew) {
@@ -330,7 +331,7 @@ TEST_F(Account, ADeletedProfileIsErasedFromTheDeviceAndItsPlayerStartsAnew) {
     });
 
     start();
-    EXPECT_EQ(UIManager::instance->currentState, GameState::FirstLanguagePanel);
+    EXPECT_EQ(MenuNavigation::instance->currentState, GameState::FirstLanguagePanel);
     EXPECT_EQ(economy().masterCoins(), Game::defaultCoins);
     perform(WELCOME_API);
     EXPECT_EQ(userId(), 102);

@@ -2,7 +2,7 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/core/loading_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/profile_panels.h"
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
 #include "services/facebook_stand_in.h"
@@ -113,7 +113,7 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
 
     if (GetParam() == Answer::Yes) {
         tap("RestoreFoundProfile");
-        ASSERT_TRUE(waitUntil([&] { return userId() == account && !UIManager::isProfileUpdate; }, 20));
+        ASSERT_TRUE(waitUntil([&] { return userId() == account && !MenuProfilePanels::isProfileUpdate; }, 20));
         ASSERT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && canTap("SettingsTab"); }, 20))
             << "the menu goes on after the adoption";
         EXPECT_EQ(economy().masterCoins(), fortune);
@@ -131,7 +131,7 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
         drainQueue();
         EXPECT_EQ(userId(), self);
         EXPECT_FALSE(serverProfile(account).exists()) << "the found profile is deleted";
-        EXPECT_FALSE(UIManager::instance->userExistPopup->isActive());
+        EXPECT_FALSE(MenuProfilePanels::instance->userExistPopup->isActive());
         EXPECT_FALSE(LoadingManager::instance->isShowing());
         app::enterMenu(*this);
         openFriends();

@@ -5,7 +5,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/save_load.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/item_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
@@ -111,8 +111,8 @@ TEST_F(Invitation, TheInviterIsPaidOnceAndTheGiftNeverReachesTheInbox) {
     EXPECT_EQ(EconomyManager::instance->masterDiamonds(), gems + GlobalInfo::inviteGemsReward);
 
     // The next fetch finds nothing more: the second launch sent no second gift.
-    UIManager::instance->handleItemAsPopup(true);
-    UIManager::instance->handleItemAsPopup(false);
+    MenuItemPanels::instance->handleItemAsPopup(true);
+    MenuItemPanels::instance->handleItemAsPopup(false);
     wait(5);
     EXPECT_FALSE(offersReward());
     EXPECT_EQ(EconomyManager::instance->masterCoins(), coins + GlobalInfo::inviteCoinsReward);

@@ -53,7 +53,7 @@ TEST_F(Leagues, PrizesFollowTheRankAndAnUnknownLeagueHasNone) {
 
 TEST_F(Leagues, ThePreviousLeaguePaysOnceEvenWhenTheBackendHearsOfItLate) {
     startRegistered();
-    LeagueDataHandler::earnCoins = 1'000'000;
+    LeagueDataHandler::earnCoins = 100'000;
     perform(UPDATE_LEAGUE);
     backend().endLeagues();
     perform(GET_LEAGUE_LEADERBOARD_FOR_LB);
@@ -121,7 +121,7 @@ Table shownTable() {
 }
 
 TEST_F(LeagueScreen, TheCoinsOfAMatchRankTheLeagueWhosePrizeIsOfferedAndPaidOnce) {
-    constexpr std::int64_t matchCoins = 1'000'000;
+    constexpr std::int64_t matchCoins = 100'000;
     inLaunch({}, [&] {
         startRegistered();
         economy().AddCoins(int(matchCoins), true, false);
@@ -307,7 +307,7 @@ TEST_F(NewPosition, APromotionRaisesTheOwnRowFromItsLastRankToTheNewOne) {
     EXPECT_EQ(lastRank(), places());
     tap("Close");
 
-    LeagueDataHandler::earnCoins = 1'000'000;
+    LeagueDataHandler::earnCoins = 100'000;
     perform(UPDATE_LEAGUE);
     ASSERT_TRUE(LeagueDataHandler::instance->isCanICallGetLeagueLeaderboard);
     perform(GET_LEAGUE_LEADERBOARD);

@@ -3,7 +3,7 @@
 #include "flows/backend/backend_flow.h"
 #include "game/core/global_info.h"
 #include "game/core/timer_helper.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/match_choice.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
 #include "services/push_stand_in.h"
@@ -52,6 +52,9 @@ protected:
                             {{"userId", -1},
                              {"data", Json::object({{"playerName", "Asha"}})}})["Data"]["Profile"]["Data"]["userId"]
                      .asInt();
+        // Only a friend is challenged, so only a friend answers.
+        askBackend(ADD_CUSTOM_FRIENDS, {{"userId", sender}, {"friendId", userId()}});
+        askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", sender}});
     }
 
     void pressPlayNow() {
@@ -65,7 +68,7 @@ protected:
         tap("PlayNow");
         wait(1);
         drainQueue();
-        EXPECT_FALSE(UIManager::instance->isPushMatch) << "no match starts";
+        EXPECT_FALSE(MenuMatchChoice::instance->isPushMatch) << "no match starts";
         EXPECT_FALSE(GlobalInfo::isPushMatchMaking);
     }
 

@@ -1,6 +1,6 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/progression/season_handler.h"
 
 namespace game {
@@ -17,7 +17,7 @@ TEST_F(SeasonPass, AnOwnerThatTheBackendNamesTakesVideoRewardsWithoutAnAd) {
     ASSERT_TRUE(SeasonHandler::IsSeasonEnable) << "the welcome carries this build's season";
     SeasonHandler& pass = *SeasonHandler::instance;
     pass.AddSeasonPoint(pass.seasonStages[0].requiredPoints);
-    UIManager::instance->Active_SeasonPanel();
+    MenuSeasonPanels::instance->Active_SeasonPanel();
     wait(1);
     tap("Video1");
     wait(1);

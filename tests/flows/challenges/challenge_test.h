@@ -3,7 +3,6 @@
 #include "flows/match/match_test.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
-#include "game/menus/ui_manager.h"
 
 namespace game {
 

@@ -4,7 +4,6 @@
 #include "game/core/preference_keys.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
 #include "platform/preferences.h"
 
 // The chests of won timed levels.

@@ -1,7 +1,7 @@
 #include "app/driver/menu_tour.h"
 #include "flows/challenges/challenge_test.h"
 #include "game/events/challenge_event_handler.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "game/progression/reward_engine.h"
 #include "host/headless/headless_host.h"
 #include "platform/preferences.h"
@@ -41,7 +41,7 @@ TEST_F(ChallengeGoal, ScoreWaitingForTheMapSurvivesARetryAndLeavingTheMapEarly) 
     waitForScene("MainMenu");
     wait(0.3f);
     back();
-    ASSERT_TRUE(waitUntil([] { return UIManager::instance->currentState == GameState::mainMenuPanel; }));
+    ASSERT_TRUE(waitUntil([] { return MenuNavigation::instance->currentState == GameState::mainMenuPanel; }));
     EXPECT_GT(ChallengeEventHandler::storedValueToAdd(), 0);
 
     tap("Challenge");

@@ -3,7 +3,7 @@
 #include "flows/challenges/challenge_test.h"
 #include "game/core/economy_manager.h"
 #include "game/events/challenge_map/challenge_ui_handler.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "platform/preferences.h"
 
 // The map as a new player meets it, and what the device keeps of a level's result.
@@ -27,7 +27,7 @@ TEST_F(ChallengeMap, LevelOneWonWithoutAMissKeepsThreeStarsThoughNextIsTappedAtO
         app::enterMenu(*this);
         waitForControl("Challenge");
         tap("Challenge");
-        ASSERT_EQ(UIManager::instance->currentState, GameState::challengePanel);
+        ASSERT_EQ(MenuNavigation::instance->currentState, GameState::challengePanel);
         EXPECT_TRUE(ChallengeUIHandler::instance->handUI->isShown());
         waitForControl("Level0");
         EXPECT_FALSE(canTap("Level1")); // still locked
@@ -47,7 +47,7 @@ TEST_F(ChallengeMap, LevelOneWonWithoutAMissKeepsThreeStarsThoughNextIsTappedAtO
         waitForScene("MainMenu");
         // Back on the map, where the next level waits to be tapped.
         waitForControl("Level1");
-        EXPECT_EQ(UIManager::instance->currentState, GameState::challengePanel);
+        EXPECT_EQ(MenuNavigation::instance->currentState, GameState::challengePanel);
     });
 
     launch({.offline = true});
@@ -113,7 +113,7 @@ TEST_F(ChallengeMap, StoredStarCountsAreReadAsZeroToThree) {
     EXPECT_EQ(level(1).noOfStar, 0);
     tap("Challenge");
     wait(2);
-    EXPECT_EQ(UIManager::instance->currentState, GameState::challengePanel);
+    EXPECT_EQ(MenuNavigation::instance->currentState, GameState::challengePanel);
 }
 
 } // namespace

@@ -24,7 +24,9 @@
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/event_panels.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/navigation.h"
 #include "game/social/social_network_handler.h"
 #include "platform/http.h"
 #include "platform/json.h"
@@ -310,7 +312,7 @@ TEST_F(EventFlows, AnEventsSkinInThePickerCountsDownWithItsEvent) {
     launchAtHome();
     EventRewardHandler::getInstance()->strikerSkinList.push_back(
         {.id = 21, .strikerName = "Rocket", .eventId = rotatingBoard});
-    UIManager::instance->Active_DeActiveStrikerSkin(true);
+    MenuItemPanels::instance->Active_DeActiveStrikerSkin(true);
     wait(1.5f);
     ASSERT_TRUE(isUp("StrikerSkins/Content/Skin2/Time"));
     EXPECT_EQ(engine::findNode("StrikerSkins/Content/Skin2/Time/Left")->get<engine::Label>()->text(),
@@ -428,7 +430,7 @@ namespace {
 TEST_F(EventFlows, TheTestersControlsMoveTheLevelAndAddTokens) {
     launchAtHome();
     EXPECT_FALSE(canTap("EventLevelUp")) << "absent from a release";
-    engine::loadNode("menu/debug_controls", &UIManager::instance->node());
+    engine::loadNode("menu/debug_controls", &MenuNavigation::instance->node());
     tap("OpenDebug");
     waitForControl("EventLevelUp");
     tap("EventLevelUp");
@@ -446,7 +448,7 @@ TEST_F(EventFlows, TheTestersButtonOnTheChallengePanelUnlocksTheNextLevel) {
     launchAtHome();
     app::openMenuView(*this, "EventPlayForLevels");
     EXPECT_FALSE(canTap("UnlockEventLevel")) << "absent from a release";
-    engine::loadNode("menu/event_debug_play", UIManager::instance->node().find("EventPlay"));
+    engine::loadNode("menu/event_debug_play", MenuNavigation::instance->node().find("EventPlay"));
     const int won = slot(0).ChallengesWon;
     tap("EventRulesOk");
     tap("UnlockEventLevel");

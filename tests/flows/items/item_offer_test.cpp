@@ -1,5 +1,6 @@
 #include "flows/items/items_test.h"
 #include "game/items/item_upgrade_popup_handler.h"
+#include "game/menus/facets/item_panels.h"
 #include "game/progression/reward_manager.h"
 
 namespace game {
@@ -24,7 +25,7 @@ TEST_F(ItemOffer, ComesOnceInARunWhileTheFreeCoinsAreNotReady) {
     tapThrough({"TakeOffer"});
     RewardManager::getTime();
     wait(2);
-    EXPECT_FALSE(menu().ItemAsPopup);
+    EXPECT_FALSE(MenuItemPanels::instance->ItemAsPopup);
 }
 
 TEST_F(ItemOffer, GoesRoundTheKindsAndThroughTheirCandidates) {
@@ -42,7 +43,7 @@ TEST_F(ItemOffer, SellsUpgradesAndUnlocksOrLeadsToTheShop) {
     for (int bought = 0; bought < 2; ++bought) {
         offer();
         tap("TakeOffer");
-        EXPECT_FALSE(menu().ItemAsPopup || isShopOpen());
+        EXPECT_FALSE(MenuItemPanels::instance->ItemAsPopup || isShopOpen());
     }
     EXPECT_EQ(store().striker(0).upgradeLevel, 1);
     EXPECT_EQ(inUse(ItemKind::Puck), 2);
@@ -61,7 +62,7 @@ TEST_F(ItemOffer, StaysAwayFromAPlayerWhoHasEverything) {
     for (Pucks& puck : store().pucks)
         puck.isLockPuck = false;
     offer();
-    EXPECT_FALSE(menu().ItemAsPopup);
+    EXPECT_FALSE(MenuItemPanels::instance->ItemAsPopup);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "game/progression/season_handler.h"
 
 #include "engine/scene/scenes.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/navigation.h"
 #include "support/cut_items.h"
 
 namespace game {
@@ -60,7 +62,7 @@ TEST_F(ItemStores, ThePoorAreSentToTheShop) {
     EXPECT_TRUE(store().striker(3).isLockStriker);
     EXPECT_EQ(economy().masterCoins(), 1320);
 
-    menu().handleShopPopup(false);
+    MenuNavigation::instance->handleShopPopup(false);
     store().striker(0).upgradeLevel = 4; // The next level costs 20 gems.
     tapThrough({"Upgrade0"});
     EXPECT_TRUE(isShopOpen());
@@ -169,7 +171,7 @@ TEST_F(ItemStores, SkinsAndSeasonBoardsAppearOnceWon) {
     EXPECT_EQ(screen(), ItemSelectionPanel) << "the hint waits for the skin button";
 
     tapThrough({"Skin"});
-    menu().Active_DeActiveStrikerSkin(false);
+    MenuItemPanels::instance->Active_DeActiveStrikerSkin(false);
     EXPECT_TRUE(shows("Taj"));
     tapThrough({"Striker3", "BoardsTab", "Board100"});
     EXPECT_EQ(store().striker(0).strikerSkinValue, noSkin);
@@ -196,7 +198,7 @@ TEST_P(ItemHelp, EndsWithTheFreePucksInUse) {
 
     EXPECT_EQ(screen(), mainMenuPanel);
     EXPECT_TRUE(PlayerProfileManager::IsItemHelpShown());
-    EXPECT_FALSE(UIManager::showingHelpForItems || store().puck(2).isLockPuck);
+    EXPECT_FALSE(MenuItemPanels::showingHelpForItems || store().puck(2).isLockPuck);
     EXPECT_EQ(inUse(ItemKind::Puck), 2);
 }
 

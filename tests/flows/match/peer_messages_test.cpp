@@ -166,16 +166,18 @@ TEST_F(PeerMessages, TwoReportsFromOnePeerAreNoAgreement) {
 }
 
 TEST_F(PeerMessages, APeerCannotChatInThisSeatsName) {
-    const auto says = [this](std::uint8_t seat, const std::string& text) {
+    const auto says = [this](std::uint8_t seat, const std::string& text, const std::string& shown) {
         constexpr std::uint8_t typed = 2;
         roomSignals().eventReceived.emit({GameManager::SEND_TEXT_CHAT_MESSEGE, {typed, seat, text}, peerActor});
         peerCalls("chatMessageReceived", {typed, seat, text});
-        wait(0.5f);
-        return shows(text);
+        // Each waits for the bubble before it to go.
+        return waitUntil([&] { return shows(shown); }, 8);
     };
     wait(5);
-    EXPECT_FALSE(says(ownSeat, "I give up"));
-    EXPECT_TRUE(says(peerSeat, "Good luck"));
+    EXPECT_FALSE(says(ownSeat, "I give up", "I give up"));
+    EXPECT_TRUE(says(peerSeat, "Good luck", "Good luck"));
+    // Backwards behind an override, it would read "I lost".
+    EXPECT_TRUE(says(peerSeat, "\u202Etsol I\u202C\u200B", "tsol I"));
 }
 
 TEST_F(PeerMessages, AnOpponentWhoLeavesARankedMatchForfeitsThePrizeAndTheStake) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/driver/menu_tour.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "support/game_test.h"
 
@@ -27,8 +27,7 @@ protected:
         }
     }
 
-    static UIManager& menu() { return *UIManager::instance; }
-    static GameState screen() { return menu().currentState; }
+    static GameState screen() { return MenuNavigation::instance->currentState; }
 };
 
 } // namespace game

@@ -4,6 +4,8 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/core/scene_names.h"
 #include "game/items/shop_data_manager.h"
+#include "game/menus/facets/match_choice.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/scroll_sanp.h"
 #include "platform/json.h"
 
@@ -135,8 +137,8 @@ TEST_F(Navigation, TheCarouselOpensOnAnAffordableArenaAndSnaps) {
 
 TEST_F(Navigation, AVersionThatIsOutdatedInTheLobbyCanStillLeaveIt) {
     launchAtHome();
-    menu().Button_PlayOnline();
-    menu().Button_1vs1_GameSelect(0);
+    MenuMatchChoice::instance->Button_PlayOnline();
+    MenuMatchChoice::instance->Button_1vs1_GameSelect(0);
     CavantorConstants::setVersionOnServer(platform::Json::object({{"VersionOnServer", 99}}));
     back();
     back();
@@ -167,7 +169,7 @@ TEST_F(Navigation, TheBackKeyAtHomeFirstClosesACountryListLeftOpenOverIt) {
     launchAtHome();
     tapThrough({"SettingsTab", "Country"});
     ASSERT_TRUE(shows("Select Country"));
-    menu().Button_HomeButton(); // the screen changes under the open list
+    MenuNavigation::instance->Button_HomeButton(); // the screen changes under the open list
     ASSERT_TRUE(shows("Select Country"));
     back();
     EXPECT_FALSE(shows("Select Country"));
@@ -186,7 +188,7 @@ TEST_F(Navigation, ARoomCodeNeedsSixCharactersAndIsRemembered) {
     EXPECT_TRUE(canTap("CancelJoin"));
     back();
     EXPECT_EQ(screen(), playWithFriendsPanel);
-    EXPECT_FALSE(menu().isJoinRoom);
+    EXPECT_FALSE(MenuMatchChoice::instance->isJoinRoom);
 
     tapThrough({"JoinRoom"});
     EXPECT_TRUE(shows("123456"));
@@ -197,7 +199,7 @@ TEST_F(Navigation, ARoomCodeNeedsSixCharactersAndIsRemembered) {
 TEST_F(Navigation, TheTestersControlsAreAbsentButLoad) {
     launchAtHome();
     EXPECT_FALSE(canTap("OpenDebug"));
-    loadNode("menu/debug_controls", &menu().node());
+    loadNode("menu/debug_controls", &MenuNavigation::instance->node());
     economy().setMasterCoins(500);
     tapThrough({"OpenDebug", "ReduceCoin"});
     EXPECT_EQ(economy().masterCoins(), 0);

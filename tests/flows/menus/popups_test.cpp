@@ -5,6 +5,7 @@
 #include "game/physics/custom_physics_manager.h"
 
 #include "engine/ui/screen_map.h"
+#include "game/menus/facets/item_panels.h"
 
 #include <algorithm>
 
@@ -94,7 +95,7 @@ TEST_F(Popups, ConvertedCoinsFlyToTheCounterOfAReloadedMenu) {
     app::enterMenu(*this);
     economy().setMasterCoins(0);
     economy().setMasterDiamonds(5);
-    menu().handleConversionAsPopup(true, 50, 5, UIManager::ConversionType::strikerUnlock);
+    MenuItemPanels::instance->handleConversionAsPopup(true, 50, 5, MenuItemPanels::ConversionType::strikerUnlock);
     tapThrough({"Convert"});
     EXPECT_EQ(economy().masterCoins(), 50);
     EXPECT_EQ(economy().masterDiamonds(), 0);
@@ -108,7 +109,7 @@ TEST_F(Popups, ConvertedCoinsFlyToTheCounterOfAReloadedMenu) {
     wait(2);
     EXPECT_EQ(flying(), 0);
 
-    menu().handleConversionAsPopup(true, 50, 5, UIManager::ConversionType::strikerUnlock);
+    MenuItemPanels::instance->handleConversionAsPopup(true, 50, 5, MenuItemPanels::ConversionType::strikerUnlock);
     tapThrough({"Convert"});
     EXPECT_EQ(economy().masterCoins(), 50) << "no coins without the gems";
 }

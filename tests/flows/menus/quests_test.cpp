@@ -1,4 +1,5 @@
 #include "flows/menus/menu_test.h"
+#include "game/menus/facets/quest_panels.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/tasks/task_designer.h"
@@ -25,13 +26,13 @@ TEST_F(Quests, TaskBannersGoFirstAndAHiddenBannerDoesNotStopTheNext) {
     reach(1);
     constexpr int farDown = 150; // [ROOKIE], far below the rows in view
     DataHandler::addAchievementPopUpIndex(farDown);
-    ASSERT_TRUE(waitUntil([] { return isShown(UIManager::instance->QuestProgressMenu); }));
-    EXPECT_FALSE(isShown(UIManager::instance->AchievementUnlockMenu));
+    ASSERT_TRUE(waitUntil([] { return isShown(MenuQuestPanels::instance->QuestProgressMenu); }));
+    EXPECT_FALSE(isShown(MenuQuestPanels::instance->AchievementUnlockMenu));
     // As a scene change would: the banner goes before it has finished.
-    menu().QuestProgressMenu->setActive(false);
-    ASSERT_TRUE(waitUntil([] { return isShown(UIManager::instance->QuestProgressMenu); }, 1));
+    MenuQuestPanels::instance->QuestProgressMenu->setActive(false);
+    ASSERT_TRUE(waitUntil([] { return isShown(MenuQuestPanels::instance->QuestProgressMenu); }, 1));
     EXPECT_TRUE(DataHandler::QuestIndexes.empty());
-    ASSERT_TRUE(waitUntil([] { return isShown(UIManager::instance->AchievementUnlockMenu); }, 5));
+    ASSERT_TRUE(waitUntil([] { return isShown(MenuQuestPanels::instance->AchievementUnlockMenu); }, 5));
     wait(1); // sliding in
     EXPECT_TRUE(shows("Achievement Unlocked"));
     tap("Banner");

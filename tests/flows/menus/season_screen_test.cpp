@@ -2,6 +2,7 @@
 #include "flows/menus/menu_test.h"
 #include "game/core/save_load.h"
 #include "game/items/booster_handler.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/menus/sale_booster_handler.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/reward_engine.h"
@@ -30,7 +31,7 @@ protected:
 TEST_F(SeasonScreen, TheNextRowWaitsUntilItsLockHasOpened) {
     launchInSeason();
     pass().AddSeasonPoint(pass().seasonStages[0].requiredPoints + pass().seasonStages[1].requiredPoints);
-    menu().Active_SeasonPanel();
+    MenuSeasonPanels::instance->Active_SeasonPanel();
     tapThrough({"Free1"});
     ASSERT_EQ(pass().seasonStages[1].free.state, RewardState::Animation);
     wait(0.5f);
@@ -39,7 +40,7 @@ TEST_F(SeasonScreen, TheNextRowWaitsUntilItsLockHasOpened) {
 
     // Closed halfway, the opening starts again with the screen.
     back();
-    menu().Active_SeasonPanel();
+    MenuSeasonPanels::instance->Active_SeasonPanel();
     wait(0.8f);
     EXPECT_EQ(pass().seasonStages[1].free.state, RewardState::Animation);
     wait(1);
@@ -69,7 +70,7 @@ TEST_F(SeasonScreen, ClaimsAndStagesCountForTheirTasksAndAchievements) {
     const int lastStages = achieved(ACHIEVEMNT_ID::REACH_TIER_20_IN_X_SEASON_PASS);
 
     pass().AddSeasonPoint(pass().seasonStages[0].requiredPoints);
-    menu().Active_SeasonPanel();
+    MenuSeasonPanels::instance->Active_SeasonPanel();
     tapThrough({"Free1", "Video1"});
     EXPECT_EQ(set[0].CurrentCount, 1);
     EXPECT_EQ(set[1].CurrentCount, 1);

@@ -3,6 +3,7 @@
 #include "flows/menus/menu_test.h"
 #include "game/core/loading_manager.h"
 #include "game/core/player_profile_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
 #include "platform/preferences.h"
@@ -56,7 +57,7 @@ TEST_P(FacebookRefusal, ChangesNothingAndOnlyAnErrorSaysSo) {
     EXPECT_EQ(player().loginType, type);
     EXPECT_TRUE(player().playerFb_Id.empty());
     EXPECT_FALSE(FacebookLoginScript::IsFbLogin());
-    EXPECT_EQ(menu().networkPanelAsPopup, GetParam() == Outcome::error);
+    EXPECT_EQ(MenuNavigation::instance->networkPanelAsPopup, GetParam() == Outcome::error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, FacebookRefusal, testing::Values(Outcome::cancelled, Outcome::error));

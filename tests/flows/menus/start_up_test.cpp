@@ -1,6 +1,9 @@
 #include "flows/menus/menu_test.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/scene_names.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/reward_panels.h"
+#include "game/menus/facets/start_up.h"
 #include "game/progression/reward_engine.h"
 
 namespace game {
@@ -38,7 +41,7 @@ TEST_F(StartUp, ARefusedWelcomeOffersARetryThatLeadsHome) {
     launch();
     waitForScene(scenes::mainMenu);
     runFrames();
-    menu().DeActiveLoadingPanelAndData(true, true);
+    MenuStartUp::instance->DeActiveLoadingPanelAndData(true, true);
     wait(7);
     EXPECT_EQ(screen(), CannotConnectPanel) << "the wait for an ad must not open the home screen over it";
     tapThrough({"Retry"});
@@ -53,9 +56,9 @@ void takeTodaysReward() {
 TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
     launchAtHome({.offline = false});
     setUp().isOnlyOneTimeRewardShow = false;
-    UIManager::ALoadMainMenu();
+    MenuStartUp::ALoadMainMenu();
     // The day's login reward comes before the free coins.
-    EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == DailyRewardPanel; }));
+    EXPECT_TRUE(waitUntil([] { return MenuNavigation::instance && screen() == DailyRewardPanel; }));
 }
 
 TEST_F(StartUp, AReturningPlayersDailyRewardOpensOnceTheMenuIsThere) {
@@ -74,11 +77,11 @@ TEST_F(StartUp, OneRewardComesUnaskedInARun) {
     for (const bool areCoinsReady : {true, false}) {
         storeNumber(menu_keys::freeCoinTimerRuns, !areCoinsReady);
         setUp().isOnlyOneTimeRewardShow = false;
-        menu().FirstTimeRewardShow();
+        MenuRewardPanels::instance->FirstTimeRewardShow();
         EXPECT_EQ(screen() == FreeCoinPanel, areCoinsReady);
-        EXPECT_EQ(menu().ItemAsPopup, !areCoinsReady);
+        EXPECT_EQ(MenuItemPanels::instance->ItemAsPopup, !areCoinsReady);
         back();
-        menu().FirstTimeRewardShow();
+        MenuRewardPanels::instance->FirstTimeRewardShow();
         EXPECT_TRUE(canTap("PlayOnline"));
     }
 }

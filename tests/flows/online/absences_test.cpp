@@ -3,7 +3,7 @@
 #include "game/core/global_info.h"
 #include "game/events/event_constants.h"
 #include "game/match/game_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/online/photon_launcher.h"
 #include "services/realtime/faulty_link.h"
@@ -158,7 +158,7 @@ TEST_F(Absence, APauseDuringTheHandOverRefundsBothPlayers) {
             device.resume();
         }
         device.wait(10);
-        EXPECT_EQ(UIManager::instance->currentState, GameState::lobbySelectionPanel);
+        EXPECT_EQ(MenuNavigation::instance->currentState, GameState::lobbySelectionPanel);
         EXPECT_EQ(wallet(), before);
     });
 }

@@ -11,7 +11,6 @@
 #include "game/core/save_load.h"
 #include "game/items/booster_handler.h"
 #include "game/match/game_manager.h"
-#include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_callbacks.h"

@@ -1,7 +1,7 @@
 #include "flows/online/online_test.h"
 
 #include "game/core/global_info.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/quest_panels.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/tasks/task_designer.h"
 #include "platform/preferences.h"
@@ -45,7 +45,7 @@ TEST_F(OnlineProgress, BothPlayersOfACountedMatchAdvanceAndTheLoserLosesTheStrea
         device.report.set("progress", progressReport());
         // Home again, the tasks that the match reached show first, one after the other, then the achievements.
         device.goHome();
-        const UIManager& menu = *UIManager::instance;
+        const MenuQuestPanels& menu = *MenuQuestPanels::instance;
         device.expectSoon("the task banner", [&] { return menu.QuestProgressMenu->isShown(); }, 5);
         EXPECT_FALSE(menu.AchievementUnlockMenu->isShown());
         device.expectSoon("the achievement banner", [&] { return menu.AchievementUnlockMenu->isShown(); }, 20);

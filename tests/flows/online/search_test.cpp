@@ -3,7 +3,7 @@
 #include "game/core/global_info.h"
 #include "game/core/save_load.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "game/online/bots_helper.h"
 #include "platform/data_folder.h"
 #include "platform/rooms.h"
@@ -20,7 +20,7 @@ namespace {
 using Search = OnlineTest;
 
 void expectScreen(Device& device, GameState screen, float seconds = 10) {
-    device.expectSoon("another screen", [&] { return UIManager::instance->currentState == screen; }, seconds);
+    device.expectSoon("another screen", [&] { return MenuNavigation::instance->currentState == screen; }, seconds);
 }
 
 TEST_F(Search, PeersThatHoldEverySlotWithoutAWordGiveWayToARealDevice) {

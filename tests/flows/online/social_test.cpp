@@ -4,7 +4,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/match_choice.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_network_handler.h"
@@ -271,7 +271,7 @@ TEST_F(Social, PlayNowOnAnAnswerWithoutAChallengeChallengesAgain) {
         device.tap("PlayNow");
         notes.get(device, "challenged");
         EXPECT_EQ(device.scene(), home);
-        EXPECT_FALSE(UIManager::instance->isPushMatch) << "no match starts";
+        EXPECT_FALSE(MenuMatchChoice::instance->isPushMatch) << "no match starts";
     });
 }
 

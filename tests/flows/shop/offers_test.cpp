@@ -4,6 +4,7 @@
 #include "game/core/scene_names.h"
 #include "game/core/timer_helper.h"
 #include "game/items/booster_handler.h"
+#include "game/menus/facets/offers.h"
 #include "game/progression/season_handler.h"
 
 namespace game {
@@ -127,7 +128,7 @@ TEST_F(Offers, TheTenthSeasonsDiscountGrowsAfterTwoDays) {
     SeasonHandler::IsSeasonEnable = true;
     SeasonHandler::seasonIndex = 10;
     for (const char* discount : {"60%", "80%"}) {
-        menu().openMultiRemovePopup();
+        MenuOffers::instance->openMultiRemovePopup();
         wait(0.3f);
         EXPECT_TRUE(shows(discount));
         tapThrough({"BuyOffer"});
@@ -143,13 +144,13 @@ TEST_F(Offers, TheFestivalGreetingPaysOnce) {
     SeasonHandler::IsSeasonEnable = SeasonHandler::diwali_bonus = true;
     SeasonHandler::currentSeasonIndex = 40;
     economy().MasterXpLevel = 3;
-    menu().OpenDiwaliPopupPanel();
+    MenuOffers::instance->OpenDiwaliPopupPanel();
     tapThrough({"ClaimBonus"});
     wait(5.2f);
     EXPECT_EQ(economy().masterCoins(), newPlayer.coins + 5000);
-    EXPECT_NEAR(UIManager::getTimeDifference(), 3595, 2);
+    EXPECT_NEAR(MenuOffers::getTimeDifference(), 3595, 2);
 
-    menu().OpenDiwaliPopupPanel();
+    MenuOffers::instance->OpenDiwaliPopupPanel();
     wait(0.5f);
     EXPECT_TRUE(canTap("PlayOnline"));
 }

@@ -6,6 +6,7 @@
 #include "game/items/item.h"
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/shop_data_manager.h"
+#include "game/menus/facets/navigation.h"
 
 namespace game {
 namespace {
@@ -215,7 +216,7 @@ protected:
             storeNumber("puckIndexCount", 1);
             ItemUpgradePopupHandler::instance->AssignItemData();
         } else {
-            menu().Button_ItemButton();
+            MenuNavigation::instance->Button_ItemButton();
             if (canTap(seller.tab))
                 tap(seller.tab);
             tapThrough({seller.card});

@@ -1,7 +1,8 @@
 #include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
 #include "game/core/scene_names.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
+#include "game/prelude.h"
 #include "platform/assets.h"
 #include "platform/text.h"
 #include "support/game_test.h"
@@ -91,15 +92,15 @@ TEST_F(MenuScreens, APopupNeedsOnlyItsFileToBeOpenedAndToTakeTheBackKey) {
     app::openMenuView(*this, "Tidings");
     const Ref<Node> tidings = engine::findNode("Menu/Popups/Tidings");
     EXPECT_TRUE(tidings->isShown());
-    EXPECT_EQ(UIManager::instance->currentState, GameState::SettingPanel);
+    EXPECT_EQ(MenuNavigation::instance->currentState, GameState::SettingPanel);
 
     back();
     runFrames(2);
     EXPECT_FALSE(tidings->isShown());
-    EXPECT_EQ(UIManager::instance->currentState, GameState::SettingPanel) << "the popup took the press";
+    EXPECT_EQ(MenuNavigation::instance->currentState, GameState::SettingPanel) << "the popup took the press";
     back();
     runFrames(2);
-    EXPECT_EQ(UIManager::instance->currentState, GameState::mainMenuPanel);
+    EXPECT_EQ(MenuNavigation::instance->currentState, GameState::mainMenuPanel);
 }
 
 } // namespace

@@ -96,6 +96,13 @@ TEST(PeerReading, BoundsTextsAndChecksNumbers) {
     for (int i = 0; i < 26; ++i)
         emoji += "😀";
     EXPECT_EQ(peerName(platform::Json(emoji)), emoji.substr(0, 24 * 4));
+
+    const platform::Json blank = platform::Json::object({{"userId", 42}, {"playerName", "\u202E \u200B\a"}});
+    EXPECT_EQ(readFriendEntry(blank).playerName, "42");
+    EXPECT_EQ(readFriendEntry(platform::Json::object({{"userId", 7}, {"playerName", "\u202Elive\u202C"}})).playerName,
+              "live");
+    EXPECT_EQ(readInboxEntry(platform::Json::object({{"fromUserId", 9}, {"giftOtherInformation", blank}})).playerName,
+              "9");
 }
 
 TEST(PictureDownload, FetchesOnlyHttps) {

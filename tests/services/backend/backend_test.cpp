@@ -86,6 +86,26 @@ TEST_F(BackendTest, KeysAndAddressOutlastARestartAndAreOwnerOnly) {
     EXPECT_THROW(ClientConfig::load(folder.path() / "forged.json"), std::runtime_error);
 }
 
+TEST_F(BackendTest, ADatabaseOfAnOlderVersionGainsItsNewColumnsAndKeepsItsRows) {
+    services.reset();
+    for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
+        fs::remove(folder.path() / file);
+    {
+        Database older(folder.path() / "backend.sqlite");
+        older.run("CREATE TABLE profiles (id INTEGER PRIMARY KEY, fields TEXT NOT NULL,"
+                  " version INTEGER NOT NULL DEFAULT 0, deleted INTEGER NOT NULL DEFAULT 0,"
+                  " facebook_id TEXT AS (fields ->> 'fb_id'), google_id TEXT AS (fields ->> 'g_id'))");
+        older.run("INSERT INTO profiles (id, fields) VALUES (7, '{\"coins\":70}')");
+        older.run("CREATE TABLE gifts (id INTEGER PRIMARY KEY AUTOINCREMENT, receiver INTEGER, sender INTEGER,"
+                  " kind INTEGER, details TEXT NOT NULL, consumed INTEGER NOT NULL DEFAULT 0)");
+        older.run("INSERT INTO gifts (receiver, sender, kind, details) VALUES (7, 8, 1, '{\"giftAmount\":5}')");
+    }
+    services.emplace(folder.path(), clock);
+    EXPECT_EQ(profileOf(7)["Data"]["coins"], 70);
+    EXPECT_EQ(ask("profile/ReceiveGifts.php", Json::object({{"userId", 7}}))["gifts"].size(), 1u);
+    EXPECT_GT(newUser(), 7);
+}
+
 TEST_F(BackendTest, ASocialIdBelongsToOneProfile) {
     const auto attach = [&](UserId user) {
         return ask("profile/UpdateProfile.php",
@@ -314,7 +334,7 @@ TEST_F(LeagueTest, ATableHasEveryRankOnceTheOwnRowAndRivalsWithinTheBand) {
 
     // The same rivals on a restart; enrolment is told once; coins move the player up.
     restart();
-    const Json again = league(user, "UpdateLeague.php", 1'000'000);
+    const Json again = league(user, "UpdateLeague.php", 100'000);
     EXPECT_EQ(names(again).front(), "Me");
     EXPECT_EQ(again["MyRank"].toInt(), 1);
     EXPECT_EQ(again["UserPromoted"].asString(), "true");
@@ -330,7 +350,7 @@ TEST_F(LeagueTest, ATableHasEveryRankOnceTheOwnRowAndRivalsWithinTheBand) {
 TEST_F(LeagueTest, AnEndedLeagueRollsOverOnceAndItsResultWaitsUntilSettled) {
     const UserId leader = newUser();
     const UserId idle = newUser();
-    league(leader, "UpdateLeague.php", 1'000'000);
+    league(leader, "UpdateLeague.php", 100'000);
     league(idle);
     services->backend().endLeagues();
 

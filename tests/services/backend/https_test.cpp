@@ -188,8 +188,8 @@ private:
 };
 
 TEST(HttpsServer, SilentConnectionsLeaveTheWorkersToRealRequests) {
-    // How long the game waits for the answer to a request without a body.
-    constexpr int gameRequestSeconds = 10;
+    // Far longer than a request takes, and shorter than it waited when silent connections held the workers.
+    constexpr int gameRequestSeconds = 2;
     const support::TemporaryFolder folder;
     const platform::SimulatedClock clock;
     const LocalServices services(folder.path(), clock, {.backendWorkers = 64});
@@ -207,6 +207,9 @@ TEST(HttpsServer, SilentConnectionsLeaveTheWorkersToRealRequests) {
         const WebResponse answer = exchange(http, time);
         EXPECT_TRUE(answer.ok()) << "request " << request << ": " << answer.error;
     }
+    // Each holds only its thread and socket, until the server closes it.
+    for (int waited = 0; waited < 100 && silent.reopened() < 300; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_GE(silent.reopened(), 300) << "the server closes them";
 }
 

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "services/backend/backend.h"
 #include "services/local_services.h"
+#include "services/mailbox_key.h"
 #include "support/temporary_folder.h"
 
 #include <fmt/format.h>
@@ -65,6 +66,8 @@ TEST_F(SocialTest, ARequestWaitsUntilApprovedAndEitherSideCanEndIt) {
 
 TEST_F(SocialTest, AGiftPaysOnceAndOnlyWithinItsBounds) {
     const UserId a = newUser(), b = newUser();
+    befriend("social/AddCustomFriends.php", a, b);
+    befriend("social/ApproveCustomFriends.php", b, a);
     for (const Json& forged : {Json(-500), Json(0), Json(501), Json(99'999), Json("500")})
         EXPECT_EQ(gift(a, b, 1, forged)["Result"], "Error") << forged.dump();
     EXPECT_EQ(gift(a, b, 2, 51)["Result"], "Error");
@@ -90,21 +93,24 @@ TEST_F(SocialTest, AGiftPaysOnceAndOnlyWithinItsBounds) {
 }
 
 TEST_F(SocialTest, PushesWaitInTheReceiversMailboxAsTexts) {
-    const UserId a = newUser("token-a"), b = newUser("token-b");
+    const std::string tokenA = pushTokenOf("key-a"), tokenB = pushTokenOf("key-b");
+    const UserId a = newUser(tokenA.c_str()), b = newUser(tokenB.c_str());
     const Json data = Json::object({{"senderId", a}, {"senderName", "A"}, {"pushType", 2}});
     EXPECT_EQ(ask("social/SendPushNotification.php", Json::object({{"userId", b}, {"additionalData", data}}))["Result"],
               "OK");
-    const auto take = [&](const char* token) {
-        return ask("social/TakePushMessages.php", Json::object({{"token", token}}))["messages"];
+    const auto take = [&](const std::string& key) {
+        return ask("social/TakePushMessages.php", Json::object({{"key", key}}))["messages"];
     };
-    EXPECT_EQ(take("token-a").size(), 0u);
-    EXPECT_EQ(take("token-b").dump(), fmt::format(R"([{{"senderId":"{}","senderName":"A","pushType":"2"}}])", a));
-    EXPECT_EQ(take("token-b").size(), 0u);
+    // The token is on friend cards and in every push: it opens no mailbox.
+    EXPECT_EQ(take(tokenB).size(), 0u);
+    EXPECT_EQ(take("key-a").size(), 0u);
+    EXPECT_EQ(take("key-b").dump(), fmt::format(R"([{{"senderId":"{}","senderName":"A","pushType":"2"}}])", a));
+    EXPECT_EQ(take("key-b").size(), 0u);
     EXPECT_EQ(take("").size(), 0u);
 }
 
 TEST_F(SocialTest, ADeletedProfileLeavesNoFriendshipGiftOrMessage) {
-    const UserId a = newUser("token-a"), b = newUser("token-b");
+    const UserId a = newUser(pushTokenOf("key-a").c_str()), b = newUser();
     befriend("social/AddCustomFriends.php", a, b);
     befriend("social/ApproveCustomFriends.php", b, a);
     gift(b, a, 1, 10);
@@ -113,7 +119,7 @@ TEST_F(SocialTest, ADeletedProfileLeavesNoFriendshipGiftOrMessage) {
     ask("profile/DeleteProfile.php", Json::object({{"userId", a}}));
     EXPECT_EQ(friends(b)["approved"].size(), 0u);
     EXPECT_EQ(welcome(a)["Data"]["Profile"]["Code"], 209);
-    EXPECT_EQ(ask("social/TakePushMessages.php", Json::object({{"token", "token-a"}}))["messages"].size(), 0u);
+    EXPECT_EQ(ask("social/TakePushMessages.php", Json::object({{"key", "key-a"}}))["messages"].size(), 0u);
 }
 
 } // namespace

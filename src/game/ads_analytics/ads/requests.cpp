@@ -7,7 +7,7 @@
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/save_load.h"
 #include "game/core/util.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "platform/placement_ad_network.h"
 
 #include <algorithm>
@@ -21,9 +21,9 @@ bool prefersSecondGroup() {
 }
 
 bool isPlayerIdleInMenu() {
-    if (!UIManager::instance || Util::isGamePlayScene())
+    if (!MenuNavigation::instance || Util::isGamePlayScene())
         return false;
-    const GameState screen = UIManager::instance->currentState;
+    const GameState screen = MenuNavigation::instance->currentState;
     return screen != GameState::lobbySelectionPanel && screen != GameState::matchMakingPanel;
 }
 

@@ -16,8 +16,10 @@
 #include "game/items/slider_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/match/game_manager.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/reward_panels.h"
 #include "game/menus/lobby_video_ad_button.h"
-#include "game/menus/ui_manager.h"
 #include "game/progression/season_screens.h"
 
 namespace game {
@@ -42,7 +44,7 @@ void tell(const Holder& receiver, Method method, Args... args) {
 /// An item is asked for in its own screen, or in the popup that offers it.
 template <class PopupMethod, class Holder, class ScreenMethod, class... Args>
 void tellItemView(PopupMethod inPopup, const Holder& screen, ScreenMethod inScreen, Args... args) {
-    if (UIManager::instance && UIManager::instance->ItemAsPopup)
+    if (MenuItemPanels::instance && MenuItemPanels::instance->ItemAsPopup)
         tell(ItemUpgradePopupHandler::instance, inPopup, args...);
     else
         tell(screen, inScreen, args...);
@@ -69,7 +71,7 @@ void settleItem(AdPlacement purpose, bool paid, int strikerNo) {
 
 /// Redraws the free-coin screen's video slots.
 void LoadAfterAds() {
-    if (UIManager::instance && UIManager::instance->currentState == GameState::FreeCoinPanel)
+    if (MenuNavigation::instance && MenuNavigation::instance->currentState == GameState::FreeCoinPanel)
         tell(FreeCoinScreen::instance, &FreeCoinScreen::Assign_VideoRewardValue);
 }
 
@@ -82,7 +84,7 @@ void Complete_Ads(AdPlacement purpose, int strikerNo) {
     case shopCoinReward:
     case shopGemsReward:
         return tell(ShopDataManager::Insatnce, &ShopDataManager::Get_VideoReward, purpose == shopCoinReward);
-    case SurpriseReward: return tell(UIManager::instance, &UIManager::rewardSurpriseGift);
+    case SurpriseReward: return tell(MenuRewardPanels::instance, &MenuRewardPanels::rewardSurpriseGift);
     case LobbyRewardVideo: return tell(LobbyVideoAdButton::insatnce, &LobbyVideoAdButton::GiveCompleteVideoReward);
     case ReviveAds: return tell(GameManager::inst, &GameManager::AfterWatchAds);
     case DoubleCoinReward: return tell(GameManager::inst, &GameManager::rewardSurpriseGift);
@@ -100,7 +102,7 @@ void Close_Ads(AdPlacement purpose, int strikerNo) {
     case Reward3:
     case Reward4: return LoadAfterAds();
     case ReviveAds: return tell(GameManager::inst, &GameManager::Button_GiveUp);
-    case SurpriseReward: return tell(UIManager::instance, &UIManager::closeGiftsPopup);
+    case SurpriseReward: return tell(MenuRewardPanels::instance, &MenuRewardPanels::closeGiftsPopup);
     default: return settleItem(purpose, false, strikerNo);
     }
 }

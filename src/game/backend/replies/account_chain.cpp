@@ -11,7 +11,7 @@
 #include "game/core/loading_manager.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/profile_panels.h"
 #include "game/social/about_us.h"
 #include "game/social/user_id_exist_pop_up.h"
 #include "platform/build_settings.h"
@@ -82,7 +82,7 @@ void takeStanding(const Json& profile) {
 
 // An adopted profile always wins. Its XP level need not be above the device's lowest, to which adopting lowers it.
 bool serverCopyWins(const Json& profile) {
-    return UIManager::isProfileUpdate || SaveLoad::savedGames.localVersion < HttpRequest::globalVersion ||
+    return MenuProfilePanels::isProfileUpdate || SaveLoad::savedGames.localVersion < HttpRequest::globalVersion ||
            EconomyManager::instance->MasterXpLevel < readInt(profile, Key::ATTRIBUTE_masterXpLevel);
 }
 
@@ -116,9 +116,9 @@ bool onProfileWelcomed(const Json& profile) {
 void onProfileUnknown() {
     HttpRequest::IsDataDeletedFromServer = true;
     // Away from the menu (in a match), the menu tells the player as soon as it starts again.
-    if (!UIManager::instance)
+    if (!MenuProfilePanels::instance)
         return;
-    UIManager::instance->Delete_profile_Button();
+    MenuProfilePanels::instance->Delete_profile_Button();
     AboutUs::OnDeleteSucessFull();
 }
 
@@ -156,8 +156,8 @@ void onFoundProfileRefused() {
 }
 
 void showAccountExistsPopup(bool show) {
-    if (UIManager::instance && UIManager::instance->userExistPopup)
-        UIManager::instance->userExistPopup->setActive(show);
+    if (MenuProfilePanels::instance && MenuProfilePanels::instance->userExistPopup)
+        MenuProfilePanels::instance->userExistPopup->setActive(show);
 }
 
 } // namespace game

@@ -15,7 +15,8 @@
 #include "game/core/save_load.h"
 #include "game/core/timer_helper.h"
 #include "game/match/chat_ui_handler.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/reward_panels.h"
+#include "game/menus/facets/start_up.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/about_us.h"
@@ -48,8 +49,8 @@ void onTimeAndCountry(const Json& reply) {
 
 void onGiftsReceived(const Json& reply) {
     PlayerProfileManager::setGiftsReceieved(reply[Key::ATTRIBUTE_gifts], true);
-    if (UIManager::instance)
-        UIManager::instance->handleAppInviteRewards();
+    if (MenuRewardPanels::instance)
+        MenuRewardPanels::instance->handleAppInviteRewards();
 }
 
 void onTextChecked(const Json& reply) {
@@ -156,8 +157,8 @@ void followUp(HTTP_STATE operation) {
 }
 
 void endMenuLoading(bool isError) {
-    if (UIManager::instance)
-        UIManager::instance->DeActiveLoadingPanelAndData(isError, true);
+    if (MenuStartUp::instance)
+        MenuStartUp::instance->DeActiveLoadingPanelAndData(isError, true);
 }
 
 } // namespace game

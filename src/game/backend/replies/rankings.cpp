@@ -6,13 +6,14 @@
 #include "game/core/player_profile_manager.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/leagues/league_ladder.h"
 #include "game/progression/leagues/new_position_handler.h"
 #include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
+#include "platform/text.h"
 
 namespace game {
 
@@ -28,10 +29,16 @@ constexpr int firstLeague = 1;
 /// Lets the position popup drop its old rows first.
 constexpr float refillDelaySeconds = 0.2f;
 
+/// A name that another player chose, shown by his id when nothing visible is left of it.
+std::string peerNameOf(const Json& entry, std::string_view nameKey, std::string_view idKey) {
+    const std::string name = platform::visibleName(readText(entry, nameKey));
+    return name.empty() ? std::to_string(readInt(entry, idKey)) : name;
+}
+
 LeaderBoardPlayerData rowOf(const Json& entry) {
     LeaderBoardPlayerData row{.userId = readInt(entry, Key::ATTRIBUTE_USERID),
                               .rank = readInt(entry, "rank"),
-                              .name = readText(entry, Key::ATTRIBUTE_PLAYERNAME),
+                              .name = peerNameOf(entry, Key::ATTRIBUTE_PLAYERNAME, Key::ATTRIBUTE_USERID),
                               .coinsValue = readLong(entry, Key::ATTRIBUTE_CHALLENGE_SCORE),
                               .xpLevel = readInt(entry, Key::ATTRIBUTE_XP_LEVEL),
                               .countryFlag = readInt(entry, Key::ATTRIBUTE_COUNTRY_FLAG),
@@ -68,7 +75,7 @@ void fillRows(std::vector<Row>& rows, const Json& reply) {
 }
 
 LeaderBoardEntry leagueEntryOf(const Json& entry) {
-    return {.Name = readText(entry, Key::LEAGE_NAME),
+    return {.Name = platform::visibleName(readText(entry, Key::LEAGE_NAME)),
             .avatarId = readInt(entry, "avatarId"),
             .Coins = readLong(entry, Key::LEAGE_COINS),
             .imgUrl = entry[Key::LEAGE_IMAGEURL].asString(),
@@ -116,13 +123,13 @@ void CallNewpositionData() {
 }
 
 void showLeaguePosition() {
-    if (!UIManager::instance)
+    if (!MenuSeasonPanels::instance)
         return;
-    if (UIManager::instance->NewPositionAsPopup && NewPositionHandler::instance) {
+    if (MenuSeasonPanels::instance->NewPositionAsPopup && NewPositionHandler::instance) {
         NewPositionHandler::instance->ClearData();
         HttpRequestHandler::Instance()->callAfter(refillDelaySeconds, CallNewpositionData);
     } else if (!EventHandler::Instance->IsAnyEventPopupOpen()) {
-        UIManager::instance->Active_DeActiveNewPositionPopup(true);
+        MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(true);
     }
 }
 

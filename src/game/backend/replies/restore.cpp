@@ -15,7 +15,7 @@
 #include "game/core/util.h"
 #include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/profile_panels.h"
 #include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -119,7 +119,7 @@ void finishAdoption() {
     HttpRequest::resetGameData();
     SeasonHandler::instance->ResetSeasonData();
     SeasonHandler::instance->ResetValuesasDefault();
-    UIManager::isProfileUpdate = false;
+    MenuProfilePanels::isProfileUpdate = false;
 }
 
 } // namespace
@@ -162,7 +162,7 @@ void restoreDocuments(const Json& reply) {
     if (allRestored)
         saved.setLocalVersion(version);
 
-    if (UIManager::isProfileUpdate)
+    if (MenuProfilePanels::isProfileUpdate)
         finishAdoption();
     // A slow reply must not end a match, after which the menu is loaded anyway.
     if (!Util::isGamePlayScene())

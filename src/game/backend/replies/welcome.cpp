@@ -15,7 +15,7 @@
 #include "game/core/save_load.h"
 #include "game/core/timer_helper.h"
 #include "game/menus/blocked_ui_popup.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/profile_panels.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
@@ -67,7 +67,7 @@ bool openSession(const Json& reply, const Json& profile, const Json& config) {
 }
 
 void showWhetherBlocked() {
-    if (!UIManager::instance)
+    if (!MenuProfilePanels::instance)
         return;
     const Game& saved = SaveLoad::savedGames;
     if (saved.isBlocked) {
@@ -76,7 +76,7 @@ void showWhetherBlocked() {
         BlockedUiPopup::setData(player.playerFb_Id, saved.playerImageValue, saved.playerUrl,
                                 std::to_string(player.playerUser_Id));
     }
-    if (const Ref<Node>& popup = UIManager::instance->userBlockedPopup)
+    if (const Ref<Node>& popup = MenuProfilePanels::instance->userBlockedPopup)
         popup->setActive(saved.isBlocked);
 }
 

@@ -5,7 +5,8 @@
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/zyndar_constant.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/offers.h"
+#include "game/menus/facets/quest_panels.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/tasks/task_designer.h"
 #include "platform/build_settings.h"
@@ -65,8 +66,8 @@ void GlobalInfo::onStart() {
             TaskDesigner::Instance->Init();
         DataHandler::Instance->CallToCheckAHV();
     }
-    if (UIManager::instance)
-        UIManager::instance->onComepeteMove();
+    if (MenuQuestPanels::instance)
+        MenuQuestPanels::instance->onComepeteMove();
 }
 
 void GlobalInfo::loadTables() {
@@ -98,15 +99,15 @@ void GlobalInfo::loadRoomCode() {
 void GlobalInfo::ResetLeaderBoardFilterData(std::string country, std::string date) {
     Country = std::move(country);
     Date = std::move(date);
-    if (UIManager::instance)
-        UIManager::instance->HandleMadeINdiaBUtton();
+    if (MenuOffers::instance)
+        MenuOffers::instance->HandleMadeINdiaBUtton();
 }
 
 void GlobalInfo::InterestialAdClosed(bool incrementAdsCounter) {
     if (incrementAdsCounter)
         ++adsShownCounter;
     const bool hasAds = !SaveLoad::savedGames.isRemoveAds && !SaveLoad::savedGames.isRemoveAdsSeason;
-    if (UIManager::instance && adsShownCounter > interstitialsBeforeOffer && hasAds)
+    if (MenuOffers::instance && adsShownCounter > interstitialsBeforeOffer && hasAds)
         ZyndarConstant::isAdClosed = true;
 }
 

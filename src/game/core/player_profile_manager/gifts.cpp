@@ -8,7 +8,9 @@
 #include "game/core/global_info.h"
 #include "game/core/scene_names.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/reward_panels.h"
 #include "game/social/peer_reading.h"
 #include "platform/preferences.h"
 
@@ -46,10 +48,10 @@ bool isPaidOrHeld(const std::string& sender) {
 
 void showRewardFlight() {
     constexpr int icons = 10;
-    if (!UIManager::instance)
+    if (!MenuClaims::instance)
         return;
-    CoinAdder& flights = *UIManager::instance->coinAdder;
-    const Vec3 from = UIManager::instance->node().position(); // the middle of the screen, where the popup was
+    CoinAdder& flights = *MenuClaims::instance->coinAdder;
+    const Vec3 from = MenuNavigation::instance->node().position(); // the middle of the screen, where the popup was
     flights.addCoin(from, icons, EffectType::TYPE_COIN_OBJE_TO_HUD);
     flights.addCoin(from, icons, EffectType::TYPE_GEMS_OBJE_TO_HUD);
 }
@@ -78,7 +80,7 @@ void Gift::setJson(const Json& node) {
     const Json& sender = node[Key::ATTRIBUTE_giftOtherInformation];
     userID = sender[Key::ATTRIBUTE_USERID].asLong();
     fbId = peerToken(sender[Key::ATTRIBUTE_FB_ID]);
-    userName = peerName(sender[Key::ATTRIBUTE_PLAYERNAME]);
+    userName = shownName(peerName(sender[Key::ATTRIBUTE_PLAYERNAME]), userID);
     picUrl = peerAddress(sender[Key::ATTRIBUTE_PLAYERURL]);
     avtar = peerPicture(sender[Key::ATTRIBUTE_PLAYER_IMAGE_VALUE], sender["player_default_image_value"], picUrl);
     recieveFrom = peerToken(sender[Key::ATTRIBUTE_recievedFrom]);
@@ -142,7 +144,7 @@ void PlayerProfileManager::consumeGifts(const Json& autoIds, int state) {
     if (consumed > 0)
         payForGifts(consumed);
     if (state == static_cast<int>(HTTP_STATE::CONSUME_APP_INVITE_GIFTS) && activeSceneName() == scenes::mainMenu)
-        UIManager::instance->handleAppInviteRewards();
+        MenuRewardPanels::instance->handleAppInviteRewards();
 }
 
 } // namespace game

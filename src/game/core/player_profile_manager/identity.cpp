@@ -10,8 +10,8 @@
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/settings/setting_handler.h"
-#include "game/menus/ui_manager.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
 #include "platform/preferences.h"
@@ -116,7 +116,7 @@ void PlayerProfileManager::setPlayerUrl(std::string url) {
 
 void PlayerProfileManager::setLoginType(std::string type) {
     profile().loginType = loginType = std::move(type);
-    if (SettingHandler::instance && UIManager::instance->currentState == GameState::SettingPanel) {
+    if (SettingHandler::instance && MenuNavigation::instance->currentState == GameState::SettingPanel) {
         SettingHandler::instance->AssignFacebookbutton();
         SettingHandler::instance->AssignGoogleButton();
     }
@@ -162,7 +162,7 @@ void PlayerProfileManager::FBLogin() {
     if (GlobalInfo::CheckInternetConnectionNew())
         FacebookLoginScript::instance->FBLogin(true);
     else
-        UIManager::instance->openNetworkError();
+        MenuNavigation::instance->openNetworkError();
 }
 
 void PlayerProfileManager::FB_Logout() {

@@ -5,7 +5,7 @@
 #include "game/core/reward_pictures.h"
 #include "game/events/event_reward_handler.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/profile_panels.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/season_handler.h"
@@ -92,8 +92,8 @@ void PlayerProfileManager::SetPlayerFrameImage() {
 
 void PlayerProfileManager::wearFrame(int value) {
     setPlayerFrameValue(value);
-    if (UIManager::instance)
-        UIManager::instance->framePicNumber = value;
+    if (MenuProfilePanels::instance)
+        MenuProfilePanels::instance->framePicNumber = value;
     SetPlayerFrameImage();
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE);
 }

@@ -11,7 +11,7 @@
 #include "game/events/challenge_map/challenge_ui_handler.h"
 #include "game/events/challenges_handler.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/event_panels.h"
 
 namespace game {
 
@@ -110,7 +110,7 @@ void ChallengeUI::selectChallenge() {
         TimerChallengeRewardUI::Instance->setData(*data);
         return;
     }
-    UIManager::instance->SelectChallenge(challengeIndex);
+    MenuEventPanels::instance->SelectChallenge(challengeIndex);
 }
 
 } // namespace game

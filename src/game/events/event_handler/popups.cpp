@@ -1,6 +1,7 @@
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/event_panels.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 
@@ -17,8 +18,8 @@ namespace {
 constexpr float popupSeconds = 0.2f;
 constexpr int ticketOfferFromLevel = 3;
 
-UIManager* menu() {
-    return UIManager::instance.get();
+MenuEventPanels* menu() {
+    return MenuEventPanels::instance.get();
 }
 
 void setFirstChildScale(const Ref<Node>& panel, float scale) {
@@ -73,7 +74,7 @@ void EventHandler::HandleEventMainMenuPopup(bool open) {
     setShown(menu()->EventMainMenuPopupPanel, open);
     if (!open) {
         closeTicketOffer(); // it goes with the screen, also while it is still to come
-        menu()->GotoMainMenu();
+        MenuNavigation::instance->GotoMainMenu();
         return;
     }
     const bool offersTickets = !TicketPopupSession && !eventInfo.isTicketPurchased && IsAnyEventActive() &&

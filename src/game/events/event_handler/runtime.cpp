@@ -15,7 +15,10 @@
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/match_choice.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/reward_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/online/photon_launcher.h"
@@ -92,13 +95,13 @@ void EventHandler::ResetValuesasDefault() {
     preferences().deleteKey("EVENT_POPUP_SEEN_TIME");
     preferences().save();
 
-    if (UIManager::instance) {
+    if (MenuItemPanels::instance) {
         if (EventMainMenuPanelOpen && EventMainMenu::Instance)
             EventMainMenu::Instance->SetData();
-        if (!isUp(UIManager::instance->strikerSkinObject))
-            UIManager::instance->Active_DeActiveStrikerSkin(false);
-        if (!isUp(UIManager::instance->puckSkinObject))
-            UIManager::instance->Active_DeActivePuckSkin(false);
+        if (!isUp(MenuItemPanels::instance->strikerSkinObject))
+            MenuItemPanels::instance->Active_DeActiveStrikerSkin(false);
+        if (!isUp(MenuItemPanels::instance->puckSkinObject))
+            MenuItemPanels::instance->Active_DeActivePuckSkin(false);
     }
     takeOffOverItems();
     loadEventData();
@@ -139,8 +142,7 @@ void EventHandler::HaveToReduceGemsForMultiplayer(bool reduce) {
 }
 
 void EventHandler::StartEvent(int currentEventId) {
-    UIManager& menu = *UIManager::instance;
-    setShown(menu.giftPopup, false);
+    setShown(MenuRewardPanels::instance->giftPopup, false);
     currentSelectedEventIndex = currentEventId;
     EventConstants::IS_EVENT_MODE_ON = true;
     const Event& event = getCurrentEvent();
@@ -148,12 +150,14 @@ void EventHandler::StartEvent(int currentEventId) {
 
     if (event.eventType == EventType::MULTIPLAYER) {
         EventConstants::IS_EVENT_MULTIPLAYER_MODE = true;
+        MenuNavigation& menu = *MenuNavigation::instance;
+        MenuMatchChoice& choice = *MenuMatchChoice::instance;
         menu.currentState = GameState::matchMakingPanel;
         setUp().setGameMode(MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER);
         PhotonLauncher::setGameModePhoton(MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER);
         menu.ActivePanel(GameState::matchMakingPanel, false, false, 3, true);
-        setUp().setIsCameraMovement(menu.onlineGamecameraMovement && menu.onlineGamecameraMovement->isOn());
-        menu.AssignMatchMakingValue();
+        setUp().setIsCameraMovement(choice.onlineGamecameraMovement && choice.onlineGamecameraMovement->isOn());
+        choice.AssignMatchMakingValue();
         return;
     }
     const bool isChallenge = event.eventType == EventType::CHALLENGE;

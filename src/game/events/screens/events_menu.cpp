@@ -6,8 +6,8 @@
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
 #include "game/localisation/string_constants.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/game_state.h"
-#include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "platform/device.h"
@@ -169,8 +169,8 @@ void EventLauchButton::onFrame() {
     // A run may begin or end, or a level unlock it, while the home screen shows.
     if (EventHandler::Instance && Effect->isActive() != highlighted())
         SetEffect();
-    if (isUp(Effect) && Effect->childCount() > 0 && UIManager::instance)
-        Effect->child(0).setActive(UIManager::instance->currentState == GameState::mainMenuPanel);
+    if (isUp(Effect) && Effect->childCount() > 0 && MenuNavigation::instance)
+        Effect->child(0).setActive(MenuNavigation::instance->currentState == GameState::mainMenuPanel);
 }
 
 } // namespace game

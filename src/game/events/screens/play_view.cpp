@@ -9,7 +9,8 @@
 #include "game/events/event_screens.h"
 #include "game/events/level_selection.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/event_panels.h"
+#include "game/menus/facets/match_choice.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/online/photon_launcher.h"
 #include "platform/build_settings.h"
@@ -51,7 +52,7 @@ void UIEventPlayView::Show(int eventId) {
     CurrentEventName = CurrentEvent().EventName;
     if (CurrentEvent().eventType == EventType::MULTIPLAYER) {
         EventConstants::IS_EVENT_MULTIPLAYER_MODE = true;
-        UIManager::instance->selectedGameMode = GameMode::playOnline;
+        MenuMatchChoice::instance->selectedGameMode = GameMode::playOnline;
         if (PhotonLauncher::instance)
             PhotonLauncher::instance->connectToPhotonNew();
     }
@@ -151,7 +152,7 @@ void UIEventPlayView::PlayWithDiamonds_OnClick() {
 void UIEventPlayView::PurchaseTicket() {
     audio().Play_ButtonClick();
     EventHandler::Instance->currentSelectedEventIndex = CurrentEventId;
-    UIManager::instance->Purchase_Event_Ticket(CurrentEvent().eventType);
+    MenuEventPanels::instance->Purchase_Event_Ticket(CurrentEvent().eventType);
 }
 
 void UIEventPlayView::Rules_OnClick() {
@@ -199,7 +200,7 @@ void UIEventPlayView::Back_OnClick(bool PlaySound) {
     if (CurrentEvent().eventType == EventType::MULTIPLAYER) {
         EventConstants::IS_EVENT_MULTIPLAYER_MODE = false;
         EventConstants::IS_EVENT_MULTIPLAYER_MODE_WON = false;
-        UIManager::instance->selectedGameMode = GameMode::playWithComputer;
+        MenuMatchChoice::instance->selectedGameMode = GameMode::playWithComputer;
         if (PhotonLauncher::instance)
             PhotonLauncher::instance->DisconnectPhotonNew();
     }

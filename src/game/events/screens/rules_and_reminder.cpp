@@ -6,7 +6,8 @@
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/event_panels.h"
+#include "game/menus/facets/offers.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 
@@ -79,8 +80,8 @@ void UIEventPopup::onPhysicsStep() {
 
 void UIEventPopup::Ok_OnClick() {
     audio().Play_ButtonClick();
-    if (OpenMenu && UIManager::instance)
-        UIManager::instance->Button_DiwaliEvent();
+    if (OpenMenu && MenuEventPanels::instance)
+        MenuEventPanels::instance->Button_DiwaliEvent();
     OpenMenu = false;
     node().setActive(false);
 }
@@ -117,9 +118,9 @@ void EventPopupShowHandler::ShowPopup() {
     eventPopupShowStartTime = event_clock::localDateTimeText();
     preferences().setString(EVENT_POPUP_SEEN_TIME, eventPopupShowStartTime);
     preferences().save();
-    if (UIManager::instance && UIManager::instance->DiwaliEventPopup) {
+    if (MenuOffers::instance && MenuOffers::instance->DiwaliEventPopup) {
         UIEventPopup::OpenEventMenu();
-        UIManager::instance->DiwaliEventPopup->setActive(true);
+        MenuOffers::instance->DiwaliEventPopup->setActive(true);
     }
 }
 

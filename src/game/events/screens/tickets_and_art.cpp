@@ -6,7 +6,6 @@
 #include "game/items/iap_manager.h"
 #include "game/items/store_product_ids.h"
 #include "game/menus/shine_effector.h"
-#include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "platform/random.h"

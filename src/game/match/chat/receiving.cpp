@@ -40,9 +40,10 @@ ChatUiHandler::Lane ChatUiHandler::laneOf(int index) {
 void ChatUiHandler::recievedMessege(std::uint8_t data, int userId, std::string messege) {
     if (!chatEnabed || !chatUI->isActive() || !isPresentable(messege))
         return;
+    // A peer's text, shown as a reader can see it.
     addMessege({.userID = match::localIndexOf(userId, match::ownSeat(), match::seatCount()),
                 .type = static_cast<CHAT_BOX>(data),
-                .messege = std::move(messege)});
+                .messege = platform::withoutInvisibles(messege)});
 }
 
 void ChatUiHandler::addMessege(const RecievedMessege& received) {

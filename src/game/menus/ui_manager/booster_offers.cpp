@@ -48,7 +48,7 @@ void UIManager::describeBoosterHandlers(Fields& fields) {
 
 // Free unlimited boosters
 
-std::int64_t UIManager::getTimeDifference() {
+std::int64_t MenuOffers::getTimeDifference() {
     // Counted from an unknown server time, a window would never be over.
     const std::int64_t serverTime = TimerHelper::getTimeForSync();
     const std::int64_t now = serverTime == TimerHelper::unknownTime ? TimerHelper::LocalTime() : serverTime;
@@ -172,11 +172,11 @@ void UIManager::OpenDiwaliOfffer() {
 
 // Event tickets
 
-void UIManager::Purchase_Event_Ticket() {
+void MenuEventPanels::Purchase_Event_Ticket() {
     IAP_Manager::BuyProductID(IAP_Manager::event_ticket_Pack);
 }
 
-void UIManager::Purchase_Event_Ticket(EventType packID) {
+void MenuEventPanels::Purchase_Event_Ticket(EventType packID) {
     switch (packID) {
     case EventType::NORMAL: IAP_Manager::BuyProductID(IAP_Manager::event_ticket_Pack3); break;
     case EventType::CHALLENGE: IAP_Manager::BuyProductID(IAP_Manager::event_ticket_Pack1); break;

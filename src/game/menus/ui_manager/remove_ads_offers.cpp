@@ -191,25 +191,25 @@ void UIManager::grantWithFlight(const RemoveAdsOffer& offer) {
     popup.setActive(false);
 }
 
-void UIManager::removeAdsSucesss() {
-    grantWithFlight(baseOffer());
+void MenuOffers::removeAdsSucesss() {
+    UIManager::grantWithFlight(baseOffer());
 }
 
-void UIManager::removeAdsSucesss_40_Off() {
+void MenuOffers::removeAdsSucesss_40_Off() {
     CustomAnalytics::Instance()->REMOVE_ADS_OFFER("40_OFF");
-    grantWithFlight(offer_60);
+    UIManager::grantWithFlight(offer_60);
 }
 
-void UIManager::removeAdsSucesss_80_Off() {
+void MenuOffers::removeAdsSucesss_80_Off() {
     CustomAnalytics::Instance()->REMOVE_ADS_OFFER("80_OFF");
-    grantWithFlight(offer_30);
+    UIManager::grantWithFlight(offer_30);
 }
 
-void UIManager::removeAds_NewYear_Sucesss(bool firstOffer) {
+void MenuOffers::removeAds_NewYear_Sucesss(bool firstOffer) {
     CustomAnalytics::Instance()->REMOVE_ADS_NEW_YEAR(firstOffer ? 60 : 30);
     removeAdsAndPay(firstOffer ? firstFestivalOffer : secondFestivalOffer);
-    if (instance)
-        instance->closeRemoveAdsPopup();
+    if (UIManager::instance)
+        UIManager::instance->closeRemoveAdsPopup();
 }
 
 } // namespace game

@@ -170,7 +170,7 @@ void UIManager::Open_CannotConnectPanel() {
     goTo(CannotConnectPanel);
 }
 
-void UIManager::ALoadMainMenu() {
+void MenuStartUp::ALoadMainMenu() {
     LoadingManager::instance->ActiveLoadingScreeen(true, scenes::mainMenu, false, false);
 }
 

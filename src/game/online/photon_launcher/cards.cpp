@@ -8,7 +8,8 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/match_choice.h"
+#include "game/menus/facets/navigation.h"
 #include "game/online/bot_card.h"
 #include "game/online/bots_helper.h"
 #include "game/online/vivox_voice_manager.h"
@@ -82,15 +83,15 @@ StrikerData ownCard() {
     card.flagValue = profile.playerFlagValue;
     card.oppoPiece = GlobalInfo::inst->myDefalutPiece();
     card.randomRotation = CarromAI::pieceRandomRotation;
-    card.isCreater = !UIManager::instance->isJoinRoom;
+    card.isCreater = !MenuMatchChoice::instance->isJoinRoom;
     card.additionalData = ownRecord().write();
     return card;
 }
 
 void broadcast(StrikerData card, int actorIndex) {
     card.actorId = actorIndex;
-    card.game = UIManager::instance->game;
-    card.gamePlayerMode = UIManager::instance->gamePlayerMode;
+    card.game = MenuMatchChoice::instance->game;
+    card.gamePlayerMode = MenuMatchChoice::instance->gamePlayerMode;
     card.gameArena = PhotonLauncher::gameArena;
     card.gameType = PhotonLauncher::gameType;
     rooms().call(cardCall, card.toArguments(), Receivers::All);
@@ -130,7 +131,7 @@ void PhotonLauncher::strikerDataReceived(const platform::RemoteCall& call) {
         DisconnectPhotonNew();
         return;
     }
-    if (UIManager::instance->currentState != GameState::matchMakingPanel || isStrikerDataPresent(card->actorId))
+    if (MenuNavigation::instance->currentState != GameState::matchMakingPanel || isStrikerDataPresent(card->actorId))
         return;
 
     keepCard(std::move(*card));

@@ -7,8 +7,9 @@
 #include "game/core/loading_manager.h"
 #include "game/core/scene_names.h"
 #include "game/match/camera_movement.h"
+#include "game/menus/facets/match_choice.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/lobby_data.h"
-#include "game/menus/ui_manager.h"
 #include "game/online/bots_helper.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/physics/custom_physics_manager.h"
@@ -52,7 +53,7 @@ void PhotonLauncher::onCreate() {
 }
 
 void PhotonLauncher::onPause(bool paused) {
-    if (!paused || !isSearchScreen(UIManager::instance->currentState))
+    if (!paused || !isSearchScreen(MenuNavigation::instance->currentState))
         return;
     gameStartEnumaratorStopped();
     nowGameConnected = false;
@@ -69,11 +70,11 @@ bool PhotonLauncher::isAtLobby() {
 }
 
 bool PhotonLauncher::isPlayingWithFriends() {
-    return UIManager::instance->selectedGameMode == GameMode::playWithFriends;
+    return MenuMatchChoice::instance->selectedGameMode == GameMode::playWithFriends;
 }
 
 void PhotonLauncher::setVariabels() {
-    const UIManager& menu = *UIManager::instance;
+    const MenuMatchChoice& menu = *MenuMatchChoice::instance;
     gameModeNew = menu.isPushMatch ? MatchMode::TWO_PLAYER_WITH_ONLINE : menu.getGameModeVar();
     gameType = menu.isPushMatch ? GlobalInfo::MY_GameType : static_cast<PlayType>(menu.game);
 }
@@ -203,12 +204,12 @@ void PhotonLauncher::OnDisconnected() {
     botInsertion.stop();
     roomInfoList.clear();
 
-    UIManager& menu = *UIManager::instance;
+    MenuNavigation& menu = *MenuNavigation::instance;
     if (menu.currentState == GameState::JoinRoomPlayWithFriend) {
         errorOccuredWhileJoiningWithFriend();
     } else {
         if (nowGameConnected)
-            menu.bringBackLobbyScreen();
+            MenuMatchChoice::instance->bringBackLobbyScreen();
         if (menu.currentState == GameState::lobbySelectionPanel)
             LobbyData::instance->NetworkErrorToConnectPhoton();
         else if (menu.currentState == GameState::matchMakingPanel)

@@ -3,7 +3,8 @@
 
 #include "game/core/global_info.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/match_choice.h"
+#include "game/menus/facets/navigation.h"
 #include "game/social/enums_and_variables.h"
 #include "platform/random.h"
 
@@ -32,7 +33,7 @@ std::string PhotonLauncher::getRandomName() {
 }
 
 void PhotonLauncher::joinOrCreateFriendRoom() {
-    const bool isChallenge = UIManager::instance->isPushMatch;
+    const bool isChallenge = MenuMatchChoice::instance->isPushMatch;
     if (isChallenge)
         EnumsAndVariables::comingFromGameMenu = true;
     rooms().joinOrCreateRoom(isChallenge ? GlobalInfo::MY_roomCode : ownRoomCode(), ownRoomProperties().toOptions());
@@ -44,7 +45,7 @@ void PhotonLauncher::JoinButtonPlayWithFriends(std::string code) {
 
 Task PhotonLauncher::JoinButtonPlayWithFriendsImpl(std::string code) {
     if (code == ownRoomCode()) {
-        UIManager::instance->ActiveInvalidCodePanel();
+        MenuMatchChoice::instance->ActiveInvalidCodePanel();
         co_return;
     }
     resetVars();
@@ -63,13 +64,13 @@ Task PhotonLauncher::JoinButtonPlayWithFriendsImpl(std::string code) {
     maxPlayersNew = seatsOf(gameModeNew);
     rooms().joinRoom(code);
     if (gameModeNew == MatchMode::FOUR_PLAYER_WITH_ONLINE)
-        UIManager::instance->Button_2vs2_GameSelect(static_cast<int>(gameType));
+        MenuMatchChoice::instance->Button_2vs2_GameSelect(static_cast<int>(gameType));
     else
-        UIManager::instance->Button_1vs1_GameSelect(static_cast<int>(gameType));
+        MenuMatchChoice::instance->Button_1vs1_GameSelect(static_cast<int>(gameType));
 }
 
 void PhotonLauncher::friendRoomRefused(platform::JoinError error) {
-    UIManager& menu = *UIManager::instance;
+    MenuMatchChoice& menu = *MenuMatchChoice::instance;
     const bool isFull = error == platform::JoinError::RoomFull;
     if (menu.isJoinRoom && isFull) {
         abandonJoinByCode();
@@ -91,7 +92,7 @@ void PhotonLauncher::CancelJoinwithFriend() {
 
 void PhotonLauncher::errorOccuredWhileJoiningWithFriend() {
     abandonJoinByCode();
-    UIManager::instance->Active_NetworkErrorPopup();
+    MenuNavigation::instance->Active_NetworkErrorPopup();
 }
 
 void PhotonLauncher::abandonJoinByCode() {

@@ -12,7 +12,9 @@
 #include "game/events/event_handler.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
+#include "game/menus/facets/match_choice.h"
+#include "game/menus/facets/navigation.h"
 #include "game/online/bots_helper.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/online/vivox_voice_manager.h"
@@ -196,7 +198,7 @@ void PhotonLauncher::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
         GlobalInfo::inst->usersLeft.push_back(GlobalInfo::inst->getPlayerIndex(player.actorNumber));
         gameStartEnumaratorStopped();
         DisconnectPhotonNew();
-    } else if (UIManager::instance->currentState == GameState::matchMakingPanel) {
+    } else if (MenuNavigation::instance->currentState == GameState::matchMakingPanel) {
         handleMatchMakingScreen();
     }
 }
@@ -214,11 +216,11 @@ Task PhotonLauncher::OnGameStart() {
     rooms().requestEcho();
     co_await until([] { return !rooms().isEchoPending(); });
 
-    if (UIManager::instance->currentState == GameState::matchMakingPanel)
+    if (MenuNavigation::instance->currentState == GameState::matchMakingPanel)
         enterMatch();
     else
         LeaveRoomNew();
-    if (std::exchange(UIManager::instance->isPushMatch, false))
+    if (std::exchange(MenuMatchChoice::instance->isPushMatch, false))
         GlobalInfo::isPushMatchMaking = false;
 }
 
@@ -235,7 +237,7 @@ void PhotonLauncher::enterMatch() {
     moneyDeducted = 0;
     info.isPlayWithFriendMode = isPlayingWithFriends();
     info.resetRematchTurnCounter();
-    if (isPlayingWithFriends() && UIManager::instance->isJoinRoom)
+    if (isPlayingWithFriends() && MenuMatchChoice::instance->isJoinRoom)
         GlobalInfo::playTypeChanged = gameType = getCreatorsGameType();
 
     CheckAndReduceTrophies();
@@ -274,8 +276,8 @@ void PhotonLauncher::gameStartEnumaratorStopped() {
 void PhotonLauncher::refundMoney() {
     const int refund = std::exchange(moneyDeducted, 0);
     EconomyManager::instance->AddCoins(refund, false, false);
-    UIManager::instance->coinAdder->addCoin(MatchMakingDataAssign::instance->node().position(), refund,
-                                            EffectType::TYPE_COIN_OBJE_TO_HUD);
+    MenuClaims::instance->coinAdder->addCoin(MatchMakingDataAssign::instance->node().position(), refund,
+                                             EffectType::TYPE_COIN_OBJE_TO_HUD);
 }
 
 } // namespace game

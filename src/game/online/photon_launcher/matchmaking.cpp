@@ -3,8 +3,8 @@
 
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/lobby_data.h"
-#include "game/menus/ui_manager.h"
 #include "game/online/bots_helper.h"
 
 namespace game {
@@ -15,7 +15,7 @@ using platform::rooms;
 void PhotonLauncher::OnRoomListUpdate(const std::vector<RoomListing>& report) {
     applyRoomListUpdate(roomInfoList, report);
     setVariabels();
-    if (UIManager::instance->currentState == GameState::lobbySelectionPanel)
+    if (MenuNavigation::instance->currentState == GameState::lobbySelectionPanel)
         LobbyData::instance->RoomPlayerCount(roomInfoList);
 }
 
@@ -83,7 +83,7 @@ Task PhotonLauncher::corrMatchMaking() {
 }
 
 void PhotonLauncher::OnJoinRoomFailed(platform::JoinError error) {
-    if (UIManager::instance->currentState != GameState::matchMakingPanel)
+    if (MenuNavigation::instance->currentState != GameState::matchMakingPanel)
         return;
     if (isPlayingWithFriends())
         friendRoomRefused(error);

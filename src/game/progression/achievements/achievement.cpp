@@ -3,7 +3,7 @@
 #include "game/core/economy_manager.h"
 #include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/quest_panels.h"
 #include "game/progression/achievements/data_handler.h"
 
 #include <algorithm>
@@ -123,7 +123,7 @@ bool AchievementData::IncrementAchievementValue(ACHIEVEMNT_ID AchievementId, int
         if (achievement.IsAchievementCompleted() && !achievement.IsUnlockedPopUpShown) {
             if (AddPopIndex) {
                 DataHandler::addAchievementPopUpIndex(static_cast<int>(index));
-                UIManager::completeMove.emit();
+                MenuQuestPanels::completeMove.emit();
             }
             achievement.IsUnlockedPopUpShown = true;
             IncrementRewardCount();

@@ -5,7 +5,7 @@
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/lookup.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/quest_panels.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -114,8 +114,8 @@ Task DataHandler::CheckAchievementAtStart() {
     for (const ACHIEVEMNT_ID kind : {UNLOCK_X_BOARDS, UNLOCK_X_STRICKERS, UNLOCK_X_PUCKS, UPGRADE_X_STRICKER_TO_LEVEL_5,
                                      REACH_XP_LEVEL_X, COMPLETE_X_LEVELS_IN_CHALLENGE_MODE})
         IncrementAchievementValue(kind, 0, false);
-    if (UIManager::instance)
-        UIManager::instance->onComepeteMove();
+    if (MenuQuestPanels::instance)
+        MenuQuestPanels::instance->onComepeteMove();
 }
 
 void DataHandler::onFrame() {

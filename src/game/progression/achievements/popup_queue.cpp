@@ -1,7 +1,8 @@
 #include "engine/scene/scenes.h"
 #include "game/core/lookup.h"
 #include "game/core/scene_names.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/quest_panels.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/quests/achievement_unlock_script.h"
 #include "game/progression/quests/quest_handler.h"
@@ -32,9 +33,9 @@ void DataHandler::DiscardNotification() {
 }
 
 bool DataHandler::AllowNotificationDisplay() {
-    if (!UIManager::instance || activeSceneName() != scenes::mainMenu)
+    if (!MenuNavigation::instance || activeSceneName() != scenes::mainMenu)
         return false;
-    const GameState state = UIManager::instance->currentState;
+    const GameState state = MenuNavigation::instance->currentState;
     return state == GameState::mainMenuPanel || state == GameState::ItemSelectionPanel || state == GameState::ShopPanel;
 }
 
@@ -46,10 +47,10 @@ void DataHandler::CheckForQuest() {
     const int index = QuestIndexes.front();
     QuestIndexes.erase(QuestIndexes.begin());
     DailyTask* task = TaskDesigner::Instance->dailyQuests.getTaskAtIndex(index);
-    if (!task || !UIManager::instance->QuestProgressMenu)
+    if (!task || !MenuQuestPanels::instance->QuestProgressMenu)
         return;
     ShowingQuestProgressPopup = true;
-    UIManager::instance->QuestProgressMenu->setActive(true);
+    MenuQuestPanels::instance->QuestProgressMenu->setActive(true);
     QuestProgressScript::Instance->ShowPopUp(*task);
 }
 
@@ -59,36 +60,36 @@ void DataHandler::CheckForAchievement() {
         return;
     const int index = AchievementIndexes.front();
     AchievementIndexes.erase(AchievementIndexes.begin());
-    if (!hasIndex(getAchievements(), index) || !UIManager::instance->AchievementUnlockMenu)
+    if (!hasIndex(getAchievements(), index) || !MenuQuestPanels::instance->AchievementUnlockMenu)
         return;
     ShowingAchievementUnlockPopup = true;
-    UIManager::instance->AchievementUnlockMenu->setActive(true);
+    MenuQuestPanels::instance->AchievementUnlockMenu->setActive(true);
     AchievementUnlockScript::Instance->ShowPopUp(getAchievements()[std::size_t(index)]);
 }
 
 void DataHandler::CloseAchievementUnlockPopup() {
     ShowingAchievementUnlockPopup = false;
-    if (UIManager::instance)
-        setShown(UIManager::instance->AchievementUnlockMenu, false);
+    if (MenuQuestPanels::instance)
+        setShown(MenuQuestPanels::instance->AchievementUnlockMenu, false);
 }
 
 void DataHandler::CloseQuestProgressPopup() {
     ShowingQuestProgressPopup = false;
-    if (UIManager::instance)
-        setShown(UIManager::instance->QuestProgressMenu, false);
+    if (MenuQuestPanels::instance)
+        setShown(MenuQuestPanels::instance->QuestProgressMenu, false);
 }
 
 void DataHandler::OpenQuestMenu() {
-    if (!UIManager::instance || !UIManager::instance->QuestMenu)
+    if (!MenuQuestPanels::instance || !MenuQuestPanels::instance->QuestMenu)
         return;
-    UIManager::instance->QuestMenu->setActive(true);
+    MenuQuestPanels::instance->QuestMenu->setActive(true);
     QuestMenuOpened = true;
 }
 
 void DataHandler::CloseQuestMenu() {
     QuestMenuOpened = false;
-    if (UIManager::instance)
-        setShown(UIManager::instance->QuestMenu, false);
+    if (MenuQuestPanels::instance)
+        setShown(MenuQuestPanels::instance->QuestMenu, false);
 }
 
 void DataHandler::GotoAchievement(const Achievement& achievement) {

@@ -4,7 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
+#include "game/menus/facets/reward_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/reward_manager.h"
 
@@ -74,14 +75,14 @@ void RewardScreen::CollectReward(int number) {
         return;
     audio().Play_ClaimCoin();
     const RewardData& row = rewardDatas.at(std::size_t(number));
-    if (UIManager::instance && UIManager::instance->coinAdder)
-        UIManager::instance->coinAdder->addCoin(row.collectButton->position(), 0,
-                                                number < firstGemDay ? EffectType::TYPE_COIN_OBJE_TO_HUD
-                                                                     : EffectType::TYPE_GEMS_OBJE_TO_HUD);
+    if (MenuClaims::instance && MenuClaims::instance->coinAdder)
+        MenuClaims::instance->coinAdder->addCoin(row.collectButton->position(), 0,
+                                                 number < firstGemDay ? EffectType::TYPE_COIN_OBJE_TO_HUD
+                                                                      : EffectType::TYPE_GEMS_OBJE_TO_HUD);
     rewards->CollectReward(rewards->RewardsDaily[std::size_t(number)].isCoinValue);
     SetCurrentDay();
-    if (UIManager::instance)
-        UIManager::instance->CheckExclimationMarkOnButton();
+    if (MenuRewardPanels::instance)
+        MenuRewardPanels::instance->CheckExclimationMarkOnButton();
 }
 
 } // namespace game

@@ -10,7 +10,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
@@ -266,8 +266,8 @@ void LeaderBoardDataManager::Button_ClaimReward() {
 
 void LeaderBoardDataManager::Button_ViewAllLeague() {
     AudioManager::_obj->Play_ButtonClick();
-    if (UIManager::instance)
-        UIManager::instance->Active_DeActiveAllLeaguePopup(true);
+    if (MenuSeasonPanels::instance)
+        MenuSeasonPanels::instance->Active_DeActiveAllLeaguePopup(true);
 }
 
 void LeaderBoardDataManager::Button_Ok() {

@@ -8,7 +8,7 @@
 #include "game/core/economy_manager.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
 
@@ -61,10 +61,10 @@ bool claimPreviousLeague(std::string_view gemsSource, const Ref<Node>& coinIcon,
         reportGemsSource(value, gemsSource);
     }
     // The match has no counters to fly to; the amounts are added all the same.
-    if (prize->type != RewardType::None && UIManager::instance && UIManager::instance->coinAdder)
-        UIManager::instance->coinAdder->addCoin((coins ? coinIcon : gemIcon)->position(), value,
-                                                coins ? EffectType::TYPE_COIN_OBJE_TO_HUD
-                                                      : EffectType::TYPE_GEMS_OBJE_TO_HUD);
+    if (prize->type != RewardType::None && MenuClaims::instance && MenuClaims::instance->coinAdder)
+        MenuClaims::instance->coinAdder->addCoin((coins ? coinIcon : gemIcon)->position(), value,
+                                                 coins ? EffectType::TYPE_COIN_OBJE_TO_HUD
+                                                       : EffectType::TYPE_GEMS_OBJE_TO_HUD);
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/league_data_handler.h"
 
@@ -121,8 +121,8 @@ void AllLeagueDataHandler::ClearData() {
 }
 
 void AllLeagueDataHandler::Button_Close() {
-    if (UIManager::instance)
-        UIManager::instance->Active_DeActiveAllLeaguePopup(false);
+    if (MenuSeasonPanels::instance)
+        MenuSeasonPanels::instance->Active_DeActiveAllLeaguePopup(false);
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "engine/scene/fields.h"
 #include "game/match/game_manager.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/league_data_handler.h"
 
@@ -19,19 +19,19 @@ void NewPositionHandler::describe(Fields& fields) {
 }
 
 void NewPositionHandler::allowLeaving(bool allowed) {
-    if (UIManager::instance && UIManager::instance->closeButtonNewPositionPopUP)
-        UIManager::instance->closeButtonNewPositionPopUP->setActive(allowed);
+    if (MenuSeasonPanels::instance && MenuSeasonPanels::instance->closeButtonNewPositionPopUP)
+        MenuSeasonPanels::instance->closeButtonNewPositionPopUP->setActive(allowed);
 }
 
 void NewPositionHandler::Button_ViewAllLeague() {
     AudioManager::_obj->Play_ButtonClick();
-    UIManager::instance->Active_DeActiveAllLeaguePopup(true);
+    MenuSeasonPanels::instance->Active_DeActiveAllLeaguePopup(true);
 }
 
 void NewPositionHandler::Button_Close() {
-    if (!UIManager::instance->closeButtonNewPositionPopUP->isActive())
+    if (!MenuSeasonPanels::instance->closeButtonNewPositionPopUP->isActive())
         return;
-    UIManager::instance->Active_DeActiveNewPositionPopup(false);
+    MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(false);
 }
 
 void NewPositionInGameHandler::describe(Fields& fields) {
@@ -69,13 +69,13 @@ std::string NewPositionInGameHandler::previousRankText(const LeagueLeaderboardDa
 /// The ladder is the menu's: in the match the button shows only where a menu is there to open it.
 void NewPositionInGameHandler::hideButton() {
     const bool gameOver = GameManager::inst && GameManager::inst->gameOverObject->isActive();
-    viewAllLeaugeButton_Obj->setActive(UIManager::instance && !gameOver);
+    viewAllLeaugeButton_Obj->setActive(MenuSeasonPanels::instance && !gameOver);
 }
 
 void NewPositionInGameHandler::Button_ViewAllLeague() {
     AudioManager::_obj->Play_ButtonClick();
-    if (UIManager::instance)
-        UIManager::instance->Active_DeActiveAllLeaguePopup(true);
+    if (MenuSeasonPanels::instance)
+        MenuSeasonPanels::instance->Active_DeActiveAllLeaguePopup(true);
 }
 
 } // namespace game

@@ -9,7 +9,6 @@
 #include "game/backend/http_request_handler.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/audio_manager.h"
-#include "game/menus/ui_manager.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"

@@ -7,7 +7,7 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/quest_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/quests/achievement_manager.h"
@@ -63,7 +63,7 @@ void AchievementItem::OnClaimPressed() {
     keeper.SetAchievementRewarded(
         keeper.getAchievementIndex(achievement->AchievementId, achievement->AchievementUniqueId));
     restartTask(ticking, PlayTickEffect());
-    UIManager::completeMove.emit();
+    MenuQuestPanels::completeMove.emit();
 }
 
 void AchievementItem::afterTick() {

@@ -7,7 +7,7 @@
 #include "game/ads_analytics/reports.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/quests/achievement_item.h"
@@ -131,9 +131,9 @@ void AchievementManager::OnClaimPressed() {
     audio().Play_ButtonClick();
     economy().AddDiamonds(RewardValue);
     reportGemsSource(RewardValue, "Achievment");
-    if (UIManager::instance && UIManager::instance->coinAdder)
-        UIManager::instance->coinAdder->addCoin(RewardValueText->node().position(), RewardValue,
-                                                EffectType::TYPE_GEMS_OBJE_TO_HUD);
+    if (MenuClaims::instance && MenuClaims::instance->coinAdder)
+        MenuClaims::instance->coinAdder->addCoin(RewardValueText->node().position(), RewardValue,
+                                                 EffectType::TYPE_GEMS_OBJE_TO_HUD);
     DataHandler& keeper = *DataHandler::Instance;
     keeper.achievementdata.ReduceRewardCount(MaxAchievementForReward);
     if (DataHandler::InitDone)

@@ -6,7 +6,8 @@
 #include "game/ads_analytics/reports.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
+#include "game/menus/facets/quest_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/quests/quest_item.h"
@@ -85,9 +86,9 @@ void DailyTaskManager::ClaimSpecialGift() {
     audio().Play_ButtonClick();
     economy().AddDiamonds(RewardValue);
     reportGemsSource(RewardValue, "Daily_Task");
-    if (UIManager::instance && UIManager::instance->coinAdder)
-        UIManager::instance->coinAdder->addCoin(CliamText->node().position(), RewardValue,
-                                                EffectType::TYPE_GEMS_OBJE_TO_HUD);
+    if (MenuClaims::instance && MenuClaims::instance->coinAdder)
+        MenuClaims::instance->coinAdder->addCoin(CliamText->node().position(), RewardValue,
+                                                 EffectType::TYPE_GEMS_OBJE_TO_HUD);
     tasks->dailyQuests.IsGiftReceived = true;
     tasks->saveData();
     setDotItem();
@@ -108,7 +109,7 @@ void DailyTaskManager::OnDebugClicked() {
     open->tempCount = open->CurrentCount = open->MaxCount;
     ClaimDebugQuest(int(open->QuestId));
     DataHandler::addQuestPopUpIndex(int(open - set.begin()));
-    UIManager::completeMove.emit();
+    MenuQuestPanels::completeMove.emit();
 }
 
 void DailyTaskManager::ClaimDebugQuest(int questId) {

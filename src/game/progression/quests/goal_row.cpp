@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/ads_analytics/reports.h"
 #include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/claims.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/quests/progress_bar.h"
 
@@ -67,8 +67,8 @@ void payReward(QuestRewardType type, int amount, Vec3 from, std::string_view sou
         economy().AddDiamonds(amount);
         reportGemsSource(amount, source);
     }
-    if (UIManager::instance && UIManager::instance->coinAdder)
-        UIManager::instance->coinAdder->addCoin(
+    if (MenuClaims::instance && MenuClaims::instance->coinAdder)
+        MenuClaims::instance->coinAdder->addCoin(
             from, amount, coins ? EffectType::TYPE_COIN_OBJE_TO_HUD : EffectType::TYPE_GEMS_OBJE_TO_HUD);
 }
 

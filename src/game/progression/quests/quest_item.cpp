@@ -6,7 +6,7 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/quest_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/quests/daily_task_manager.h"
 #include "game/progression/quests/goal_icons.h"
@@ -52,7 +52,7 @@ void QuestItem::OnClaimPressed() {
     if (TaskDesigner::Instance)
         TaskDesigner::Instance->saveData();
     restartTask(ticking, PlayTickEffect());
-    UIManager::completeMove.emit();
+    MenuQuestPanels::completeMove.emit();
 }
 
 void QuestItem::afterTick() {

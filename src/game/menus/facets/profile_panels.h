@@ -1,0 +1,33 @@
+// The player's profile as the menu shows it: the profile popup, the editor, and the account notices.
+#pragma once
+
+#include "engine/ref.h"
+#include "game/menus/facets/menu_door.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class MenuProfilePanels {
+public:
+    static constexpr MenuDoor<MenuProfilePanels> instance{};
+
+    /// The profile is being sent, so the backend's copy is not yet the newest.
+    static inline bool isProfileUpdate = false;
+
+    int framePicNumber = 0;
+    engine::Ref<engine::Node> userBlockedPopup;
+    engine::Ref<engine::Node> userExistPopup;
+
+    virtual void handleProfileAsPopup(bool enable) = 0;
+    virtual void AssignFBData() = 0;
+    virtual void Delete_profile_Button() = 0;
+    virtual void close_Delete_profile() = 0;
+
+protected:
+    ~MenuProfilePanels() = default;
+};
+
+} // namespace game

@@ -1,0 +1,297 @@
+// A client that forges its requests, against the real carrom-services over HTTPS. The protocol proves nobody's
+// identity, but within it the server keeps its own promises: each forged request below is refused and changes nothing.
+
+#include "host/common/curl_http.h"
+#include "platform/cipher.h"
+#include "platform/compression.h"
+#include "services/backend/protocol.h"
+#include "services/client_config.h"
+#include "services/mailbox_key.h"
+#include "support/child_process.h"
+#include "support/temporary_folder.h"
+
+#include <algorithm>
+#include <csignal>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace services {
+namespace {
+
+using platform::Json;
+
+constexpr int Coins = 1, Gems = 2, Challenge = 3, Invite = 100;
+
+class HostileClient : public testing::Test {
+protected:
+    void SetUp() override {
+        start();
+        config = ClientConfig::load(folder.path() / ClientConfig::fileName);
+        http.emplace(config.settings.certificate);
+    }
+
+    void start() {
+        server.emplace(support::builtProgram("carrom-services"), std::vector<std::string>{"--data-dir", folder.path()},
+                       support::ChildProcess::Streams::Piped);
+        ASSERT_TRUE(server->readLine());
+    }
+    /// The database is then one file, with all that its log held.
+    void stop() {
+        server->signal(SIGTERM);
+        server->wait();
+    }
+
+    /// The reply, or null if the server answered with an HTTP error.
+    Json ask(const std::string& script, Json body) {
+        body.set("appId", 18).set("secretKey", config.settings.backendSecretKey);
+        const platform::WebCall call = http->start({.method = platform::HttpMethod::Post,
+                                                    .url = config.settings.backendUrl + script,
+                                                    .headers = {{"Content-Type", "application/json"}},
+                                                    .body = body.dump()});
+        http->settle();
+        http->poll();
+        return Json::parse(call.response().ok() ? call.response().body : "");
+    }
+    Json game(const std::string& script, Json body) { return ask("com/zyndar/api/client/" + script, std::move(body)); }
+    static bool refused(const Json& reply) { return reply["Result"] != "OK"; }
+
+    Json welcome(UserId user, Json local = Json::object()) {
+        return game("profile/WelcomeAPIForCarrom.php", Json::object({{"userId", user}, {"data", std::move(local)}}));
+    }
+    UserId newPlayer(const std::string& name = "P", const std::string& token = "") {
+        return welcome(-1, Json::object({{"playerName", name},
+                                         {"android_notificaion_id", token}}))["Data"]["Profile"]["Data"]["userId"]
+            .asLong();
+    }
+    void befriend(UserId a, UserId b) {
+        ASSERT_FALSE(refused(game("social/AddCustomFriends.php", Json::object({{"userId", a}, {"friendId", b}}))));
+        ASSERT_FALSE(refused(game("social/ApproveCustomFriends.php", Json::object({{"userId", b}, {"friendId", a}}))));
+    }
+    Json gift(UserId from, Json to, int kind, Json details) {
+        return game("profile/SendGift.php", Json::object({{"userId", from},
+                                                          {"toUserId", std::move(to)},
+                                                          {"giftId", kind},
+                                                          {"giftOtherInformation", std::move(details)}}));
+    }
+    static Json coins(int amount) { return Json::object({{"giftAmount", amount}, {"playerName", "A"}}); }
+    Json pending(UserId user) { return game("profile/ReceiveGifts.php", Json::object({{"userId", user}}))["gifts"]; }
+
+    support::TemporaryFolder folder;
+    std::optional<support::ChildProcess> server;
+    ClientConfig config;
+    std::optional<host::CurlHttp> http;
+};
+
+TEST_F(HostileClient, ForgedGiftsAreRefusedAndNothingOfThemIsStored) {
+    const UserId a = newPlayer(), b = newPlayer(), stranger = newPlayer();
+    befriend(a, b);
+    Json many = Json::array();
+    for (int i = 0; i < 5000; ++i)
+        many.push(b);
+    Json fiveFriends = Json::array();
+    for (int i = 0; i < 5; ++i) {
+        const UserId other = newPlayer();
+        befriend(a, other);
+        fiveFriends.push(other);
+    }
+    Json sixFriends = fiveFriends;
+    sixFriends.push(b);
+
+    const std::pair<Json, const char*> forged[] = {
+        {gift(a, Json::array({a}), Coins, coins(500)), "to oneself"},
+        {gift(a, Json::array({stranger}), Coins, coins(500)), "to a stranger"},
+        {gift(a, Json::array({b, stranger}), Coins, coins(500)), "to a friend and a stranger"},
+        {gift(a, std::move(many), Coins, coins(500)), "to one friend 5,000 times"},
+        {gift(a, Json::array({b, b}), Coins, coins(500)), "to one friend twice"},
+        {gift(a, sixFriends, Gems, coins(1)), "to six friends at once"},
+        {gift(a, Json::array({b}), Coins, coins(501)), "more than the screen offers"},
+        {gift(a, Json::array(), Coins, coins(500)), "to nobody"},
+    };
+    for (const auto& [reply, what] : forged)
+        EXPECT_TRUE(refused(reply)) << what;
+    EXPECT_EQ(pending(b).size(), 0u);
+    EXPECT_EQ(pending(stranger).size(), 0u);
+
+    // A friend takes one gift of each kind a day; the second of the day is refused.
+    EXPECT_FALSE(refused(gift(a, Json::array({b}), Coins, coins(500))));
+    EXPECT_FALSE(refused(gift(a, Json::array({b}), Gems, coins(50))));
+    EXPECT_TRUE(refused(gift(a, Json::array({b}), Coins, coins(500))));
+    const Json waiting = pending(b);
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_FALSE(
+        refused(game("profile/ConsumeGift.php",
+                     Json::object({{"userId", b}, {"giftAutoIds", Json::array({waiting[0]["giftAutoId"]})}}))));
+    EXPECT_TRUE(refused(gift(a, Json::array({b}), Coins, coins(500)))) << "consuming it does not end the day";
+    EXPECT_EQ(pending(b).size(), 1u);
+
+    // Up to five friends in one request; challenges between friends as often as the game sends them.
+    EXPECT_FALSE(refused(gift(a, fiveFriends, Gems, coins(1))));
+    EXPECT_FALSE(refused(gift(a, Json::array({b}), Challenge, coins(0))));
+    EXPECT_FALSE(refused(gift(a, Json::array({b}), Challenge, coins(0))));
+    EXPECT_TRUE(refused(gift(stranger, Json::array({b}), Challenge, coins(0))));
+}
+
+TEST_F(HostileClient, AnInvitationPaysOnlyANewPlayerOnceAndNeverHimself) {
+    const UserId inviter = newPlayer();
+    const UserId invitee = newPlayer();
+    const auto thank = [&](UserId from, UserId to) {
+        return gift(from, Json::array({to}), Invite, Json::object({{"userId", from}, {"playerName", "N"}}));
+    };
+    EXPECT_TRUE(refused(thank(invitee, invitee))) << "himself";
+    EXPECT_TRUE(refused(gift(invitee, Json::array({inviter, newPlayer()}), Invite, Json::object()))) << "two at once";
+    EXPECT_FALSE(refused(thank(invitee, inviter)));
+    EXPECT_TRUE(refused(thank(invitee, inviter))) << "again";
+    EXPECT_TRUE(refused(thank(invitee, newPlayer()))) << "another inviter";
+
+    // An id from before this database is no new player.
+    ASSERT_FALSE(refused(welcome(5000)["Data"]["Profile"]));
+    EXPECT_TRUE(refused(thank(5000, inviter)));
+
+    // One inviter is paid for ten new players a day.
+    for (int joined = 1; joined < 10; ++joined)
+        EXPECT_FALSE(refused(thank(newPlayer(), inviter))) << joined;
+    EXPECT_TRUE(refused(thank(newPlayer(), inviter)));
+    EXPECT_EQ(pending(inviter).size(), 10u);
+}
+
+TEST_F(HostileClient, TheTokenOnAFriendCardOpensNoMailbox) {
+    const std::string key = platform::secureRandomHex(32);
+    const UserId owner = newPlayer("O", pushTokenOf(key)), other = newPlayer();
+    befriend(owner, other);
+    const Json card = game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", other}}))["approved"][0];
+    const std::string token = card["android_notificaion_id"].asString();
+    ASSERT_EQ(token, pushTokenOf(key));
+    ASSERT_FALSE(refused(game("social/SendPushNotification.php",
+                              Json::object({{"userId", owner}, {"additionalData", Json::object({{"pushType", 1}})}}))));
+
+    const auto take = [&](Json body) { return game("social/TakePushMessages.php", std::move(body))["messages"]; };
+    EXPECT_EQ(take(Json::object({{"token", token}})).size(), 0u);
+    EXPECT_EQ(take(Json::object({{"key", token}})).size(), 0u);
+    EXPECT_EQ(take(Json::object({{"key", key}})).size(), 1u) << "still there for its owner";
+}
+
+TEST_F(HostileClient, AWrongDeletionKeyDeletesNothing) {
+    const Json profile = welcome(-1)["Data"]["Profile"]["Data"];
+    const UserId user = profile["userId"].asLong();
+    const std::string key = profile["secretKeyDataDeletion"].asString();
+    const auto remove = [&](Json body) { return game("profile/DeleteProfile.php", body.set("userId", user)); };
+    EXPECT_TRUE(refused(remove(Json::object({{"secretKeyDataDeletion", "0"}}))));
+    EXPECT_TRUE(refused(remove(Json::object({{"secretKeyDataDeletion", key + "0"}}))));
+    EXPECT_FALSE(refused(welcome(user)["Data"]["Profile"]));
+    EXPECT_FALSE(refused(remove(Json::object({{"secretKeyDataDeletion", key}}))));
+    EXPECT_EQ(welcome(user)["Data"]["Profile"]["Code"], 209);
+}
+
+TEST_F(HostileClient, ALeagueReportThatNoMatchCouldGiveIsRefused) {
+    const UserId user = newPlayer();
+    const auto report = [&](std::int64_t coins) {
+        return game("leaderboard/UpdateLeague.php",
+                    Json::object({{"userId", user}, {"Name", "Me"}, {"Coins", coins}, {"LeagueId", 1}}));
+    };
+    EXPECT_EQ(report(0)["MyRank"], "20");
+    EXPECT_TRUE(refused(report(1'000'000)));
+    EXPECT_TRUE(refused(report(200'001)));
+    EXPECT_EQ(report(0)["MyRank"], "20");
+    // The richest arena's prize, doubled: once, and not again within the minute that a match takes.
+    EXPECT_EQ(report(200'000)["MyRank"], "1");
+    EXPECT_TRUE(refused(report(200'000)));
+}
+
+TEST_F(HostileClient, NamesReachOthersWithoutInvisibleCharacters) {
+    // "evil" written backwards behind a right-to-left override, with a bell and a zero-width space.
+    const std::string forged = "\u202E\alive\u200B\u2066";
+    const UserId a = newPlayer(forged), b = newPlayer(), blank = newPlayer("\u3164\u200E ");
+    befriend(a, b);
+    befriend(blank, b);
+    const Json cards = game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", b}}))["approved"];
+    EXPECT_EQ(cards[0]["playerName"], "live");
+    EXPECT_EQ(cards[1]["playerName"], "");
+    ASSERT_FALSE(refused(gift(a, Json::array({b}), Coins, Json::object({{"giftAmount", 5}, {"playerName", forged}}))));
+    EXPECT_EQ(pending(b)[0]["giftOtherInformation"]["playerName"], "live");
+    const Json table = game("leaderboard/GetLeagueLeaderboard.php", Json::object({{"userId", a}, {"Name", forged}}));
+    EXPECT_EQ(table["Leaderboard"][19]["Name"], "live");
+    ASSERT_FALSE(
+        refused(game("social/SendPushNotification.php",
+                     Json::object({{"userId", b}, {"additionalData", Json::object({{"senderName", forged}})}}))));
+}
+
+TEST_F(HostileClient, AFloodOfTheLargestRequestsGrowsTheDatabaseWithinItsBounds) {
+    constexpr std::int64_t kilobyte = 1024, megabyte = 1024 * kilobyte;
+    const UserId player = newPlayer(), receiver = newPlayer();
+    befriend(player, receiver);
+    std::vector<UserId> strangers(150);
+    std::ranges::generate(strangers, [&] { return newPlayer(); });
+
+    std::int64_t sentInAll = 0, grownInAll = 0;
+    /// Sends `times` requests of `script`, and checks what they left against `bound`: what the stores hold at most.
+    const auto flood = [&](const char* what, int times, const std::string& script, std::int64_t bound,
+                           const std::function<Json(int)>& request) {
+        stop();
+        const auto before = static_cast<std::int64_t>(std::filesystem::file_size(folder.path() / "backend.sqlite"));
+        start();
+        std::int64_t sent = 0;
+        for (int i = 0; i < times; ++i) {
+            Json body = request(i);
+            sent += static_cast<std::int64_t>(body.dump().size());
+            ask(script, std::move(body));
+        }
+        stop();
+        const std::int64_t grown =
+            static_cast<std::int64_t>(std::filesystem::file_size(folder.path() / "backend.sqlite")) - before;
+        start();
+        std::printf("%-12s sent %6.2f MB, the database grew by %6.2f MB, bound %6.2f MB\n", what,
+                    double(sent) / megabyte, double(grown) / megabyte, double(bound) / megabyte);
+        // The pages of a table and its indexes are never quite full.
+        EXPECT_LE(grown, bound * 3 / 2 + 64 * kilobyte) << what;
+        sentInAll += sent;
+        grownInAll += grown;
+    };
+    const std::string client = "com/zyndar/api/client/";
+
+    const std::string quarterMegabyte(250 * kilobyte, 'd');
+    flood("documents", 80, client + "storage/StoreData.php", 32 * 256 * kilobyte, [&](int i) {
+        Json documents = Json::array();
+        for (int d = 0; d < 4; ++d)
+            documents.push(Json::object({{"key", fmt::format("K{}", i * 4 + d)},
+                                         {"data", quarterMegabyte},
+                                         {"checksum", std::to_string(platform::crc32(quarterMegabyte))}}));
+        return Json::object({{"userId", player}, {"data", std::move(documents)}});
+    });
+    flood("gifts", 200, client + "profile/SendGift.php", 2 * 4 * kilobyte, [&](int i) {
+        return Json::object(
+            {{"userId", player},
+             {"toUserId", Json::array({receiver})},
+             {"giftId", i % 2 == 0 ? Coins : Gems},
+             {"giftOtherInformation", Json::object({{"giftAmount", 1}, {"x", std::string(4000, 'g')}})}});
+    });
+    flood("challenges", 300, client + "profile/SendGift.php", 2 * 4 * kilobyte, [&](int) {
+        return Json::object(
+            {{"userId", player},
+             {"toUserId", Json::array({receiver})},
+             {"giftId", Challenge},
+             {"giftOtherInformation", Json::object({{"giftAmount", 0}, {"x", std::string(4000, 'c')}})}});
+    });
+    flood("mailbox", 300, client + "social/SendPushNotification.php", 50 * 4 * kilobyte, [&](int) {
+        return Json::object({{"userId", receiver}, {"additionalData", Json::object({{"x", std::string(4000, 'm')}})}});
+    });
+    flood("scores", 200, client + "leaderboard/UpdateAndGetLeaderboard.php", 32 * 16 * kilobyte, [&](int i) {
+        return Json::object({{"userId", player},
+                             {"leaderboardId", 4},
+                             {"value", 1},
+                             {"saveOrdering", "add"},
+                             {"filter", fmt::format("{:060}", i)},
+                             {"playerName", std::string(15 * kilobyte, 'l')}});
+    });
+    flood("requests", 150, client + "social/AddCustomFriends.php", 100 * 64, [&](int i) {
+        return Json::object({{"userId", player},
+                             {"friendId", strangers[static_cast<std::size_t>(i)]},
+                             {"padding", std::string(4000, 'f')}});
+    });
+    flood("feedback", 2000, "util/FeedBackAPI.php", 1000 * 16 * kilobyte,
+          [&](int) { return Json::object({{"userId", player}, {"message", std::string(15 * kilobyte, 'b')}}); });
+    std::printf("in all: sent %.1f MB, the database grew by %.1f MB\n", double(sentInAll) / megabyte,
+                double(grownInAll) / megabyte);
+}
+
+} // namespace
+} // namespace services
