@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ public:
     static constexpr int defaultBoosters = 3;
     /// Coins and gems are held between 0 and this, whatever a stored or restored copy says, so that no payment of
     /// a 32-bit amount can overflow them.
-    static constexpr std::int64_t maxBalance = 999'999'999'999;
+    static constexpr std::int64_t maxBalance =
+        std::numeric_limits<std::int64_t>::max() - std::numeric_limits<std::int32_t>::max();
     static constexpr int defaultRating = 100; // trophies and shields
     static constexpr int DEFAULT_MINE_PIECE = 0;
 

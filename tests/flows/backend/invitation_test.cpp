@@ -117,6 +117,9 @@ TEST_F(Invitation, TheInviterIsPaidOnceAndTheGiftNeverReachesTheInbox) {
     EXPECT_FALSE(offersReward());
     EXPECT_EQ(EconomyManager::instance->masterCoins(), coins + GlobalInfo::inviteCoinsReward);
 
+    // The day's reward greets the returning player too.
+    if (canTap("Collect"))
+        tap("Close");
     tap("PlayFriends");
     waitForControl("Inbox");
     wait(0.5f);

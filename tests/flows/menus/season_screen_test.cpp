@@ -104,7 +104,7 @@ TEST_F(SeasonScreen, TheGoldNameOfTheVideoTrackShowsOnTheOwnPanelOfAMatch) {
     launchInSeason();
     SaveLoad::savedGames.setIsSeasonPassPurchased(true);
     pass().AddSeasonPoint(pass().seasonStages[0].requiredPoints);
-    menu().Active_SeasonPanel();
+    MenuSeasonPanels::instance->Active_SeasonPanel();
     wait(1.5f);
     tap("Video1");
     wait(0.5f);

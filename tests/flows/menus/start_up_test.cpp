@@ -68,7 +68,7 @@ TEST_F(StartUp, AReturningPlayersDailyRewardOpensOnceTheMenuIsThere) {
         ASSERT_TRUE(waitUntil([] { return PlayerProfileManager::instance->isUserPresent(); }));
     });
     launch({});
-    EXPECT_TRUE(waitUntil([] { return UIManager::instance && screen() == DailyRewardPanel; }, 20));
+    EXPECT_TRUE(waitUntil([] { return MenuNavigation::instance && screen() == DailyRewardPanel; }, 20));
 }
 
 TEST_F(StartUp, OneRewardComesUnaskedInARun) {
