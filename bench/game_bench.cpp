@@ -10,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -44,13 +47,21 @@ void enterMatch() {
     driver->wait(secondsToSettle);
 }
 
-/// From the request to the end of the new scene's first frame.
+/// From the request to the end of the new scene's first frame. The median leaves out the first loads, which build
+/// what the later ones reuse.
 void sceneLoad(benchmark::State& state, void (*enter)()) {
     enter();
     const std::string scene = driver->scene();
     const double before = residentMegabytes();
-    for (auto _ : state)
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         load(scene);
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::nth_element(milliseconds, milliseconds.begin() + std::ssize(milliseconds) / 2);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["resident_MB"] = residentMegabytes();
     state.counters["growth_MB"] = residentMegabytes() - before;
 }

@@ -1,10 +1,13 @@
 // The opening break, pre-simulated by the game and brought to rest by a general physics engine.
+#include "game/physics/records/shot_record.h"
+#include "platform/compression.h"
 #include "shot/shot_file.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -14,16 +17,76 @@ shots::Shot openingBreak() {
     return shots::readShot(TARNWICK_SHOTS_DIR "/break.txt");
 }
 
-void preSimulateBreak(benchmark::State& state, bool rounded) {
-    shots::Shot shot = openingBreak();
-    shot.rules.rounded = rounded;
-    BoardSimulation simulation = shot.simulation();
-    ShotEvents record;
-    for (auto _ : state) {
-        std::vector<Disc> copies = shot.discs;
-        record.clear();
-        state.counters["steps"] = simulation.preSimulate(copies, record);
+/// The opening break, run to rest again and again on fresh copies of its discs.
+struct Break {
+    explicit Break(bool rounded) : shot(openingBreak()) {
+        shot.rules.rounded = rounded;
+        simulation = shot.simulation();
     }
+
+    /// As a pre-simulation runs it, writing down every contact. Answers the steps.
+    int record() {
+        copies = shot.discs;
+        events.clear();
+        return simulation.preSimulate(copies, events);
+    }
+
+    /// With nothing written down.
+    int step() {
+        copies = shot.discs;
+        discs.clear();
+        for (Disc& copy : copies)
+            discs.push_back(&copy);
+        int steps = 0;
+        for (; !BoardSimulation::hasAllPicesStopedSimulated(discs); ++steps)
+            simulation.step(discs);
+        return steps;
+    }
+
+    std::vector<Vec3> restingPlaces() const {
+        std::vector<Vec3> places;
+        for (const Disc& copy : copies)
+            places.push_back(copy.boardPosition);
+        return places;
+    }
+
+    shots::Shot shot;
+    BoardSimulation simulation;
+    ShotEvents events;
+    std::vector<Disc> copies;
+    std::vector<Disc*> discs;
+};
+
+void preSimulateBreak(benchmark::State& state, bool rounded) {
+    Break shot(rounded);
+    for (auto _ : state)
+        state.counters["steps"] = shot.record();
+}
+
+/// As a shooter's device sends it: recorded, written and compressed.
+void sendBreak(benchmark::State& state, bool rounded) {
+    Break shot(rounded);
+    for (auto _ : state) {
+        shot.record();
+        const std::vector<std::uint8_t> bytes = ShotRecord{.events = shot.events.events()}.write();
+        const std::string packed = platform::compress({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                                                      platform::Compression::RawDeflate);
+        state.counters["events"] = double(shot.events.events().size());
+        state.counters["bytes"] = double(packed.size());
+    }
+}
+
+/// The same shot stepped to rest, to the same bits, with nothing written down: what the recording costs is the
+/// difference from `preSimulateBreak`.
+void stepBreak(benchmark::State& state, bool rounded) {
+    Break shot(rounded);
+    shot.record();
+    const std::vector<Vec3> recorded = shot.restingPlaces();
+    shot.step();
+    if (std::memcmp(recorded.data(), shot.restingPlaces().data(), recorded.size() * sizeof(Vec3)) != 0)
+        state.SkipWithError("the bare stepping ends elsewhere than the recorded one");
+    for (auto _ : state)
+        state.counters["steps"] = shot.step();
 }
 
 /// The same board in Box2D, with its recommended iterations and the game's step, friction, stop rule and pockets.
@@ -121,6 +184,9 @@ void box2dBreak(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(preSimulateBreak, offline, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(preSimulateBreak, online, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sendBreak, offline, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(stepBreak, offline, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(stepBreak, online, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(box2dBreak)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/driver/menu_tour.h"
 #include "app/storage.h"
 #include "host/desktop/desktop_host.h"
 #include "platform/data_folder.h"
@@ -15,6 +16,8 @@ int play(app::LaunchOptions options) {
     const app::Storage storage(options);
     host::DesktopHost desktop({.windowSize = options.size, .mute = options.mute});
     app::Application application(options, desktop);
+    if (!options.openView.empty())
+        app::openMenuViewWhenReady(options.openView);
     desktop.run(application);
     return application.close() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

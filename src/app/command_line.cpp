@@ -66,6 +66,10 @@ const ManualText gameManual{
 void addGameFlags(CLI::App& flags, LaunchOptions& options) {
     flags.name("carrom")->description("Tarnwick, a game of carrom");
     flags.add_flag("--mute", options.mute, "Play no sound");
+    // For the benchmarks: not for players, so left out of the help.
+    flags.add_option("--open", options.openView, "Open this view of the menu once it has come up")
+        ->type_name("VIEW")
+        ->group("");
     addManualFlag(flags, gameManual, std::string(host::programVersion()));
 }
 

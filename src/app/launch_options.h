@@ -29,6 +29,8 @@ struct LaunchOptions {
     bool mute = false;
     /// A link that the device opened the game with, such as an invitation.
     std::string inviteLink;
+    /// For measuring or picturing one screen in a window: the view of the menu to open once it has come up.
+    std::string openView;
 
     /// For tests: runs when the engine and all facilities exist, before the first scene.
     std::function<void()> prepare;

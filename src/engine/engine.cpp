@@ -7,17 +7,16 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text_input.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 // After a longer stall the game slows down rather than spend ever more time catching up.
 constexpr float longestFrameSeconds = 0.25f;
 constexpr int mostPhysicsStepsInAFrame = 64;
-// A picture that has not changed for this many looks is then looked at only every few frames. Building one costs
-// little, but a screen at rest should cost nothing.
-constexpr int looksBeforeRest = 30;
-constexpr int framesBetweenLooksAtRest = 4;
-
 Runtime* current = nullptr;
 
 void advanceClocks(Runtime& state, float realSeconds) {
@@ -109,6 +108,27 @@ void settleUi(Runtime& state) {
     guarded("layout", updateLayout);
 }
 
+/// Whether the picture differs from the last one built although nothing was marked; records an error if so.
+bool changedUnmarked(Runtime& state) {
+    platform::DrawList now;
+    settleUi(state);
+    guarded("drawing", [&] { drawFrame(now); });
+    if (now == state.drawList)
+        return false;
+    const auto& [was, is] = std::ranges::mismatch(state.drawList.commands, now.commands);
+    const std::size_t index = std::size_t(is - now.commands.begin());
+    std::string where;
+    if (is != now.commands.end() && is->vertexCount > 0) {
+        const platform::DrawVertex& corner = now.vertices.at(std::size_t(is->firstVertex));
+        where = fmt::format(" near ({:.0f}, {:.0f}) {}", corner.x, corner.y, is->texture.picture);
+    }
+    guarded("change tracking", [&] {
+        throw std::logic_error(
+            fmt::format("the picture changed with nothing marked, from its command {}{}", index, where));
+    });
+    return true;
+}
+
 } // namespace
 
 Runtime& runtime() {
@@ -135,7 +155,7 @@ void quit() {
 
 void requestFrame() {
     if (current)
-        current->frameRequested = true;
+        current->pictureMarked = true;
 }
 
 Engine::Engine(Vec2 viewPixels) : runtime_(std::make_unique<Runtime>()) {
@@ -154,13 +174,13 @@ Engine::~Engine() {
 
 void Engine::resize(Vec2 viewPixels) {
     runtime_->viewPixels = glm::max(viewPixels, Vec2(1));
-    runtime_->frameRequested = true;
+    runtime_->pictureMarked = true;
     settleUi(*runtime_);
 }
 
 void Engine::post(InputEvent event) {
     runtime_->pendingInput.push_back(std::move(event));
-    runtime_->frameRequested = true;
+    runtime_->pictureMarked = true;
 }
 
 void Engine::frame(float realSeconds) {
@@ -200,16 +220,22 @@ const platform::DrawList& Engine::draw() {
 
 const platform::DrawList* Engine::drawIfChanged() {
     Runtime& state = *runtime_;
-    const bool resting = state.stillLooks >= looksBeforeRest;
-    if (resting && !state.frameRequested && ++state.framesSinceLook < framesBetweenLooksAtRest)
+    if (!state.pictureMarked && !(state.checkingMarks && changedUnmarked(state)))
         return nullptr;
-    state.frameRequested = false;
-    state.framesSinceLook = 0;
+    // Cleared first, so that what the drawing itself changes is drawn in the next frame.
+    state.pictureMarked = false;
+    ++state.picturesBuilt;
     std::swap(state.drawList, state.lastDrawList);
     draw();
-    const bool changed = state.drawList != state.lastDrawList;
-    state.stillLooks = changed ? 0 : state.stillLooks + 1;
-    return changed ? &state.drawList : nullptr;
+    return state.drawList != state.lastDrawList ? &state.drawList : nullptr;
+}
+
+std::int64_t Engine::picturesBuilt() const {
+    return runtime_->picturesBuilt;
+}
+
+void Engine::checkMarks(bool checking) {
+    runtime_->checkingMarks = checking;
 }
 
 void Engine::setPaused(bool paused) {

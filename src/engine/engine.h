@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/input.h"
@@ -29,9 +30,14 @@ public:
     /// Ends the frame after its drawing: end-of-frame tasks, destruction, the scene switch. Throws `SceneError` if a
     /// scene cannot be loaded: the installation is broken.
     void endFrame();
-    /// For a window: the picture if it changed since the last call, or null. Once it has kept still for a while, it
-    /// is looked at only every few frames, unless a frame is asked for (`requestFrame`).
+    /// For a window: the picture if it changed since the last call, or null. It is built only if something that
+    /// shows was marked as changed since (`requestFrame`); a frame with nothing marked costs no drawing at all.
     const platform::DrawList* drawIfChanged();
+    /// How many pictures drawIfChanged() has built.
+    std::int64_t picturesBuilt() const;
+    /// For tests: drawIfChanged() also builds the picture of a frame with nothing marked, and records an error if it
+    /// differs from the last, so that a change that marks nothing is found.
+    void checkMarks(bool checking);
 
     /// Tells the components. A host runs no frames while paused.
     void setPaused(bool paused);

@@ -21,9 +21,11 @@ struct Time {
 
 Time& frameTime();
 
-/// Asks that the next frame's picture be looked at and drawn if it changed. A window looks at a picture that has kept
-/// still only a few times a second, so a change that no call announces shows up to a few frames late. Moving, showing
-/// or hiding a node, a layout change, input, and starting a tween, clip or particle system ask by themselves.
+/// Marks the picture as changed, so that the next frame builds it and draws what differs. A frame with nothing marked
+/// costs no drawing at all, so a change that marks nothing does not show until something else does. What the engine
+/// changes marks itself: moving, showing or hiding a node, a label's text, a layout change, input, each step of a
+/// tween, clip or particle system, a task or timed call that runs, and an answer that `whileAlive` passes on. A frame
+/// hook that sets a widget's field by hand calls this.
 void requestFrame();
 
 } // namespace engine

@@ -50,9 +50,10 @@ struct Runtime {
 
     // What drawIfChanged() knows.
     platform::DrawList lastDrawList;
-    bool frameRequested = true;
-    int stillLooks = 0; ///< How many looks in a row found the picture unchanged.
-    int framesSinceLook = 0;
+    /// Something that shows may have changed since the last picture was built.
+    bool pictureMarked = true;
+    std::int64_t picturesBuilt = 0;
+    bool checkingMarks = false;
 };
 
 /// Throws if there is no engine.

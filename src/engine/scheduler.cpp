@@ -65,6 +65,8 @@ void Scheduler::resume(RunningTask& task) {
         task.isOver = true;
         return;
     }
+    // What a task or a timed call changes by hand is not marked where it is written.
+    requestFrame();
     RunningTask* outer = std::exchange(current_, &task);
     task.waiting.resume();
     current_ = outer;
@@ -136,6 +138,7 @@ void Scheduler::fireDueCalls() {
             call.due += call.interval;
         else
             call.owner = {};
+        requestFrame();
         guarded(fmt::format("timed call {}", call.name), call.call);
     }
 }

@@ -19,6 +19,9 @@ public:
         void describe(Fields& fields) { SCENE_FIELDS(label, coins); }
     };
 
+    /// How many cards a load has checked.
+    static inline int checked = 0;
+
     Ref<Label> title;
     Ref<Node> outside;
     std::vector<Prize> prizes;
@@ -34,6 +37,7 @@ public:
         SCENE_HANDLER(pick);
         SCENE_HANDLER(pickSuit);
         fields.checkLoad([this] {
+            ++checked;
             if (outside && outside->name == "Forbidden")
                 throw std::invalid_argument("a card may not point at Forbidden");
         });
@@ -133,6 +137,65 @@ TEST_F(SceneFiles, AuthoredTweensAndClipsMoveTheirNodesAndCallTheirHandlers) {
     EXPECT_NEAR(named("A").localScale().x, 2, 0.01);
     frames(200);
     EXPECT_THAT(named("A").get<Card>()->picks, ElementsAre(1, 2));
+}
+
+TEST_F(SceneFiles, AClipPlaysItsRoundsAndRestsWhereItBeganUnlessItLoopsForEver) {
+    load(R"-(<label name="A"><Card title="#"/>
+               <Animator auto-play="Nod"><clip name="Nod" length="0.5" loops="3">
+                 <track property="angle" ease="linear" keys="0: 0; 0.25: 10; 0.5: 0"/><event time="0.5" call="Card.pick(1)"/>
+               </clip></Animator>
+             </label>
+             <label name="B"><Card title="#"/>
+               <Animator auto-play="Wait"><clip name="Wait" length="0.5" loop="true">
+                 <event time="0.5" call="Card.pick(2)"/>
+               </clip></Animator>
+             </label>)-");
+    frames(240);
+    EXPECT_THAT(named("A").get<Card>()->picks, ElementsAre(1, 1, 1));
+    EXPECT_FALSE(named("A").get<Animator>()->isPlaying("Nod"));
+    EXPECT_NEAR(named("A").localEuler().z, 0, 1e-3);
+    EXPECT_TRUE(named("B").get<Animator>()->isPlaying("Wait"));
+    EXPECT_GE(named("B").get<Card>()->picks.size(), 7u);
+}
+
+// A scene is expanded once and later built from what its first loads made: each load must still be a scene of its own,
+// as its file describes it, whatever became of the last one.
+TEST_F(SceneFiles, EachLoadOfASceneIsAFreshOneAndReportsItsFaults) {
+    write("Again", R"-(<scene>
+        <node name="Deck"><label name="A" trump="hearts" text="Title">
+          <Card title="#" outside="#Outside"/>
+          <button name="B" on-click="Card.pick(4)"/>
+        </label></node>
+        <node name="Outside"><node name="S" bind="Card.bySuit[spades]"/></node>
+      </scene>)-");
+    for (int load = 0; load < 4; ++load) {
+        Card::checked = 0;
+        loadScene("Again");
+        frames(1);
+        const Ref<Card> card = named("Deck/A").get<Card>();
+        EXPECT_EQ(Card::checked, 1) << load;
+        EXPECT_EQ(card->title->text(), "Title");
+        EXPECT_EQ(card->trump, Suit::hearts);
+        EXPECT_EQ(card->outside, &named("Outside")) << load;
+        EXPECT_EQ(card->bySuit.at(Suit::spades), &named("Outside/S"));
+        named("Deck/A/B").get<Button>()->onClick.emit();
+        EXPECT_THAT(card->picks, ElementsAre(4)) << load;
+
+        card->title->setText("Changed");
+        card->trump = Suit::spades;
+        named("Outside").setActive(false);
+    }
+
+    write("Faulty", R"(<scene><node><Card/></node><include file="Missing"/></scene>)");
+    for (int load = 0; load < 3; ++load) {
+        const auto loadFaulty = [&] {
+            loadScene("Faulty");
+            frames(1);
+        };
+        EXPECT_THAT(loadFaulty, testing::ThrowsMessage<SceneError>(testing::AllOf(
+                                    HasSubstr("Card.title is not bound"), HasSubstr("no file scenes/Missing.xml"))))
+            << load;
+    }
 }
 
 } // namespace

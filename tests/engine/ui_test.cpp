@@ -1,6 +1,10 @@
+#include "engine/animation/tween.h"
 #include "engine/engine_test.h"
+#include "engine/frame_time.h"
 #include "engine/inspector.h"
+#include "engine/scene/fields.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
@@ -20,6 +24,39 @@ protected:
 
     std::vector<std::string> clicks;
 };
+
+/// Counts how often the picture asks it to draw.
+class Tally : public Widget {
+public:
+    static inline int draws = 0;
+    void draw(Painter&) override { ++draws; }
+};
+SCENE_COMPONENT(Tally);
+
+/// The commands of `after` that differ from those at the same place in `before`, as the pixels that they cover.
+Rect changedPixels(const platform::DrawList& before, const platform::DrawList& after) {
+    Rect changed{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    const auto verticesOf = [](const platform::DrawList& list, const platform::DrawCommand& command) {
+        std::vector<platform::DrawVertex> vertices;
+        for (int i = 0; i < command.indexCount; ++i)
+            vertices.push_back(
+                list.vertices[std::size_t(command.firstVertex + list.indices[std::size_t(command.firstIndex + i)])]);
+        return vertices;
+    };
+    EXPECT_EQ(before.commands.size(), after.commands.size());
+    for (std::size_t i = 0; i < std::min(before.commands.size(), after.commands.size()); ++i) {
+        const platform::DrawCommand& was = before.commands[i];
+        const platform::DrawCommand& is = after.commands[i];
+        const std::vector<platform::DrawVertex> vertices = verticesOf(after, is);
+        if (was.texture == is.texture && was.kind == is.kind && verticesOf(before, was) == vertices)
+            continue;
+        for (const platform::DrawVertex& vertex : vertices) {
+            changed.min = glm::min(changed.min, Vec2(vertex.x, vertex.y));
+            changed.max = glm::max(changed.max, Vec2(vertex.x, vertex.y));
+        }
+    }
+    return changed;
+}
 
 TEST_F(Ui, TheTopmostTargetTakesTheTapAndACutOutLetsItThrough) {
     show(R"(<button name="Below"/> <button name="Above" size="100 100"/>
@@ -152,6 +189,60 @@ TEST_F(Ui, AScreenAtRestDrawsTheSameListAndAPressChangesIt) {
     EXPECT_TRUE(engine.draw() == atRest);
     pointer(Kind::PointerDown, {360, 640});
     EXPECT_FALSE(engine.draw() == atRest);
+}
+
+TEST_F(Ui, AFrameWithNothingMarkedBuildsNoPictureAndEachKindOfChangeBuildsOne) {
+    show(R"(<panel name="Back" paint="ink"><Tally/></panel> <label name="Count" size="200 60" text="10"/>
+            <image name="Glow" size="50 50" pos="0 200" paint="white"/>)");
+    Label& count = *named("Count").get<Label>();
+    const auto builds = [&](const std::function<void()>& change, int framesAfter = 1) {
+        engine.drawIfChanged();
+        const std::int64_t before = engine.picturesBuilt();
+        const int draws = Tally::draws;
+        change();
+        for (int frame = 0; frame < framesAfter; ++frame) {
+            engine.frame(1.f / 60);
+            engine.drawIfChanged();
+            engine.endFrame();
+        }
+        EXPECT_EQ(Tally::draws - draws, engine.picturesBuilt() - before);
+        return engine.picturesBuilt() - before;
+    };
+
+    EXPECT_EQ(builds([] {}, 30), 0) << "still frames";
+    EXPECT_EQ(builds([&] { count.setText("10"); }), 0) << "the same text";
+    EXPECT_EQ(builds([&] { count.setText("9"); }), 1) << "a new text";
+    EXPECT_EQ(builds([&] { named("Glow").setAnchoredPosition({10, 200}); }), 1) << "a move";
+    EXPECT_EQ(builds([&] { named("Glow").setActive(false); }), 1) << "a hide";
+    EXPECT_EQ(builds([&] { named("Glow").setActive(true); }), 1) << "a show";
+    Image& glow = *named("Glow").get<Image>();
+    EXPECT_EQ(builds([&] { tween::value(glow, 0, 1, 10.f / 60, [&](float along) { glow.shine = along; }); }, 20), 10)
+        << "each of a tween's ten steps";
+    EXPECT_EQ(builds([&] { named("Back").get<Tally>()->callAfter(0.1f, [] {}); }, 30), 1) << "a timed call";
+    EXPECT_EQ(builds([] { requestFrame(); }), 1) << "a frame asked for by hand";
+    EXPECT_EQ(builds([] {}, 30), 0) << "still again";
+}
+
+TEST_F(Ui, ALabelsNewTextChangesThePictureOnlyWithinItsArea) {
+    show(R"(<panel paint="ink"/> <button name="Play" pos="0 -300" text="Play"/>
+            <panel size="400 300" paint="white" radius="20"><label name="Count" size="120 60" text="10"/></panel>
+            <image size="50 50" pos="0 300" paint="white"/>)");
+    const platform::DrawList before = *engine.drawIfChanged();
+    named("Count").get<Label>()->setText("9");
+    frames(1);
+    const platform::DrawList* after = engine.drawIfChanged();
+    ASSERT_TRUE(after);
+
+    const Node& label = named("Count");
+    const Vec3 low = label.toWorld(Vec3(label.rect().min, 0));
+    const Vec3 high = label.toWorld(Vec3(label.rect().max, 0));
+    const Rect area{{low.x + 360, 640 - high.y}, {high.x + 360, 640 - low.y}};
+    const Rect changed = changedPixels(before, *after);
+    EXPECT_GE(changed.min.x, area.min.x);
+    EXPECT_GE(changed.min.y, area.min.y);
+    EXPECT_LE(changed.max.x, area.max.x);
+    EXPECT_LE(changed.max.y, area.max.y);
+    EXPECT_LT(changed.min.x, changed.max.x) << "the text changed";
 }
 
 } // namespace

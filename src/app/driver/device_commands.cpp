@@ -33,6 +33,10 @@ const Command press("press X Y",
 const Command move("move X Y",
                    [](Driver& driver, const Arguments& arguments, Json&) { driver.move(arguments.position(0)); });
 
+const Command checkMarks("check-marks", [](Driver& driver, const Arguments&, Json& answer) {
+    answer.set("built", driver.checkMarks());
+});
+
 const Command release("release", [](Driver& driver, const Arguments&, Json&) { driver.release(); });
 
 const Command type("type TEXT...",

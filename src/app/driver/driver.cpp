@@ -95,10 +95,22 @@ void Driver::runFrames(int count) {
         runFrame({});
 }
 
+std::int64_t Driver::checkMarks() {
+    engine::Engine& engine = running().application.engine();
+    engine.checkMarks(checkingMarks_ = true);
+    return engine.picturesBuilt();
+}
+
 void Driver::runFrame(const std::function<void()>& whereDrawn) {
     Running& game = running();
+    const auto drawn = [&] {
+        if (checkingMarks_)
+            game.application.engine().drawIfChanged();
+        if (whereDrawn)
+            whereDrawn();
+    };
     try {
-        game.host.runFrame(game.application, whereDrawn);
+        game.host.runFrame(game.application, drawn);
     } catch (...) {
         // What escapes a frame has passed the engine's error boundary: the game cannot go on.
         halted_ = true;

@@ -47,6 +47,9 @@ public:
 
     // Time
 
+    /// From now on each frame asks for its picture as a window does, and a picture that changed although nothing
+    /// marked it is recorded as an error. Returns how many pictures have been built so far.
+    std::int64_t checkMarks();
     void runFrames(int count = 1);
     /// One frame; `whereDrawn` runs where a window would draw it.
     void runFrame(const std::function<void()>& whereDrawn);
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<Running> running_;
     engine::Vec2 pointer_{0};
     bool halted_ = false;
+    bool checkingMarks_ = false;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/driver/menu_tour.h"
 
 #include "app/driver/commands.h"
+#include "engine/errors.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "game/backend/http_request_handler.h"
@@ -42,6 +43,7 @@
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "services/backend/game_config.h"
 
 #include <array>
@@ -545,9 +547,17 @@ void passOverEventsReminder() {
     preferences().setString(EventPopupShowHandler::EVENT_POPUP_SEEN_TIME, event_clock::localDateTimeText());
 }
 
-void enterMenu(Driver& driver) {
-    if (!UIManager::instance.wasSet())
-        driver.waitForScene(scenes::mainMenu);
+namespace {
+
+/// What the item views leave behind outlives the menu.
+void forgetWhatViewsLeaveBehind() {
+    UIManager::showingHelpForItems = false;
+    if (EconomyManager::instance)
+        economy().setMasterXpLevel(1);
+}
+
+/// What a player past the login and the tutorial has seen, and a fresh menu's load.
+void reloadMenuAsForARegular() {
     storeNumber(menu_keys::hasLoggedIn, 1);
     storeNumber(menu_keys::editorOffered, 1);
     SaveLoad::savedGames.setIsFtueComplete(true);
@@ -557,6 +567,14 @@ void enterMenu(Driver& driver) {
     passOverFreeBooster();
     passOverEventsReminder();
     loadScene(scenes::mainMenu);
+}
+
+} // namespace
+
+void enterMenu(Driver& driver) {
+    if (!UIManager::instance.wasSet())
+        driver.waitForScene(scenes::mainMenu);
+    reloadMenuAsForARegular();
     driver.runFrames(3);
 }
 
@@ -572,12 +590,10 @@ std::vector<std::string> menuViews(Driver& driver) {
     return names;
 }
 
-void openMenuView(Driver& driver, const std::string& name) {
-    // What the item views leave behind outlives the menu.
-    UIManager::showingHelpForItems = false;
-    if (EconomyManager::instance)
-        economy().setMasterXpLevel(1);
-    enterMenu(driver);
+namespace {
+
+/// Opens a view of the menu that has just been entered. Throws `DriverError` if it does not open.
+void openEnteredMenuView(const std::string& name) {
     const std::vector<Node*> nodes = layeredNodes();
     const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const Node* each) { return each->name == name; });
     if (const auto opener = openers.find(name); opener != openers.end()) {
@@ -592,7 +608,39 @@ void openMenuView(Driver& driver, const std::string& name) {
     }
     if (node != nodes.end() && !(*node)->isShown())
         throw DriverError("the view '" + name + "' did not open");
+}
+
+} // namespace
+
+void openMenuView(Driver& driver, const std::string& name) {
+    forgetWhatViewsLeaveBehind();
+    enterMenu(driver);
+    openEnteredMenuView(name);
     driver.wait(secondsToSettle);
+}
+
+namespace {
+
+/// Waits in a window for the menu to come up, then opens one view of it as the driver's `open` does.
+class ViewOpener : public Component {
+public:
+    Task open(std::string name) {
+        co_await until([] { return UIManager::instance.wasSet() && bool(UIManager::instance); });
+        forgetWhatViewsLeaveBehind();
+        reloadMenuAsForARegular();
+        co_await seconds(secondsToSettle);
+        if (guarded("opening " + name, [&] { openEnteredMenuView(name); }))
+            platform::log(platform::LogLevel::Info, "The view " + name + " is open");
+    }
+};
+
+} // namespace
+
+void openMenuViewWhenReady(const std::string& name) {
+    Node& node = Node::create("ViewOpener");
+    node.keepAcrossScenes();
+    ViewOpener& opener = node.add<ViewOpener>();
+    opener.startTask(opener.open(name));
 }
 
 } // namespace app

@@ -28,4 +28,8 @@ void joinLeague(bool promoted, int previousRank);
 /// Enters the menu afresh, opens that view and lets it settle.
 void openMenuView(Driver& driver, const std::string& name);
 
+/// For a window, to measure or picture one view: once the menu has come up, enters it afresh and opens that view. An
+/// error is recorded if it does not open.
+void openMenuViewWhenReady(const std::string& name);
+
 } // namespace app

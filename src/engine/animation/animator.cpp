@@ -45,7 +45,7 @@ void Animator::Event::describe(Fields& fields) {
 }
 
 void Animator::Clip::describe(Fields& fields) {
-    SCENE_FIELDS(name, trigger, length, loop, next, tracks, events);
+    SCENE_FIELDS(name, trigger, length, loop, loops, next, tracks, events);
 }
 
 void Animator::describe(Fields& fields) {
@@ -74,8 +74,9 @@ void Animator::onEnable() {
         play(autoPlay_);
 }
 
-void Animator::begin(Clip& clip) {
+void Animator::begin(Clip& clip, bool anotherRound) {
     requestFrame();
+    roundsPlayed_ = anotherRound ? roundsPlayed_ + 1 : 0;
     playing_ = &clip;
     time_ = 0;
     eventsDoneUntil_ = -1;
@@ -109,8 +110,8 @@ void Animator::onLateFrame() {
 
     if (time_ < clip.length || isInterrupted())
         return;
-    if (clip.loop)
-        begin(clip);
+    if (clip.loop || roundsPlayed_ + 1 < clip.loops)
+        begin(clip, true);
     else if (!clip.next.empty())
         play(clip.next);
     else

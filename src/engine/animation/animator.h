@@ -36,7 +36,10 @@ public:
         std::string name;
         std::string trigger;
         float length = 1;
+        /// Plays for ever, which is only for what shows a wait.
         bool loop = false;
+        /// How many rounds it plays before `next` or a rest, as decoration that plays a few rounds each time.
+        int loops = 1;
         std::string next; ///< The clip that follows.
         std::vector<Track> tracks;
         std::vector<Event> events;
@@ -58,7 +61,8 @@ private:
     void onEnable() override;
     void onDisable() override { stop(); }
     void onLateFrame() override;
-    void begin(Clip& clip);
+    /// `anotherRound` keeps the count of the rounds that it has played.
+    void begin(Clip& clip, bool anotherRound = false);
     void pose(Clip& clip, float time);
 
     std::vector<Clip> clips_;
@@ -68,6 +72,7 @@ private:
     float time_ = 0;
     float eventsDoneUntil_ = -1;
     int runCount_ = 0;
+    int roundsPlayed_ = 0;
 };
 
 } // namespace engine

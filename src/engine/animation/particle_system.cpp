@@ -77,6 +77,8 @@ void ParticleSystem::emit(int count) {
 
 void ParticleSystem::onLateFrame() {
     const float seconds = frameTime().delta;
+    if (emitting_ || !particles_.empty())
+        requestFrame();
     for (Particle& particle : particles_) {
         particle.velocity.y -= gravity_ * seconds;
         particle.velocity /= 1 + drag_ * seconds;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/frame_time.h"
 #include "engine/scene/field_types.h"
 #include "engine/scene/words.h"
 #include "engine/ui/image.h"
@@ -47,6 +48,9 @@ PropertyValue readProperty(const Node& node, Property property) {
 }
 
 void writeProperty(Node& node, Property property, PropertyValue value) {
+    // The setters of a node's place and activity mark what they change; the fields below are marked here.
+    if (readProperty(node, property) != value)
+        requestFrame();
     switch (property) {
     case Property::Position: node.setPosition(value); break;
     case Property::LocalPosition: node.setLocalPosition(value); break;

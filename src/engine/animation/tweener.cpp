@@ -1,6 +1,7 @@
 #include "engine/animation/tweener.h"
 
 #include "engine/errors.h"
+#include "engine/frame_time.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ void TweenState::begin() {
 }
 
 void TweenState::show(float share) {
+    // Whatever a step writes may show.
+    requestFrame();
     const float along = eased(ease, share);
     write(share >= 1 ? end : *start + (end - *start) * along, along);
     if (onUpdate)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -22,6 +23,12 @@ void SceneFaults::add(const Source& source, std::string_view what) {
     std::string line = fmt::format("{}: {}", source.text(), what);
     if (std::find(lines_.begin(), lines_.end(), line) == lines_.end())
         lines_.push_back(std::move(line));
+}
+
+void SceneFaults::take(SceneFaults& other) {
+    for (std::string& line : std::exchange(other.lines_, {}))
+        if (std::find(lines_.begin(), lines_.end(), line) == lines_.end())
+            lines_.push_back(std::move(line));
 }
 
 void SceneFaults::raise() {

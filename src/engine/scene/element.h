@@ -51,6 +51,9 @@ public:
     }
     /// Throws `SceneError` if there are any, or only logs them while scenes are being drafted.
     void raise();
+    bool empty() const { return lines_.empty(); }
+    /// Adds the faults of `other`, which is left empty.
+    void take(SceneFaults& other);
 
 private:
     std::vector<std::string> lines_;

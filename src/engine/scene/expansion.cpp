@@ -225,10 +225,15 @@ private:
 
 } // namespace
 
-std::vector<Element> expandSceneFile(const std::string& file, SceneLibrary& library, SceneFaults& faults) {
+const std::vector<Element>& expandSceneFile(const std::string& file, SceneLibrary& library, SceneFaults& faults) {
+    if (const Elements* kept = library.findExpansion(file))
+        return *kept;
+    SceneFaults own;
     Elements roots;
-    faults.check({}, [&] { Expander(library, faults).includeFile("scenes/" + file + ".xml", {}, {}, roots); });
-    return roots;
+    own.check({}, [&] { Expander(library, own).includeFile("scenes/" + file + ".xml", {}, {}, roots); });
+    const bool whole = own.empty();
+    faults.take(own);
+    return library.keepExpansion(file, std::move(roots), whole);
 }
 
 } // namespace engine

@@ -39,12 +39,14 @@ const Fields::Handler* Fields::findHandler(std::string_view name, std::size_t ar
     return found;
 }
 
-std::string_view Fields::takeName(std::string_view& names) {
-    const std::size_t comma = std::min(names.find(','), names.size());
-    std::string_view name = names.substr(0, comma);
-    names.remove_prefix(std::min(comma + 1, names.size()));
-    // A member of a member, `panels.home`, goes by its own name.
-    return name.substr(name.find_last_of(" .>:") + 1);
+FieldNames::FieldNames(std::string_view written) {
+    while (!written.empty()) {
+        const std::size_t comma = std::min(written.find(','), written.size());
+        const std::string_view name = written.substr(0, comma);
+        written.remove_prefix(std::min(comma + 1, written.size()));
+        // A member of a member, `panels.home`, goes by its own name.
+        names_.push_back(name.substr(name.find_last_of(" .>:") + 1));
+    }
 }
 
 void Fields::addHandler(Handler handler) {

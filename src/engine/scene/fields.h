@@ -17,6 +17,7 @@
 // For the body of `describe(Fields& fields)`, in a component or in a plain record that a component holds.
 
 /// References, and lists of them, must be bound by the scene file; plain values keep their defaults.
+<<<<<<< HEAD
 #define SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, ::engine::Binding::required, __VA_ARGS__)
 /// A reference that some uses of the component leave unbound. Some scene binds it all the same, or the code that
 /// uses it would only ever do nothing: the test of every scene holds them to that (see binding_census.h).
@@ -24,13 +25,36 @@
 /// References that a scene may leave out of every use: the optional parts of a general widget, or what only the
 /// testers' build binds.
 #define SCENE_FEATURES(...) fields.addAll(#__VA_ARGS__, ::engine::Binding::feature, __VA_ARGS__)
+=======
+#define SCENE_FIELDS(...) fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), true, __VA_ARGS__)
+#define OPTIONAL_SCENE_FIELDS(...) fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), false, __VA_ARGS__)
+/// The names of a list of members, read once for each place that lists them: every load describes every component.
+#define SCENE_FIELD_NAMES(...)                                                                                         \
+    ([]() -> const ::engine::FieldNames& {                                                                             \
+        static const ::engine::FieldNames names(#__VA_ARGS__);                                                         \
+        return names;                                                                                                  \
+    }())
+>>>>>>> main
 /// A member function that events in scene files may call. It may take numbers, enumerations, booleans and strings;
 /// the load checks the arguments that a file writes.
 #define SCENE_HANDLER(method) fields.handler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
 
 namespace engine {
 
+<<<<<<< HEAD
 enum class Binding { required, optional, feature };
+=======
+/// The names in "a, b, panels.home", as fields go by them: "a", "b", "home".
+class FieldNames {
+public:
+    explicit FieldNames(std::string_view written);
+
+    std::string_view operator[](std::size_t index) const { return names_.at(index); }
+
+private:
+    std::vector<std::string_view> names_;
+};
+>>>>>>> main
 
 /// A component's scene fields and handlers, as its `describe` lists them.
 class Fields {
@@ -52,11 +76,17 @@ public:
     }
 
     template <class... Members>
+<<<<<<< HEAD
     void addAll(std::string_view names, Binding binding, Members&... members) {
         (add(takeName(names), members, binding == Binding::required), ...);
         if (binding == Binding::feature)
             for (std::size_t i = fields_.size() - sizeof...(Members); i < fields_.size(); ++i)
                 fields_[i].mayStayUnbound = true;
+=======
+    void addAll(const FieldNames& names, bool required, Members&... members) {
+        std::size_t index = 0;
+        (add(names[index++], members, required), ...);
+>>>>>>> main
     }
 
     /// An enumeration that scene files write by name. The names stand in the order of the values 0, 1, 2, ...
@@ -69,20 +99,28 @@ public:
     /// For a handler that is overloaded or needs an adapter: `fields.handler("name", [this](int i) { ... })`.
     template <class Lambda>
     void handler(std::string_view name, Lambda lambda) {
-        addLambda(name, std::move(lambda), &Lambda::operator());
+        if (keepsHandlers_)
+            addLambda(name, std::move(lambda), &Lambda::operator());
     }
     template <class Self, class Base, class Result, class... Args>
     void handler(std::string_view name, Self* self, Result (Base::*method)(Args...)) {
-        addHandler<Args...>(name, [self, method](Args... args) { (self->*method)(args...); });
+        if (keepsHandlers_)
+            addHandler<Args...>(name, [self, method](Args... args) { (self->*method)(args...); });
     }
     template <class Self, class Base, class Result, class... Args>
     void handler(std::string_view name, Self* self, Result (Base::*method)(Args...) const) {
-        addHandler<Args...>(name, [self, method](Args... args) { (self->*method)(args...); });
+        if (keepsHandlers_)
+            addHandler<Args...>(name, [self, method](Args... args) { (self->*method)(args...); });
     }
     template <class Self, class Result, class... Args>
     void handler(std::string_view name, Self*, Result (*function)(Args...)) {
-        addHandler<Args...>(name, function);
+        if (keepsHandlers_)
+            addHandler<Args...>(name, function);
     }
+
+    /// For a reader that needs only the fields and the load checks, such as a copy: `findHandler` then finds none.
+    void leaveOutHandlers() { keepsHandlers_ = false; }
+    void reserve(std::size_t fieldCount) { fields_.reserve(fieldCount); }
 
     /// Runs once the load has bound every node, after the checks of the components below this one. A
     /// std::invalid_argument that it throws fails the load at the component's element.
@@ -95,7 +133,6 @@ public:
     const Handler* findHandler(std::string_view name, std::size_t arity) const;
 
 private:
-    static std::string_view takeName(std::string_view& names);
     void addHandler(Handler handler);
 
     template <class Lambda, class Result, class... Args>
@@ -121,6 +158,7 @@ private:
     std::vector<Field> fields_;
     std::vector<Handler> handlers_;
     std::vector<std::function<void()>> loadChecks_;
+    bool keepsHandlers_ = true;
 };
 
 bool registerComponent(std::string_view name, const std::type_info& type, Component* (*make)());

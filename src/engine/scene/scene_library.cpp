@@ -38,6 +38,18 @@ Written SceneLibrary::open(const std::string& path) {
     return {&file, file.document.document_element()};
 }
 
+const std::vector<Element>* SceneLibrary::findExpansion(std::string_view file) const {
+    const Expansion* kept = find(expansions_, file);
+    return kept && kept->whole ? &kept->elements : nullptr;
+}
+
+const std::vector<Element>& SceneLibrary::keepExpansion(const std::string& file, std::vector<Element> elements,
+                                                        bool whole) {
+    Expansion& kept = expansions_[file];
+    kept = {std::move(elements), whole};
+    return kept.elements;
+}
+
 void SceneLibrary::define(const Written& definition) {
     const std::string_view kind = definition.xml.name();
     const std::string name = definition.xml.attribute("name").value();

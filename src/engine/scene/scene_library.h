@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/scene/scene_file.h"
@@ -16,6 +17,11 @@ public:
 
     /// The root element of an asset such as "scenes/menu/home.xml". Throws std::invalid_argument.
     Written open(const std::string& path);
+
+    /// The elements of scenes/<file>.xml as an earlier load expanded them, or null if none did so without a fault.
+    const std::vector<Element>* findExpansion(std::string_view file) const;
+    /// Holds them until the library goes, or with faults only until the file is next expanded.
+    const std::vector<Element>& keepExpansion(const std::string& file, std::vector<Element> elements, bool whole);
 
     // Null if there is none of that name.
     const Color* findColor(std::string_view name) const { return find(colors_, name); }
@@ -33,7 +39,13 @@ private:
     }
     void define(const Written& definition);
 
+    struct Expansion {
+        std::vector<Element> elements;
+        bool whole = false;
+    };
+
     Named<SceneFile> files_;
+    Named<Expansion> expansions_;
     Named<Color> colors_;
     Named<Written> styles_;
     Named<Written> templates_;

@@ -1,6 +1,9 @@
 #include "engine/scene/scene_switcher.h"
 
+#include <cstdlib>
+
 #include "engine/runtime.h"
+#include "engine/scene/node_copier.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/tree_builder.h"
 
@@ -41,7 +44,7 @@ void SceneSwitcher::advance() {
 
     const std::shared_ptr<SceneLoad> load = std::exchange(pending, nullptr);
     const std::string name = pendingName_;
-    Lifecycle::OwnedNodes trees = buildTrees(name, library(), false);
+    Lifecycle::OwnedNodes trees = treesOf(name);
 
     Lifecycle& lifecycle = runtime().lifecycle;
     lifecycle.unloadScene();
@@ -50,6 +53,23 @@ void SceneSwitcher::advance() {
     lifecycle.destroyDoomed();
     finish(*load);
     loaded.emit(name);
+}
+
+SceneSwitcher::Trees SceneSwitcher::treesOf(const std::string& name) {
+    if (const auto kept = prototypes_.find(name); kept != prototypes_.end())
+        return NodeCopier::copyTrees(kept->second);
+    Trees built = buildTrees(name, library(), false);
+    // A scene that comes back is kept. While drafting, every load is built, so that it reports its faults.
+    if (!builtOnce_.insert(name).second && !std::getenv("TARNWICK_DRAFT_SCENES"))
+        keepPrototype(name, built);
+    return built;
+}
+
+void SceneSwitcher::keepPrototype(const std::string& name, const Trees& built) {
+    // The prototype's particle systems never play, so they take no seed from those that do.
+    const std::uint32_t seeds = runtime().particleSeeds;
+    prototypes_[name] = NodeCopier::keep(built);
+    runtime().particleSeeds = seeds;
 }
 
 SceneLibrary& SceneSwitcher::library() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "engine/scene/node_copier.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -26,8 +30,16 @@ public:
     std::shared_ptr<SceneLoad> pending;
 
 private:
+    using Trees = std::vector<std::shared_ptr<Node>>;
+
+    Trees treesOf(const std::string& name);
+    void keepPrototype(const std::string& name, const Trees& built);
+
     std::string pendingName_;
     std::unique_ptr<SceneLibrary> library_;
+    std::set<std::string, std::less<>> builtOnce_;
+    /// Scenes as they were built, in no scene and never shown, for the loads after the second to copy.
+    std::map<std::string, NodeCopier::Prototype, std::less<>> prototypes_;
 };
 
 } // namespace engine

@@ -102,7 +102,7 @@ private:
 
 std::vector<std::shared_ptr<Node>> buildTrees(const std::string& file, SceneLibrary& library, bool joinsScene) {
     SceneFaults faults;
-    const std::vector<Element> elements = expandSceneFile(file, library, faults);
+    const std::vector<Element>& elements = expandSceneFile(file, library, faults);
 
     Binder binder(faults, joinsScene);
     TreeBuilder builder(faults, binder);

@@ -1,6 +1,9 @@
 #include "engine/ui/control.h"
 
+#include "engine/frame_time.h"
 #include "engine/scene/fields.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -10,7 +13,8 @@ void Control::describe(Fields& fields) {
 }
 
 void Control::setInteractable(bool interactable) {
-    interactable_ = interactable;
+    if (std::exchange(interactable_, interactable) != interactable)
+        requestFrame();
     showState();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include "engine/drawing/painter.h"
+#include "engine/frame_time.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/markup.h"
@@ -44,6 +45,7 @@ void Label::change(T& member, T value) {
         return;
     member = std::move(value);
     shaped_ = nullptr;
+    requestFrame();
     // Only a label that was measured can have moved anything else.
     if (!std::exchange(measures_, {}).empty())
         invalidateLayout();

@@ -1,10 +1,12 @@
 #include "engine/ui/slider.h"
 
+#include "engine/frame_time.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -28,8 +30,8 @@ void Slider::onDrag(Vec2 point) {
 
 void Slider::onLateFrame() {
     const float share = maxValue > minValue ? clamp01((value_ - minValue) / (maxValue - minValue)) : 0;
-    if (bar_)
-        bar_->fillAmount = share;
+    if (bar_ && std::exchange(bar_->fillAmount, share) != share)
+        requestFrame();
     if (knob_)
         knob_->setAnchors({share, 0.5f}, {share, 0.5f});
 }

@@ -37,6 +37,8 @@ public:
     void ShowRewared(AdPlacement purpose, AdUnitPlacement placement, std::string_view placementDetails);
 
     bool isAdAvailable(AdUnitType type) const;
+    /// Whether an ad of `type` is still loading at a network that is up, and could be shown once it is there.
+    bool isAdOnItsWay(AdUnitType type) const;
     /// Minds the gaps, leaves out priority and fall-back units, and asks missing units to load.
     bool isAdAvailable(AdUnitPlacement placement);
     bool isShowingAd() const;

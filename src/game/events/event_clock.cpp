@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <cstdio>
 
 namespace game::event_clock {
@@ -50,7 +51,9 @@ std::string localDateTimeText(std::int64_t localMilliseconds) {
                        now.second);
 }
 
-std::optional<std::int64_t> parseLocalDateTime(std::string_view text) {
+namespace {
+
+std::optional<std::int64_t> readLocalDateTime(std::string_view text) {
     platform::DateTime moment;
     int read = 0;
     const std::string copy(text);
@@ -63,6 +66,29 @@ std::optional<std::int64_t> parseLocalDateTime(std::string_view text) {
     if (!valid)
         return std::nullopt;
     return platform::toMilliseconds(moment);
+}
+
+/// The timers read the same few stored times in every physics step.
+struct RecentReadings {
+    static constexpr std::size_t size = 4;
+
+    std::array<std::string, size> texts;
+    std::array<std::optional<std::int64_t>, size> moments;
+    std::size_t next = 0;
+};
+
+} // namespace
+
+std::optional<std::int64_t> parseLocalDateTime(std::string_view text) {
+    static RecentReadings recent;
+    for (std::size_t i = 0; i < RecentReadings::size; ++i)
+        if (recent.texts[i] == text && !text.empty())
+            return recent.moments[i];
+    const std::optional<std::int64_t> moment = readLocalDateTime(text);
+    recent.texts[recent.next] = text;
+    recent.moments[recent.next] = moment;
+    recent.next = (recent.next + 1) % RecentReadings::size;
+    return moment;
 }
 
 std::optional<std::int64_t> secondsRemaining(std::string_view startText, double requiredSeconds) {

@@ -47,9 +47,12 @@ private:
     void keepHandOnScreen(float margin) {
         if (!hand)
             return;
-        hand->setAnchoredPosition(handPlace);
+        // Where its centre would be at the authored place, worked out without moving it there, which would mark the
+        // picture as changed in every frame.
+        const Node& parent = *hand->parent();
+        const Vec3 toAuthored = parent.toWorld(Vec3(handPlace - hand->anchoredPosition(), 0)) - parent.toWorld(Vec3(0));
         const Rect screen = node().rect();
-        const Vec2 centre = node().toLocal(hand->position());
+        const Vec2 centre = node().toLocal(hand->position() + toAuthored);
         // At its full size, so that its pulse does not move it.
         const Vec2 half = hand->size() / 2.f + margin;
         const Vec2 beyondHigh = glm::max(centre + half - screen.max, Vec2(0));

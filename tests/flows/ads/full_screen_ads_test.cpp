@@ -1,4 +1,5 @@
 #include "app/driver/match_play.h"
+#include "engine/frame_time.h"
 #include "engine/scene/scenes.h"
 #include "flows/ads/ads_test.h"
 #include "game/ads_analytics/analytics_data.h"
@@ -46,6 +47,41 @@ TEST_F(FullScreenAds, ALaunchNeitherWaitsForAnAdNorShowsOne) {
         minimiseAndRestore();
     }
     EXPECT_THAT(eventsNamed("AdShownEvent"), testing::IsEmpty());
+}
+
+// A returning player's home opens as the logo's clip ends, unless an interstitial that could be shown is on its way;
+// for that one it waits a little.
+TEST_F(FullScreenAds, HomeOpensAsTheLogoEndsUnlessAShowableAdIsComing) {
+    constexpr float logoClip = 3.3f;
+    constexpr float comesAfter = 3;
+    struct Case {
+        const char* served;
+        bool fills;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"{}", false, false},    // what --no-ads does
+        {unpaced, false, false}, // neither network has anything, and both give up at once
+        {"{}", true, false},     // one comes, but the launch delay would hold it back
+        {unpaced, true, true},
+    };
+    inLaunch({}, [&] { app::enterMenu(*this); });
+    for (const Case& each : cases) {
+        inLaunch({.ads = true}, [&] {
+            backend().configure(Json::parse(each.served));
+            standIns().setFill(each.fills);
+            if (each.fills)
+                standIns().unitNetwork.delaySeconds = standIns().placementNetwork.delaySeconds = comesAfter;
+            waitForScene("MainMenu", logoClip + 1);
+            setUp().isOnlyOneTimeRewardShow = true;
+            const float left = logoClip + 1 - engine::frameTime().now;
+            const bool quick = waitUntil([&] { return canTap("PlayOnline"); }, left);
+            EXPECT_EQ(quick, !each.waits) << each.served << " fills " << each.fills;
+            if (each.waits)
+                EXPECT_TRUE(waitUntil([&] { return canTap("PlayOnline"); }, comesAfter + 1));
+        });
+    }
+    launch();
 }
 
 TEST_F(FullScreenAds, TheHomeScreenShowsOnePastTheServedCountOfMatchesButNotOnTheBackKey) {

@@ -50,6 +50,22 @@ TEST_F(EveryScene, BindsSomewhereEachReferenceThatItLeavesOptional) {
         ADD_FAILURE() << reference << " is bound by no scene";
 }
 
+using EveryViewAtRest = support::GameTest;
+
+// A frame with nothing marked draws nothing, so a change that marks nothing would not show.
+TEST_F(EveryViewAtRest, MarksEachChangeOfItsPicture) {
+    launch({.offline = true});
+    const std::vector<std::string> views = app::menuViews(*this);
+    checkMarks();
+    for (const std::string& view : views) {
+        app::openMenuView(*this, view);
+        wait(1);
+    }
+    // The whole of the home screen's decoration, which begins a few seconds after it opens.
+    app::openMenuView(*this, "Home");
+    wait(25);
+}
+
 INSTANTIATE_TEST_SUITE_P(Menu, EveryView,
                          testing::Combine(testing::ValuesIn(allLanguages()), testing::ValuesIn(shapes)),
                          [](const auto& test) {

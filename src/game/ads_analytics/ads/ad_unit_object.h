@@ -30,6 +30,8 @@ public:
     void Load(bool fromInternal);
     virtual bool IsAvailable() const = 0;
     bool isAdNotLoaded() const { return !IsAvailable() && !isLoadingAd; }
+    /// Asked for and not there yet; false once the network has given up.
+    bool isLoading() const { return isLoadingAd && !IsAvailable(); }
     bool IsAdShowing() const { return isShowingAd; }
     /// Only while available. One of the two actions runs, at the end of the frame in which the ad is over.
     void Show(AdUnitPlacement placement, Action success, Action failed, std::string_view placementDetails);

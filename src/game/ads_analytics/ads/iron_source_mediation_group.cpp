@@ -38,8 +38,15 @@ private:
         if (kind != kind_)
             return;
         switch (event) {
-        case AdEvent::Ready: onReady(); break;
-        case AdEvent::LoadFailed: retryLoad(); break;
+        case AdEvent::Ready:
+            isLoadingAd = false;
+            onReady();
+            break;
+        case AdEvent::LoadFailed:
+            // As at the first network: once the attempts are used up, the unit no longer counts as loading.
+            isLoadingAd = false;
+            retryLoad();
+            break;
         case AdEvent::Opened: break;
         case AdEvent::Rewarded: userEarnReward = true; break;
         case AdEvent::ShowFailed:

@@ -40,6 +40,16 @@ bool ZyndarAds::isAdAvailable(AdUnitType type) const {
     });
 }
 
+bool ZyndarAds::isAdOnItsWay(AdUnitType type) const {
+    if (!enableAds || isAdsRemoved() || isTimeBlocked())
+        return false;
+    return std::ranges::any_of(allMediationGroupList, [type](const auto& group) {
+        return group->IsInitilized() && group->enable &&
+               std::ranges::any_of(group->allAdUnits,
+                                   [type](const auto& unit) { return unit->adUnitType == type && unit->isLoading(); });
+    });
+}
+
 bool ZyndarAds::isAdAvailable(AdUnitPlacement placement) {
     return getAvailableAdUnit(placement, true).regular != nullptr;
 }

@@ -116,7 +116,8 @@ private:
     std::vector<Ref<UIEventLogoId>> items;
 };
 
-/// Runs the shines of the event buttons one after another, in an order that changes with each round.
+/// Runs the shines of the event buttons one after another, in an order that changes with each round, a few rounds
+/// each time the menu is shown.
 class EventShineHandler : public Component {
 public:
     void describe(Fields& fields) override { SCENE_FIELDS(shines, repeateTime, shineTime); }
@@ -145,7 +146,7 @@ private:
         co_await seconds(2);
         for (const Ref<ShineEffector>& shine : shines)
             shine->stopeffect();
-        while (!shines.empty()) {
+        for (int round = 0; round < ShineEffector::roundsOnAScreen && !shines.empty(); ++round) {
             const Ref<ShineEffector> shine = shines[static_cast<std::size_t>(getRandom())];
             if (shine) {
                 shine->EnableObject();

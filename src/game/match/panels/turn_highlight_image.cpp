@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "game/prelude.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace game {
@@ -18,8 +19,9 @@ private:
 
     Task StartCountdown(int countdownValue) {
         for (;;) {
-            for (int currCountdownValue = countdownValue; currCountdownValue > 0; --currCountdownValue)
-                co_await nextFrame();
+            // Counted by a condition rather than by waking each frame, which would mark the picture each time.
+            const std::int64_t due = frameTime().frameCount + countdownValue;
+            co_await until([due] { return frameTime().frameCount >= due; });
             const bool shows = std::exchange(isbool, !isbool);
             highlightImage->color = Color::white.withAlpha(shows ? 1 : 0);
             requestFrame();

@@ -219,13 +219,15 @@ void UIManager::DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) {
     }
 }
 
-/// Gives an interstitial some time to load, then opens the main menu.
+/// Gives an interstitial that is on its way some time to load, then opens the main menu. Without one, as when the
+/// networks have nothing or the launch delay holds ads back, the menu opens at once.
 Task UIManager::startAdsLocadingTimer() {
     const std::int64_t start = platform::clock().utcMilliseconds();
     co_await until([start] {
         return std::abs(platform::clock().utcMilliseconds() - start) >= interstitialWaitMilliseconds ||
                !isTutorialDone() || !GlobalInfo::CheckInternetConnectionNew() ||
-               ZyndarAds::Instance->isAdAvailable(AdUnitType::Interstitial);
+               ZyndarAds::Instance->isAdAvailable(AdUnitType::Interstitial) ||
+               !ZyndarAds::Instance->isAdOnItsWay(AdUnitType::Interstitial);
     });
     hideLoadingOverlay();
     EnumsAndVariables::isMenuLoaded = true;

@@ -4,30 +4,59 @@
 #include "game/prelude.h"
 #include "platform/random.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
-/// Turns its target by fixed angles each frame, however long the frame.
+/// How many whole turns a turning decoration makes each time it is shown, before it rests where it began.
+constexpr int turnsOnAScreen = 3;
+/// Rays that turn slowly make one.
+constexpr int slowTurnsOnAScreen = 1;
+
+/// Turns its target by fixed angles each frame, however long the frame, for one whole turn of its fastest axis.
 class LocalRotate : public Component {
 public:
     void describe(Fields& fields) override { SCENE_FIELDS(target, xAngle, yAngle, zAngle); }
 
 private:
-    void onFrame() override { target->rotate({xAngle, yAngle, zAngle}); }
+    void onCreate() override { start = target->localEuler(); }
+    void onEnable() override {
+        target->setLocalEuler(start);
+        turned = 0;
+    }
+    void onFrame() override {
+        const float step = std::max({std::abs(xAngle), std::abs(yAngle), std::abs(zAngle)});
+        if (step == 0 || turned >= 360 * slowTurnsOnAScreen)
+            return;
+        turned += step;
+        if (turned >= 360 * slowTurnsOnAScreen)
+            target->setLocalEuler(start);
+        else
+            target->rotate({xAngle, yAngle, zAngle});
+    }
 
     Ref<Node> target;
     float xAngle = 0, yAngle = 0, zAngle = 0;
+    Vec3 start{0};
+    float turned = 0;
 };
 
-/// Spins its node about the upright axis.
+/// Spins its node about the upright axis a few times each time it is shown.
 class Rotate : public Component {
-    void onStart() override { angle = node().euler(); }
+    void onCreate() override { angle = node().euler(); }
+    void onEnable() override { turned = 0; }
     void onFrame() override {
         constexpr float degreesPerSecond = 100;
-        angle.y += degreesPerSecond * frameTime().delta;
-        node().setEuler(angle);
+        if (turned >= 360 * turnsOnAScreen)
+            return;
+        const float step = degreesPerSecond * frameTime().delta;
+        turned += step;
+        node().setEuler(angle + Vec3(0, std::min(turned, 360.f * turnsOnAScreen), 0));
     }
 
     Vec3 angle{0};
+    float turned = 0;
 };
 
 /// Blinks between two pictures.
