@@ -17,33 +17,28 @@
 // For the body of `describe(Fields& fields)`, in a component or in a plain record that a component holds.
 
 /// References, and lists of them, must be bound by the scene file; plain values keep their defaults.
-<<<<<<< HEAD
-#define SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, ::engine::Binding::required, __VA_ARGS__)
+#define SCENE_FIELDS(...) fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), ::engine::Binding::required, __VA_ARGS__)
 /// A reference that some uses of the component leave unbound. Some scene binds it all the same, or the code that
 /// uses it would only ever do nothing: the test of every scene holds them to that (see binding_census.h).
-#define OPTIONAL_SCENE_FIELDS(...) fields.addAll(#__VA_ARGS__, ::engine::Binding::optional, __VA_ARGS__)
+#define OPTIONAL_SCENE_FIELDS(...)                                                                                     \
+    fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), ::engine::Binding::optional, __VA_ARGS__)
 /// References that a scene may leave out of every use: the optional parts of a general widget, or what only the
 /// testers' build binds.
-#define SCENE_FEATURES(...) fields.addAll(#__VA_ARGS__, ::engine::Binding::feature, __VA_ARGS__)
-=======
-#define SCENE_FIELDS(...) fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), true, __VA_ARGS__)
-#define OPTIONAL_SCENE_FIELDS(...) fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), false, __VA_ARGS__)
+#define SCENE_FEATURES(...) fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), ::engine::Binding::feature, __VA_ARGS__)
 /// The names of a list of members, read once for each place that lists them: every load describes every component.
 #define SCENE_FIELD_NAMES(...)                                                                                         \
     ([]() -> const ::engine::FieldNames& {                                                                             \
         static const ::engine::FieldNames names(#__VA_ARGS__);                                                         \
         return names;                                                                                                  \
     }())
->>>>>>> main
 /// A member function that events in scene files may call. It may take numbers, enumerations, booleans and strings;
 /// the load checks the arguments that a file writes.
 #define SCENE_HANDLER(method) fields.handler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
 
 namespace engine {
 
-<<<<<<< HEAD
 enum class Binding { required, optional, feature };
-=======
+
 /// The names in "a, b, panels.home", as fields go by them: "a", "b", "home".
 class FieldNames {
 public:
@@ -54,7 +49,6 @@ public:
 private:
     std::vector<std::string_view> names_;
 };
->>>>>>> main
 
 /// A component's scene fields and handlers, as its `describe` lists them.
 class Fields {
@@ -76,17 +70,12 @@ public:
     }
 
     template <class... Members>
-<<<<<<< HEAD
-    void addAll(std::string_view names, Binding binding, Members&... members) {
-        (add(takeName(names), members, binding == Binding::required), ...);
+    void addAll(const FieldNames& names, Binding binding, Members&... members) {
+        std::size_t index = 0;
+        (add(names[index++], members, binding == Binding::required), ...);
         if (binding == Binding::feature)
             for (std::size_t i = fields_.size() - sizeof...(Members); i < fields_.size(); ++i)
                 fields_[i].mayStayUnbound = true;
-=======
-    void addAll(const FieldNames& names, bool required, Members&... members) {
-        std::size_t index = 0;
-        (add(names[index++], members, required), ...);
->>>>>>> main
     }
 
     /// An enumeration that scene files write by name. The names stand in the order of the values 0, 1, 2, ...
