@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/engine_test.h"
+#include "engine/scene/binding_census.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -109,6 +110,18 @@ TEST_F(SceneFiles, EnumerationsAreWrittenByName) {
 
     named("B").get<Button>()->onClick.emit();
     EXPECT_EQ(card->trump, Suit::spades);
+}
+
+TEST_F(SceneFiles, AnOptionalReferenceThatNoLoadBindsIsReported) {
+    using testing::Contains, testing::IsSupersetOf, testing::Not;
+    load(R"(<label name="A"><Card title="#"/></label><button name="B"/>)");
+    EXPECT_THAT(optionalReferencesBoundNowhere(), IsSupersetOf({"Card.bySuit", "Card.outside"}));
+    load(R"(<label name="C"><Card title="#" outside="#"/></label>)");
+    const std::vector<std::string> unbound = optionalReferencesBoundNowhere();
+    EXPECT_THAT(unbound, Contains("Card.bySuit"));
+    EXPECT_THAT(unbound, Not(Contains("Card.outside"))) << "one load that binds it is enough";
+    EXPECT_THAT(unbound, Not(Contains("Card.trump"))) << "a value is no reference";
+    EXPECT_THAT(unbound, Not(Contains("Button.whileOn_"))) << "a widget's own parts may stay out";
 }
 
 TEST_F(SceneFiles, AuthoredTweensAndClipsMoveTheirNodesAndCallTheirHandlers) {

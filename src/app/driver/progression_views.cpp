@@ -127,7 +127,7 @@ void joinLeague(bool promoted, int previousRank) {
     constexpr std::array rivals{"Aarav",  "Meera", "Kabir", "Ishita",    "Rohan", "Ananya",  "Vikram",
                                 "Priya",  "Arjun", "Kavya", "Siddharth", "Diya",  "Karthik", "Nila",
                                 "Farhan", "Zoya",  "Dev",   "Lakshmi",   "Aditya"};
-    const std::int64_t now = RewardEngine::getSystemCurrentMillis();
+    const std::int64_t now = RewardEngine::getSystemCurrentSeconds();
     LeagueLeaderboardData league{.MyRank = myRank,
                                  .NewLeagueIndex = 3,
                                  .UserPromoted = promoted,
@@ -150,6 +150,7 @@ void joinLeague(bool promoted, int previousRank) {
     }
     preferences().setInt("LeagueLastRank", 8);
     LeagueDataHandler::instance->leagueLeaderboardData = std::move(league);
+    LeagueDataHandler::instance->onLeagueRecord();
 }
 
 namespace {

@@ -35,7 +35,7 @@ PropertyValue valueAt(const Animator::Track& track, float time) {
 SCENE_COMPONENT(Animator);
 
 void Animator::Track::describe(Fields& fields) {
-    OPTIONAL_SCENE_FIELDS(target, keys);
+    SCENE_FEATURES(target, keys);
     fields.choice("property", property, propertyNames);
     fields.choice("ease", ease, easeNames);
 }

@@ -24,7 +24,7 @@ void ParticleSystem::describe(Fields& fields) {
     Renderer::describe(fields);
     SCENE_FIELDS(picture_, colors_, autoPlay_, loop_, duration_, burst_, rate_, area_, direction_, spread_, speed_,
                  lifetime_, particleSize_, spin_, gravity_, drag_);
-    OPTIONAL_SCENE_FIELDS(deathEffect_);
+    SCENE_FEATURES(deathEffect_);
     SCENE_HANDLER(play);
     SCENE_HANDLER(stop);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/binding_census.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/words.h"
 #include "platform/text.h"
@@ -74,6 +75,15 @@ void parseInto(const Field& field, std::string_view value) {
 
 bool needsOtherNodes(const FieldType& type) {
     return type.kind == Kind::List ? needsOtherNodes(*type.elementType) : type.kind != Kind::Value;
+}
+
+bool isReference(const FieldType& type) {
+    return type.kind == Kind::Reference || (type.kind == Kind::List && type.elementType->kind == Kind::Reference);
+}
+
+bool isBound(const Field& field) {
+    const FieldType& type = *field.type;
+    return type.kind == Kind::List ? type.size(field.member) > 0 : type.target(field.member) != nullptr;
 }
 
 } // namespace
@@ -302,6 +312,10 @@ void Binder::finish(const std::vector<Node*>& roots) {
         for (const Field& field : fieldsOf(*component).all())
             if (field.required && needsOtherNodes(*field.type) && field.type->kind != Kind::Event)
                 checkBound(field, fmt::format("{}.{}", component->typeName(), field.name), source);
+    for (const auto& [component, source] : components_)
+        for (const Field& field : fieldsOf(*component).all())
+            if (!field.required && !field.mayStayUnbound && isReference(*field.type))
+                noteOptionalReference(component->typeName(), field.name, isBound(field));
     // A node's components are placed before those below it.
     for (auto placed = components_.rbegin(); placed != components_.rend(); ++placed)
         for (const std::function<void()>& check : fieldsOf(*placed->component).loadChecks())

@@ -24,6 +24,8 @@ struct Field {
     void* member = nullptr;
     const struct FieldType* type = nullptr;
     bool required = false;
+    /// An optional reference that a scene may leave out of every use of its component.
+    bool mayStayUnbound = false;
     std::string_view choices;
 };
 

@@ -17,8 +17,14 @@
 // For the body of `describe(Fields& fields)`, in a component or in a plain record that a component holds.
 
 /// References, and lists of them, must be bound by the scene file; plain values keep their defaults.
-#define SCENE_FIELDS(...) fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), true, __VA_ARGS__)
-#define OPTIONAL_SCENE_FIELDS(...) fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), false, __VA_ARGS__)
+#define SCENE_FIELDS(...) fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), ::engine::Binding::required, __VA_ARGS__)
+/// A reference that some uses of the component leave unbound. Some scene binds it all the same, or the code that
+/// uses it would only ever do nothing: the test of every scene holds them to that (see binding_census.h).
+#define OPTIONAL_SCENE_FIELDS(...)                                                                                     \
+    fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), ::engine::Binding::optional, __VA_ARGS__)
+/// References that a scene may leave out of every use: the optional parts of a general widget, or what only the
+/// testers' build binds.
+#define SCENE_FEATURES(...) fields.addAll(SCENE_FIELD_NAMES(__VA_ARGS__), ::engine::Binding::feature, __VA_ARGS__)
 /// The names of a list of members, read once for each place that lists them: every load describes every component.
 #define SCENE_FIELD_NAMES(...)                                                                                         \
     ([]() -> const ::engine::FieldNames& {                                                                             \
@@ -30,6 +36,8 @@
 #define SCENE_HANDLER(method) fields.handler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
 
 namespace engine {
+
+enum class Binding { required, optional, feature };
 
 /// The names in "a, b, panels.home", as fields go by them: "a", "b", "home".
 class FieldNames {
@@ -62,9 +70,12 @@ public:
     }
 
     template <class... Members>
-    void addAll(const FieldNames& names, bool required, Members&... members) {
+    void addAll(const FieldNames& names, Binding binding, Members&... members) {
         std::size_t index = 0;
-        (add(names[index++], members, required), ...);
+        (add(names[index++], members, binding == Binding::required), ...);
+        if (binding == Binding::feature)
+            for (std::size_t i = fields_.size() - sizeof...(Members); i < fields_.size(); ++i)
+                fields_[i].mayStayUnbound = true;
     }
 
     /// An enumeration that scene files write by name. The names stand in the order of the values 0, 1, 2, ...

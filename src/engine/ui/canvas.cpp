@@ -9,7 +9,7 @@ namespace engine {
 SCENE_COMPONENT(Canvas);
 
 void Canvas::describe(Fields& fields) {
-    OPTIONAL_SCENE_FIELDS(order, camera, distance);
+    SCENE_FEATURES(order, camera, distance);
 }
 
 float Canvas::pixelsPerUnit() const {

@@ -8,7 +8,7 @@
 namespace engine {
 
 void Control::describe(Fields& fields) {
-    OPTIONAL_SCENE_FIELDS(interactable_, dims, sinks, reach, whileOn_, whileOff_);
+    SCENE_FEATURES(interactable_, dims, sinks, reach, whileOn_, whileOff_);
     SCENE_HANDLER(setInteractable);
 }
 

@@ -14,7 +14,7 @@ SCENE_COMPONENT(Slider);
 
 void Slider::describe(Fields& fields) {
     Control::describe(fields);
-    OPTIONAL_SCENE_FIELDS(value_, minValue, maxValue, wholeNumbers, bar_, knob_, onChange);
+    SCENE_FEATURES(value_, minValue, maxValue, wholeNumbers, bar_, knob_, onChange);
 }
 
 void Slider::setValue(float value, bool notify) {

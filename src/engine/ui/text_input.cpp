@@ -21,7 +21,7 @@ SCENE_COMPONENT(TextInput);
 void TextInput::describe(Fields& fields) {
     Control::describe(fields);
     SCENE_FIELDS(label, text_, maxLength, digitsOnly, multiline, onChange, onEndEdit, onSubmit, onFocus);
-    OPTIONAL_SCENE_FIELDS(placeholder, caret_);
+    SCENE_FEATURES(placeholder, caret_);
     SCENE_HANDLER(focus);
 }
 

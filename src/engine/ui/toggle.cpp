@@ -8,7 +8,7 @@ SCENE_COMPONENT(Toggle);
 
 void Toggle::describe(Fields& fields) {
     Control::describe(fields);
-    OPTIONAL_SCENE_FIELDS(on_, onMark_, offMark_, group_, onChange);
+    SCENE_FEATURES(on_, onMark_, offMark_, group_, onChange);
 }
 
 void Toggle::setOn(bool on, bool notify) {

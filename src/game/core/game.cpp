@@ -175,8 +175,8 @@ bool Game::setJson(const Json& node) {
     document.readIfPresent("booster_count", aim_booster_count_str);
 
     playerUrl = HttpRequestHandler::UnzipData(node["PlayerUrl"].asString()).value_or(playerUrl);
-    coins = std::max<std::int64_t>(coins, 0);
-    diamonds = std::max<std::int64_t>(diamonds, 0);
+    coins = inBalanceRange(coins);
+    diamonds = inBalanceRange(diamonds);
     return document.isSound();
 }
 

@@ -2,7 +2,9 @@
 
 #include "game/core/match_types.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,10 @@ public:
     static constexpr int defaultCoins = 2000;
     static constexpr int defaultGems = 5;
     static constexpr int defaultBoosters = 3;
+    /// Coins and gems are held between 0 and this, whatever a stored or restored copy says, so that no payment of
+    /// a 32-bit amount can overflow them.
+    static constexpr std::int64_t maxBalance =
+        std::numeric_limits<std::int64_t>::max() - std::numeric_limits<std::int32_t>::max();
     static constexpr int defaultRating = 100; // trophies and shields
     static constexpr int DEFAULT_MINE_PIECE = 0;
 
@@ -46,8 +52,9 @@ public:
     void setSecretKey(std::optional<std::string> value) { store(secretKey, std::move(value)); }
     void setPlayerFlagValue(int value) { store(playerFlagValue, value); }
     void setPlayerFrameValue(int value) { store(playerFrameValue, value); }
-    void setCoins(std::int64_t value) { store(coins, value < 0 ? 0 : value); }
-    void setDiamonds(std::int64_t value) { store(diamonds, value < 0 ? 0 : value); }
+    void setCoins(std::int64_t value) { store(coins, inBalanceRange(value)); }
+    void setDiamonds(std::int64_t value) { store(diamonds, inBalanceRange(value)); }
+    static std::int64_t inBalanceRange(std::int64_t value) { return value < 0 ? 0 : std::min(value, maxBalance); }
     void setDiffcultyLevel(Difficulty value) { store(diffcultyLevel, value); }
     void setVsMode(int value) { store(vsMode, value); }
     void setSelectedPiece(int value) { store(selectedPiece, value); }

@@ -62,6 +62,8 @@ public:
     bool IsAnyEventUnlocked() const;
     static bool IsEventUpdateAvailable();
     static double getCurrentTimeInMillis();
+    /// The name of the event in that slot, in the player's language (the texts "Event_Title_0" to "Event_Title_2").
+    static std::string title(int slot);
 
     // Schedule and storage; see event_handler/schedule.cpp
     void setConfig(const platform::Json& config);

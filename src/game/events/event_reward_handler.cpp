@@ -31,20 +31,22 @@ const EventRewardData* findStep(EventRewardType type, int id, bool runningOnly) 
     return nullptr;
 }
 
-void keep(EventRewardHandler& lists, const EventRewardData& reward) {
+void keep(EventRewardHandler& lists, const EventRewardData& reward, int eventId) {
     switch (reward.RewardType) {
     case EventRewardType::SeasonalPuck:
         lists.puckSkinList.push_back({.id = reward.Id,
                                       .puckIcon = reward.IconSprite1,
                                       .puckTexture = reward.texture,
                                       .pucksMultiIcon = reward.IconSprite2,
-                                      .puckName = reward.name});
+                                      .puckName = reward.name,
+                                      .eventId = eventId});
         break;
     case EventRewardType::SeasonalStriker:
         lists.strikerSkinList.push_back({.id = reward.Id,
                                          .strikerIcon = reward.IconSprite1,
                                          .strikerTexture = reward.texture,
-                                         .strikerName = reward.name});
+                                         .strikerName = reward.name,
+                                         .eventId = eventId});
         break;
     case EventRewardType::SeasonalFrame:
         lists.frameSkinList.push_back({.id = reward.Id, .frameIcon = reward.IconSprite1, .frameName = reward.name});
@@ -84,12 +86,14 @@ void EventRewardHandler::ResetList() {
 void EventRewardHandler::LoadListData() {
     ResetList();
     bool unlocked = false;
-    for (Event& event : EventHandler::Instance->getEvents()) {
+    std::vector<Event>& events = EventHandler::Instance->getEvents();
+    for (std::size_t slot = 0; slot < events.size(); ++slot) {
+        Event& event = events[slot];
         if (!event.IsEventActive())
             continue;
         for (EventRewardData& reward : event.eventRewardList) {
             if (reward.RewardStatus == EventRewardStatus::Claimed) {
-                keep(*this, reward);
+                keep(*this, reward, int(slot));
             } else if (reward.RewardStatus == EventRewardStatus::Lock && event.CurrentToken >= reward.TokenRequired) {
                 reward.RewardStatus = EventRewardStatus::Unlocked;
                 unlocked = true;
@@ -125,25 +129,25 @@ void EventRewardHandler::ClaimReward(int currentEventId, int rewardIndex, Node& 
     case EventRewardType::SeasonalPuck:
         claimOnly(MenuClaims::is_Claim_Pucks);
         audio().Play_StarBlast();
-        keep(*this, reward);
+        keep(*this, reward, currentEventId);
         AssignIconOnPuck(reward.Id);
         break;
     case EventRewardType::SeasonalStriker:
         claimOnly(MenuClaims::is_Claim_Striker);
         audio().Play_StarBlast();
-        keep(*this, reward);
+        keep(*this, reward, currentEventId);
         AssignIconOnStriker(reward.Id);
         break;
     case EventRewardType::SeasonalFrame:
         claimOnly(MenuClaims::is_Claim_Frames);
         audio().Play_StarBlast();
-        keep(*this, reward);
+        keep(*this, reward, currentEventId);
         AssignIconOnFrame(reward.Id);
         break;
     case EventRewardType::SeasonalAvatar:
         claimOnly(MenuClaims::is_Claim_Avatar);
         audio().Play_StarBlast();
-        keep(*this, reward);
+        keep(*this, reward, currentEventId);
         AssignIconOnAvatar(reward.Id);
         break;
     case EventRewardType::None: break;

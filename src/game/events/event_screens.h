@@ -61,7 +61,9 @@ class EventLauchButton : public Component {
 public:
     static inline engine::Instance<EventLauchButton> Instance;
 
-    Ref<Node> entry, Effect;
+    /// The highlight: shown while an event runs that the player's level has unlocked. The entry itself is always
+    /// there, so that a player learns why none runs or that the game needs an update.
+    Ref<Node> Effect;
 
     void describe(Fields& fields) override;
     void SetEffect();
@@ -69,6 +71,7 @@ public:
 private:
     void onEnable() override;
     void onFrame() override;
+    bool highlighted() const;
 };
 
 /// The rules of one event.

@@ -609,6 +609,7 @@ private:
 
     void setUpChallenge();
     void countChallengePiece();
+    void showCountedPieces(const Node& layout);
     void breakHeart();
     void runChallengeClock();
     bool hasChallengeTimedOut() const;

@@ -131,7 +131,6 @@ struct MatchScene {
     Ref<Node> aim_booster_time_obj;
     Ref<Label> aim_booster_time;
     Ref<Node> BoosterAnimObject2; ///< shown while a booster is equipped
-    Ref<Animator> booster_anim;   ///< optional; runs meanwhile
     Ref<Node> booster_toast;      ///< too few gems: holds a label, and calls stopToast(0) once it is in
     Ref<Node> equipped_Toast;     ///< calls stopToast(2) once it is in
 
@@ -207,6 +206,10 @@ struct MatchScene {
     Ref<Node> offlineQuitMenu;
     Ref<Label> offlineQuitText;
     Ref<Image> challengeStrikerImage; ///< on the display
+    /// Beside the pieces to take, by `PieceColor`: those of the colours that the level lays out show.
+    std::vector<Ref<Node>> challengePieceIcons;
+    /// In the reward box, in place of a coin and XP line when the result pays neither.
+    Ref<Node> challengeNoReward;
 
     // The revive offer and the level's result panel.
     Ref<Node> revivePanel;

@@ -131,7 +131,6 @@ public:
     void Active_DeActiveNewPositionPopup(bool enable) override { handleNewPositionAsPopup(enable); }
     void openInfoPanel(bool open);
     void Open_UsersNotFoundPopup(bool open) override;
-    void openChallengesRulesPanel();
     void Active_DeActiveStrikerSkin(bool show) override;
     void Active_DeActivePuckSkin(bool show) override;
     void Active_StrikerConformationPopup() override;
@@ -384,6 +383,9 @@ private:
     void startItemHelp();
     void returnFromChallenge();
     Task startAdsLocadingTimer();
+    /// Rate-us interrupts no chest or reward: it opens once none is shown.
+    Task offerRateUs();
+    bool isRewardShowing() const;
 
     // login.cpp
     bool requireNetwork();
@@ -441,6 +443,7 @@ private:
     std::int64_t triggerAdCheckedTime = 0;
     TaskHandle interstitialWait;
     TaskHandle networkErrorWait;
+    TaskHandle rateUsWait;
 };
 
 } // namespace game

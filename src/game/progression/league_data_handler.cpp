@@ -4,6 +4,7 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/data_table.h"
 #include "game/progression/reward_engine.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -76,13 +77,12 @@ LeaguePrize LeagueDataHandler::prizeOf(int rank, int index) {
     }
 }
 
-/// The server's offset is kept in whole seconds, as the reward clocks keep it.
+/// Both ends are true UTC readings, so the device's time zone cancels out.
 std::optional<std::int64_t> LeagueDataHandler::millisecondsLeft() const {
     if (!leagueLeaderboardData)
         return std::nullopt;
-    const LeagueLeaderboardData& league = *leagueLeaderboardData;
-    const std::int64_t offsetSeconds = RewardEngine::getDiffernceFromServerTime(league.CurrentTime / 1000);
-    return league.LeagueEndTime - (RewardEngine::getSystemCurrentMillis() + offsetSeconds * 1000);
+    return leagueLeaderboardData->LeagueEndTime -
+           (RewardEngine::getSystemCurrentSeconds() + serverOffsetSeconds_ * platform::millisecondsPerSecond);
 }
 
 bool LeagueDataHandler::previousLeagueWaits() const {
@@ -102,7 +102,10 @@ std::optional<LeaguePrize> LeagueDataHandler::settlePreviousLeague() {
     return prize;
 }
 
+/// The server's offset is kept in whole seconds, as the reward clocks keep it.
 void LeagueDataHandler::onLeagueRecord() {
+    if (leagueLeaderboardData)
+        serverOffsetSeconds_ = RewardEngine::getDiffernceFromServerTime(leagueLeaderboardData->CurrentTime / 1000);
     if (leagueLeaderboardData && settlement() != Settlement::None)
         leagueLeaderboardData->LeagueResult = Key::leagueResultNotAvailable;
 }

@@ -89,6 +89,7 @@ public:
     LeaguePrize prizeOf(int rank, int index);
 
     /// The current league's time left on the server's clock, in milliseconds; none before the first league reply.
+    /// It runs down with the device's clock from the reply on, whatever the device's time zone.
     std::optional<std::int64_t> millisecondsLeft() const;
 
     /// Whether the previous league's result waits to be shown.
@@ -97,7 +98,7 @@ public:
     /// it was settled already. The caller pays it.
     std::optional<LeaguePrize> settlePreviousLeague();
 
-    /// A league reply has replaced the record.
+    /// A league reply has replaced the record: the server's offset is taken from it now.
     void onLeagueRecord();
     /// The backend has answered the settlement, or could not be reached.
     void onSettlementAnswered(bool succeeded);
@@ -112,6 +113,8 @@ private:
 
     std::optional<std::vector<LeagueStaticData>> catalogue_;
     std::optional<Settlement> settlement_;
+    /// The reply's server time minus the device's, in whole seconds.
+    std::int64_t serverOffsetSeconds_ = 0;
 };
 
 } // namespace game

@@ -71,7 +71,6 @@ void SeasonHandler::restart() {
     next_server_SeasonID = 0;
     server_SeasonStartTime = server_SeasonNoofDay = 0;
     isTimerRun = false;
-    season_available_txt.clear();
 }
 
 void SeasonHandler::setMyRewardPoint(int points) {

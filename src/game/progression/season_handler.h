@@ -79,8 +79,6 @@ public:
     static inline std::int64_t server_SeasonStartTime = 0;
     static inline std::int64_t server_SeasonNoofDay = 0; // the end, despite its name
     static inline bool isTimerRun = false;
-    /// The notice that a new season needs an update of the game.
-    static inline std::string season_available_txt;
 
     static inline engine::Signal<std::string> seasonTimerEvent;
     static inline engine::Signal<int> seasonStageEvent;

@@ -8,6 +8,7 @@
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/string_constants.h"
 #include "game/menus/facets/item_panels.h"
 #include "game/menus/facets/season_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -97,7 +98,7 @@ void SeasonHandler::setConfig(const Json& config) {
         if (config.has("diwali_bonus"))
             diwali_bonus = config["diwali_bonus"].asBool();
         if (config.has("Season_Update"))
-            season_available_txt = config["Season_Update"].asString();
+            StringConstants::season_available_txt = config["Season_Update"].asString();
         const auto readIds = [&] {
             if (config.has("seasonID"))
                 server_SeasonID = config["seasonID"].asInt();

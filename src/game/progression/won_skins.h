@@ -12,6 +12,8 @@ struct StrikerSkin {
     Picture strikerIcon;
     Picture strikerTexture;
     std::string strikerName;
+    /// The slot of the event that gave it; -1 for the season's.
+    int eventId = -1;
 };
 
 struct PuckSkin {
@@ -22,6 +24,8 @@ struct PuckSkin {
     /// The whole set.
     Picture pucksMultiIcon;
     std::string puckName;
+    /// The slot of the event that gave it; -1 for the season's.
+    int eventId = -1;
 };
 
 struct BoardSkin {

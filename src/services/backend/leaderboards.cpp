@@ -3,15 +3,17 @@
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "services/backend/database.h"
+#include "services/backend/stand_in_players.h"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 
 namespace services {
 
 namespace {
 
-enum BoardId { TodayCoins = 8, WeekGems = 13, TodayGems = 14, SecondEvent = 43, ThirdEvent = 44 };
+enum BoardId { TodayCoins = 8, WorldCoins = 12, WeekGems = 13, TodayGems = 14, SecondEvent = 43, ThirdEvent = 44 };
 
 /// The events' boards start empty with each run of their slot, which lasts a week (see GameConfig).
 constexpr std::int64_t eventRunMilliseconds = 7 * platform::millisecondsPerDay;
@@ -38,6 +40,26 @@ constexpr std::size_t largestCard = 16 * 1024;
 constexpr std::size_t longestFilter = 64;
 /// A device writes to eight boards; a board's older periods give way to its newer ones.
 constexpr std::int64_t entriesPerPlayer = 32;
+
+/// The stand-ins of a coin board: how many, and the range of their scores. Their user ids are negative, which no
+/// profile's is, so that they never meet a real player's row.
+struct Regulars {
+    int count = 0;
+    std::int64_t least = 0;
+    std::int64_t spread = 1;
+};
+
+std::optional<Regulars> regularsOf(std::int64_t board) {
+    switch (board) {
+    case TodayCoins: return Regulars{.count = 30, .least = 200, .spread = 9'000};
+    case WorldCoins: return Regulars{.count = 40, .least = 5'000, .spread = 600'000};
+    default: return std::nullopt;
+    }
+}
+
+/// Most stand-ins play from India, the first flag; some from the neighbours that follow it.
+constexpr std::int64_t homeFlag = 0;
+constexpr std::uint64_t neighbourFlags = 5;
 
 /// The client reads every one of these from every row.
 Json cardOf(const Json& request) {
@@ -66,6 +88,7 @@ Json Leaderboards::updateAndGet(UserId user, const Json& request, std::int64_t n
         throw Refusal(ErrorCode::Malformed, "\"filter\" is too long");
     const std::string table =
         fmt::format("{}/{}/{}", board, periodOf(board, nowMilliseconds), request["filter"].asString());
+    seatRegulars(table, board, periodOf(board, nowMilliseconds));
     record(table, user, request);
 
     const std::int64_t rank = database_
@@ -82,6 +105,29 @@ Json Leaderboards::updateAndGet(UserId user, const Json& request, std::int64_t n
     reply.set("top", rows(table, 1, top));
     reply.set("higher", rows(table, rank - higher, higher));
     return reply;
+}
+
+void Leaderboards::seatRegulars(const std::string& table, std::int64_t board, std::int64_t period) {
+    const std::optional<Regulars> regulars = regularsOf(board);
+    if (!regulars || database_.first("SELECT 1 FROM scores WHERE board = ? AND user < 0", {table}))
+        return;
+    const std::uint64_t seed =
+        stand_ins::mixed(stand_ins::mixed(static_cast<std::uint64_t>(board)) ^ static_cast<std::uint64_t>(period));
+    for (int i = 0; i < regulars->count; ++i) {
+        const std::uint64_t draw = stand_ins::mixed(seed + static_cast<std::uint64_t>(i));
+        const std::int64_t value =
+            (regulars->least + static_cast<std::int64_t>(draw % static_cast<std::uint64_t>(regulars->spread))) / 10 *
+            10;
+        const bool neighbour = (draw >> 8) % 4 == 0;
+        const Json card = Json::object(
+            {{"playerName", std::string(stand_ins::nameOf(seed, i))},
+             {"xpLevel", 1 + static_cast<std::int64_t>((draw >> 32) % 60)},
+             {"countryFlag", neighbour ? 1 + static_cast<std::int64_t>((draw >> 12) % neighbourFlags) : homeFlag},
+             {"playerimagevalue", static_cast<std::int64_t>((draw >> 20) % stand_ins::defaultPictures)},
+             {"fb_id", ""}});
+        database_.run("INSERT OR IGNORE INTO scores VALUES (?, ?, ?, ?)",
+                      {table, -std::int64_t{i + 1}, value, card.dump()});
+    }
 }
 
 void Leaderboards::forget(UserId user) {

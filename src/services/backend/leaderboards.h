@@ -6,7 +6,8 @@ namespace services {
 
 class Database;
 
-/// One score per player on each board. The highest ranks first; of equal scores, the older profile.
+/// One score per player on each board. The highest ranks first; of equal scores, the older profile. The coin boards
+/// of today and of the world also hold stand-in players, as the leagues do, drawn anew with each period.
 class Leaderboards {
 public:
     explicit Leaderboards(Database& database);
@@ -17,6 +18,7 @@ public:
 
 private:
     void record(const std::string& table, UserId user, const Json& request);
+    void seatRegulars(const std::string& table, std::int64_t board, std::int64_t period);
     Json rows(const std::string& table, std::int64_t firstRank, std::int64_t count);
 
     Database& database_;

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "services/backend/database.h"
+#include "services/backend/stand_in_players.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,6 @@ constexpr int rivalsPerLeague = Leagues::placesPerLeague - 1;
 constexpr std::int64_t mostCoinsOfAMatch = 2 * 100'000;
 /// No match is played faster.
 constexpr std::int64_t shortestMatchMilliseconds = 60'000;
-/// The number of default pictures that every device carries.
-constexpr int defaultPictures = 15;
 
 struct XpBand {
     int low;
@@ -31,20 +30,7 @@ struct XpBand {
 constexpr std::array<XpBand, Leagues::leagueCount> xpBands{
     {{1, 5}, {6, 10}, {11, 15}, {16, 20}, {21, 30}, {31, 40}, {41, 50}, {51, 65}, {66, 80}, {81, 100}}};
 
-constexpr std::array<std::string_view, 40> rivalNames{
-    "Aarav",     "Meera", "Kabir",   "Ishita", "Rohan",  "Ananya", "Vikram", "Priya",   "Arjun",  "Kavya",
-    "Siddharth", "Diya",  "Karthik", "Nila",   "Farhan", "Zoya",   "Dev",    "Lakshmi", "Aditya", "Sana",
-    "Rahul",     "Pooja", "Vivek",   "Tara",   "Imran",  "Aisha",  "Naveen", "Revathi", "Manav",  "Sneha",
-    "Harish",    "Divya", "Yusuf",   "Gauri",  "Suresh", "Bhavna", "Omkar",  "Meenal",  "Tenzin", "Esha"};
-/// Coprime with the number of names, so that one table never names a rival twice.
-constexpr std::size_t nameStride = 7;
-
-std::uint64_t mixed(std::uint64_t value) {
-    value += 0x9e3779b97f4a7c15ULL;
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
-    return value ^ (value >> 31);
-}
+using stand_ins::mixed;
 
 struct Row {
     Json card;
@@ -87,14 +73,13 @@ struct Leagues::Standing {
             const std::uint64_t draw = mixed(seed + static_cast<std::uint64_t>(i));
             const std::int64_t target = 200 * league + static_cast<std::int64_t>(draw % (2000 * league));
             const std::int64_t gathered = target / 3 + (target - target / 3) * elapsed / length;
-            const std::size_t name =
-                (seed % rivalNames.size() + static_cast<std::size_t>(i) * nameStride) % rivalNames.size();
-            rows.push_back({Json::object({{"Name", std::string(rivalNames[name])},
-                                          {"avatarId", static_cast<std::int64_t>((draw >> 20) % defaultPictures)},
-                                          {"imgUrl", ""},
-                                          {"XP", band.low + static_cast<std::int64_t>((draw >> 32) %
-                                                                                      (band.high - band.low + 1))}}),
-                            gathered / 10 * 10, false});
+            rows.push_back(
+                {Json::object(
+                     {{"Name", std::string(stand_ins::nameOf(seed, i))},
+                      {"avatarId", static_cast<std::int64_t>((draw >> 20) % stand_ins::defaultPictures)},
+                      {"imgUrl", ""},
+                      {"XP", band.low + static_cast<std::int64_t>((draw >> 32) % (band.high - band.low + 1))}}),
+                 gathered / 10 * 10, false});
         }
         std::ranges::stable_sort(rows, ranksAbove);
         return rows;

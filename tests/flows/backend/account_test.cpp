@@ -116,6 +116,19 @@ TEST_F(Account, EachBackendHasASaveOfItsOwn) {
     EXPECT_EQ(economy().masterCoins(), Game::defaultCoins);
 }
 
+TEST_F(Account, RestoredBalancesAreHeldInRangeSoThatTheNextPaymentHolds) {
+    startRegistered();
+    progressElsewhere();
+    askBackend(UPDATE_PROFILE,
+               {{"userId", userId()}, {"coins", std::numeric_limits<std::int64_t>::max()}, {"diamonds", -7}});
+    perform(WELCOME_API);
+    ASSERT_EQ(economy().MasterXpLevel, 4) << "restored";
+    economy().AddCoins(100, true, true);
+    economy().AddDiamonds(5);
+    EXPECT_EQ(economy().masterCoins(), Game::maxBalance);
+    EXPECT_EQ(economy().masterDiamonds(), 5);
+}
+
 TEST_F(Account, OwnUploadsNeverMakeTheServerCopyNewer) {
     startRegistered();
     StrikerStoreData::instance->SaveDataStriker(true);

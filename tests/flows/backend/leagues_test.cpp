@@ -212,7 +212,38 @@ TEST_F(LeagueScreen, AReplyWithoutTheOwnRowHidesItAndAnUnreadableOneShowsTheErro
     tap("LeagueTab");
     drainQueue();
     wait(0.5f);
-    EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION"));
+    EXPECT_TRUE(shows("The server could not send this leaderboard"));
+}
+
+TEST_F(LeagueScreen, EachTabSaysWhyItHasNoRows) {
+    openWith([](Json&) {});
+    struct Case {
+        const char* from;
+        const char* tab;
+        std::function<void()> spoil;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"WorldTab", "TodayTab",
+         [&] { wire->rewrite(UPDATE_TODAY_LEADERBOARD, [](Json& reply) { reply.set("Result", "Error"); }); },
+         "The server could not send this leaderboard"},
+        {"LeagueTab", "WorldTab", [&] { wire->drop(UPDATE_WORLD_LEADERBOARD); }, "We couldn't reach the server"},
+        {"TodayTab", "LeagueTab", [&] { PlayerProfileManager::instance->playerUser_Id = -1; },
+         "Your profile is not on our server"},
+        {"WorldTab", "TodayTab", [&] { setNetwork(false); }, "CHECK YOUR INTERNET CONNECTION"},
+    };
+    const std::vector<std::string> texts = {"The server could not send", "We couldn't reach", "Your profile is not",
+                                            "CHECK YOUR INTERNET"};
+    for (const Case& each : cases) {
+        tap(each.from);
+        drainQueue();
+        each.spoil();
+        tap(each.tab);
+        drainQueue();
+        wait(0.5f);
+        for (const std::string& text : texts)
+            EXPECT_EQ(shows(text), std::string_view(each.says).starts_with(text)) << each.says << " / " << text;
+    }
 }
 
 } // namespace

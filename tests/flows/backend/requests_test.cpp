@@ -147,6 +147,10 @@ TEST_F(Requests, EachWinCountsOnceOnEachBoard) {
 
 TEST_F(Requests, ALeaderboardListsEachRankOnceDownToThePlayer) {
     startRegistered();
+    // Above the stand-ins that the local backend seats on the board, rivals first and then the player.
+    constexpr std::int64_t playersCoins = 50'000'000;
+    askBackend(UPDATE_WORLD_LEADERBOARD,
+               {{"leaderboardId", 12}, {"userId", userId()}, {"value", playersCoins}, {"saveOrdering", "replace"}});
     const std::map<int, std::vector<int>> ranksAfterTop = {
         {31, {31}}, {33, {31, 32, 33}}, {40, {35, 36, 37, 38, 39, 40}}};
     int rivals = 0;
@@ -155,7 +159,7 @@ TEST_F(Requests, ALeaderboardListsEachRankOnceDownToThePlayer) {
             const Json rival = askBackend(WELCOME_API, {{"userId", -1}, {"data", Json::object()}})["Data"]["Profile"];
             askBackend(UPDATE_WORLD_LEADERBOARD, {{"leaderboardId", 12},
                                                   {"userId", rival["Data"]["userId"]},
-                                                  {"value", 9},
+                                                  {"value", 2 * playersCoins},
                                                   {"saveOrdering", "add"},
                                                   {"playerimagevalue", -1}});
         }

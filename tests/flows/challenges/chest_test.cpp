@@ -1,8 +1,10 @@
 #include "app/driver/menu_tour.h"
 #include "flows/challenges/challenge_test.h"
 #include "game/core/economy_manager.h"
+#include "game/core/preference_keys.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/items/striker_store_data.h"
+#include "platform/preferences.h"
 
 // The chests of won timed levels.
 
@@ -55,6 +57,25 @@ TEST_F(ChallengeChest, MoreTimedLevelsThanBoardsOpenEveryChestAndTheLastPaysOnly
     EXPECT_FALSE(chest().isActive());
     EXPECT_EQ(level(0).boardIdToUnlock, 1);
     EXPECT_EQ(level(1).boardIdToUnlock, 3);
+}
+
+TEST_F(ChallengeChest, RateUsWaitsUntilTheChestOfAWonTimedLevelHasClosed) {
+    constexpr int firstTimedLevel = 4;
+    launchToMenu();
+    app::enterMenu(*this);
+    ASSERT_GT(level(firstTimedLevel).timer, 0);
+    startLevel(firstTimedLevel);
+    winLevel();
+    finishResult();
+    platform::preferences().setInt(preference_keys::matchesSinceRateUs, 6);
+    tap("Next");
+    waitForScene("MainMenu");
+    ASSERT_TRUE(waitUntil([] { return chest().isActive(); }));
+    wait(1);
+    EXPECT_FALSE(canTap("FiveStars")) << "the chest comes first";
+    waitForControl("ChestContinue");
+    tap("ChestContinue");
+    EXPECT_TRUE(waitUntil([&] { return canTap("FiveStars"); }, 3));
 }
 
 } // namespace

@@ -17,6 +17,11 @@ std::int64_t coins() {
     return EconomyManager::instance->masterCoins();
 }
 
+bool isUp(std::string_view path) {
+    const Node* node = engine::findNode(path);
+    return node && node->isShown();
+}
+
 TEST_F(ChallengeMap, LevelOneWonWithoutAMissKeepsThreeStarsThoughNextIsTappedAtOnce) {
     inLaunch({.offline = true}, [&] {
         app::enterMenu(*this);
@@ -29,12 +34,20 @@ TEST_F(ChallengeMap, LevelOneWonWithoutAMissKeepsThreeStarsThoughNextIsTappedAtO
         tap("Level0");
         waitForScene("NewGame");
         ASSERT_TRUE(waitUntil(app::canShoot));
+        // Any of its two black pieces and its white one counts: both colours show beside the count.
+        EXPECT_TRUE(isUp("ChallengeHud/Counters/Stars/Pieces/Counted/Black"));
+        EXPECT_TRUE(isUp("ChallengeHud/Counters/Stars/Pieces/Counted/White"));
+        EXPECT_FALSE(isUp("ChallengeHud/Counters/Stars/Pieces/Counted/Queen"));
         const std::int64_t before = coins();
         winLevel();
         EXPECT_EQ(coins() - before, ChallengeData::getCoinReward(3));
         EXPECT_EQ(match().coinRewardText->text(), "25");
+        EXPECT_FALSE(match().challengeNoReward->isShown());
         tap("Next");
         waitForScene("MainMenu");
+        // Back on the map, where the next level waits to be tapped.
+        waitForControl("Level1");
+        EXPECT_EQ(MenuNavigation::instance->currentState, GameState::challengePanel);
     });
 
     launch({.offline = true});
@@ -55,6 +68,8 @@ TEST_F(ChallengeMap, LevelOneWonWithoutAMissKeepsThreeStarsThoughNextIsTappedAtO
     winLevel();
     EXPECT_EQ(coins(), before); // nothing more for the same stars
     EXPECT_FALSE(match().coinRewardTextFrame->isShown());
+    EXPECT_FALSE(match().xpRewardTextFrame->isShown());
+    EXPECT_TRUE(match().challengeNoReward->isShown()) << "the reward box says that there is none";
 }
 
 TEST_F(ChallengeMap, TheBackKeyWhileALevelLoadsKeepsItsLevel) {

@@ -22,8 +22,10 @@
 #include "game/events/event_screens.h"
 #include "game/events/events_ui_manager.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
 #include "game/menus/facets/event_panels.h"
+#include "game/menus/facets/item_panels.h"
 #include "game/menus/facets/navigation.h"
 #include "game/social/social_network_handler.h"
 #include "platform/http.h"
@@ -34,6 +36,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,14 +83,24 @@ protected:
 TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
     launch({.offline = true});
     app::enterMenu(*this);
-    EXPECT_FALSE(canTap("OpenEvents")) << "no event runs before a schedule";
+    EXPECT_FALSE(isUp("OpenEvents/Shine")) << "no event runs before a schedule";
+    tap("OpenEvents");
+    wait(0.5f);
+    EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION")) << "the entry says why none runs";
+    tap("Back");
     app::scheduleEvents();
     wait(0.5f);
+    EXPECT_TRUE(isUp("OpenEvents/Shine"));
     tap("OpenEvents");
     waitForControl("Play0");
     for (const char* card : {"Play0", "Play1", "Play2"})
         EXPECT_TRUE(canTap(card)) << card;
     EXPECT_TRUE(shows("Event ends in"));
+    // Each card names its event, and no two alike.
+    const std::set<std::string> names{EventHandler::title(0), EventHandler::title(1), EventHandler::title(2)};
+    EXPECT_EQ(names.size(), 3u);
+    for (const std::string& name : names)
+        EXPECT_TRUE(shows(name)) << name;
 
     tap("Back");
     const double over = EventHandler::getCurrentTimeInMillis() - 1;
@@ -96,8 +109,8 @@ TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
         ended.push(Json::object({{"ServerVersion", 2}, {"ServerStartTime", over - 1e9}, {"ServerEndTime", over}}));
     events().setConfig(Json::object({{"CarromEventList", ended}}));
     wait(0.5f);
-    EXPECT_FALSE(canTap("OpenEvents"));
-    MenuEventPanels::instance->Button_DiwaliEvent();
+    EXPECT_FALSE(isUp("OpenEvents/Shine"));
+    tap("OpenEvents");
     wait(0.5f);
     EXPECT_FALSE(canTap("Play0"));
     EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION")) << "offline";
@@ -161,6 +174,20 @@ TEST_F(EventFlows, TheRotatingBoardFailsOnTheSecondDryShotAndPaysItsScoreOnce) {
     EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
     wait(5);
     EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
+}
+
+TEST_F(EventFlows, TheRotatingBoardsResultIsTitledForItsEventWithNoMultiplierOverIt) {
+    launchAtHome();
+    app::runCommand(*this, "event 2");
+    dryShot();
+    dryShot();
+    waitForControl("GiveUp");
+    tap("GiveUp");
+    wait(6);
+    ASSERT_TRUE(canTap("EventContinue"));
+    ASSERT_TRUE(isUp("PlayType")) << "the match's result lies under the event's";
+    EXPECT_EQ(engine::findNode("PlayType")->get<engine::Label>()->text(), EventHandler::title(rotatingBoard));
+    EXPECT_FALSE(isUp("Rockets"));
 }
 
 TEST_F(EventFlows, AShotThatWinsAsItFailsShowsOnlyTheWin) {
@@ -298,6 +325,17 @@ private:
     platform::Provide<platform::Http> provided_{*this};
 };
 
+TEST_F(EventFlows, AnEventsSkinInThePickerCountsDownWithItsEvent) {
+    launchAtHome();
+    EventRewardHandler::getInstance()->strikerSkinList.push_back(
+        {.id = 21, .strikerName = "Rocket", .eventId = rotatingBoard});
+    MenuItemPanels::instance->Active_DeActiveStrikerSkin(true);
+    wait(1.5f);
+    ASSERT_TRUE(isUp("StrikerSkins/Content/Skin2/Time"));
+    EXPECT_EQ(engine::findNode("StrikerSkins/Content/Skin2/Time/Left")->get<engine::Label>()->text(),
+              slot(rotatingBoard).getEventTime(false));
+}
+
 using EventLeaderboard = EventFlows;
 
 TEST_F(EventLeaderboard, AskOnlyForTheEventsWithABoardAndShowWhatComes) {
@@ -334,6 +372,19 @@ TEST_F(EventLeaderboard, AskOnlyForTheEventsWithABoardAndShowWhatComes) {
     EXPECT_EQ(prize(0), "15");
     EXPECT_EQ(prize(1), "2500");
     EXPECT_EQ(prize(2), "") << "rank 101 wins nothing";
+
+    // A full board: all of its 100 ranks are rows of the list, the coin prizes of 51 to 100 among them.
+    rows.assign(101, {});
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].rank = int(i) + 1;
+    HttpRequest::worldEventLeaderBoardData = rows;
+    UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(1, false);
+    wait(0.2f);
+    EXPECT_EQ(UIEventLeaderboardPopup::Instance->worldPlayerData.size(), 100u);
+    ASSERT_TRUE(isUp("Rank99"));
+    EXPECT_EQ(engine::findNode("Rank99/Rank")->get<engine::Label>()->text(), "100");
+    EXPECT_EQ(prize(99), "2500");
+    EXPECT_FALSE(engine::findNode("Rank100"));
 }
 
 } // namespace
@@ -384,7 +435,7 @@ TEST_F(EventFlows, AtTheEndOfARunItsItemsGoBackAndTheStoreGoesUp) {
     for (const Strikers& striker : StrikerStoreData::instance->strikers)
         EXPECT_EQ(striker.strikerSkinValue, -1) << striker.name;
     EXPECT_GE(uploads.count, 1);
-    EXPECT_FALSE(canTap("OpenEvents"));
+    EXPECT_FALSE(isUp("OpenEvents/Shine"));
 }
 
 } // namespace

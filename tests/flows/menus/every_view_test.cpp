@@ -1,4 +1,6 @@
+#include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
+#include "engine/scene/binding_census.h"
 #include "game/localisation/localise.h"
 #include "support/game_test.h"
 
@@ -34,6 +36,18 @@ TEST_P(EveryView, FitsTheScreen) {
         if (!isNotice(view))
             EXPECT_THAT(engine::overlappingControls(), testing::IsEmpty()) << view;
     }
+}
+
+using EveryScene = support::GameTest;
+
+/// An optional reference that no scene binds leaves the code that uses it doing nothing.
+TEST_F(EveryScene, BindsSomewhereEachReferenceThatItLeavesOptional) {
+    launch({.offline = true});
+    for (const std::string& view : app::menuViews(*this))
+        app::openMenuView(*this, view);
+    app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
+    for (const std::string& reference : engine::optionalReferencesBoundNowhere())
+        ADD_FAILURE() << reference << " is bound by no scene";
 }
 
 using EveryViewAtRest = support::GameTest;

@@ -86,6 +86,11 @@ TEST_P(NewPlayer, GetsThroughTheFirstRunAndFindsItAllAgain) {
         changeSettingsAndQuit();
     });
     launch(options());
+    if (!GetParam()) {
+        // Online the day's reward greets the returning player first.
+        waitForControl("Collect");
+        tap("Close");
+    }
     waitForControl("PlayOnline");
     EXPECT_EQ(player().PlayerName(), "Meera");
     EXPECT_EQ(player().playerImageValue, 5);

@@ -1,8 +1,11 @@
+#include "app/driver/commands.h"
 #include "flows/menus/menu_test.h"
+#include "game/core/save_load.h"
 #include "game/items/booster_handler.h"
 #include "game/menus/facets/season_panels.h"
 #include "game/menus/sale_booster_handler.h"
 #include "game/progression/achievements/data_handler.h"
+#include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
 #include "game/progression/tasks/task_designer.h"
@@ -13,6 +16,10 @@ namespace {
 class SeasonScreen : public MenuTest {
 protected:
     static SeasonHandler& pass() { return *SeasonHandler::instance; }
+    static bool isUpNode(std::string_view path) {
+        const Node* node = engine::findNode(path);
+        return node && node->isShown();
+    }
 
     void launchInSeason() {
         launchAtHome();
@@ -92,6 +99,35 @@ TEST_F(SeasonScreen, PointsOfAWonMatchFlyToTheHomeCard) {
     wait(4);
     EXPECT_EQ(SeasonHandler::SeasonPoints, 0) << "the points are shown once";
     EXPECT_EQ(preferences().getInt("AddSeasonPoint"), 0);
+}
+
+TEST_F(SeasonScreen, ANewerSeasonOnTheServerShowsTheConfiguredNotice) {
+    launchInSeason();
+    wait(1);
+    const std::int64_t now = RewardEngine::getSystemCurrentSeconds();
+    SeasonHandler::setConfig(platform::Json::object({{"seasonID", 57},
+                                                     {"seasonStartTime", now - 86'400'000},
+                                                     {"seasonNoofDay", now + 86'400'000},
+                                                     {"Season_Update", "Season 57 needs the new version"}}));
+    wait(1);
+    EXPECT_TRUE(shows("Season 57 needs the new version"));
+}
+
+TEST_F(SeasonScreen, TheGoldNameOfTheVideoTrackShowsOnTheOwnPanelOfAMatch) {
+    launchInSeason();
+    SaveLoad::savedGames.setIsSeasonPassPurchased(true);
+    pass().AddSeasonPoint(pass().seasonStages[0].requiredPoints);
+    MenuSeasonPanels::instance->Active_SeasonPanel();
+    wait(1.5f);
+    tap("Video1");
+    wait(0.5f);
+    EXPECT_TRUE(shows("Reward collected and applied!"));
+    ASSERT_TRUE(SaveLoad::savedGames.isSeasonPassGoldNameClaim);
+    back();
+    app::runCommand(*this, "match 0 1 0");
+    waitForScene("NewGame");
+    wait(3);
+    EXPECT_TRUE(isUpNode("Cards/LeftCard/Name/Gold"));
 }
 
 TEST_F(SeasonScreen, TheHomeCardPassesTheBoosterSaleOn) {

@@ -1,4 +1,5 @@
 #include "flows/menus/menu_test.h"
+#include "game/backend/http_request_handler.h"
 #include "game/core/scene_names.h"
 #include "game/menus/facets/item_panels.h"
 #include "game/menus/facets/reward_panels.h"
@@ -58,6 +59,16 @@ TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
     MenuStartUp::ALoadMainMenu();
     // The day's login reward comes before the free coins.
     EXPECT_TRUE(waitUntil([] { return MenuNavigation::instance && screen() == DailyRewardPanel; }));
+}
+
+TEST_F(StartUp, AReturningPlayersDailyRewardOpensOnceTheMenuIsThere) {
+    inLaunch({}, [&] {
+        app::enterMenu(*this);
+        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::WELCOME_API);
+        ASSERT_TRUE(waitUntil([] { return PlayerProfileManager::instance->isUserPresent(); }));
+    });
+    launch({});
+    EXPECT_TRUE(waitUntil([] { return MenuNavigation::instance && screen() == DailyRewardPanel; }, 20));
 }
 
 TEST_F(StartUp, OneRewardComesUnaskedInARun) {

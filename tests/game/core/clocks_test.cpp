@@ -2,6 +2,7 @@
 #include "game/core/managers_test.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/timer_helper.h"
+#include "game/progression/league_data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "platform/clock.h"
 
@@ -46,6 +47,23 @@ TEST_F(Clocks, ATimeReplyCorrectsTheRewardClockAndPicksTheFlag) {
 
     EXPECT_EQ(RewardEngine::getDay(86'398'999), 1);
     EXPECT_EQ(RewardEngine::getDay(86'399'000), 2);
+}
+
+TEST_F(Clocks, TheLeagueRunsDownFromItsReplyInAnyTimeZone) {
+    launchManagers();
+    for (const int zone : {0, 19'800, -36'000}) {
+        platform::SimulatedClock device(10 * hour + EpochBase, zone);
+        platform::Provide<platform::Clock> provided(device);
+        LeagueDataHandler& leagues = *LeagueDataHandler::instance;
+        // The server runs a day and a half ahead of the device.
+        const std::int64_t serverNow = 46 * hour;
+        leagues.leagueLeaderboardData =
+            LeagueLeaderboardData{.LeagueEndTime = serverNow + 5 * hour, .CurrentTime = serverNow};
+        leagues.onLeagueRecord();
+        EXPECT_EQ(leagues.millisecondsLeft(), 5 * hour) << "zone " << zone;
+        device.advance(90.0);
+        EXPECT_EQ(leagues.millisecondsLeft(), 5 * hour - 90'000) << "zone " << zone;
+    }
 }
 
 TEST_F(Clocks, TheTimeIsAskedAgainAfterAPause) {

@@ -138,22 +138,57 @@ TEST_F(BackendTest, AnUploadIsStoredWholeOrNotAtAllAndCountsAsDevicesCount) {
 }
 
 TEST_F(BackendTest, LeaderboardsRankAddReplaceAndStartEachDayAfresh) {
-    constexpr int today = 8, world = 12;
+    constexpr int today = 8, world = 12, weekGems = 13;
     for (const int value : {50, 40, 30, 20})
-        score(world, newUser(), value);
+        score(weekGems, newUser(), value);
     const UserId me = newUser();
-    const Json last = score(world, me, 20);
+    const Json last = score(weekGems, me, 20);
     EXPECT_EQ(last["mine"]["rank"], 5);
     EXPECT_EQ(last["top"][0]["value"], 50);
     EXPECT_EQ(last["higher"][0]["rank"], 3);
     EXPECT_EQ(last["higher"].size(), 2u);
-    EXPECT_EQ(score(world, me, 25)["mine"]["rank"], 2);
-    EXPECT_EQ(score(world, me, 7, "replace")["mine"]["value"], 7);
+    EXPECT_EQ(score(weekGems, me, 25)["mine"]["rank"], 2);
+    EXPECT_EQ(score(weekGems, me, 7, "replace")["mine"]["value"], 7);
 
+    score(world, me, 7, "replace");
     score(today, me, 100);
     clock.advance(24 * 3600);
     EXPECT_EQ(score(today, me, 1)["mine"]["value"], 1);
     EXPECT_EQ(score(world, me, 1)["mine"]["value"], 8);
+}
+
+TEST_F(BackendTest, TheCoinBoardsOfTodayAndTheWorldHoldStandInsBesideThePlayers) {
+    constexpr int today = 8, world = 12;
+    const UserId me = newUser();
+    const auto board = [&](int id) {
+        return ask("leaderboard/UpdateAndGetLeaderboard.php", Json::object({{"leaderboardId", id},
+                                                                            {"userId", me},
+                                                                            {"value", 0},
+                                                                            {"saveOrdering", "add"},
+                                                                            {"top", 30},
+                                                                            {"higher", 5}}));
+    };
+    const auto names = [](const Json& reply) {
+        std::vector<std::string> all;
+        for (const Json& row : reply["top"].items())
+            all.push_back(row["playerName"].asString());
+        return all;
+    };
+    for (const int id : {today, world}) {
+        const Json reply = board(id);
+        ASSERT_EQ(reply["top"].size(), 30u) << id;
+        const std::vector<std::string> shown = names(reply);
+        EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size()) << "no name twice";
+        EXPECT_GT(reply["top"][29]["value"].asLong(), 0) << id;
+        EXPECT_GT(reply["mine"]["rank"].asLong(), 30) << "a new player with no coins ranks below them";
+        EXPECT_EQ(names(board(id)), shown) << "the same stand-ins, at every ask";
+    }
+    const std::vector<std::string> yesterday = names(board(today));
+    const std::vector<std::string> world1 = names(board(world));
+    clock.advance(24 * 3600);
+    EXPECT_NE(names(board(today)), yesterday) << "today's board starts afresh with new stand-ins";
+    EXPECT_EQ(names(board(world)), world1);
+    EXPECT_EQ(board(13)["top"].size(), 1u) << "the gem boards hold only the players who scored";
 }
 
 TEST_F(BackendTest, ConfigurationAssignsOpenTestsAndTakesTheOperatorsFile) {

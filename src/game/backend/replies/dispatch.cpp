@@ -117,7 +117,7 @@ void onErrorReply(HTTP_STATE operation, const Json& reply) {
     case DELETE_PROFILE_ACCOUNT: return AboutUs::OnDeleteFailed();
     case SEND_PUSH_NOTIFICATIONS: return PushHandler::Instance->onSentPushNotification(false);
     case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(false);
-    default: return refreshRankingScreen(operation, true);
+    default: return refreshRankingScreen(operation, FetchFault::refused);
     }
 }
 
@@ -132,7 +132,7 @@ void HttpRequest::responce(const Json& reply, HTTP_STATE state, const Json& obje
     } catch (const UnreadableReply& fault) {
         Debug::LogException(fault);
         // The screen that waits for it shows its error rather than wait for good.
-        refreshRankingScreen(state, true);
+        refreshRankingScreen(state, FetchFault::refused);
     }
 }
 
@@ -153,7 +153,7 @@ void onTransportFailure(HTTP_STATE operation) {
     } else if (operation == DELETE_PROFILE_ACCOUNT) {
         AboutUs::OnDeleteFailed();
     } else {
-        refreshRankingScreen(operation, true);
+        refreshRankingScreen(operation, FetchFault::unreachable);
     }
 }
 

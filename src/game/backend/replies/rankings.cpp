@@ -133,9 +133,9 @@ void showLeaguePosition() {
     }
 }
 
-void refreshTab(LeaderboardTab tab, bool error) {
+void refreshTab(LeaderboardTab tab, FetchFault fault) {
     if (LeaderBoardDataManager::instance)
-        LeaderBoardDataManager::instance->ActiveLeaderBoard(tab, error);
+        LeaderBoardDataManager::instance->ActiveLeaderBoard(tab, fault);
 }
 
 } // namespace
@@ -153,7 +153,7 @@ void onLeaderboard(HTTP_STATE operation, const Json& reply) {
         HttpRequest::friendEventLeaderBoardData = friendsAmong(HttpRequest::worldEventLeaderBoardData);
         break;
     }
-    refreshRankingScreen(operation, false);
+    refreshRankingScreen(operation);
 }
 
 void onLeagueUpdated(const Json& reply) {
@@ -178,15 +178,16 @@ void onLeagueTable(HTTP_STATE operation, const Json& reply) {
     if (operation == GET_LEAGUE_LEADERBOARD)
         showLeaguePosition();
     else if (operation == GET_LEAGUE_LEADERBOARD_FOR_INGAME || (screen && screen->currentTabSelected == LeagueTab))
-        refreshRankingScreen(operation, false);
+        refreshRankingScreen(operation);
 }
 
-void refreshRankingScreen(HTTP_STATE operation, bool error) {
+void refreshRankingScreen(HTTP_STATE operation, FetchFault fault) {
+    const bool error = fault != FetchFault::none;
     switch (operation) {
-    case UPDATE_WORLD_LEADERBOARD: return refreshTab(WorldTab, error);
-    case UPDATE_TODAY_LEADERBOARD: return refreshTab(TodayTab, error);
+    case UPDATE_WORLD_LEADERBOARD: return refreshTab(WorldTab, fault);
+    case UPDATE_TODAY_LEADERBOARD: return refreshTab(TodayTab, fault);
     case UPDATE_COUNTRY_LEADERBOARD:
-    case GET_LEAGUE_LEADERBOARD_FOR_LB: return refreshTab(LeagueTab, error);
+    case GET_LEAGUE_LEADERBOARD_FOR_LB: return refreshTab(LeagueTab, fault);
     case GET_LEAGUE_LEADERBOARD_FOR_INGAME:
         if (NewPositionInGameHandler::instance)
             NewPositionInGameHandler::instance->AssignData(error);

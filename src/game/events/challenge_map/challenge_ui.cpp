@@ -19,7 +19,7 @@ SCENE_COMPONENT(ChallengeUI);
 
 void ChallengeUI::describe(Fields& fields) {
     SCENE_FIELDS(challengeButton, nonActiveStar, activeStar, buttonBg, text, textForNonPlayed, crownUi, animation);
-    OPTIONAL_SCENE_FIELDS(color, ChestBox, rectTransform, lockUi);
+    OPTIONAL_SCENE_FIELDS(color, ChestBox, lockUi);
     SCENE_HANDLER(openGiftBox);
     SCENE_HANDLER(selectChallenge);
     SCENE_HANDLER(playStarSound);

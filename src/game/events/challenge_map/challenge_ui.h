@@ -32,7 +32,6 @@ public:
     Ref<TweenAnimation> animation; ///< the crown's
     Color color = Color::grey;     ///< a locked level's tint
     Ref<Animator> ChestBox;        ///< plays "Closed" or "Open", as its "alreadyClaimed" would
-    Ref<Node> rectTransform;
     ChallengeData* data = nullptr;
 
 private:

@@ -6,9 +6,12 @@
 #include "game/core/economy_manager.h"
 #include "game/core/lookup.h"
 #include "game/events/event_clock.h"
+#include "game/localisation/string_constants.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -117,6 +120,10 @@ Event* EventHandler::getEventFromType(EventType type) {
 
 bool EventHandler::IsAnyEventActive() const {
     return std::ranges::any_of(eventInfo.EventList, &Event::IsEventActive);
+}
+
+std::string EventHandler::title(int slot) {
+    return StringConstants::text(fmt::format("Event_Title_{}", std::clamp(slot, 0, slotCount - 1)));
 }
 
 bool EventHandler::IsAnyEventUnlocked() const {

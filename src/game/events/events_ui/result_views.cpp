@@ -65,21 +65,16 @@ SCENE_COMPONENT(EventMultiplayerResult);
 /// The player's portrait on the rotating board's display.
 class EventRotatingBoardHud : public Component {
 public:
-    void describe(Fields& fields) override {
-        SCENE_FIELDS(playerImage, playerFrameImage);
-        OPTIONAL_SCENE_FIELDS(whitemaskPlayerImage);
-    }
+    void describe(Fields& fields) override { SCENE_FIELDS(playerImage, playerFrameImage); }
 
 private:
     void onEnable() override {
         const PlayerProfileManager& player = *PlayerProfileManager::instance;
         playerImage->picture = player.playerImage;
         playerFrameImage->picture = player.playerFrameImage;
-        if (whitemaskPlayerImage)
-            whitemaskPlayerImage->color = Color(1, 1, 1, 1);
     }
 
-    Ref<Image> playerImage, playerFrameImage, whitemaskPlayerImage;
+    Ref<Image> playerImage, playerFrameImage;
 };
 
 SCENE_COMPONENT(EventRotatingBoardHud);

@@ -58,7 +58,6 @@ public:
 
     void describe(Fields& fields) override;
 
-    Ref<ParticleSystem> paticleSystem;
     Vec3 postionToSetNormal{0};
     Vec3 postionToSet{0, 0.5f, 0}; ///< while the win camera runs
     Quat originalRotation{1, 0, 0, 0};
@@ -89,7 +88,6 @@ public:
     Vec3 sourcePos{0};
     Ref<Node> target;
     Ref<TweenAnimation> animation; ///< its idle motion
-    Ref<ParticleSystem> paticleSystem;
     Color color = Color::white;
     Vec3 postionToSetNormal{0};
     Vec3 postionToSet{0, 0.5f, 0};

@@ -18,8 +18,7 @@ SCENE_COMPONENT(HandPower);
 
 void HandPower::describe(Fields& fields) {
     SCENE_FIELDS(spriterenderer);
-    OPTIONAL_SCENE_FIELDS(defaultSprite, selectedSprite, animation, paticleSystem, color, postionToSetNormal,
-                          postionToSet);
+    OPTIONAL_SCENE_FIELDS(defaultSprite, selectedSprite, animation, color, postionToSetNormal, postionToSet);
 }
 
 void HandPower::setData(Pocket& owner) {
@@ -42,8 +41,6 @@ void HandPower::onFrame() {
 }
 
 void HandPower::CollectCoin() {
-    if (paticleSystem)
-        paticleSystem->stop();
     if (animation)
         animation->stop();
     spriterenderer->color = color;

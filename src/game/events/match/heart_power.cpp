@@ -13,7 +13,7 @@ namespace game {
 SCENE_COMPONENT(HeartPower);
 
 void HeartPower::describe(Fields& fields) {
-    OPTIONAL_SCENE_FIELDS(paticleSystem, postionToSetNormal, postionToSet, scale, flightScale);
+    OPTIONAL_SCENE_FIELDS(postionToSetNormal, postionToSet, scale, flightScale);
 }
 
 void HeartPower::setData(Pocket& pocket) {
@@ -30,8 +30,6 @@ void HeartPower::onFrame() {
 }
 
 void HeartPower::collectHeart() {
-    if (paticleSystem)
-        paticleSystem->stop();
     AudioManager::_obj->hearCollected();
     startTask(flyToCounter());
 }

@@ -148,8 +148,7 @@ void EventItem::OnInfoPressed() {
 }
 
 void EventLauchButton::describe(Fields& fields) {
-    SCENE_FIELDS(entry);
-    OPTIONAL_SCENE_FIELDS(Effect);
+    SCENE_FIELDS(Effect);
 }
 
 void EventLauchButton::onEnable() {
@@ -157,17 +156,18 @@ void EventLauchButton::onEnable() {
     SetEffect();
 }
 
+bool EventLauchButton::highlighted() const {
+    return EventHandler::Instance->IsAnyEventActive() && EventHandler::Instance->IsAnyEventUnlocked();
+}
+
 void EventLauchButton::SetEffect() {
-    if (!EventHandler::Instance)
-        return;
-    const bool running = EventHandler::Instance->IsAnyEventActive();
-    entry->setActive(running);
-    setShown(Effect, running && EventHandler::Instance->IsAnyEventUnlocked());
+    if (EventHandler::Instance)
+        Effect->setActive(highlighted());
 }
 
 void EventLauchButton::onFrame() {
-    // A run may begin or end while the home screen shows.
-    if (EventHandler::Instance && entry->isActive() != EventHandler::Instance->IsAnyEventActive())
+    // A run may begin or end, or a level unlock it, while the home screen shows.
+    if (EventHandler::Instance && Effect->isActive() != highlighted())
         SetEffect();
     if (isUp(Effect) && Effect->childCount() > 0 && MenuNavigation::instance)
         Effect->child(0).setActive(MenuNavigation::instance->currentState == GameState::mainMenuPanel);

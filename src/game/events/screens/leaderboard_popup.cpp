@@ -14,6 +14,9 @@
 #include "game/events/event_screens.h"
 #include "game/menus/audio_manager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 
 // The event leaderboard: the player's tokens go to the event's world board, and its ranks come back with their prizes.
@@ -38,6 +41,19 @@ void clearFrom(const std::vector<Ref<UIEventLeaderboardItem>>& items, std::size_
     for (std::size_t i = first; i < items.size(); ++i) {
         items[i]->ClearData();
         items[i]->node().setActive(false);
+    }
+}
+
+/// The scene holds the first rows of a list; a longer reply gets copies of the last, up to the board's 100 ranks, in
+/// their place before whatever follows the rows.
+void growTo(std::vector<Ref<UIEventLeaderboardItem>>& items, std::size_t count, std::string_view prefix) {
+    count = std::min<std::size_t>(count, lastPrizeRank);
+    while (!items.empty() && items.size() < count) {
+        Node& last = items.back()->node();
+        Node& copy = last.instantiate(last.parent());
+        copy.name = fmt::format("{}{}", prefix, items.size());
+        copy.setSiblingIndex(last.siblingIndex() + 1);
+        items.push_back(copy.get<UIEventLeaderboardItem>());
     }
 }
 
@@ -200,6 +216,7 @@ void UIEventLeaderboardPopup::AssignWorldLeaderBoard() {
     const auto& rows = HttpRequest::worldEventLeaderBoardData;
     const EventLeaderBoardPlayerData* mine = HttpRequest::getMineData(rows);
     const int eventIndex = HttpRequestHandler::Current_Event_Index;
+    growTo(worldPlayerData, rows.size(), "Rank");
     clearFrom(worldPlayerData, rows.size());
     for (std::size_t i = 0; i < worldPlayerData.size() && i < rows.size(); ++i) {
         const bool isMine = rows[i].isMine;
@@ -221,6 +238,7 @@ void UIEventLeaderboardPopup::AssignFriendLeaderBoard() {
     const int eventIndex = HttpRequestHandler::Current_Event_Index;
     // Near the top the player stands in his place among his friends; further down, below them.
     const bool mineInPlace = mine && mine->rank < ranksShownInPlace;
+    growTo(friendPlayerData, rows.size(), "Friend");
     clearFrom(friendPlayerData, 0);
     for (std::size_t i = 0; i < friendPlayerData.size() && i < rows.size(); ++i) {
         if (rows[i].isMine && !mineInPlace)

@@ -148,16 +148,12 @@ void GameManager::equipAimBooster() {
     equipped_Toast->setActive(true);
     isShowingChalkProjection = CustomPhysicsManager::inst->chalkProjection->useChalk = true;
     BoosterAnimObject2->setActive(true);
-    if (booster_anim)
-        booster_anim->setEnabled(true);
     EnableAimBooster();
     changeStrikerPosition->updateStiker_selection();
 }
 
 void GameManager::stopRadicalFeedback() {
     BoosterAnimObject2->setActive(false);
-    if (booster_anim)
-        booster_anim->setEnabled(false);
 }
 
 void GameManager::stopToast(int index) {

@@ -8,6 +8,7 @@
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/util.h"
 #include "game/events/challenges_handler.h"
+#include "game/events/match/level_piece.h"
 #include "game/items/striker_store_data.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
@@ -29,7 +30,9 @@ void GameManager::setUpChallenge() {
     maxChallengesTime = static_cast<float>(level.timer);
     maxComboCount = std::numeric_limits<int>::min();
 
-    levelsParent->find(std::to_string(index))->setActive(true);
+    Node& layout = *levelsParent->find(std::to_string(index));
+    showCountedPieces(layout);
+    layout.setActive(true);
     levelNumberText->setText(std::to_string(index + 1));
     challengeStrikerImage->picture = StrikerStoreData::instance->striker(GlobalInfo::inst->defaultStriker()).icon;
     challengeTimerText->setActive(maxChallengesTime > 0);
@@ -39,6 +42,15 @@ void GameManager::setUpChallenge() {
         star->node().get<Image>()->setEnabled(false);
     StarBarHandler(0);
     updateScoreUi();
+}
+
+/// Read before the layout is shown: its markers then become pieces and go.
+void GameManager::showCountedPieces(const Node& layout) {
+    for (const Ref<Node>& icon : challengePieceIcons)
+        icon->setActive(false);
+    for (const Ref<LevelPiece>& marker : layout.getAllInChildren<LevelPiece>())
+        if (const auto colour = static_cast<std::size_t>(marker->color); colour < challengePieceIcons.size())
+            challengePieceIcons[colour]->setActive(true);
 }
 
 void GameManager::countChallengePiece() {

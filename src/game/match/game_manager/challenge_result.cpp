@@ -175,6 +175,7 @@ Task GameManager::showChallengePanel(ChallengeOutcome outcome) {
         StringConstants::setString(xpRewardText, xpLine(outcome.xp));
     coinRewardTextFrame->setActive(outcome.coins > 0);
     coinRewardText->setText(std::to_string(outcome.coins));
+    setShown(challengeNoReward, !showXp && outcome.coins <= 0);
 
     if (!outcome.won) {
         challengeComplete->setActive(false);

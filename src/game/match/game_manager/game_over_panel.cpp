@@ -8,6 +8,7 @@
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
 #include "game/events/event_constants.h"
+#include "game/events/event_handler.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
@@ -48,7 +49,10 @@ std::string modeCaption() {
     return "";
 }
 
+/// An event's match is titled for its event, whatever board rules it borrows.
 std::string playTypeCaption() {
+    if (EventConstants::IS_EVENT_MODE_ON && EventHandler::Instance)
+        return EventHandler::title(EventHandler::Instance->currentSelectedEventIndex);
     if (match::isFreeStyle())
         return StringConstants::FREE_STYLE;
     return match::playType() == PlayType::CARROM_TYPE ? StringConstants::CARROM : StringConstants::POOL_DISC;

@@ -50,7 +50,6 @@ void MatchScene::describeScene(Fields& fields) {
     SCENE_FIELDS(aim_booster, aim_booster_count_obj, aim_Booster_count, aim_booster_gems_obj,
                  aim_Booster_Purchased_Gems, aim_booster_infinite_obj, aim_booster_time_obj, aim_booster_time,
                  BoosterAnimObject2, booster_toast, equipped_Toast);
-    OPTIONAL_SCENE_FIELDS(booster_anim);
     SCENE_FIELDS(quitPopUpPanel, quitMessageText, quitPopUpPanel_UserComfirm, permission_PopUpPanel, LoadingPanel);
 
     SCENE_FIELDS(gameOverObject, particleSystemPlayer, xpRewardTextOnResult, coinsRewardTextOnResult, doubleRewardCoin,
@@ -66,13 +65,14 @@ void MatchScene::describeScene(Fields& fields) {
     OPTIONAL_SCENE_FIELDS(hudChallanges, levelsParent, levelNumberText, totalStrikes, scoreChallanges,
                           challengeTimerText, objectiveTimerText, comboText, amazingImage, heartAnimator, heartBlink,
                           challengeSlider, activeStar, starPartciles, starAudios, offlineQuitMenu, offlineQuitText,
-                          challengeStrikerImage);
+                          challengeStrikerImage, challengePieceIcons);
     OPTIONAL_SCENE_FIELDS(revivePanel, timerText, timerTextFrame, VideoAdsButton, strikerImageInRevive, AllCombo,
                           challengeGameOverPanel, challengeComplete, challengeFailed, challengeActiveStar, levelText,
                           xpRewardText, xpRewardTextFrame, coinRewardText, coinRewardTextFrame, challengeCompleteRetry,
                           challengeCompleteNext, challengeWinComboText, challengeWinComboTextWithourReward,
                           challengeStarsCombo, challengeAllCombo, challengeStarsWithReward, challengeStarsWithoutReward,
-                          challengeAllComboWithReward, challengeAllComboWithoutReward, challegeWinConfetti);
+                          challengeAllComboWithReward, challengeAllComboWithoutReward, challegeWinConfetti,
+                          challengeNoReward);
     OPTIONAL_SCENE_FIELDS(addFriendBtn1, addFriendBtn2, addFriendPopUp, versionErrorPopUp, bragLoginPopup,
                           facebookLoginMsgPopup, facebookLoginMsgText, leaguePositionPanel);
 }

@@ -79,7 +79,7 @@ bool UIManager::backFromPopup() {
         AboutUs::Instance->OnBackPressed(true);
         return true;
     }
-    if (takeDown(widgets->challengesRulesPanel) || closeRemoveAdsPopup() || takeDown(widgets->boosetr_Sale))
+    if (closeRemoveAdsPopup() || takeDown(widgets->boosetr_Sale))
         return true;
     if (networkPanelAsPopup && isUp(widgets->networkError))
         takeDown(widgets->networkError);

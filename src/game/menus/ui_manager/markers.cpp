@@ -43,8 +43,6 @@ void UIManager::CheckExclimationMarkOnButton() {
     const bool dailyRewardWaits =
         areRewardsUnlocked() && platform::toLower(preferences().getString(RewardEngine::IS_REWARD_COLLECT)) == "false";
     setShown(widgets->dailyRewardsExclaimationMark, dailyRewardWaits);
-    setShown(widgets->season_dailyRewardsExclaimationMark, dailyRewardWaits);
-    setShown(widgets->strip_ExclaimationMark, dailyRewardWaits);
 }
 
 void UIManager::ShineParticle(int randomNumber) {

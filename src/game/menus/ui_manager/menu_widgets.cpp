@@ -43,16 +43,17 @@ void MenuWidgets::describe(Fields& fields) {
     fields.add("modeNameTextforMatchMakingPanel", matchMakingTitle.playTypeText, true);
     fields.add("gameNameTextforMatchMakingPanel", matchMakingTitle.gameNameText, true);
 
-    OPTIONAL_SCENE_FIELDS(socialPanel, allButtonPanel, all_newButtonPanel, loadingPanel, modeViewObject);
-    OPTIONAL_SCENE_FIELDS(triggerAds, noAdNotice, freeCoinExclaimationMark, dailyRewardsExclaimationMark,
-                          season_dailyRewardsExclaimationMark, strip_ExclaimationMark, giftObject, removeAdsButton,
-                          newChallangeSymbol, madeInIndiaButton, InboxObj, onMenuInboxExclaim, friendExclaimMark,
-                          inboxExclaimMark);
+    OPTIONAL_SCENE_FIELDS(socialPanel, loadingPanel, modeViewObject);
+    // The home screen has a bottom bar in place of a menu of all the buttons, which layouts may yet bring back.
+    SCENE_FEATURES(allButtonPanel, all_newButtonPanel);
+    OPTIONAL_SCENE_FIELDS(triggerAds, noAdNotice, freeCoinExclaimationMark, dailyRewardsExclaimationMark, giftObject,
+                          removeAdsButton, newChallangeSymbol, madeInIndiaButton, InboxObj, onMenuInboxExclaim,
+                          friendExclaimMark, inboxExclaimMark);
     OPTIONAL_SCENE_FIELDS(profilePopUP, delete_profile, countryImageSettings, noteTextObject, noteTextFrameObject,
                           playerFBLoginButton, playerGOOGLELoginButton);
     OPTIONAL_SCENE_FIELDS(itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup,
-                          boardConformationPopup, invitePopUP, invitePopup, ChallengeModeSelectionPanel,
-                          challengesRulesPanel, newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel);
+                          boardConformationPopup, invitePopUP, invitePopup, newPositionPopUP, allLeaguePopUP,
+                          SeasonPanel, SeasonPopupPanel);
     OPTIONAL_SCENE_FIELDS(InviteRewardprofilePic, inviteNameAcceptedText, inviteTextCoinsReward, inviteTextGemsReward);
 }
 

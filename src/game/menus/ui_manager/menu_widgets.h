@@ -64,8 +64,8 @@ struct MenuWidgets {
     std::vector<Ref<ParticleSystem>> shineImageOnButton;
     std::vector<Ref<Node>> triggerAds;
     Ref<Node> noAdNotice;
-    Ref<Node> freeCoinExclaimationMark, dailyRewardsExclaimationMark, season_dailyRewardsExclaimationMark;
-    Ref<Node> strip_ExclaimationMark, giftObject, removeAdsButton, newChallangeSymbol, madeInIndiaButton;
+    Ref<Node> freeCoinExclaimationMark, dailyRewardsExclaimationMark;
+    Ref<Node> giftObject, removeAdsButton, newChallangeSymbol, madeInIndiaButton;
     Ref<Node> InboxObj, onMenuInboxExclaim;
     /// Marks that something waits in the social inbox: on the friends screen's two ways to it.
     Ref<Node> friendExclaimMark, inboxExclaimMark;
@@ -109,7 +109,7 @@ struct MenuWidgets {
 
     // Popups that other subsystems fill
     Ref<Node> itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup, boardConformationPopup;
-    Ref<Node> invitePopUP, invitePopup, ChallengeModeSelectionPanel, challengesRulesPanel;
+    Ref<Node> invitePopUP, invitePopup;
     Ref<Image> InviteRewardprofilePic;
     Ref<Label> inviteNameAcceptedText, inviteTextCoinsReward, inviteTextGemsReward;
     Ref<Node> newPositionPopUP, allLeaguePopUP, SeasonPanel, SeasonPopupPanel;

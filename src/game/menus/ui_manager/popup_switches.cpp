@@ -109,10 +109,6 @@ void UIManager::Open_UsersNotFoundPopup(bool open) {
     widgets->usersNotExist->setActive(open);
 }
 
-void UIManager::openChallengesRulesPanel() {
-    setShown(widgets->challengesRulesPanel, true);
-}
-
 void UIManager::Active_DeActiveStrikerSkin(bool show) {
     setShown(strikerSkinObject, show);
 }

@@ -4,6 +4,7 @@
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/loading_manager.h"
 #include "game/core/preference_keys.h"
+#include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/events/event_constants.h"
 #include "game/items/booster_handler.h"
 #include "game/items/striker_store_data.h"
@@ -150,12 +151,27 @@ void UIManager::showFirstDuePrompt() {
     } else if (LeagueDataHandler::instance->isCanICallGetLeagueLeaderboard && player().isLeagueSystemActive) {
         queueRequest(HTTP_STATE::GET_LEAGUE_LEADERBOARD);
     } else if (isRateUsDue()) {
-        storeNumber(menu_keys::rateUsShown, 1);
-        ActiveRateUsPopup(true);
+        startTask(rateUsWait, offerRateUs());
     } else {
         RewardManager::getTime();
         SecondTimeRewardShow();
     }
+}
+
+Task UIManager::offerRateUs() {
+    // What opens along with the menu, such as the chest of a won level on the map, is up after a frame.
+    co_await nextFrame();
+    co_await until([this] { return !isRewardShowing(); });
+    if (!isRateUsDue())
+        co_return;
+    storeNumber(menu_keys::rateUsShown, 1);
+    ActiveRateUsPopup(true);
+}
+
+bool UIManager::isRewardShowing() const {
+    const bool chestIsOpen = TimerChallengeRewardUI::Instance && TimerChallengeRewardUI::Instance->isActive();
+    return chestIsOpen || currentState == DailyRewardPanel || currentState == FreeCoinPanel || isUp(giftPopup) ||
+           isUp(widgets->invitePopup) || isUp(widgets->newPositionPopUP);
 }
 
 void UIManager::startItemHelp() {
@@ -223,6 +239,9 @@ Task UIManager::startAdsLocadingTimer() {
     goTo(mainMenuPanel);
     if (isItemHelpDue())
         startItemHelp();
+    // The day's reward may have been counted while the menu was loading, when it could not open.
+    else if (RewardManager::SERVER_TIME_READY)
+        FirstTimeRewardShow();
 }
 
 void UIManager::DirectMoveOnBackKey() {

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/backend/http_request.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/replies/rankings.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/string_constants.h"
@@ -31,10 +32,10 @@ LeagueDataHandler& leagues() {
 } // namespace
 
 void LeaderBoardDataManager::describe(Fields& fields) {
-    SCENE_FIELDS(LeaderBoardPanel, mainButton, errorText, lists, loadingPanel, mainPanel, prevLeague, currLeague,
-                 parent, positionDataPrefab, promotionPrefab, prevLeagueCoinRewardImage, prevLeagueGemsRewardImage,
-                 claimButton, OkButton, prevLeagueSymbolArray, currLeagueSymbolArray, titleTimerText,
-                 prevLeagueLevelText, prevLeagueRankText, prevLeagueRewardText, currLeagueLevelText,
+    SCENE_FIELDS(LeaderBoardPanel, mainButton, errorText, errorMessage, lists, loadingPanel, mainPanel, prevLeague,
+                 currLeague, parent, positionDataPrefab, promotionPrefab, prevLeagueCoinRewardImage,
+                 prevLeagueGemsRewardImage, claimButton, OkButton, prevLeagueSymbolArray, currLeagueSymbolArray,
+                 titleTimerText, prevLeagueLevelText, prevLeagueRankText, prevLeagueRewardText, currLeagueLevelText,
                  currLeagueTimerText, mineRows);
     SCENE_HANDLER(selectTab);
     SCENE_HANDLER(Button_ClaimReward);
@@ -57,7 +58,8 @@ void LeaderBoardDataManager::selectTab(int tab) {
     for (std::size_t i = 0; i < mainButton.size(); ++i)
         setInteractable(mainButton[i], static_cast<int>(i) != tab);
     reset();
-    if (GlobalInfo::CheckInternetConnectionNew() && PlayerProfileManager::instance->isUserPresent()) {
+    const bool online = GlobalInfo::CheckInternetConnectionNew();
+    if (online && PlayerProfileManager::instance->isUserPresent()) {
         loadingPanel->setActive(true);
         static constexpr HTTP_STATE operations[] = {HTTP_STATE::UPDATE_TODAY_LEADERBOARD,
                                                     HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_LB,
@@ -67,7 +69,13 @@ void LeaderBoardDataManager::selectTab(int tab) {
     }
     LeaderBoardPanel[static_cast<std::size_t>(tab)]->setActive(true);
     loadingPanel->setActive(false);
-    errorText[static_cast<std::size_t>(tab)]->setActive(true);
+    showError(static_cast<Tab>(tab), online ? "Leaderboard_NoProfile" : "CHECK_YOUR_INTERNET_CONNECTION");
+}
+
+void LeaderBoardDataManager::showError(Tab tab, std::string_view textKey) {
+    const auto index = static_cast<std::size_t>(tab);
+    StringConstants::setString(errorMessage[index], StringConstants::text(textKey));
+    errorText[index]->setActive(true);
     if (tab == MyLeague)
         mainPanel->setActive(false);
 }
@@ -91,7 +99,7 @@ std::vector<Ref<PositionDataAssigner>>& LeaderBoardDataManager::rowsOf(Tab tab) 
     return tab == Today ? todayRows : tab == World ? worldRows : leagueRows;
 }
 
-void LeaderBoardDataManager::ActiveLeaderBoard(int tab, bool error) {
+void LeaderBoardDataManager::ActiveLeaderBoard(int tab, FetchFault fault) {
     if (tab < Today || tab > World)
         return;
     loadingPanel->setActive(false);
@@ -99,12 +107,9 @@ void LeaderBoardDataManager::ActiveLeaderBoard(int tab, bool error) {
     LeaderBoardPanel[static_cast<std::size_t>(tab)]->setActive(true);
     if (tab != currentTabSelected)
         return;
-    if (error) {
-        errorText[static_cast<std::size_t>(tab)]->setActive(true);
-        if (tab == MyLeague)
-            mainPanel->setActive(false);
-        return;
-    }
+    if (fault != FetchFault::none)
+        return showError(static_cast<Tab>(tab),
+                         fault == FetchFault::refused ? "Leaderboard_Refused" : "Cant_Connect_msg");
     if (tab != MyLeague)
         return AssignCoinBoard(static_cast<Tab>(tab));
     mainPanel->setActive(true);

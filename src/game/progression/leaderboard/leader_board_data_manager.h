@@ -8,6 +8,7 @@ namespace game {
 
 class PositionDataAssigner;
 struct LeaderBoardPlayerData;
+enum class FetchFault;
 
 /// The leaderboard screen: today's coins, the player's league and the world's coins. Each tab fetches its rows when
 /// chosen, shows a wait ring meanwhile and its error text if the fetch cannot be made or fails. The league tab shows
@@ -24,7 +25,7 @@ public:
     void describe(Fields& fields) override;
     void selectTab(int tab);
     /// A tab's fetch has ended.
-    void ActiveLeaderBoard(int tab, bool error);
+    void ActiveLeaderBoard(int tab, FetchFault fault);
 
 private:
     void onEnable() override;
@@ -32,6 +33,8 @@ private:
     void onPhysicsStep() override;
 
     void reset();
+    /// The tab's error block, with the text that says what went wrong.
+    void showError(Tab tab, std::string_view textKey);
     void AssignCoinBoard(Tab tab);
     void AssignMyLeagueLeaderBoard();
     void ClearData();
@@ -43,6 +46,8 @@ private:
     std::vector<Ref<PositionDataAssigner>>& rowsOf(Tab tab);
 
     std::vector<Ref<Node>> LeaderBoardPanel, mainButton, errorText, lists;
+    /// The texts of the error blocks, by tab.
+    std::vector<Ref<Label>> errorMessage;
     Ref<Node> loadingPanel, mainPanel, prevLeague, currLeague, parent, positionDataPrefab, promotionPrefab;
     Ref<Node> prevLeagueCoinRewardImage, prevLeagueGemsRewardImage, claimButton, OkButton;
     std::vector<Ref<Node>> prevLeagueSymbolArray, currLeagueSymbolArray;

@@ -29,7 +29,7 @@ TaskDesigner* engineOf() {
 
 void DailyTaskManager::describe(Fields& fields) {
     SCENE_FIELDS(FilledDots, txtTimeRemaing, QuestHolder, rowTemplate, CliamText, RewardValueText);
-    OPTIONAL_SCENE_FIELDS(DebugButton, RewardValue);
+    OPTIONAL_SCENE_FIELDS(RewardValue);
     SCENE_HANDLER(ClaimSpecialGift);
     SCENE_HANDLER(OnDebugClicked);
     SCENE_HANDLER(OnClickBack);

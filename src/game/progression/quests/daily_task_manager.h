@@ -33,7 +33,6 @@ private:
     Ref<Node> rowTemplate;
     Ref<Label> CliamText;
     Ref<Label> RewardValueText;
-    Ref<Node> DebugButton;
     int RewardValue = 3; ///< Gems of the gift.
 };
 

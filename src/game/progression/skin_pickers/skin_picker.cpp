@@ -3,6 +3,8 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/events/event.h"
+#include "game/events/event_handler.h"
 #include "game/events/event_reward_handler.h"
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
@@ -17,6 +19,16 @@ using namespace menu_access;
 
 SCENE_COMPONENT(StrikerSkinSelectionHandler);
 SCENE_COMPONENT(PuckSkinSelectionhandler);
+
+namespace {
+
+std::string eventTimeOf(int slot) {
+    if (!EventHandler::Instance || slot < 0 || slot >= std::ssize(EventHandler::Instance->getEvents()))
+        return {};
+    return EventHandler::Instance->getEventAtIndex(slot).getEventTime(false);
+}
+
+} // namespace
 
 void SkinPickerEntry::describe(Fields& fields) {
     SCENE_FIELDS(entry, name, icon, checkMarkImage, defaultText, timeRemainingText, timeRemainingAcText);
@@ -34,11 +46,17 @@ void SkinPicker::onEnable() {
             if (each.ID >= 0 && !each.isEvent)
                 each.timeRemainingAcText->setText(time);
     });
+    EventHandler::eventTimerUpdate.connect(*this, [this](int slot, const std::string& time) {
+        for (const SkinPickerEntry& each : entries)
+            if (each.isEvent && each.eventId == slot)
+                StringConstants::setString(each.timeRemainingAcText, time);
+    });
     AssignObject();
 }
 
 void SkinPicker::onDisable() {
     SeasonHandler::seasonTimerEvent.disconnect(*this);
+    EventHandler::eventTimerUpdate.disconnect(*this);
     for (SkinPickerEntry& each : entries) {
         each.name->setText("");
         if (each.type)
@@ -53,7 +71,7 @@ void SkinPicker::onDisable() {
 
 void SkinPicker::AssignObject() {
     const Selected item = selected();
-    std::vector<Look> shown{{-1, item.icon, item.name, false}};
+    std::vector<Look> shown{{.icon = item.icon, .name = item.name}};
     for (Look& look : looks())
         shown.push_back(std::move(look));
     const std::string& time = SeasonHandler::instance->TimerValue();
@@ -65,13 +83,14 @@ void SkinPicker::AssignObject() {
         const Look& look = shown[i];
         each.ID = look.id;
         each.isEvent = look.isEvent;
+        each.eventId = look.eventId;
         StringConstants::setString(each.name, look.id < 0 ? look.name : StringConstants::getLocalisedName(look.name));
         if (each.type)
             each.type->setText(item.type);
         each.icon->picture = look.icon;
         each.defaultText->setActive(look.id < 0);
-        each.timeRemainingText->setActive(look.id >= 0 && !look.isEvent);
-        each.timeRemainingAcText->setText(time);
+        each.timeRemainingText->setActive(look.id >= 0);
+        StringConstants::setString(each.timeRemainingAcText, look.isEvent ? eventTimeOf(look.eventId) : time);
         each.checkMarkImage->setActive(item.skinValue == look.id);
     }
 }
@@ -99,7 +118,8 @@ std::vector<SkinPicker::Look> StrikerSkinSelectionHandler::looks() const {
     for (const WonSkins* source : {static_cast<const WonSkins*>(&*SeasonHandler::instance),
                                    static_cast<const WonSkins*>(EventRewardHandler::getInstance())})
         for (const StrikerSkin& skin : source->strikerSkinList)
-            found.push_back({skin.id, skin.strikerIcon, skin.strikerName, source != &*SeasonHandler::instance});
+            found.push_back(
+                {skin.id, skin.strikerIcon, skin.strikerName, source != &*SeasonHandler::instance, skin.eventId});
     return found;
 }
 
@@ -122,7 +142,8 @@ std::vector<SkinPicker::Look> PuckSkinSelectionhandler::looks() const {
     for (const WonSkins* source : {static_cast<const WonSkins*>(&*SeasonHandler::instance),
                                    static_cast<const WonSkins*>(EventRewardHandler::getInstance())})
         for (const PuckSkin& skin : source->puckSkinList)
-            found.push_back({skin.id, skin.pucksMultiIcon, skin.puckName, source != &*SeasonHandler::instance});
+            found.push_back(
+                {skin.id, skin.pucksMultiIcon, skin.puckName, source != &*SeasonHandler::instance, skin.eventId});
     return found;
 }
 

@@ -22,6 +22,8 @@ struct SkinPickerEntry {
     /// -1 is the item's own look.
     int ID = -1;
     bool isEvent = false;
+    /// The slot of the event whose countdown an event's skin shows.
+    int eventId = -1;
 };
 
 /// Lists the selected item's own look, then the season's skins won, then the events'; the choice is kept at once.
@@ -37,6 +39,7 @@ protected:
         Picture icon;
         std::string name;
         bool isEvent = false;
+        int eventId = -1;
     };
     struct Selected {
         std::string name;
