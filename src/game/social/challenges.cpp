@@ -45,19 +45,25 @@ Task SocialNetworkHandler::corrSendGiftAsItem(SocialData receiver, CHALLENGE_STA
     push.hidePopup();
 }
 
-Task SocialNetworkHandler::consumeChallengesOf(int senderId) {
+Task SocialNetworkHandler::consumeChallengesOf(int senderId, std::function<void(bool)> done) {
     std::vector<int> challenges;
-    co_await callreceivedGiftAPI([&](const std::vector<SocialData>& inbox) {
-        for (const SocialData& gift : inbox)
-            if (gift.userId == senderId && gift.giftId == GIFT_ITEM_TYPE::CHALLENGE)
-                challenges.push_back(gift.giftAutoId);
-    });
-    if (challenges.empty())
-        co_return;
-    co_await callConsumeGiftAPI(challenges);
-    std::erase_if(inboxGiftsList, [&](const SocialData& gift) {
-        return gift.userId == senderId && gift.giftId == GIFT_ITEM_TYPE::CHALLENGE;
-    });
+    bool fetched = false;
+    co_await callreceivedGiftAPI(
+        [&](const std::vector<SocialData>& inbox) {
+            for (const SocialData& gift : inbox)
+                if (gift.userId == senderId && gift.giftId == GIFT_ITEM_TYPE::CHALLENGE)
+                    challenges.push_back(gift.giftAutoId);
+        },
+        [&](bool error) { fetched = !error; });
+    bool consumed = fetched;
+    if (fetched && !challenges.empty())
+        co_await callConsumeGiftAPI(challenges, [&](bool ok) { consumed = ok; });
+    if (consumed)
+        std::erase_if(inboxGiftsList, [&](const SocialData& gift) {
+            return gift.userId == senderId && gift.giftId == GIFT_ITEM_TYPE::CHALLENGE;
+        });
+    if (done)
+        done(consumed);
 }
 
 } // namespace game

@@ -23,13 +23,14 @@ bool isChallenge(const SocialData& data) {
     return data.giftId == GIFT_ITEM_TYPE::CHALLENGE;
 }
 
-/// A challenge is answered by its push; the row goes at once.
-void dropChallengesOf(int senderId) {
-    std::erase_if(SocialNetworkHandler::Instance->inboxGiftsList, [senderId](const SocialData& gift) {
-        return gift.userId == senderId && gift.giftId == GIFT_ITEM_TYPE::CHALLENGE;
-    });
-    if (SocialManager::Instance)
-        SocialManager::Instance->onReceivedGifts();
+/// What an answer of the row comes to: the row's own result, or the screen's notice once the row is gone.
+std::function<void(bool)> answerOf(InboxFriends* row) {
+    return [row = Ref<InboxFriends>(row)](bool ok) {
+        if (row)
+            row->onAcceptORreject(ok);
+        else if (SocialManager::Instance)
+            SocialManager::Instance->setActiveNetErrorMsg(!ok);
+    };
 }
 
 } // namespace
@@ -46,8 +47,8 @@ void InboxFriends::describe(Fields& fields) {
         if (isRequest) {
             screen->onApproveFriend(this);
         } else if (isChallenge(friendData_)) {
-            PushHandler::Instance->onAcceptChallenge_Inbox(playerId());
-            dropChallengesOf(playerId());
+            screen->showLoading(true);
+            PushHandler::Instance->onAcceptChallenge_Inbox(playerId(), answerOf(this));
         } else {
             screen->onGiftAcceptReject(this);
         }
@@ -58,16 +59,11 @@ void InboxFriends::describe(Fields& fields) {
             return;
         setAnswersInteraction(false);
         if (isChallenge(friendData_)) {
-            PushHandler::Instance->onDeclineChallenge_Inbox(playerId());
-            dropChallengesOf(playerId());
+            screen->showLoading(true);
+            PushHandler::Instance->onDeclineChallenge_Inbox(playerId(), answerOf(this));
             return;
         }
-        screen->onClickUnfriend(playerId(), [row = Ref<InboxFriends>(this)](bool ok) {
-            if (row)
-                row->onAcceptORreject(ok);
-            else if (SocialManager::Instance)
-                SocialManager::Instance->setActiveNetErrorMsg(!ok);
-        });
+        screen->onClickUnfriend(playerId(), answerOf(this));
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,9 +76,9 @@ public:
     void onClickReject();
     void onClickPlayNow();
     void onClickChallenge();
-    /// The inbox's answers to the challenge of `senderId`.
-    void onAcceptChallenge_Inbox(int senderId);
-    void onDeclineChallenge_Inbox(int senderId);
+    /// The inbox's answers to the challenge of `senderId`; `answered` hears whether the answer went out.
+    void onAcceptChallenge_Inbox(int senderId, std::function<void(bool)> answered);
+    void onDeclineChallenge_Inbox(int senderId, std::function<void(bool)> answered);
     void setUIForRandomPopUp(const PlayerInfo& info, RANDOM_CHALLENGE_POPUP kind);
     /// Hides the popup and forgets the one that waits for its turn: both speak of a previous account's players.
     void dropPopups();
@@ -91,8 +92,9 @@ private:
     Task showRandomPopup(PlayerInfo info, RANDOM_CHALLENGE_POPUP kind);
     std::string receivedPlayerName;
     void setPushUserData(const std::string& name, const std::string& pictureUrl, int picture, int xpLevel);
-    Task acceptChallenge(int senderId);
-    Task declineChallenge(int senderId);
+    Task acceptChallenge(int senderId, std::function<void(bool)> answered = {});
+    Task declineChallenge(int senderId, std::function<void(bool)> answered = {});
+    Task answerChallenge(int senderId, NOTIFY_TYPE answer, CHALLENGE_STATE state, std::function<void(bool)> answered);
     Task holdPlayNow(int senderId, NOTIFY_TYPE shown, CHALLENGE_STATE state);
     void startChallengeMatch();
 

@@ -275,30 +275,39 @@ void PushHandler::onClickReject() {
     hidePopup();
 }
 
-void PushHandler::onAcceptChallenge_Inbox(int senderId) {
+void PushHandler::onAcceptChallenge_Inbox(int senderId, std::function<void(bool)> answered) {
     receivedPlayerId = senderId;
-    startTask(acceptChallenge(senderId));
+    startTask(acceptChallenge(senderId, std::move(answered)));
 }
 
-void PushHandler::onDeclineChallenge_Inbox(int senderId) {
-    startTask(declineChallenge(senderId));
+void PushHandler::onDeclineChallenge_Inbox(int senderId, std::function<void(bool)> answered) {
+    startTask(declineChallenge(senderId, std::move(answered)));
 }
 
-/// Each answer keeps the sender it began with, whatever arrives while it waits.
-Task PushHandler::acceptChallenge(int senderId) {
-    co_await SocialNetworkHandler::Instance->consumeChallengesOf(senderId);
-    sentPlayerId = senderId;
-    challengeState = CHALLENGE_STATE::ACCEPT_CHALLENGE;
-    sendPushNotification(NOTIFY_TYPE::CHALLENGE_ACCEPTED, 0, GIFT_ITEM_TYPE::NONE, challengeState);
+/// Each answer keeps the sender it began with, whatever arrives while it waits. The challenger hears an answer only
+/// once it is taken by the backend, so that one that failed can be given again.
+Task PushHandler::acceptChallenge(int senderId, std::function<void(bool)> answered) {
+    co_await answerChallenge(senderId, NOTIFY_TYPE::CHALLENGE_ACCEPTED, CHALLENGE_STATE::ACCEPT_CHALLENGE,
+                             std::move(answered));
 }
 
-Task PushHandler::declineChallenge(int senderId) {
-    co_await SocialNetworkHandler::Instance->consumeChallengesOf(senderId);
-    sentPlayerId = senderId;
-    challengeState = CHALLENGE_STATE::NONE;
-    sendPushNotification(NOTIFY_TYPE::CHALLENGE_DECLINED, 0, GIFT_ITEM_TYPE::NONE, CHALLENGE_STATE::NONE);
+Task PushHandler::declineChallenge(int senderId, std::function<void(bool)> answered) {
+    co_await answerChallenge(senderId, NOTIFY_TYPE::CHALLENGE_DECLINED, CHALLENGE_STATE::NONE, std::move(answered));
     if (SocialManager::Instance)
         SocialManager::Instance->refreshLists();
+}
+
+Task PushHandler::answerChallenge(int senderId, NOTIFY_TYPE answer, CHALLENGE_STATE state,
+                                  std::function<void(bool)> answered) {
+    bool consumed = false;
+    co_await SocialNetworkHandler::Instance->consumeChallengesOf(senderId, [&consumed](bool ok) { consumed = ok; });
+    if (consumed) {
+        sentPlayerId = senderId;
+        challengeState = state;
+        sendPushNotification(answer, 0, GIFT_ITEM_TYPE::NONE, state);
+    }
+    if (answered)
+        answered(consumed);
 }
 
 /// Play now moves the challenge on. The challenger, on the answer, opens a room of a new name and tells the other; the

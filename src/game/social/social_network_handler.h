@@ -150,8 +150,9 @@ public:
     void giftSentResponseHandle() {}
     /// Sends a challenge, and tells the receiver at once.
     Task corrSendGiftAsItem(SocialData receiver, CHALLENGE_STATE state);
-    /// Answers every challenge of that sender on the backend, and only his challenges.
-    Task consumeChallengesOf(int senderId);
+    /// Answers every challenge of that sender on the backend, and only his challenges; `done` hears whether they are
+    /// answered (none left is answered too). On a failure they stay in the inbox.
+    Task consumeChallengesOf(int senderId, std::function<void(bool)> done = {});
 
 private:
     void onCreate() override;

@@ -31,12 +31,18 @@ protected:
     void asksMe(int other) {
         askBackend(ADD_CUSTOM_FRIENDS, {{"userId", other}, {"friendId", userId()}, {"mode", "Guest"}});
     }
+    void sendsMe(int other, int giftId, Json information) {
+        askBackend(SEND_GIFT, {{"userId", other},
+                               {"toUserId", Json::array({userId()})},
+                               {"giftId", giftId},
+                               {"giftOtherInformation", std::move(information)}});
+    }
     void sendsMeCoins(int other, int amount) {
-        askBackend(SEND_GIFT,
-                   {{"userId", other},
-                    {"toUserId", Json::array({userId()})},
-                    {"giftId", 1},
-                    {"giftOtherInformation", Json::object({{"giftAmount", amount}, {"playerName", "Chandra"}})}});
+        sendsMe(other, 1, Json::object({{"giftAmount", amount}, {"playerName", "Chandra"}}));
+    }
+    void befriends(int other) {
+        asksMe(other);
+        askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", other}});
     }
 
     void openInbox() {
@@ -84,8 +90,7 @@ TEST_F(SocialScreen, WithTheNetworkOffEachStepSaysSoPaysNothingAndWorksOnARetry)
     const int bala = newPlayer("Bala");
     // A friend already: only friends can send gifts.
     const int chandra = newPlayer("Chandra");
-    asksMe(chandra);
-    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", chandra}});
+    befriends(chandra);
     asksMe(asha);
     asksMe(bala);
     sendsMeCoins(chandra, 500);
@@ -147,6 +152,38 @@ TEST_F(SocialScreen, WithTheNetworkOffEachStepSaysSoPaysNothingAndWorksOnARetry)
     EXPECT_TRUE(canTap("AddFriend"));
     search(999'999);
     EXPECT_TRUE(shows("user not found"));
+}
+
+TEST_F(SocialScreen, AChallengeIsAnsweredOnlyOnceTheBackendTakesTheAnswer) {
+    const int dev = newPlayer("Dev");
+    befriends(dev);
+    sendsMe(dev, 3, Json::object({{"playerName", "Dev"}, {"gameType", 1}, {"challengeState", 1}}));
+    openInbox();
+    ASSERT_TRUE(showsSomewhere("Has challenged you"));
+    const auto challenged = [] {
+        return std::ranges::any_of(SocialNetworkHandler::Instance->inboxGiftsList,
+                                   [](const SocialData& each) { return each.giftId == GIFT_ITEM_TYPE::CHALLENGE; });
+    };
+
+    setNetwork(false);
+    for (const char* answer : {"Refuse", "Accept"}) {
+        tap(answer);
+        wait(1);
+        expectNetworkError(answer);
+        EXPECT_TRUE(showsSomewhere("Has challenged you")) << answer << ": the row stays";
+        EXPECT_TRUE(challenged()) << answer;
+        EXPECT_TRUE(canTap(answer)) << answer << ": and can be tried again";
+    }
+    setNetwork(true);
+    tap("Refuse");
+    EXPECT_TRUE(loading()) << "while the answer is out";
+    wait(2);
+    EXPECT_FALSE(loading());
+    EXPECT_FALSE(shows("Network Error"));
+    EXPECT_FALSE(showsSomewhere("Has challenged you"));
+    EXPECT_FALSE(challenged());
+    openInbox();
+    EXPECT_FALSE(showsSomewhere("Has challenged you")) << "answered on the backend";
 }
 
 TEST_F(SocialScreen, ShowsTheOwnIdAndFindsOnlyWhatCanBeAsked) {
