@@ -22,8 +22,6 @@ SCENE_COMPONENT(SocialPopUpHandler);
 
 void GiftPopUpData::describe(Fields& fields) {
     SCENE_FIELDS(playerNameTxt, diamondAmtTxt, coinAmtTxt, playerPic, playerFrame, diamondGiftButton, coinsGiftButton);
-    // A note after the offer's caption, where the layout has room for one.
-    OPTIONAL_SCENE_FIELDS(notesTxt);
     fields.handler("GiftCoins", [this] { send(GIFT_ITEM_TYPE::COINS); });
     fields.handler("GiftGems", [this] { send(GIFT_ITEM_TYPE::DIAMONDS); });
     SCENE_HANDLER(onClickBackBtn);
@@ -32,8 +30,6 @@ void GiftPopUpData::describe(Fields& fields) {
 void GiftPopUpData::setGIftOptionData(Ref<ChallengableFriends> row, const GiftOptionsData& data) {
     row_ = row;
     playerNameTxt->setPlainText(data.playerName);
-    if (notesTxt)
-        notesTxt->setPlainText(": " + data.playerName);
     const Picture avatar = PlayerProfileManager::instance->getAvatar(data.playerImageValue);
     playerPic->picture = avatar;
     if (data.playerImageValue == PictureValue::socialPicture)

@@ -34,7 +34,7 @@ private:
     void onClickBackBtn();
 
     Ref<ChallengableFriends> row_;
-    Ref<Label> playerNameTxt, notesTxt, diamondAmtTxt, coinAmtTxt;
+    Ref<Label> playerNameTxt, diamondAmtTxt, coinAmtTxt;
     Ref<Image> playerPic, playerFrame;
     Ref<Button> diamondGiftButton, coinsGiftButton;
 };
