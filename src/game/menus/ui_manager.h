@@ -362,7 +362,6 @@ private:
 
     // back_key.cpp
     bool backFromOffer();
-    bool backFromLeaguePopup();
     bool backFromPopup();
     bool backFromNotice();
     /// The popups that declare their layer in their files.

@@ -7,6 +7,7 @@
 #include "game/menus/facets/match_choice.h"
 #include "game/menus/facets/navigation.h"
 #include "game/menus/facets/offers.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/menus/scroll_sanp.h"
 #include "host/headless/headless_host.h"
 #include "platform/json.h"
@@ -179,6 +180,21 @@ TEST_F(Navigation, TheBackKeyAtHomeFirstClosesACountryListLeftOpenOverIt) {
     EXPECT_FALSE(shows("Select Country"));
     EXPECT_FALSE(canTap("Quit")) << "the quit question waits for the next press";
     EXPECT_EQ(screen(), mainMenuPanel);
+}
+
+TEST_F(Navigation, TheBackKeyClosesTheLadderOverTheNewPositionFirstThenThePosition) {
+    launchAtHome();
+    MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(true);
+    tap("ViewAllLeagues");
+    const auto up = [](std::string_view popup) { return findNode(popup)->isShown(); };
+    ASSERT_TRUE(up("AllLeagues"));
+    back();
+    EXPECT_FALSE(up("AllLeagues"));
+    ASSERT_TRUE(up("NewPosition"));
+    back();
+    EXPECT_FALSE(up("NewPosition"));
+    EXPECT_EQ(screen(), mainMenuPanel);
+    EXPECT_FALSE(canTap("Quit")) << "each press closes one layer";
 }
 
 TEST_F(Navigation, ARoomCodeNeedsSixCharactersAndIsRemembered) {

@@ -31,9 +31,8 @@ void UIManager::Button_Back() {
         return;
     VivoxVoiceManager::same_Match_Continue = false;
 
-    const bool taken = backFromLeaguePopup() || backFromPopup() || backFromDeclared(BackLayer::popup) ||
-                       !isTutorialDone() || showingHelpForItems || backFromNotice() ||
-                       backFromDeclared(BackLayer::notice);
+    const bool taken = backFromPopup() || backFromDeclared(BackLayer::popup) || !isTutorialDone() ||
+                       showingHelpForItems || backFromNotice() || backFromDeclared(BackLayer::notice);
     if (taken || backFromScreen())
         backKeyPressed = false;
 }
@@ -57,21 +56,6 @@ bool UIManager::backFromDeclared(BackLayer layer) {
         if (popup && popup->layer == layer && popup->takeBack())
             return true;
     return false;
-}
-
-bool UIManager::backFromLeaguePopup() {
-    if (isUp(widgets->allLeaguePopUP)) {
-        handleAllLeagueAsPopup(false);
-        return true;
-    }
-    if (!isUp(widgets->newPositionPopUP))
-        return false;
-    if (isUp(closeButtonNewPositionPopUP)) {
-        handleNewPositionAsPopup(false);
-        if (currentState == mainMenuPanel)
-            RewardManager::getTime();
-    }
-    return true;
 }
 
 bool UIManager::backFromPopup() {

@@ -3,9 +3,12 @@
 #include "engine/scene/fields.h"
 #include "game/match/game_manager.h"
 #include "game/menus/audio_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/facets/season_panels.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/league_data_handler.h"
+#include "game/progression/leagues/league_ladder.h"
+#include "game/progression/reward_manager.h"
 
 namespace game {
 
@@ -16,6 +19,7 @@ void NewPositionHandler::describe(Fields& fields) {
     NewPositionView::describe(fields);
     SCENE_HANDLER(Button_ViewAllLeague);
     SCENE_HANDLER(Button_Close);
+    SCENE_HANDLER(OnBackPressed);
 }
 
 void NewPositionHandler::allowLeaving(bool allowed) {
@@ -32,6 +36,18 @@ void NewPositionHandler::Button_Close() {
     if (!MenuSeasonPanels::instance->closeButtonNewPositionPopUP->isActive())
         return;
     MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(false);
+}
+
+void NewPositionHandler::OnBackPressed() {
+    if (AllLeagueDataHandler::instance && AllLeagueDataHandler::instance->node().isActive()) {
+        MenuSeasonPanels::instance->Active_DeActiveAllLeaguePopup(false);
+        return;
+    }
+    if (!MenuSeasonPanels::instance->closeButtonNewPositionPopUP->isActive())
+        return;
+    MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(false);
+    if (MenuNavigation::instance->currentState == GameState::mainMenuPanel)
+        RewardManager::getTime();
 }
 
 void NewPositionInGameHandler::describe(Fields& fields) {

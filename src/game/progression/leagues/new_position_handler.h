@@ -19,6 +19,8 @@ private:
     void allowLeaving(bool allowed) override;
     void Button_ViewAllLeague();
     void Button_Close();
+    /// The ladder opened over it goes first; while the previous league waits to be settled it holds the press.
+    void OnBackPressed();
 };
 
 /// The same view in the match, behind the result's league button. It shows a wait ring until the league arrives,
