@@ -63,7 +63,7 @@ void openFriends(Device& device, const char* tab) {
     device.wait(1);
 }
 
-/// Finds the other player by his id and asks him to be a friend.
+/// Finds the other player by his id and asks him to be a friend, until the screen says that the request went.
 void askToBefriend(Device& device, int other) {
     openFriends(device, "MyFriends");
     device.tap("SearchTab");
@@ -71,6 +71,7 @@ void askToBefriend(Device& device, int other) {
     device.type(std::to_string(other));
     device.tap("Search");
     device.tapSoon("AddFriend");
+    device.expectSoon("the request sent", [&] { return device.shows("Friend request has been sent"); });
 }
 
 bool listsFriend(int userId) {
@@ -96,7 +97,6 @@ TEST_F(Social, ARequestIsApprovedInTheInboxAndAGiftPaysOnceAndWaitsADay) {
 
         if (device.number == 0) {
             askToBefriend(device, other);
-            device.expectSoon("the request sent", [&] { return device.shows("Friend request has been sent"); });
             notes.put("asked", "1");
 
             notes.get(device, "approved");
@@ -204,7 +204,6 @@ TEST_F(Social, AWithdrawnRequestAndARemovedFriendLeaveBothListsAndAFriendsProfil
         // A asks and takes the request back before B answers.
         if (device.number == 0) {
             askToBefriend(device, other);
-            device.expectSoon("the request sent", [&] { return device.shows("Friend request has been sent"); });
             device.tap("FriendsTab");
             device.expectSoon("the player asked", [&] { return listsAnybody(other); });
             removeFirstRow(device);
