@@ -1,3 +1,5 @@
+#include "app/ad_stand_ins.h"
+#include "app/connections.h"
 #include "flows/menus/menu_test.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/scene_names.h"
@@ -5,6 +7,9 @@
 #include "game/menus/facets/reward_panels.h"
 #include "game/menus/facets/start_up.h"
 #include "game/progression/reward_engine.h"
+#include "game/progression/reward_manager.h"
+#include "services/backend/backend.h"
+#include "services/local_services.h"
 
 namespace game {
 namespace {
@@ -61,14 +66,25 @@ TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
     EXPECT_TRUE(waitUntil([] { return MenuNavigation::instance && screen() == DailyRewardPanel; }));
 }
 
+// The server's time comes while the menu still waits for an interstitial that is on its way, so the day's check
+// cannot open the reward then: the menu must open it when it comes up.
 TEST_F(StartUp, AReturningPlayersDailyRewardOpensOnceTheMenuIsThere) {
+    constexpr float adComesAfter = 3;
     inLaunch({}, [&] {
         app::enterMenu(*this);
         HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::WELCOME_API);
         ASSERT_TRUE(waitUntil([] { return PlayerProfileManager::instance->isUserPresent(); }));
     });
-    launch({});
-    EXPECT_TRUE(waitUntil([] { return MenuNavigation::instance && screen() == DailyRewardPanel; }, 20));
+    launch({.ads = true});
+    connections().localServices()->backend().configure(
+        platform::Json::parse(R"({"AdSettings": {"launchDelay": 0, "FormatBasedGap": []}})"));
+    const app::AdStandIns& ads = connections().ads();
+    ads.setFill(true);
+    ads.unitNetwork.delaySeconds = ads.placementNetwork.delaySeconds = adComesAfter;
+
+    ASSERT_TRUE(waitUntil([] { return RewardManager::SERVER_TIME_READY; }, 20));
+    ASSERT_FALSE(canTap("PlayOnline")) << "the day is counted before the menu is there";
+    EXPECT_TRUE(waitUntil([] { return MenuNavigation::instance && screen() == DailyRewardPanel; }, adComesAfter + 2));
 }
 
 TEST_F(StartUp, OneRewardComesUnaskedInARun) {
