@@ -28,6 +28,7 @@
 #include "game/menus/facets/item_panels.h"
 #include "game/menus/facets/navigation.h"
 #include "game/social/social_network_handler.h"
+#include "host/headless/headless_host.h"
 #include "platform/http.h"
 #include "platform/json.h"
 #include "support/game_test.h"
@@ -332,8 +333,19 @@ TEST_F(EventFlows, AnEventsSkinInThePickerCountsDownWithItsEvent) {
     MenuItemPanels::instance->Active_DeActiveStrikerSkin(true);
     wait(1.5f);
     ASSERT_TRUE(isUp("StrikerSkins/Content/Skin2/Time"));
-    EXPECT_EQ(engine::findNode("StrikerSkins/Content/Skin2/Time/Left")->get<engine::Label>()->text(),
-              slot(rotatingBoard).getEventTime(false));
+    const auto shown = [] {
+        return engine::findNode("StrikerSkins/Content/Skin2/Time/Left")->get<engine::Label>()->text();
+    };
+    const std::string opened = shown();
+    EXPECT_EQ(opened, slot(rotatingBoard).getEventTime(false));
+
+    // A day later, with the picker still open, the days left have moved on.
+    constexpr double day = 24 * 3600;
+    ASSERT_GT(slot(rotatingBoard).ServerEndTime - EventHandler::getCurrentTimeInMillis(), (day + 3600) * 1000);
+    host().clock().advance(day);
+    wait(1.5f);
+    EXPECT_NE(shown(), opened);
+    EXPECT_EQ(shown(), slot(rotatingBoard).getEventTime(false));
 }
 
 using EventLeaderboard = EventFlows;
