@@ -13,6 +13,7 @@
 #include "game/backend/leader_board_player_data.h"
 #include "game/backend/replies/rankings.h"
 #include "game/core/economy_manager.h"
+#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
@@ -29,8 +30,10 @@
 #include "game/menus/facets/navigation.h"
 #include "game/social/social_network_handler.h"
 #include "host/headless/headless_host.h"
+#include "platform/device.h"
 #include "platform/http.h"
 #include "platform/json.h"
+#include "platform/preferences.h"
 #include "support/game_test.h"
 
 #include <fmt/core.h>
@@ -79,6 +82,15 @@ protected:
     }
 
     static bool isUp(std::string_view path) { return engine::findNode(path) && engine::findNode(path)->isShown(); }
+
+    /// Every slot's run ended a moment ago.
+    static void endAllEvents() {
+        const double over = EventHandler::getCurrentTimeInMillis() - 1;
+        Json ended = Json::array();
+        for (int i = 0; i < 3; ++i)
+            ended.push(Json::object({{"ServerVersion", 2}, {"ServerStartTime", over - 1e9}, {"ServerEndTime", over}}));
+        events().setConfig(Json::object({{"CarromEventList", ended}}));
+    }
 };
 
 TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
@@ -104,17 +116,49 @@ TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
         EXPECT_TRUE(shows(name)) << name;
 
     tap("Back");
-    const double over = EventHandler::getCurrentTimeInMillis() - 1;
-    Json ended = Json::array();
-    for (int i = 0; i < 3; ++i)
-        ended.push(Json::object({{"ServerVersion", 2}, {"ServerStartTime", over - 1e9}, {"ServerEndTime", over}}));
-    events().setConfig(Json::object({{"CarromEventList", ended}}));
+    endAllEvents();
     wait(0.5f);
     EXPECT_FALSE(isUp("OpenEvents/Shine"));
     tap("OpenEvents");
     wait(0.5f);
     EXPECT_FALSE(canTap("Play0"));
     EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION")) << "offline";
+}
+
+// With no event running, the entry says why: no network, none scheduled yet, or a newer version that has them.
+TEST_F(EventFlows, WithNoEventTheEntrySaysWhyAndOffersAnUpdateWhereOneHasThem) {
+    struct Case {
+        bool online;
+        const char* versionOnServer; // null: the same as this build's
+        const char* says;
+        bool offersUpdate;
+    };
+    const Case cases[] = {
+        {false, nullptr, "CHECK YOUR INTERNET CONNECTION", false},
+        {false, "999", "CHECK YOUR INTERNET CONNECTION", false},
+        {true, nullptr, "COMING SOON", false},
+        {true, "999", "New events are now available!", true},
+    };
+    for (const Case& each : cases) {
+        inLaunch({.offline = !each.online}, [&] {
+            app::enterMenu(*this);
+            wait(1);
+            endAllEvents();
+            platform::preferences().setString(
+                "VersionOnServer", each.versionOnServer ? each.versionOnServer : platform::device().appVersion());
+            tap("OpenEvents");
+            wait(0.5f);
+            const std::string label =
+                fmt::format("online {} server {}", each.online, each.versionOnServer ? "newer" : "same");
+            EXPECT_FALSE(canTap("Play0")) << label;
+            EXPECT_TRUE(shows(each.says)) << label;
+            ASSERT_EQ(canTap("Update"), each.offersUpdate) << label;
+            if (!each.offersUpdate)
+                return;
+            tap("Update");
+            EXPECT_THAT(host().openedUrls(), testing::ElementsAre(GlobalInfo::inst->appUrl));
+        });
+    }
 }
 
 TEST_F(EventFlows, TheOnlineEventsPanelsStepAsideForTheWholeSearch) {
