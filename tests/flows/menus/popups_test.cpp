@@ -1,8 +1,14 @@
+#include "engine/scene/scenes.h"
 #include "flows/menus/menu_test.h"
+#include "game/core/player_profile_manager.h"
 #include "game/core/preference_keys.h"
+#include "game/core/scene_names.h"
 #include "game/menus/coin_adder.h"
 #include "game/menus/coin_anim_controller.h"
+#include "game/menus/facets/reward_panels.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/physics/custom_physics_manager.h"
+#include "game/progression/reward_engine.h"
 
 #include "engine/ui/screen_map.h"
 #include "game/menus/facets/item_panels.h"
@@ -70,6 +76,51 @@ TEST_F(Popups, TheEditorKeepsOnlyWhatIsConfirmedAndNoShortName) {
     tapThrough({"ConfirmProfile"});
     EXPECT_EQ(player().PlayerName(), "Asha") << "three characters, though nine bytes";
     EXPECT_EQ(player().playerImageValue, 9);
+}
+
+// A reward view that comes up with the menu holds Rate Us back until the player has closed it.
+TEST_F(Popups, RateUsWaitsUntilARewardViewThatCameWithTheMenuHasClosed) {
+    struct Case {
+        const char* view;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"daily reward", [] { MenuRewardPanels::instance->Open_DailyRewards(); }},
+        {"free coins",
+         [] {
+             storeNumber(menu_keys::freeCoinTimerRuns, 0);
+             preferences().setString(RewardEngine::IS_REWARD_COLLECT, "true");
+             setUp().isOnlyOneTimeRewardShow = false;
+             MenuRewardPanels::instance->FirstTimeRewardShow();
+         }},
+        {"surprise gift", [] { MenuRewardPanels::instance->openGiftsPopup(); }},
+        {"invitation reward",
+         [] {
+             PlayerProfileManager::giftsRecieved.push_back(
+                 {.giftId = PlayerProfileManager::GiftsRecievedData::inviteReturnGift, .giftAutoId = 1});
+             MenuRewardPanels::instance->handleAppInviteRewards();
+             PlayerProfileManager::giftsRecieved.pop_back();
+         }},
+        {"new league position",
+         [] {
+             app::joinLeague(false, 0);
+             MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(true);
+         }},
+    };
+    launchAtHome();
+    for (const Case& each : cases) {
+        preferences().deleteKey(menu_keys::rateUsShown);
+        storeNumber(preference_keys::matchesSinceRateUs, 6);
+        // The menu's start asks for Rate Us, which looks a frame later: the view comes in between.
+        engine::loadScene(scenes::mainMenu);
+        runFrames(1);
+        each.open();
+        wait(1);
+        EXPECT_FALSE(findNode("RateUs")->isShown()) << "not even under the " << each.view;
+        back();
+        EXPECT_TRUE(waitUntil([&] { return canTap("FiveStars"); }, 3)) << each.view;
+        back();
+    }
 }
 
 TEST_F(Popups, RateUsAsksAgainOnlyAfterItWasClosed) {
