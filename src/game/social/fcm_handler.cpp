@@ -50,9 +50,13 @@ void FCMHandler::onToken(const std::string& token) {
         HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE);
 }
 
+bool FCMHandler::hasNext() const {
+    return !waiting_.empty() && SocialNetworkHandler::IsAPILoaded && EnumsAndVariables::IsNotifyReceived &&
+           !EventConstants::IS_EVENT_MODE_ON;
+}
+
 bool FCMHandler::takeNext(std::map<std::string, std::string>& message) {
-    if (waiting_.empty() || !SocialNetworkHandler::IsAPILoaded || !EnumsAndVariables::IsNotifyReceived ||
-        EventConstants::IS_EVENT_MODE_ON)
+    if (!hasNext())
         return false;
     message = std::move(waiting_.front());
     waiting_.pop_front();

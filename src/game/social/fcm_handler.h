@@ -27,6 +27,8 @@ public:
 
     /// Starts the push service, once.
     void start();
+    /// Whether a message may show now.
+    bool hasNext() const;
     /// The next message that may show now, if any.
     bool takeNext(std::map<std::string, std::string>& message);
 

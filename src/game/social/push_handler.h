@@ -85,6 +85,9 @@ public:
 
 private:
     void onCreate() override;
+    void onEnable() override;
+    Task receivePushes();
+    TaskHandle receiving;
     void setNotifyTitleBody(NOTIFY_TYPE type, std::int64_t amount, GIFT_ITEM_TYPE gift);
     platform::Json requestBody(platform::Json additionalData) const;
     platform::Json senderData() const;

@@ -31,7 +31,6 @@ SCENE_COMPONENT(PushHandler);
 namespace {
 
 constexpr float slideSeconds = 0.35f;
-constexpr float receiveSeconds = 0.25f;
 
 struct ReceivedPush {
     int senderId = 0;
@@ -150,11 +149,21 @@ void PushHandler::onCreate() {
     challengeState = CHALLENGE_STATE::NONE;
     FCMHandler::instance->start();
     SocialNetworkHandler::OnInfoReceived.connect(*this, &PushHandler::setUIForRandomPopUp);
-    callEvery(receiveSeconds, receiveSeconds, [this] {
+}
+
+void PushHandler::onEnable() {
+    if (Instance == this)
+        restartTask(receiving, receivePushes());
+}
+
+// It waits without waking, so that a screen at rest draws nothing for it.
+Task PushHandler::receivePushes() {
+    for (;;) {
+        co_await until([] { return FCMHandler::instance->hasNext(); });
         std::map<std::string, std::string> message;
         if (FCMHandler::instance->takeNext(message))
             onMessageReceived(message);
-    });
+    }
 }
 
 void PushHandler::onMessageReceived(const std::map<std::string, std::string>& data) {

@@ -48,9 +48,11 @@ int exchangeIds(Device& device, Notes& notes) {
 /// On the social screen: opens the inbox afresh until it lists something to accept.
 void waitForInboxEntry(Device& device) {
     device.expectSoon("the gift in the inbox", [&] {
-        if (device.canTap("FriendsTab")) {
+        // The gift's push drops in over the tabs, and takes their taps while it shows.
+        if (device.canTap("FriendsTab"))
             device.tap("FriendsTab");
-            device.tapSoon("InboxTab");
+        if (device.canTap("InboxTab")) {
+            device.tap("InboxTab");
             device.wait(1);
         }
         return device.canTap("Accept");
