@@ -101,10 +101,15 @@ std::int64_t Driver::checkMarks() {
     return engine.picturesBuilt();
 }
 
+std::int64_t Driver::drawMarkedFrames(bool drawing) {
+    drawingMarked_ = drawing;
+    return running().application.engine().picturesBuilt();
+}
+
 void Driver::runFrame(const std::function<void()>& whereDrawn) {
     Running& game = running();
     const auto drawn = [&] {
-        if (checkingMarks_)
+        if (checkingMarks_ || drawingMarked_)
             game.application.engine().drawIfChanged();
         if (whereDrawn)
             whereDrawn();

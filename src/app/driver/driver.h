@@ -50,6 +50,10 @@ public:
     /// From now on each frame asks for its picture as a window does, and a picture that changed although nothing
     /// marked it is recorded as an error. Returns how many pictures have been built so far.
     std::int64_t checkMarks();
+    /// While on, each frame asks for its picture as a window does, which is built only if something marked it; a frame
+    /// with nothing marked builds none. Returns how many pictures have been built so far, so that a test can count
+    /// what a screen at rest costs.
+    std::int64_t drawMarkedFrames(bool drawing = true);
     void runFrames(int count = 1);
     /// One frame; `whereDrawn` runs where a window would draw it.
     void runFrame(const std::function<void()>& whereDrawn);
@@ -114,6 +118,7 @@ private:
     engine::Vec2 pointer_{0};
     bool halted_ = false;
     bool checkingMarks_ = false;
+    bool drawingMarked_ = false;
 };
 
 } // namespace app
