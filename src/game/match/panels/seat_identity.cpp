@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/localisation/text_formats.h"
 #include "game/match/match_set_up.h"
 #include "platform/random.h"
 
@@ -72,8 +73,9 @@ int drawFrameIndex() {
 }
 
 void SeatWidgets::show(const SeatIdentity& identity) const {
-    name.setPlainText(identity.hasGoldName ? "" : identity.name);
-    goldName.setPlainText(identity.name);
+    const std::string shown = shownPlayerName(identity.name);
+    name.setPlainText(identity.hasGoldName ? "" : shown);
+    goldName.setPlainText(shown);
     goldName.setActive(identity.hasGoldName);
     picture.picture = identity.picture;
     frame.picture = identity.frame;
