@@ -23,17 +23,9 @@ namespace {
 
 using Text = StringConstants;
 
-/// Hindi, Marathi and Gujarati put the amount first.
-bool amountComesFirst() {
-    const std::string& language = Text::getLanguageSelected();
-    return language == "Hindi" || language == "Marathi" || language == "Gujarati";
-}
-
 std::string bestPrizeText(const LeagueStaticData& league) {
-    const std::string value = std::to_string(league.prizeValue1st);
     const std::string word = Text::text(league.prizeValue1stType == RewardType::coins ? "COINS" : "GEMS_2");
-    const std::string upTo = Text::text("REWARDS_UPTO");
-    return amountComesFirst() ? fmt::format("{} {} {}", value, word, upTo) : fmt::format("{} {} {}", upTo, value, word);
+    return composedText(Text::Format_Best_Prize, league.prizeValue1st, word);
 }
 
 } // namespace
