@@ -18,7 +18,8 @@ std::string composedText(std::string_view format, const Args&... args) {
 std::string rankOutOf(int rank, int places);
 /// "Attempts : 2/5": a caption and its value.
 std::string captionedText(std::string_view caption, std::string_view value);
-/// A name as a player reads it: the profile's default name "Guest" in the player's language, any other as it is.
+/// A name as a player reads it: the profile's default name "Guest" and the computer's default names in the player's
+/// language, any other as it is.
 std::string shownPlayerName(std::string_view name);
 
 } // namespace game

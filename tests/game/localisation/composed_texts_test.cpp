@@ -31,6 +31,9 @@ std::vector<Composed> composedTexts() {
         {"level", composedText(Text::Format_Level, 12), {"12"}},
         {"item unlock", composedText(Text::Format_Unlocks_At_XP, 7), {"7"}},
         {"guest", shownPlayerName("Guest"), {}},
+        {"seat on one device", composedText(Text::Format_Seat_Name, 2), {"2"}},
+        {"computer", shownPlayerName("Computer"), {}},
+        {"computer's seat", shownPlayerName("Computer3"), {"3"}},
         {"delete code", composedText(Text::Account_Code_Line, "\"482913\""), {"\"482913\""}},
         {"challenge timer", composedText(Text::Format_Time_In, "02:00"), {"02:00"}},
         {"user id", composedText(Text::Format_User_Id, 101), {"101"}},
@@ -88,6 +91,9 @@ TEST_F(ComposedTexts, KeepTheirWordingInEnglish) {
         {"level", "LEVEL 12"},
         {"item unlock", "Unlocks at XP 7"},
         {"guest", "Guest"},
+        {"seat on one device", "Player2"},
+        {"computer", "Computer"},
+        {"computer's seat", "Computer3"},
         {"delete code", "Delete your account by inputting code \"482913\""},
         {"challenge timer", "In 02:00"},
         {"user id", "UserID: 101"},
@@ -100,7 +106,8 @@ TEST_F(ComposedTexts, KeepTheirWordingInEnglish) {
     };
     for (const auto& [what, text, numbers] : composedTexts())
         EXPECT_EQ(text, expected.at(what)) << what;
-    EXPECT_EQ(shownPlayerName("Meera"), "Meera");
+    for (const std::string_view name : {"Meera", "Computers", "Computer12", "guest"})
+        EXPECT_EQ(shownPlayerName(name), name);
 }
 
 TEST_F(ComposedTexts, UseTheSeparatorsThatEveryFontDraws) {
