@@ -39,8 +39,8 @@ protected:
 
 TEST_P(Arrangement, TheTicketOfferLiesBelowTheEventCards) {
     open("EventsMenuTicketOffer");
-    const engine::Rect cards = boundsOf("EventsMenu/Cards");
-    const engine::Rect offer = boundsOf("EventsMenu/TicketOffer");
+    const engine::Rect cards = boundsOf("EventsMenu/List/Cards");
+    const engine::Rect offer = boundsOf("EventsMenu/List/TicketOffer");
     EXPECT_GE(offer.min.y, cards.max.y) << "the offer reaches " << cards.max.y - offer.min.y << " px up the last card";
 }
 
