@@ -3,7 +3,7 @@
 #include "app/driver/match_play.h"
 #include "engine/inspector.h"
 #include "game/events/event_manager.h"
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 #include "game/localisation/languages.h"
 #include "game/localisation/localise.h"
 #include "game/match/game_manager.h"
