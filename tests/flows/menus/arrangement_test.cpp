@@ -2,19 +2,11 @@
 // since none of it is a control.
 #include "app/driver/menu_tour.h"
 #include "engine/ui/screen_map.h"
+#include "flows/menus/screen_shapes.h"
 #include "support/game_test.h"
-
-#include <fmt/format.h>
 
 namespace game {
 namespace {
-
-struct Shape {
-    const char* name;
-    host::PixelSize size;
-};
-
-constexpr Shape shapes[] = {{"3by4", {720, 960}}, {"9by16", {540, 960}}, {"9by21", {540, 1260}}};
 
 class Arrangement : public support::GameTest, public testing::WithParamInterface<Shape> {
 protected:
@@ -58,7 +50,7 @@ TEST_P(Arrangement, TheQuestSheetIsAsTallAsTodaysTasksOnBothTabs) {
     EXPECT_NEAR(withAchievements.max.y, sheet.max.y, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, Arrangement, testing::ValuesIn(shapes),
+INSTANTIATE_TEST_SUITE_P(Menu, Arrangement, testing::ValuesIn(screenShapes),
                          [](const auto& shape) { return std::string(shape.param.name); });
 
 } // namespace
