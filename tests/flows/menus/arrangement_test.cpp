@@ -21,7 +21,8 @@ protected:
     /// In pixels from the top left; empty if the node is not shown.
     static engine::Rect boundsOf(std::string_view path) {
         const Node* node = findNode(path);
-        for (const engine::ScreenMap::Entry& entry : engine::ScreenMap().entries())
+        const engine::ScreenMap screen;
+        for (const engine::ScreenMap::Entry& entry : screen.entries())
             if (entry.node == node)
                 return entry.bounds;
         ADD_FAILURE() << path << " is not shown";
