@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <unordered_map>
 
 #include "engine/input.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/screen_map.h"
 #include "engine/ui/scroll_view.h"
 
@@ -79,12 +81,13 @@ bool drawsSomething(const Entry& entry) {
            (image->picture || !image->paint.colors.empty());
 }
 
-/// Two controls that overlap are one fault, not one for each of their parts.
-bool isPartOfAControl(const Node& node) {
+/// The nearest control that a node is part of, or null. Two controls that overlap are one fault, not one for each of
+/// their parts.
+const Node* controlHolding(const Node& node) {
     for (const Node* each = &node; each; each = each->parent())
         if (each->inRole<Control>())
-            return true;
-    return false;
+            return each;
+    return nullptr;
 }
 
 bool overlapsClearly(const Rect& a, const Rect& b) {
@@ -100,11 +103,54 @@ bool hidesPartOf(std::size_t other, std::size_t control, const Rect& seenControl
     const Entry& drawn = screen.entries()[other];
     const Entry& covered = screen.entries()[control];
     if (other <= control || blockersBefore[other + 1] > blockersBefore[control + 1] ||
-        covered.node->get<ScrollView>() || drawn.node->isBelow(*covered.node) || isPartOfAControl(*drawn.node) ||
+        covered.node->get<ScrollView>() || drawn.node->isBelow(*covered.node) || controlHolding(*drawn.node) ||
         !drawsSomething(drawn))
         return false;
     const Rect seen = drawn.bounds.intersection(drawn.clip);
     return !fillsTheScreen(seen) && overlapsClearly(seen, seenControl);
+}
+
+/// Where a shown text's glyphs lie on the screen, without the clear border that the shaper leaves around them.
+Rect seenInk(const Entry& entry, Label& label) {
+    constexpr float clearBorder = 2;
+    return pixelBounds(*entry.node, label.inkRect().grown(-clearBorder), viewOf(*entry.canvas))
+        .intersection(entry.clip);
+}
+
+/// A text whose glyphs are known to fill the rectangle of its ink. Of a block of several lines that rectangle holds
+/// the room beside its shorter lines too, where a layout may well put something.
+bool isOneLine(Label& label) {
+    return label.shaped().lines == 1;
+}
+
+bool isMasked(const Node& node) {
+    for (const Node* each = &node; each; each = each->parent())
+        if (each->inRole<Mask>())
+            return true;
+    return false;
+}
+
+/// Whether a text of another branch is drawn over the glyphs of a shown text, so that a player reads neither: two
+/// lines run into each other. Over what a player wrote (a name), which our layout cannot know the length of, a picture
+/// or a control is as bad: a tip over a player's name. Our own art may lie over our own words where it is drawn so.
+/// What a control holds is its own, and a layer that blocks what lies below it (a popup, a notice that drops in) may
+/// carry anything, as over a control.
+bool hidesText(std::size_t other, std::size_t text, Label& coveredLabel, const ScreenMap& screen,
+               const std::vector<std::size_t>& blockersBefore) {
+    const Entry& drawn = screen.entries()[other];
+    const Entry& covered = screen.entries()[text];
+    if (other <= text || blockersBefore[other + 1] > blockersBefore[text + 1] || drawn.node->isBelow(*covered.node) ||
+        covered.node->isBelow(*drawn.node) || !drawsSomething(drawn))
+        return false;
+    if (const Node* holder = controlHolding(*drawn.node); holder && holder == controlHolding(*covered.node))
+        return false;
+    // A masked picture shows only where its mask lets it, which its rectangle does not say.
+    Label* label = labelOf(drawn);
+    if ((!label && coveredLabel.obeysMarkup()) || (label && !isOneLine(*label)) || isMasked(*drawn.node))
+        return false;
+    const Rect seenText = seenInk(covered, coveredLabel);
+    const Rect seen = label ? seenInk(drawn, *label) : drawn.bounds.intersection(drawn.clip);
+    return !fillsTheScreen(seen) && overlapsClearly(seen, seenText);
 }
 
 /// A painted shape that a player takes for the panel that what lies on it belongs to.
@@ -201,6 +247,18 @@ std::vector<std::string> overlappingControls() {
         for (std::size_t other = 0; other < entries.size() && !isTyping; ++other)
             if (hidesPartOf(other, std::size_t(control - entries.data()), seen, screen, blockersBefore))
                 overlaps.push_back(fmt::format("{} lies over {}", entries[other].node->path(), control->node->path()));
+    std::set<std::string> textOverlaps;
+    for (std::size_t text = 0; text < entries.size() && !isTyping; ++text)
+        if (Label* label = labelOf(entries[text]); label && isOneLine(*label))
+            for (std::size_t other = text + 1; other < entries.size(); ++other)
+                if (hidesText(other, text, *label, screen, blockersBefore)) {
+                    const Node* holder = controlHolding(*entries[other].node);
+                    const std::string overlap = fmt::format("{} lies over the text \"{}\" of {}",
+                                                            (holder ? holder : entries[other].node)->path(),
+                                                            label->plainText(), entries[text].node->path());
+                    if (textOverlaps.insert(overlap).second)
+                        overlaps.push_back(overlap);
+                }
     for (auto a = reachable.begin(); a != reachable.end(); ++a)
         for (auto b = a + 1; b != reachable.end(); ++b) {
             const Rect shared = a->second.intersection(b->second);

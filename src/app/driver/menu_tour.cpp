@@ -51,13 +51,20 @@ const Command viewsCommand("views", [](Driver& driver, const Arguments&, platfor
         answer.edit("views").push(name);
 });
 
-const Command openCommand("open VIEW", [](Driver& driver, const Arguments& arguments, platform::Json& answer) {
-    openMenuView(driver, arguments.word(0));
+void answerFaults(platform::Json& answer) {
+    answer.set("faults", platform::Json::array());
     for (const std::string& fault : layoutFaults())
         answer.edit("faults").push(fault);
     for (const std::string& overlap : overlappingControls())
         answer.edit("faults").push(overlap);
+}
+
+const Command openCommand("open VIEW", [](Driver& driver, const Arguments& arguments, platform::Json& answer) {
+    openMenuView(driver, arguments.word(0));
+    answerFaults(answer);
 });
+
+const Command faultsCommand("faults", [](Driver&, const Arguments&, platform::Json& answer) { answerFaults(answer); });
 
 const Command languageCommand("language NAME", [](Driver& driver, const Arguments& arguments, platform::Json&) {
     if (!findLanguage(arguments.word(0)))

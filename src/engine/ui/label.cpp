@@ -196,6 +196,13 @@ Rect Label::textRect() {
     return {corner, corner + size};
 }
 
+Rect Label::inkRect() {
+    const Rect block = textRect();
+    const Rect ink = shaped().ink;
+    const Vec2 topLeft(block.min.x + ink.min.x, block.max.y - ink.min.y);
+    return {{topLeft.x, topLeft.y - ink.height()}, {topLeft.x + ink.width(), topLeft.y}};
+}
+
 bool Label::overflows() {
     return !text_.empty() && !fits(shaped(), node().size());
 }
