@@ -5,7 +5,7 @@
 #include "game/core/global_info.h"
 #include "game/core/scene_names.h"
 #include "game/match/game_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/match_choice.h"
 #include "game/online/photon_launcher.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/striker.h"
@@ -55,7 +55,7 @@ void flickStriker(Driver& driver, float degrees, float power) {
 }
 
 void chooseInMenu(MatchMode mode, PlayType type) {
-    UIManager& menu = *UIManager::instance;
+    MenuMatchChoice& menu = *MenuMatchChoice::instance;
     menu.selectedGameMode = isOnSameDevice(mode) ? GameMode::playWithFriends : GameMode::playWithComputer;
     menu.gamePlayerMode = GameManager::is4x4Mode() ? 1 : 0;
     menu.game = static_cast<int>(type);
@@ -76,7 +76,7 @@ void startMatch(Driver& driver, MatchMode mode, PlayType type, Difficulty diffic
     if (GameManager::inst)
         GameManager::inst->setActive(false); // its seats are about to be replaced
     info.setGameMode(mode);
-    if (UIManager::instance.wasSet())
+    if (MenuMatchChoice::instance.wasSet())
         chooseInMenu(mode, type);
     PhotonLauncher::resetGameVars();
 

@@ -13,6 +13,7 @@
 #include "game/menus/screen_holder.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
+#include "game/social/push_handler.h"
 #include "platform/log.h"
 
 #include <map>
@@ -109,6 +110,9 @@ void reloadMenuAsForARegular() {
     setUp().isOnlyOneTimeRewardShow = true;
     passOverFreeBooster();
     passOverEventsReminder();
+    // A push's popup outlives the menu, and would lie over the next view.
+    if (PushHandler::Instance)
+        PushHandler::Instance->dropPopups();
     loadScene(scenes::mainMenu);
 }
 

@@ -5,7 +5,11 @@
 #include "app/driver/menu_tour.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/player_profile_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/item_panels.h"
+#include "game/menus/facets/navigation.h"
+#include "game/menus/facets/quest_panels.h"
+#include "game/menus/facets/reward_panels.h"
+#include "game/menus/facets/season_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/leaderboard/leader_board_data_manager.h"
@@ -30,16 +34,17 @@ using namespace game;
 using namespace game::menu_access;
 
 /// The rankings of a registered player: the local backend registers him first, and the league tab asks again.
-void openLeaderboard(UIManager& menu) {
+void openLeaderboard(UIManager&) {
     constexpr int leagueTab = 1;
-    if (!PlayerProfileManager::instance->isUserPresent()) {
+    const bool registering = !PlayerProfileManager::instance->isUserPresent();
+    if (registering)
         HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::WELCOME_API);
-        menu.callAfter(secondsToSettle / 4, [] {
+    MenuNavigation::instance->Button_LeaderBoards();
+    if (registering)
+        LeaderBoardDataManager::instance->callAfter(secondsToSettle / 4, [] {
             if (LeaderBoardDataManager::instance)
                 LeaderBoardDataManager::instance->selectTab(leagueTab);
         });
-    }
-    menu.Button_LeaderBoards();
 }
 
 /// The season as the local backend schedules it, so that its countdowns show a real end.
@@ -49,19 +54,19 @@ void runSeason() {
 }
 
 /// A season that runs, with the first stage's rewards waiting, one collected further on and a few points.
-void openSeason(UIManager& menu) {
+void openSeason(UIManager&) {
     runSeason();
     SeasonHandler& pass = *SeasonHandler::instance;
     pass.AddSeasonPoint(pass.seasonStages[0].requiredPoints + 3);
-    menu.Active_SeasonPanel();
+    MenuSeasonPanels::instance->Active_SeasonPanel();
 }
 
 /// The first stage just collected, with points enough for the second, whose lock is opening.
-void openSeasonUnlocking(UIManager& menu) {
+void openSeasonUnlocking(UIManager&) {
     runSeason();
     SeasonHandler& pass = *SeasonHandler::instance;
     pass.AddSeasonPoint(pass.seasonStages[0].requiredPoints + pass.seasonStages[1].requiredPoints);
-    menu.Active_SeasonPanel();
+    MenuSeasonPanels::instance->Active_SeasonPanel();
     SeasonUIHandler::instance->CollectFreeReward(0);
 }
 
@@ -82,10 +87,10 @@ void showSeasonCard(UIManager&) {
 }
 
 /// The second day, not yet collected.
-void openDailyRewards(UIManager& menu) {
+void openDailyRewards(UIManager&) {
     RewardManager::presentDay = 2;
     RewardManager::isRewardCollect = false;
-    menu.Open_DailyRewards();
+    MenuRewardPanels::instance->Open_DailyRewards();
 }
 
 /// Three tasks claimed and two to claim; on the other page the milestone and two achievements to claim.
@@ -105,16 +110,16 @@ void reachGoals() {
 }
 
 /// The banners as they rest on the screen, with the longest texts that they can have.
-void openTaskBanner(UIManager& menu) {
+void openTaskBanner(UIManager&) {
     DataHandler::ShowingQuestProgressPopup = true;
-    menu.QuestProgressMenu->setActive(true);
+    MenuQuestPanels::instance->QuestProgressMenu->setActive(true);
     QuestProgressScript::Instance->ShowPopUp(TaskDesigner::Instance->dailyQuests.Tasks.at(0));
 }
 
-void openAchievementBanner(UIManager& menu) {
+void openAchievementBanner(UIManager&) {
     constexpr int longTitle = 108; // Puck Whisperer! Altire White
     DataHandler::ShowingAchievementUnlockPopup = true;
-    menu.AchievementUnlockMenu->setActive(true);
+    MenuQuestPanels::instance->AchievementUnlockMenu->setActive(true);
     AchievementUnlockScript::Instance->ShowPopUp(DataHandler::Instance->getAchievements().at(longTitle));
 }
 
@@ -155,35 +160,34 @@ void joinLeague(bool promoted, int previousRank) {
 
 namespace {
 
-void openNewPosition(UIManager& menu, bool promoted, int previousRank) {
+void openNewPosition(bool promoted, int previousRank) {
     joinLeague(promoted, previousRank);
-    menu.Active_DeActiveNewPositionPopup(true);
+    MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(true);
 }
 
 const TourView helpSkinView("HelpSkin", [](UIManager& menu) {
     winSeasonSkins();
     openItems(menu, ItemKind::Striker);
 });
-const TourView newPositionView("NewPosition", [](UIManager& menu) { openNewPosition(menu, false, 2); });
-const TourView newPositionForOthersView("NewPositionForOthers",
-                                        [](UIManager& menu) { openNewPosition(menu, false, 7); });
-const TourView newPositionPromotedView("NewPositionPromoted", [](UIManager& menu) { openNewPosition(menu, true, 0); });
-const TourView allLeaguesView("AllLeagues", [](UIManager& menu) {
+const TourView newPositionView("NewPosition", [](UIManager&) { openNewPosition(false, 2); });
+const TourView newPositionForOthersView("NewPositionForOthers", [](UIManager&) { openNewPosition(false, 7); });
+const TourView newPositionPromotedView("NewPositionPromoted", [](UIManager&) { openNewPosition(true, 0); });
+const TourView allLeaguesView("AllLeagues", [](UIManager&) {
     joinLeague(false, 0);
-    menu.Active_DeActiveAllLeaguePopup(true);
+    MenuSeasonPanels::instance->Active_DeActiveAllLeaguePopup(true);
 });
 const TourView dailyRewardsView("DailyRewards", openDailyRewards);
 const TourView seasonView("Season", openSeason);
 const TourView seasonUnlockingView("SeasonUnlocking", openSeasonUnlocking);
 const TourView leaderboardView("Leaderboard", openLeaderboard);
 const TourView homeWithSeasonView("HomeWithSeason", showSeasonCard);
-const TourView strikerSkinsView("StrikerSkins", [](UIManager& menu) {
+const TourView strikerSkinsView("StrikerSkins", [](UIManager&) {
     winSeasonSkins();
-    menu.Active_DeActiveStrikerSkin(true);
+    MenuItemPanels::instance->Active_DeActiveStrikerSkin(true);
 });
-const TourView puckSkinsView("PuckSkins", [](UIManager& menu) {
+const TourView puckSkinsView("PuckSkins", [](UIManager&) {
     winSeasonSkins();
-    menu.Active_DeActivePuckSkin(true);
+    MenuItemPanels::instance->Active_DeActivePuckSkin(true);
 });
 const TourView questsAchievementsView("QuestsAchievements", [](UIManager&) {
     DataHandler::GotoAchievement(DataHandler::Instance->getAchievements().at(150));

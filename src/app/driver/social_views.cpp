@@ -5,7 +5,9 @@
 #include "app/driver/menu_tour.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/player_profile_manager.h"
-#include "game/menus/ui_manager.h"
+#include "game/menus/facets/profile_panels.h"
+#include "game/menus/facets/reward_panels.h"
+#include "game/menus/facets/social_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/social/about_us.h"
 #include "game/social/challengable_friends.h"
@@ -23,25 +25,25 @@ using namespace game;
 using namespace game::menu_access;
 
 /// A friend who came through this player's invitation has thanked them.
-void showInviteReward(UIManager& menu) {
+void showInviteReward() {
     PlayerProfileManager::GiftsRecievedData gift;
     gift.giftId = PlayerProfileManager::GiftsRecievedData::inviteReturnGift;
     gift.giftAutoId = 1;
     gift.userName = "Asha Ramaswamy";
     gift.avtar = 3;
     PlayerProfileManager::giftsRecieved.push_back(gift);
-    menu.handleAppInviteRewards();
+    MenuRewardPanels::instance->handleAppInviteRewards();
     // Held on, it would be offered again by every menu that the tour opens next.
     PlayerProfileManager::giftsRecieved.pop_back();
 }
 
-void openSocial(UIManager& menu, SocialManager::Tab tab) {
-    menu.showSocialScreen();
+void openSocial(SocialManager::Tab tab) {
+    MenuSocialPanels::instance->showSocialScreen();
     SocialManager::Instance->open(tab, false);
 }
 
 /// The social screen with a friend, a player asked, a request and two gifts, as it looks in use.
-void openSocialInUse(UIManager& menu, SocialManager::Tab tab) {
+void openSocialInUse(SocialManager::Tab tab) {
     SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
     const SocialData friendData{.userId = 1042,
                                 .playerName = "Asha Ramaswamy",
@@ -74,15 +76,15 @@ void openSocialInUse(UIManager& menu, SocialManager::Tab tab) {
                                         .giftAmount = 50,
                                         .giftId = GIFT_ITEM_TYPE::DIAMONDS,
                                         .giftAutoId = 9002}};
-    openSocial(menu, tab);
+    openSocial(tab);
 }
 
 ChallengableFriends& firstFriendRow() {
     return *SocialManager::Instance->friendRows().front();
 }
 
-void openSocialGift(UIManager& menu) {
-    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+void openSocialGift() {
+    openSocialInUse(SocialManager::FRIENDS_TAB);
     const SocialData& friendData = SocialNetworkHandler::Instance->challengableFrList.front();
     SocialManager::Instance->popUpHandler->openGiftOptionPopUp({.playerName = friendData.playerName,
                                                                 .diamondGiftAmt = SocialManager::defaultDiamondGift,
@@ -93,8 +95,8 @@ void openSocialGift(UIManager& menu) {
 }
 
 /// The search has found a player, as its reply brings him.
-void openSocialFound(UIManager& menu) {
-    openSocial(menu, SocialManager::SEARCH_TAB);
+void openSocialFound() {
+    openSocial(SocialManager::SEARCH_TAB);
     SocialManager::Instance->OnProfileRecieved(
         platform::Json::object({{"Result", "OK"},
                                 {"Data", platform::Json::object({{"userId", 1088},
@@ -106,15 +108,15 @@ void openSocialFound(UIManager& menu) {
                                                                  {"SocialEnabled", 1}})}}));
 }
 
-void openSocialRemoval(UIManager& menu) {
-    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+void openSocialRemoval() {
+    openSocialInUse(SocialManager::FRIENDS_TAB);
     SocialManager::Instance->onClickOfDeleteFriends();
     SocialManager::Instance->popUpHandler->openRemovePopUp(&firstFriendRow(), [](bool) {});
 }
 
 /// A friend's profile as the backend sends it: 2 online wins of 3.
-void openSocialProfile(UIManager& menu) {
-    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+void openSocialProfile() {
+    openSocialInUse(SocialManager::FRIENDS_TAB);
     const platform::Json statistics = platform::Json::object({{"totalMatches", 9},
                                                               {"totalMatches_online", 3},
                                                               {"totalVictoriesOnline", 2},
@@ -136,15 +138,15 @@ void openSocialProfile(UIManager& menu) {
     SocialManager::Instance->onReceived(&profile);
 }
 
-void openSocialNotice(UIManager& menu, const std::string& message, const std::string& time) {
-    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+void openSocialNotice(const std::string& message, const std::string& time) {
+    openSocialInUse(SocialManager::FRIENDS_TAB);
     SocialPopUpHandler& popups = *SocialManager::Instance->popUpHandler;
     popups.startTask(popups.openGiftsPopUp(message, time, !time.empty()));
 }
 
 /// A later step of deleting the account.
-void openAccountStep(UIManager& menu, AboutUs::Panel step) {
-    menu.Delete_profile_Button();
+void openAccountStep(AboutUs::Panel step) {
+    MenuProfilePanels::instance->Delete_profile_Button();
     AboutUs::Instance->OpenPopup(step);
 }
 
@@ -156,40 +158,38 @@ void showPush(const char* type) {
                                               {"giftItemType", "1"}});
 }
 
-const TourView inviteJoinedView("InviteJoined", showInviteReward);
-const TourView accountAgreementView("AccountAgreement",
-                                    [](UIManager& menu) { openAccountStep(menu, AboutUs::AGREEMENT); });
-const TourView accountCodeView("AccountCode", [](UIManager& menu) { openAccountStep(menu, AboutUs::CODE); });
-const TourView accountWarningView("AccountWarning", [](UIManager& menu) { openAccountStep(menu, AboutUs::WARNING); });
-const TourView socialView("Social", [](UIManager& menu) { openSocial(menu, SocialManager::FRIENDS_TAB); });
-const TourView socialFriendsView("SocialFriends",
-                                 [](UIManager& menu) { openSocialInUse(menu, SocialManager::FRIENDS_TAB); });
-const TourView socialDeleteModeView("SocialDeleteMode", [](UIManager& menu) {
-    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+const TourView inviteJoinedView("InviteJoined", [](UIManager&) { showInviteReward(); });
+const TourView accountAgreementView("AccountAgreement", [](UIManager&) { openAccountStep(AboutUs::AGREEMENT); });
+const TourView accountCodeView("AccountCode", [](UIManager&) { openAccountStep(AboutUs::CODE); });
+const TourView accountWarningView("AccountWarning", [](UIManager&) { openAccountStep(AboutUs::WARNING); });
+const TourView socialView("Social", [](UIManager&) { openSocial(SocialManager::FRIENDS_TAB); });
+const TourView socialFriendsView("SocialFriends", [](UIManager&) { openSocialInUse(SocialManager::FRIENDS_TAB); });
+const TourView socialDeleteModeView("SocialDeleteMode", [](UIManager&) {
+    openSocialInUse(SocialManager::FRIENDS_TAB);
     SocialManager::Instance->onClickOfDeleteFriends();
 });
-const TourView socialInboxView("SocialInbox", [](UIManager& menu) { openSocialInUse(menu, SocialManager::INBOX_TAB); });
-const TourView socialSearchView("SocialSearch", [](UIManager& menu) { openSocial(menu, SocialManager::SEARCH_TAB); });
-const TourView socialSearchFoundView("SocialSearchFound", openSocialFound);
-const TourView socialOlderVersionView("SocialOlderVersion", [](UIManager& menu) {
-    openSocialFound(menu);
+const TourView socialInboxView("SocialInbox", [](UIManager&) { openSocialInUse(SocialManager::INBOX_TAB); });
+const TourView socialSearchView("SocialSearch", [](UIManager&) { openSocial(SocialManager::SEARCH_TAB); });
+const TourView socialSearchFoundView("SocialSearchFound", [](UIManager&) { openSocialFound(); });
+const TourView socialOlderVersionView("SocialOlderVersion", [](UIManager&) {
+    openSocialFound();
     SocialManager::Instance->openVersionNotSamePopUp();
 });
-const TourView socialGiftView("SocialGift", openSocialGift);
-const TourView socialGiftWaitView("SocialGiftWait", [](UIManager& menu) {
-    openSocialNotice(menu, SocialNetworkHandler::getLanguage("WAIT_FOR"), SocialManager::GetFormattedTime(3'605));
+const TourView socialGiftView("SocialGift", [](UIManager&) { openSocialGift(); });
+const TourView socialGiftWaitView("SocialGiftWait", [](UIManager&) {
+    openSocialNotice(SocialNetworkHandler::getLanguage("WAIT_FOR"), SocialManager::GetFormattedTime(3'605));
 });
-const TourView socialNoticeView("SocialNotice", [](UIManager& menu) {
-    openSocialNotice(menu, SocialNetworkHandler::getLanguage("Friend_request_sent"), "");
+const TourView socialNoticeView("SocialNotice", [](UIManager&) {
+    openSocialNotice(SocialNetworkHandler::getLanguage("Friend_request_sent"), "");
 });
-const TourView socialRemoveFriendView("SocialRemoveFriend", openSocialRemoval);
-const TourView socialProfileView("SocialProfile", openSocialProfile);
-const TourView socialChallengeView("SocialChallenge", [](UIManager& menu) {
-    openSocialInUse(menu, SocialManager::FRIENDS_TAB);
+const TourView socialRemoveFriendView("SocialRemoveFriend", [](UIManager&) { openSocialRemoval(); });
+const TourView socialProfileView("SocialProfile", [](UIManager&) { openSocialProfile(); });
+const TourView socialChallengeView("SocialChallenge", [](UIManager&) {
+    openSocialInUse(SocialManager::FRIENDS_TAB);
     SocialManager::Instance->openChallengePicker(&firstFriendRow());
 });
-const TourView socialLoadingView("SocialLoading", [](UIManager& menu) {
-    openSocialInUse(menu, SocialManager::INBOX_TAB);
+const TourView socialLoadingView("SocialLoading", [](UIManager&) {
+    openSocialInUse(SocialManager::INBOX_TAB);
     SocialManager::Instance->showLoading(true);
 });
 const TourView pushFriendRequestView("PushFriendRequest", [](UIManager&) { showPush("2"); });

@@ -107,7 +107,7 @@ public:
     void Button_ItemButton() override;
     void Button_ItemButton(int item);
     void Button_ShopButton();
-    void Button_LeaderBoards();
+    void Button_LeaderBoards() override;
     void Button_Setting();
     void Button_DiwaliEvent() override;
     void Active_DeActive_AllButtonPanel();

@@ -5,7 +5,7 @@
 #include "engine/node.h"
 #include "game/core/player_profile_manager.h"
 #include "game/events/event_manager.h"
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 #include "game/localisation/languages.h"
 #include "game/localisation/localise.h"
 #include "game/match/game_manager.h"

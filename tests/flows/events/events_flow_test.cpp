@@ -20,7 +20,7 @@
 #include "game/events/event_reward_handler.h"
 #include "game/events/event_rewards.h"
 #include "game/events/event_screens.h"
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"

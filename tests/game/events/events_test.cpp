@@ -1,7 +1,7 @@
 // The timed events' model: the schedule, the windows, the tickets and what is stored.
 #include "game/events/event_clock.h"
 #include "game/events/event_handler.h"
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"

@@ -10,7 +10,7 @@
 #include "game/events/event_manager.h"
 #include "game/events/event_reward_handler.h"
 #include "game/events/event_screens.h"
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 #include "game/items/boards_manager.h"
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"

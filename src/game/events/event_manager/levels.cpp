@@ -4,7 +4,7 @@
 #include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
 #include "game/events/event_manager.h"
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 #include "game/events/rules/event_scoring.h"
 #include "game/match/game_manager.h"
 #include "game/menus/audio_manager.h"

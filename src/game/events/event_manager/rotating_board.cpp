@@ -3,7 +3,7 @@
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 #include "game/events/rules/event_scoring.h"
 #include "game/match/game_manager.h"
 

@@ -13,7 +13,7 @@
 #include "game/core/save_load.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_manager.h"
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 #include "game/match/game_manager.h"
 #include "game/menus/audio_manager.h"
 

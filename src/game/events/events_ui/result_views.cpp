@@ -10,7 +10,7 @@
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
 

@@ -4,7 +4,7 @@
 #include "game/core/debug.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 #include "game/match/game_manager.h"
 #include "game/match/in_game_message_handler.h"
 #include "game/match/match_analytics.h"

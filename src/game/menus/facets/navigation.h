@@ -26,6 +26,7 @@ public:
     virtual void GotoMainMenu() = 0;
     virtual void Button_HomeButton() = 0;
     virtual void Button_ItemButton() = 0;
+    virtual void Button_LeaderBoards() = 0;
     virtual void handleShopPopup(bool enable) = 0;
     virtual void Close_LanguagePanel() = 0;
     virtual void openNetworkError() = 0;

@@ -1,4 +1,4 @@
-#include "game/events/events_ui_manager.h"
+#include "game/events/events_ui.h"
 
 #include "engine/scene/fields.h"
 #include "engine/world/camera.h"
