@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <set>
 #include <unordered_map>
 
@@ -110,17 +111,20 @@ bool hidesPartOf(std::size_t other, std::size_t control, const Rect& seenControl
     return !fillsTheScreen(seen) && overlapsClearly(seen, seenControl);
 }
 
-/// Where a shown text's glyphs lie on the screen, without the clear border that the shaper leaves around them.
-Rect seenInk(const Entry& entry, Label& label) {
-    constexpr float clearBorder = 2;
-    return pixelBounds(*entry.node, label.inkRect().grown(-clearBorder), viewOf(*entry.canvas))
-        .intersection(entry.clip);
+/// The rectangle on the screen around a rectangle of an entry's own space.
+Rect seenPart(const Entry& entry, const Rect& local) {
+    return pixelBounds(*entry.node, local, viewOf(*entry.canvas)).intersection(entry.clip);
 }
 
-/// A text whose glyphs are known to fill the rectangle of its ink. Of a block of several lines that rectangle holds
-/// the room beside its shorter lines too, where a layout may well put something.
-bool isOneLine(Label& label) {
-    return label.shaped().lines == 1;
+/// The box in one node's own space around a rectangle of another's. Of two texts turned alike, as on a tilted sign, the
+/// upright boxes on the screen overlap where their glyphs do not.
+Rect boxIn(const Node& space, const Node& node, const Rect& local) {
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 point = space.toLocal(Vec3(node.worldMatrix() * glm::vec4(corner, 0, 1)));
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box;
 }
 
 bool isMasked(const Node& node) {
@@ -134,23 +138,30 @@ bool isMasked(const Node& node) {
 /// lines run into each other. Over what a player wrote (a name), which our layout cannot know the length of, a picture
 /// or a control is as bad: a tip over a player's name. Our own art may lie over our own words where it is drawn so.
 /// What a control holds is its own, and a layer that blocks what lies below it (a popup, a notice that drops in) may
-/// carry anything, as over a control.
+/// carry anything, as over a control. A text is judged line by line, since beside a short line a layout may put
+/// something; a masked picture is left out, since it shows only where its mask lets it.
 bool hidesText(std::size_t other, std::size_t text, Label& coveredLabel, const ScreenMap& screen,
                const std::vector<std::size_t>& blockersBefore) {
     const Entry& drawn = screen.entries()[other];
     const Entry& covered = screen.entries()[text];
     if (other <= text || blockersBefore[other + 1] > blockersBefore[text + 1] || drawn.node->isBelow(*covered.node) ||
-        covered.node->isBelow(*drawn.node) || !drawsSomething(drawn))
+        covered.node->isBelow(*drawn.node) || !drawsSomething(drawn) ||
+        fillsTheScreen(drawn.bounds.intersection(drawn.clip)))
         return false;
     if (const Node* holder = controlHolding(*drawn.node); holder && holder == controlHolding(*covered.node))
         return false;
-    // A masked picture shows only where its mask lets it, which its rectangle does not say.
     Label* label = labelOf(drawn);
-    if ((!label && coveredLabel.obeysMarkup()) || (label && !isOneLine(*label)) || isMasked(*drawn.node))
+    if ((!label && coveredLabel.obeysMarkup()) || isMasked(*drawn.node))
         return false;
-    const Rect seenText = seenInk(covered, coveredLabel);
-    const Rect seen = label ? seenInk(drawn, *label) : drawn.bounds.intersection(drawn.clip);
-    return !fillsTheScreen(seen) && overlapsClearly(seen, seenText);
+    const std::vector<Rect> coveredLines = coveredLabel.lineInks();
+    for (const Rect& part : label ? label->lineInks() : std::vector{drawn.node->rect()}) {
+        const Rect seen = seenPart(drawn, part);
+        const Rect box = boxIn(*covered.node, *drawn.node, part);
+        for (const Rect& line : coveredLines)
+            if (overlapsClearly(seen, seenPart(covered, line)) && overlapsClearly(box, line))
+                return true;
+    }
+    return false;
 }
 
 /// A painted shape that a player takes for the panel that what lies on it belongs to.
@@ -249,7 +260,7 @@ std::vector<std::string> overlappingControls() {
                 overlaps.push_back(fmt::format("{} lies over {}", entries[other].node->path(), control->node->path()));
     std::set<std::string> textOverlaps;
     for (std::size_t text = 0; text < entries.size() && !isTyping; ++text)
-        if (Label* label = labelOf(entries[text]); label && isOneLine(*label))
+        if (Label* label = labelOf(entries[text]))
             for (std::size_t other = text + 1; other < entries.size(); ++other)
                 if (hidesText(other, text, *label, screen, blockersBefore)) {
                     const Node* holder = controlHolding(*entries[other].node);

@@ -196,11 +196,14 @@ Rect Label::textRect() {
     return {corner, corner + size};
 }
 
-Rect Label::inkRect() {
+std::vector<Rect> Label::lineInks() {
     const Rect block = textRect();
-    const Rect ink = shaped().ink;
-    const Vec2 topLeft(block.min.x + ink.min.x, block.max.y - ink.min.y);
-    return {{topLeft.x, topLeft.y - ink.height()}, {topLeft.x + ink.width(), topLeft.y}};
+    std::vector<Rect> inks;
+    // Measured from the block's top left, y down.
+    for (const Rect& ink : shaped().lineInks)
+        inks.push_back(
+            {{block.min.x + ink.min.x, block.max.y - ink.max.y}, {block.min.x + ink.max.x, block.max.y - ink.min.y}});
+    return inks;
 }
 
 bool Label::overflows() {

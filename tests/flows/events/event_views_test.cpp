@@ -69,12 +69,15 @@ TEST_P(EventViews, OfTheOnlineEventFitTheirBoxes) {
     ASSERT_TRUE(hint && waitUntil([&] { return hint->isShown(); }));
     show("Hud/TwoSeats/Stake");
     check("tap_to_talk");
-    for (const char* other : {"Hud/TwoSeats/TapToMute", "Hud/TwoSeats/Declined"}) {
-        hide("Hud/TwoSeats/TapToTalk");
-        show(other);
-        check(other);
-        hide(other);
-    }
+    // The opponent may speak first while the hint still shows. Past the hint's own time, so that it stays.
+    ASSERT_TRUE(waitUntil([&] { return !hint->isShown(); }));
+    show("Hud/TwoSeats/TapToTalk");
+    show("Hud/TwoSeats/TapToMute");
+    check("both_hints");
+    hide("Hud/TwoSeats/TapToTalk");
+    hide("Hud/TwoSeats/TapToMute");
+    show("Hud/TwoSeats/Declined");
+    check("declined");
 }
 
 std::vector<Look> looks() {
