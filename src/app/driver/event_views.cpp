@@ -100,6 +100,13 @@ const TourView eventsMenuRunningView("EventsMenuRunning", [](UIManager& menu) {
     scheduleEvents();
     menu.Button_DiwaliEvent();
 });
+/// Past the level of the ticket offer, which came up once this session and was closed: its bar stays below the cards.
+const TourView eventsMenuTicketOfferView("EventsMenuTicketOffer", [](UIManager& menu) {
+    economy().setMasterXpLevel(3);
+    scheduleEvents();
+    EventHandler::Instance->TicketPopupSession = true;
+    menu.Button_DiwaliEvent();
+});
 const TourView eventAnnouncementView("EventAnnouncement", [](UIManager& menu) {
     scheduleEvents();
     menu.DiwaliEventPopup->setActive(true);

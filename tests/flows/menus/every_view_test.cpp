@@ -1,6 +1,7 @@
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "engine/scene/binding_census.h"
+#include "flows/menus/screen_shapes.h"
 #include "game/localisation/localise.h"
 #include "support/game_test.h"
 
@@ -8,13 +9,6 @@
 
 namespace game {
 namespace {
-
-struct Shape {
-    const char* name;
-    host::PixelSize size;
-};
-
-constexpr Shape shapes[] = {{"3by4", {720, 960}}, {"9by16", {540, 960}}, {"9by21", {540, 1260}}};
 
 /// Notices drop in over whatever screen is open, and take the taps where they lie while they show.
 bool isNotice(std::string_view view) {
@@ -67,7 +61,7 @@ TEST_F(EveryViewAtRest, MarksEachChangeOfItsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, EveryView,
-                         testing::Combine(testing::ValuesIn(allLanguages()), testing::ValuesIn(shapes)),
+                         testing::Combine(testing::ValuesIn(allLanguages()), testing::ValuesIn(screenShapes)),
                          [](const auto& test) {
                              return fmt::format("{}_{}", std::get<0>(test.param).name, std::get<1>(test.param).name);
                          });
