@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 
 namespace game {
 
@@ -65,9 +66,7 @@ void ItemView::show(Item item) {
 }
 
 std::string unlockLevelText(Item item) {
-    const std::string level = std::to_string(item.level());
-    const std::string& words = StringConstants::Unlocks_at_XP;
-    return StringConstants::getLanguageSelected() == "English" ? words + " " + level : level + " " + words;
+    return composedText(StringConstants::Format_Unlocks_At_XP, item.level());
 }
 
 } // namespace game

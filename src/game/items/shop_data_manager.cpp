@@ -6,6 +6,8 @@
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/lookup.h"
 #include "game/items/iap_manager.h"
+#include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/menus/facets/navigation.h"
 #include "game/menus/shine_effector.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -113,7 +115,8 @@ void ShopDataManager::VideoOffer::show(const std::string& timeLeft, int amount) 
     const bool hasPerk = preferences().getInt("isExtraRewardCollected") == 1;
     extraText->node().parent()->setActive(hasPerk);
     if (hasPerk)
-        extraText->setText(fmt::format("{}% Extra", preferences().getInt("extraRewardInPercentanage")));
+        extraText->setText(
+            fmt::format("{}{}", preferences().getInt("extraRewardInPercentanage"), StringConstants::Extra_Per));
 }
 
 void ShopDataManager::Show_Coin_RewardAds() {
@@ -164,13 +167,13 @@ void ShopDataManager::grantPack(Currency currency, int pack) {
     if (!Insatnce || !Insatnce->isActiveAndEnabled())
         return;
     const PackageValue& family = isCoins ? Insatnce->coinPackageValue : Insatnce->diamondPackageValue;
-    Insatnce->Active_PurchaseSuccessFullPopup(amount, isCoins ? "Coins" : "Diamonds");
+    Insatnce->Active_PurchaseSuccessFullPopup(amount, isCoins ? StringConstants::Shop_Thanks_Coins
+                                                              : StringConstants::Shop_Thanks_Gems);
     income::flyToCounter(currency, amount, family.iapImage.at(pack)->node());
 }
 
-void ShopDataManager::Active_PurchaseSuccessFullPopup(int value, std::string_view typeofPurchase) {
-    parchaseSuccessFullPopup->getInChildren<Label>()->setText(
-        fmt::format("Thanks for purchasing {} {}", value, typeofPurchase));
+void ShopDataManager::Active_PurchaseSuccessFullPopup(int value, std::string_view thanks) {
+    StringConstants::setString(parchaseSuccessFullPopup->getInChildren<Label>(), composedText(thanks, value));
     flash(parchaseSuccessFullPopup);
 }
 

@@ -8,6 +8,7 @@
 #include "game/events/event_reward_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/match/game_manager.h"
 #include "game/match/local_index.h"
 #include "game/match/match_set_up.h"
@@ -98,8 +99,9 @@ void ProfileUIhandler::showPlayer(int seat, const StrikerData& card) {
     frameImage->picture = look.frame;
 
     GoldenName->setActive(card.isSeasonPassPurchased);
-    GoldText->setPlainText(card.playerName);
-    userName->setPlainText(card.isSeasonPassPurchased ? "" : card.playerName);
+    const std::string shown = shownPlayerName(card.playerName);
+    GoldText->setPlainText(shown);
+    userName->setPlainText(card.isSeasonPassPurchased ? "" : shown);
 }
 
 void ProfileUIhandler::showProfile(const StrikerData& card, const PlayerCardRecord& record) {

@@ -5,6 +5,8 @@
 #include "engine/ui/label.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/util.h"
+#include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/menus/ui_manager.h"
 #include "game/social/facebook_login_script.h"
 
@@ -26,7 +28,7 @@ void BlockedUiPopup::setData(std::string, int _playerImageValue, std::string _pi
 }
 
 void BlockedUiPopup::onEnable() {
-    useID->setPlainText("User ID " + userID);
+    StringConstants::setString(useID, composedText(StringConstants::Format_User_Id_Notice, userID));
     if (playerImageValue != PlayerProfileManager::socialPictureValue) {
         image->picture = PlayerProfileManager::instance->getAvatar(playerImageValue);
         return;

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/core/lookup.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/online/bots_helper.h"
@@ -25,17 +26,13 @@ constexpr int shortGameArenas = 2;
 constexpr int fewestShown = 5;
 constexpr int mostShown = 49;
 
-std::string captioned(const std::string& caption, const std::string& value) {
-    return caption + " " + Text::getColun() + " " + value;
-}
-
 std::string rulesLine(int arena) {
     const PlayType type = setUp().getPlayType();
     const bool isShort = arena < shortGameArenas && (setUp().VsMode == 0 || type == PlayType::CHALLANGES_TYPE);
     const std::string& game = type == PlayType::POOL_TYPE        ? Text::Disc_Pool
                               : type == PlayType::FREESTYLE_TYPE ? Text::Free_style
                                                                  : Text::Pieces_Carrom;
-    return captioned(Text::Rules, (isShort ? "6 " : "9 ") + game);
+    return captionedText(Text::Rules, (isShort ? "6 " : "9 ") + game);
 }
 
 } // namespace
@@ -56,7 +53,7 @@ void LobbyData::AssignValueOfLobby() {
         card.nameText->setText(Text::getLocalisedName(arena.name));
         card.nameText->setFont(Text::getFont());
         card.prizeValueText->setText(std::to_string(arena.prizeValue));
-        Text::setString(card.entryValueText, captioned(Text::Entry_Fee, std::to_string(arena.entryFees)));
+        Text::setString(card.entryValueText, captionedText(Text::Entry_Fee, std::to_string(arena.entryFees)));
         Text::setString(card.onlinePlayerText, Text::Connecting);
         Text::setString(card.RulesText, rulesLine(number));
     }
@@ -75,7 +72,7 @@ void LobbyData::RoomPlayerCount(const std::vector<platform::RoomListing>& roomLi
         if (arena <= BotsHelper::maxLobbiesOpenedForBots)
             counts[arena] = std::max(counts[arena], platform::random().range(fewestShown, mostShown + 1));
         Text::setString(assignLobbyDatas[arena].onlinePlayerText,
-                        captioned(Text::Player_Online, std::to_string(counts[arena])));
+                        captionedText(Text::Player_Online, std::to_string(counts[arena])));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/online/match_making_seat.h"
+#include "game/localisation/text_formats.h"
 
 #include "engine/animation/particle_system.h"
 #include "engine/scene/fields.h"
@@ -23,7 +24,7 @@ void MatchMakingSeat::showFound(const PlayerLook& player) {
 void MatchMakingSeat::show(const PlayerLook& player) {
     scrollImage->setActive(false);
     mainImage->setActive(true);
-    nameText->setPlainText(player.name);
+    nameText->setPlainText(shownPlayerName(player.name));
     nameText->color = player.goldName ? goldNameColor : plainNameColor;
     level->setText(std::to_string(player.xpLevel));
     portrait->picture = player.picture;

@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "game/core/save_load.h"
+#include "game/core/util.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/facets/season_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -40,7 +41,7 @@ bool isAmount(SeasonRewardType type) {
 std::string valueText(const SeasonReward& reward, bool isVideo, std::size_t index) {
     const Game& profile = SaveLoad::savedGames;
     if (reward.type == SeasonRewardType::NoAds)
-        return fmt::format("{}h", reward.value);
+        return fmt::format("{}{}", reward.value, Util::timeUnit('h'));
     if (reward.type == SeasonRewardType::ExtraCoin) {
         const bool goldName = !isVideo || index != 0 || !profile.isSeasonPassPurchased ||
                               !profile.isSeasonPassGoldNameClaim ||
@@ -104,7 +105,7 @@ void SeasonUIHandler::AssignData() {
         diya_Counter_text->setText(
             fmt::format("{} / {}", std::min(pass.MyRewardPoint(), current->requiredPoints), current->requiredPoints));
     else
-        diya_Counter_text->setText("MAX");
+        diya_Counter_text->setText(StringConstants::Season_Max);
     goldPassButton->setActive(!SaveLoad::savedGames.isSeasonPassPurchased);
 
     currentAnimStage = -1;

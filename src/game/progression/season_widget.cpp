@@ -107,7 +107,7 @@ void AssignSeasonDataOnMainmenu::showCounter() {
         diyaCounterText->setText(
             fmt::format("{} / {}", std::min(season().MyRewardPoint(), stage->requiredPoints), stage->requiredPoints));
     else
-        diyaCounterText->setText("MAX");
+        diyaCounterText->setText(StringConstants::Season_Max);
 }
 
 void AssignSeasonDataOnMainmenu::disableSeasonCliam() {

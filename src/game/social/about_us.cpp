@@ -11,6 +11,7 @@
 #include "game/core/util.h"
 #include "game/events/event_handler.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/facets/profile_panels.h"
 #include "game/progression/season_handler.h"
@@ -123,7 +124,8 @@ void AboutUs::OpenPopup(int index) {
         break;
     case CODE:
         deletecode = platform::random().range(100'000, 999'999);
-        VerificationCodeText->setPlainText(fmt::format("Delete your account by inputting code \"{}\"", deletecode));
+        VerificationCodeText->setPlainText(
+            composedText(StringConstants::Account_Code_Line, fmt::format("\"{}\"", deletecode)));
         deleteAccCode->setText("", false);
         break;
     case WARNING:

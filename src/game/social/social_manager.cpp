@@ -256,13 +256,15 @@ std::string SocialManager::GetFormattedTime(std::int64_t seconds) {
     const std::int64_t hours = seconds / 3600;
     const std::int64_t minutes = seconds % 3600 / 60;
     const std::int64_t secs = seconds % 3600 % 60;
+    using Text = StringConstants;
     if (hours != 0 && secs != 0)
-        return fmt::format("{:02} HR {:02} MIN {:02} SEC", hours, minutes, secs);
+        return fmt::format("{:02} {} {:02} {} {:02} {}", hours, Text::Time_Word_HR, minutes, Text::Time_Word_MIN, secs,
+                           Text::Time_Word_SEC);
     if (hours != 0)
-        return fmt::format("{:02} HR {:02} MIN", hours, minutes);
+        return fmt::format("{:02} {} {:02} {}", hours, Text::Time_Word_HR, minutes, Text::Time_Word_MIN);
     if (minutes != 0)
-        return fmt::format("{:02} MIN {:02} SEC ", minutes, secs);
-    return fmt::format("{:02} SEC ", secs);
+        return fmt::format("{:02} {} {:02} {} ", minutes, Text::Time_Word_MIN, secs, Text::Time_Word_SEC);
+    return fmt::format("{:02} {} ", secs, Text::Time_Word_SEC);
 }
 
 Task SocialManager::search() {

@@ -276,7 +276,10 @@ TEST_F(SocialScreen, TheGiftsWaitReadsInTheLanguagesOrder) {
     social.challengableFrList = {SocialData{.userId = friendId, .playerName = "Asha"}};
     social.updateFinalList(true);
     perform(GET_TIME_COUNTRY);
-    for (const auto& [language, waitFor] : {std::pair{"English", "WAIT FOR"}, std::pair{"Hindi", "इंतज़ार करें"}}) {
+    const struct {
+        std::string_view language, waitFor, timeLeft;
+    } cases[] = {{"English", "WAIT FOR", "23 HR 58 MIN"}, {"Hindi", "इंतज़ार करें", "23 घंटे 58 मिनट"}};
+    for (const auto& [language, waitFor, timeLeft] : cases) {
         SCOPED_TRACE(language);
         Localise::selectLanguage(language);
         const std::int64_t now = platform::clock().utcMilliseconds() / 1000;
@@ -288,12 +291,11 @@ TEST_F(SocialScreen, TheGiftsWaitReadsInTheLanguagesOrder) {
         const std::vector<std::string> shown = texts();
         const auto first =
             std::ranges::find_if(shown, [&](const std::string& each) { return each.starts_with(waitFor); });
-        const auto time = std::ranges::find_if(
-            shown, [](const std::string& each) { return (each.find(" HR ") != std::string::npos); });
+        const auto time =
+            std::ranges::find_if(shown, [&](const std::string& each) { return each.starts_with(timeLeft); });
         ASSERT_NE(first, shown.end()) << testing::PrintToString(shown);
-        ASSERT_NE(time, shown.end());
-        EXPECT_TRUE(time->starts_with("23 HR 58 MIN")) << *time;
-        EXPECT_EQ(first < time, std::string_view(language) == "English") << "the time is first but in English";
+        ASSERT_NE(time, shown.end()) << testing::PrintToString(shown);
+        EXPECT_EQ(first < time, language == "English") << "the time is first but in English";
         EXPECT_FALSE(canTap("GiftCoins")) << "no gift during the wait";
         wait(7);
     }

@@ -45,8 +45,8 @@ const std::map<std::string_view, char32_t> scriptBlocks = {
     {"Tamil", 0xb80}, {"Telugu", 0xc00},  {"Kannada", 0xc80}, {"Malayalam", 0xd00},
 };
 
-/// Texts that a language may write in Latin letters.
-const std::set<std::string_view> latinKeys = {"XP", "_1_vs_1", "_2_vs_2"};
+/// Texts that a language may write in Latin letters, or with no letters at all.
+const std::set<std::string_view> latinKeys = {"XP", "_1_vs_1", "_2_vs_2", "Format_Rank", "Format_Caption"};
 
 /// The blocks of the Indic letters in a text.
 std::set<char32_t> scriptsOf(std::string_view text) {

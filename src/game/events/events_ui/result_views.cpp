@@ -12,6 +12,7 @@
 #include "game/events/event_manager.h"
 #include "game/events/events_ui.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/match/game_manager.h"
 
 #include <fmt/core.h>
@@ -148,7 +149,7 @@ void EventsCompletionView::setInfo(Event& event, int collected, int required) {
         setProgressFiller(collected, required);
     if (stageNumberTxt)
         Text::setString(stageNumberTxt,
-                        fmt::format("{} {}", Text::LEVEL, EventManager::instance->currentEventChallangeLevel + 1));
+                        composedText(Text::Format_Level, EventManager::instance->currentEventChallangeLevel + 1));
 }
 
 void EventsCompletionView::setProgressFiller(int collected, int required) {

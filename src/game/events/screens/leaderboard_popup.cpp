@@ -12,6 +12,7 @@
 #include "game/events/event_handler.h"
 #include "game/events/event_reward_handler.h"
 #include "game/events/event_screens.h"
+#include "game/localisation/text_formats.h"
 #include "game/menus/audio_manager.h"
 
 #include <fmt/format.h>
@@ -94,7 +95,7 @@ void UIEventLeaderboardItem::AssignData(const EventLeaderBoardPlayerData& row, b
     if (row.playerImageValue == PlayerProfileManager::socialPictureValue)
         GetFBPicture(row.playerUrl);
     FrameImage->picture = PlayerProfileManager::instance->anyFrame(row.playerFrameValue);
-    playerNameText->setText(row.name);
+    playerNameText->setText(shownPlayerName(row.name));
     flagImage->picture = profiles.getFlag(row.countryFlag);
     coinValuetext->setText(std::to_string(row.coinsValue));
     background->color = isMine ? selected_background_sprite : background_sprite;

@@ -12,6 +12,7 @@
 #include "game/events/event_constants.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/rules/scoring.h"
@@ -40,7 +41,7 @@ void setShown(const Ref<Node>& node, bool shown) {
 }
 
 std::string xpLine(int xp) {
-    return fmt::format("+{} {}", xp, StringConstants::XP);
+    return composedText(StringConstants::Format_XP_Gain, xp);
 }
 
 } // namespace

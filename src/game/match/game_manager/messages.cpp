@@ -2,6 +2,7 @@
 #include "game/core/util.h"
 #include "game/core/vibration.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/match/game_manager.h"
 #include "game/match/in_game_message_handler.h"
 #include "game/match/match_set_up.h"
@@ -59,7 +60,8 @@ void GameManager::ShowInGameMessage(int userId) {
         show(EventChallenge, ownPuck, "");
     } else if (match::isChallenge()) {
         show(Plain, Banners::noPuck, StringConstants::Pot_all_pucks_messege);
-        objectiveTimerText->setText("In " + Util::GetTimeStringfromSeconds(maxChallengesTime));
+        objectiveTimerText->setText(
+            composedText(StringConstants::Format_Time_In, Util::GetTimeStringfromSeconds(maxChallengesTime)));
         objectiveTimerText->setActive(maxChallengesTime > 0);
     } else if (!rules::hasOneSeat(match::mode())) {
         const Banners::Panel panel = openingPanel(isFirstTeamUserId(userId));

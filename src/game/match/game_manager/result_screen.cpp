@@ -7,6 +7,7 @@
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/menus/audio_manager.h"
@@ -29,7 +30,7 @@ void GameManager::PlayLooseSound() {
 }
 
 void GameManager::ShowXPAndCoins(int xps, bool isXPShow, int coins, bool isCoinShow) {
-    StringConstants::setString(xpRewardTextOnResult, fmt::format("+{} {}", xps, StringConstants::XP));
+    StringConstants::setString(xpRewardTextOnResult, composedText(StringConstants::Format_XP_Gain, xps));
     xpRewardTextOnResult->setActive(isXPShow);
 
     coinsRewardTextOnResult->setText(std::to_string(coins));

@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/player_profile_manager.h"
+#include "game/localisation/text_formats.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/panels/seat_identity.h"
@@ -70,7 +71,7 @@ private:
 
     static void fill(rules::Panel panel, Label& name, Image& picture, Image& flag) {
         const SeatIdentity identity = SeatIdentity::of(panel);
-        name.setPlainText(identity.name);
+        name.setPlainText(shownPlayerName(identity.name));
         picture.picture = identity.picture;
         flag.setActive(identity.flag.has_value());
         if (identity.flag)

@@ -4,6 +4,8 @@
 #include "engine/ui/label.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/match/match_set_up.h"
 #include "platform/random.h"
 
@@ -22,7 +24,7 @@ SeatIdentity onSameDevice(Panel panel, const PlayerProfileManager& profiles) {
     constexpr std::array tints{rgb(79, 191, 189), rgb(224, 104, 22), rgb(80, 85, 185), rgb(188, 31, 31)};
     const auto seat = static_cast<std::size_t>(panel);
     const bool isLastSeat = static_cast<int>(seat) == match::seatCount() - 1;
-    return {.name = "Player" + std::to_string(seat + 1),
+    return {.name = composedText(StringConstants::Format_Seat_Name, seat + 1),
             .picture = profiles.defaultPlayer,
             .frame = panel == Panel::Own ? profiles.playerFrameImage : Picture(),
             .tint = isLastSeat ? tints.back() : tints.at(seat)};
@@ -72,8 +74,9 @@ int drawFrameIndex() {
 }
 
 void SeatWidgets::show(const SeatIdentity& identity) const {
-    name.setPlainText(identity.hasGoldName ? "" : identity.name);
-    goldName.setPlainText(identity.name);
+    const std::string shown = shownPlayerName(identity.name);
+    name.setPlainText(identity.hasGoldName ? "" : shown);
+    goldName.setPlainText(shown);
     goldName.setActive(identity.hasGoldName);
     picture.picture = identity.picture;
     frame.picture = identity.frame;

@@ -7,6 +7,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/preference_keys.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/ui_manager.h"
 #include "game/social/facebook_login_script.h"
@@ -63,7 +64,7 @@ void SettingHandler::onEnable() {
     StringConstants::languageEvent.connect(*this, &SettingHandler::changeLanguage);
     changeLanguage();
     // The backend may have given the player an account since the last time.
-    userIdtext->setText("UserID: " + std::to_string(PlayerProfileManager::instance->playerUser_Id));
+    userIdtext->setText(composedText(StringConstants::Format_User_Id, PlayerProfileManager::instance->playerUser_Id));
 }
 
 void SettingHandler::onDisable() {

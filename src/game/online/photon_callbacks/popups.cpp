@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/core/global_info.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
 #include "game/online/multiplyer_handling.h"
@@ -125,7 +126,7 @@ void PhotonCallbacks::changeAttemptText() {
 
 void PhotonCallbacks::showAttempts(Label& line, Label& button, int allowed) const {
     button.setText(reconnectCounter < allowed ? StringConstants::Retry : StringConstants::Ok);
-    line.setText(fmt::format("{} : {}/{}", StringConstants::Attempts, reconnectCounter, allowed));
+    line.setText(captionedText(StringConstants::Attempts, rankOutOf(reconnectCounter, allowed)));
 }
 
 void PhotonCallbacks::showOlderLayersReconnectPanel() {

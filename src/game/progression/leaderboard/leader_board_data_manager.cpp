@@ -184,7 +184,7 @@ void LeaderBoardDataManager::AssignMyLeagueLeaderBoard() {
     showEmblem(prevLeagueSymbolArray, waits ? league.OldLeagueIndex : 0);
     StringConstants::setString(prevLeagueLevelText,
                                StringConstants::getLeagueName(handler.GetLeagueLevelname(league.OldLeagueIndex)));
-    StringConstants::setString(prevLeagueRankText, previousRankText(league.LeagueRank, league.LeagueMaxUsers, " : "));
+    StringConstants::setString(prevLeagueRankText, previousRankText(league.LeagueRank, league.LeagueMaxUsers));
     showPrize(handler.prizeOf(league.LeagueRank, league.OldLeagueIndex), claimButton, OkButton,
               prevLeagueCoinRewardImage, prevLeagueGemsRewardImage, *prevLeagueRewardText);
 

@@ -1,8 +1,12 @@
 #include "game/progression/leaderboard/league_texts.h"
 
+#include "game/core/util.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace game {
 
@@ -17,36 +21,28 @@ Span spanOf(std::int64_t millis) {
     return {total / 86400, total / 3600 % 24, total / 60 % 60, total % 60};
 }
 
-bool isLanguage(std::string_view language) {
-    return StringConstants::getLanguageSelected() == language;
+/// "01d:02h", with the units of the player's language.
+std::string twoUnits(std::int64_t first, char firstUnit, std::int64_t second, char secondUnit) {
+    return fmt::format("{:02}{}:{:02}{}", first, Util::timeUnit(firstUnit), second, Util::timeUnit(secondUnit));
 }
 
 } // namespace
 
 std::string GetTimeStringfromMilliseconnds(std::int64_t millis) {
-    const Span span = spanOf(millis);
-    if (span.days > 0)
-        return fmt::format("{:02}d:{:02}h", span.days, span.hours);
-    return fmt::format("{:02}h:{:02}m:{:02}s", span.hours, span.minutes, span.seconds);
+    return Util::GetTimeStringfromMilliseconnds(double(std::max<std::int64_t>(millis, 0)));
 }
 
 std::string GetTimeStringfromMilliseconndsForTitle(std::int64_t millis) {
     const Span span = spanOf(millis);
     if (span.days > 0)
-        return fmt::format("{:02}d:{:02}h", span.days, span.hours);
+        return twoUnits(span.days, 'd', span.hours, 'h');
     if (span.hours > 0)
-        return fmt::format("{:02}h:{:02}m", span.hours, span.minutes);
-    return fmt::format("{:02}m:{:02}s", span.minutes, span.seconds);
+        return twoUnits(span.hours, 'h', span.minutes, 'm');
+    return twoUnits(span.minutes, 'm', span.seconds, 's');
 }
 
-std::string rankOutOf(int rank, int places) {
-    const char* separator = isLanguage("Hindi") ? "@" : isLanguage("Marathi") ? "À" : isLanguage("Tamil") ? "-" : "/";
-    return fmt::format("{}{}{}", rank, separator, places);
-}
-
-std::string previousRankText(int rank, int places, std::string_view separator) {
-    return fmt::format("{}{}{}", StringConstants::text("YOUR_RANK_WAS"), isLanguage("Hindi") ? " % " : separator,
-                       rankOutOf(rank, places));
+std::string previousRankText(int rank, int places) {
+    return captionedText(StringConstants::YOUR_RANK_WAS, rankOutOf(rank, places));
 }
 
 } // namespace game

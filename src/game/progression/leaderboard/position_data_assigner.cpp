@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
+#include "game/localisation/text_formats.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void PositionDataAssigner::AssignData() {
         startTask(downloadPicture(playerUrl, profiles().defaultPlayer,
                                   whileAlive([this](Picture photo) { playerImage->picture = photo; })));
     ChangeRank();
-    playerNameText->setPlainText(playerName);
+    playerNameText->setPlainText(shownPlayerName(playerName));
     xpLeveltext->setPlainText(std::to_string(xpLevel));
     coinValuetext->setPlainText(std::to_string(coin));
     flagImage->node().setActive(flag >= 0);

@@ -7,6 +7,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/menus/facets/season_panels.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/league_data_handler.h"
@@ -22,17 +23,9 @@ namespace {
 
 using Text = StringConstants;
 
-/// Hindi, Marathi and Gujarati put the amount first.
-bool amountComesFirst() {
-    const std::string& language = Text::getLanguageSelected();
-    return language == "Hindi" || language == "Marathi" || language == "Gujarati";
-}
-
 std::string bestPrizeText(const LeagueStaticData& league) {
-    const std::string value = std::to_string(league.prizeValue1st);
     const std::string word = Text::text(league.prizeValue1stType == RewardType::coins ? "COINS" : "GEMS_2");
-    const std::string upTo = Text::text("REWARDS_UPTO");
-    return amountComesFirst() ? fmt::format("{} {} {}", value, word, upTo) : fmt::format("{} {} {}", upTo, value, word);
+    return composedText(Text::Format_Best_Prize, league.prizeValue1st, word);
 }
 
 } // namespace
@@ -46,8 +39,8 @@ void LeagueDataAssigner::AssignData(const LeagueStaticData& league, std::size_t 
     for (std::size_t i = 0; i < leagueSymbol.size(); ++i)
         leagueSymbol[i]->setActive(i == index);
     Text::setString(legueLevelText, Text::getLeagueName(league.leagueLevelName));
-    xpRangeText->setPlainText(isLast ? fmt::format("Above {} XP", league.minXPLevel)
-                                     : fmt::format("XP {} to {}", league.minXPLevel, league.maxXPLevel));
+    Text::setString(xpRangeText, isLast ? composedText(Text::Format_XP_Above, league.minXPLevel)
+                                        : composedText(Text::Format_XP_Range, league.minXPLevel, league.maxXPLevel));
 
     const std::optional<LeagueLeaderboardData>& record = LeagueDataHandler::instance->leagueLeaderboardData;
     const bool current = record && record->NewLeagueIndex == league.ID;

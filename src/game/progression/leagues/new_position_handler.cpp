@@ -79,7 +79,7 @@ void NewPositionInGameHandler::AssignData(bool error) {
 }
 
 std::string NewPositionInGameHandler::previousRankText(const LeagueLeaderboardData& league) const {
-    return game::previousRankText(league.LeagueRank, league.LeagueMaxUsers, " : ");
+    return game::previousRankText(league.LeagueRank, league.LeagueMaxUsers);
 }
 
 /// The ladder is the menu's: in the match the button shows only where a menu is there to open it.

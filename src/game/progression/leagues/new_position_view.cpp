@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/backend/http_request_handler.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/menus/audio_manager.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
