@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+#include <set>
 #include <unordered_map>
 
 #include "engine/input.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/screen_map.h"
 #include "engine/ui/scroll_view.h"
 
@@ -79,12 +82,13 @@ bool drawsSomething(const Entry& entry) {
            (image->picture || !image->paint.colors.empty());
 }
 
-/// Two controls that overlap are one fault, not one for each of their parts.
-bool isPartOfAControl(const Node& node) {
+/// The nearest control that a node is part of, or null. Two controls that overlap are one fault, not one for each of
+/// their parts.
+const Node* controlHolding(const Node& node) {
     for (const Node* each = &node; each; each = each->parent())
         if (each->inRole<Control>())
-            return true;
-    return false;
+            return each;
+    return nullptr;
 }
 
 bool overlapsClearly(const Rect& a, const Rect& b) {
@@ -100,11 +104,64 @@ bool hidesPartOf(std::size_t other, std::size_t control, const Rect& seenControl
     const Entry& drawn = screen.entries()[other];
     const Entry& covered = screen.entries()[control];
     if (other <= control || blockersBefore[other + 1] > blockersBefore[control + 1] ||
-        covered.node->get<ScrollView>() || drawn.node->isBelow(*covered.node) || isPartOfAControl(*drawn.node) ||
+        covered.node->get<ScrollView>() || drawn.node->isBelow(*covered.node) || controlHolding(*drawn.node) ||
         !drawsSomething(drawn))
         return false;
     const Rect seen = drawn.bounds.intersection(drawn.clip);
     return !fillsTheScreen(seen) && overlapsClearly(seen, seenControl);
+}
+
+/// The rectangle on the screen around a rectangle of an entry's own space.
+Rect seenPart(const Entry& entry, const Rect& local) {
+    return pixelBounds(*entry.node, local, viewOf(*entry.canvas)).intersection(entry.clip);
+}
+
+/// The box in one node's own space around a rectangle of another's. Of two texts turned alike, as on a tilted sign, the
+/// upright boxes on the screen overlap where their glyphs do not.
+Rect boxIn(const Node& space, const Node& node, const Rect& local) {
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 point = space.toLocal(Vec3(node.worldMatrix() * glm::vec4(corner, 0, 1)));
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box;
+}
+
+bool isMasked(const Node& node) {
+    for (const Node* each = &node; each; each = each->parent())
+        if (each->inRole<Mask>())
+            return true;
+    return false;
+}
+
+/// Whether a text of another branch is drawn over the glyphs of a shown text, so that a player reads neither: two
+/// lines run into each other. Over what a player wrote (a name), which our layout cannot know the length of, a picture
+/// or a control is as bad: a tip over a player's name. Our own art may lie over our own words where it is drawn so.
+/// What a control holds is its own, and a layer that blocks what lies below it (a popup, a notice that drops in) may
+/// carry anything, as over a control. A text is judged line by line, since beside a short line a layout may put
+/// something; a masked picture is left out, since it shows only where its mask lets it.
+bool hidesText(std::size_t other, std::size_t text, Label& coveredLabel, const ScreenMap& screen,
+               const std::vector<std::size_t>& blockersBefore) {
+    const Entry& drawn = screen.entries()[other];
+    const Entry& covered = screen.entries()[text];
+    if (other <= text || blockersBefore[other + 1] > blockersBefore[text + 1] || drawn.node->isBelow(*covered.node) ||
+        covered.node->isBelow(*drawn.node) || !drawsSomething(drawn) ||
+        fillsTheScreen(drawn.bounds.intersection(drawn.clip)))
+        return false;
+    if (const Node* holder = controlHolding(*drawn.node); holder && holder == controlHolding(*covered.node))
+        return false;
+    Label* label = labelOf(drawn);
+    if ((!label && coveredLabel.obeysMarkup()) || isMasked(*drawn.node))
+        return false;
+    const std::vector<Rect> coveredLines = coveredLabel.lineInks();
+    for (const Rect& part : label ? label->lineInks() : std::vector{drawn.node->rect()}) {
+        const Rect seen = seenPart(drawn, part);
+        const Rect box = boxIn(*covered.node, *drawn.node, part);
+        for (const Rect& line : coveredLines)
+            if (overlapsClearly(seen, seenPart(covered, line)) && overlapsClearly(box, line))
+                return true;
+    }
+    return false;
 }
 
 /// A painted shape that a player takes for the panel that what lies on it belongs to.
@@ -201,6 +258,18 @@ std::vector<std::string> overlappingControls() {
         for (std::size_t other = 0; other < entries.size() && !isTyping; ++other)
             if (hidesPartOf(other, std::size_t(control - entries.data()), seen, screen, blockersBefore))
                 overlaps.push_back(fmt::format("{} lies over {}", entries[other].node->path(), control->node->path()));
+    std::set<std::string> textOverlaps;
+    for (std::size_t text = 0; text < entries.size() && !isTyping; ++text)
+        if (Label* label = labelOf(entries[text]))
+            for (std::size_t other = text + 1; other < entries.size(); ++other)
+                if (hidesText(other, text, *label, screen, blockersBefore)) {
+                    const Node* holder = controlHolding(*entries[other].node);
+                    const std::string overlap = fmt::format("{} lies over the text \"{}\" of {}",
+                                                            (holder ? holder : entries[other].node)->path(),
+                                                            label->plainText(), entries[text].node->path());
+                    if (textOverlaps.insert(overlap).second)
+                        overlaps.push_back(overlap);
+                }
     for (auto a = reachable.begin(); a != reachable.end(); ++a)
         for (auto b = a + 1; b != reachable.end(); ++b) {
             const Rect shared = a->second.intersection(b->second);

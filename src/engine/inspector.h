@@ -23,10 +23,12 @@ std::vector<ReachableControl> reachableControls();
 std::vector<std::string> layoutFaults();
 
 /// A line for each two reachable controls whose rectangles overlap, so that a tap meant for the one may reach the
-/// other, and for each picture or text drawn over part of a reachable control. Layering that is meant is left out: what
-/// a control holds, a control over a scroll view that it belongs to or beside, anything over a backdrop that fills the
-/// screen to catch the taps around a popup, and what a layer that blocks the pointer (a popup, a spotlight, a toast)
-/// carries over what lies below it.
+/// other, for each picture or text drawn over part of a reachable control, for each text drawn over the glyphs of
+/// another, and for each picture or control drawn over what a player wrote (a tip over a player's name). A text is
+/// judged by the ink of each of its lines; a masked picture is left out of that, since its box holds room where it
+/// draws nothing. Layering that is meant is left out: what a control holds, a control over a scroll view that it
+/// belongs to or beside, anything over a backdrop that fills the screen to catch the taps around a popup, and what a
+/// layer that blocks the pointer (a popup, a spotlight, a toast) carries over what lies below it.
 std::vector<std::string> overlappingControls();
 
 } // namespace engine

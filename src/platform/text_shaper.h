@@ -45,9 +45,10 @@ struct TextRequest {
 struct ShapedText {
     virtual ~ShapedText() = default;
 
-    Vec2 size{0}; ///< The widest line by the height of all lines; wider than `wrapWidth` if a word is.
-    Rect ink;     ///< What the texture covers: all ink and outline, and a clear border.
-    Vec2 end{0};  ///< The top of a caret after the last character.
+    Vec2 size{0};               ///< The widest line by the height of all lines; wider than `wrapWidth` if a word is.
+    Rect ink;                   ///< What the texture covers: all ink and outline, and a clear border.
+    std::vector<Rect> lineInks; ///< The ink and outline of each line that has any, without the border.
+    Vec2 end{0};                ///< The top of a caret after the last character.
     int lines = 0;
     int missingGlyphs = 0;
 };

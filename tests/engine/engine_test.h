@@ -31,6 +31,10 @@ public:
         shaped->lines = request.wrapWidth > 0 ? std::max(int(std::ceil(width / request.wrapWidth)), 1) : 1;
         shaped->size = {shaped->lines > 1 ? request.wrapWidth : width, float(shaped->lines) * request.size};
         shaped->ink = {Vec2(0), shaped->size};
+        for (int line = 0; line < shaped->lines; ++line) {
+            const float lineWidth = line + 1 < shaped->lines ? shaped->size.x : width - shaped->size.x * float(line);
+            shaped->lineInks.push_back({{0, float(line) * request.size}, {lineWidth, float(line + 1) * request.size}});
+        }
         return shaped;
     }
 };

@@ -144,6 +144,57 @@ TEST_F(Ui, BestFitStopsAtAReadableSizeAndThenCutsAfterAWholeCharacter) {
     EXPECT_THAT(layoutFaults(), ElementsAre(HasSubstr("\"a text of our own, far too long\" is cut short")));
 }
 
+TEST_F(Ui, WhatLiesOverATextIsAnOverlapIfTheTextCanNoLongerBeRead) {
+    const std::string name = R"(<label name="Name" size="300 40" font-size="30" markup="false" text="Mallory"/>)";
+    const std::string title = R"(<label name="Title" size="300 40" font-size="30" text="Aim Boosters"/>)";
+    struct Case {
+        const char* what;
+        std::string nodes;
+        std::vector<std::string> overlaps;
+    };
+    const std::vector<Case> cases{
+        {"a text over a name",
+         name + R"(<label name="Tip" pos="40 10" size="300 40" font-size="30" text="Tap to Talk"/>)",
+         {R"(Tip lies over the text "Mallory" of Canvas/Name)"}},
+        {"a name over a text", title + name, {R"(Name lies over the text "Aim Boosters" of Canvas/Title)"}},
+        {"a picture over a name",
+         name + R"(<panel name="Tip" pos="0 20" size="200 40" paint="white"/>)",
+         {R"(Tip lies over the text "Mallory" of Canvas/Name)"}},
+        {"a button over a name",
+         name + R"(<button name="Go" size="200 60" text=""/>)",
+         {R"(Go lies over the text "Mallory" of Canvas/Name)"}},
+        {"our own art over our own words", title + R"(<panel name="Art" size="200 40" paint="white"/>)", {}},
+        {"a text beside the short last line of a block",
+         R"(<label name="Block" size="300 80" font-size="30" align="left" text="twenty characters of it, then ten"/>
+            <label name="Beside" pos="75 -15" size="100 30" font-size="20" text="abc"/>)",
+         {}},
+        {"a text over that line",
+         R"(<label name="Block" size="300 80" font-size="30" align="left" text="twenty characters of it, then ten"/>
+            <label name="Over" pos="-75 -15" size="100 30" font-size="20" text="abc"/>)",
+         {R"(Over lies over the text "twenty characters of it, then ten" of Canvas/Block)"}},
+        {"texts that meet at an edge",
+         name + R"(<label name="Below" pos="0 -30" size="300 20" font-size="20" text="x"/>)",
+         {}},
+        {"a notice that drops in over a name",
+         name + R"(<panel name="Notice" size="400 100" paint="white" blocks="true"><label text="Saved"/></panel>)",
+         {}},
+        {"the lines of a tilted sign",
+         R"(<column name="Sign" size="400 auto" angle="8" gap="0">
+              <label size="fill 60" font-size="50" text="Foul!"/><label size="fill 30" font-size="24" text="Striker pocketed"/>
+            </column>)",
+         {}},
+    };
+    for (const Case& each : cases) {
+        show(each.nodes);
+        std::vector<std::string> found = overlappingControls();
+        std::erase_if(found, [](const std::string& overlap) { return overlap.find("the text") == std::string::npos; });
+        std::vector<testing::Matcher<std::string>> expected;
+        for (const std::string& overlap : each.overlaps)
+            expected.push_back(HasSubstr(overlap));
+        EXPECT_THAT(found, testing::ElementsAreArray(expected)) << each.what;
+    }
+}
+
 TEST_F(Ui, OnlyCentredLinesAreEvenedOut) {
     show(R"(<label name="Centred" size="200 80" font-size="20" text="twenty-two characters."/>
             <label name="Left" size="200 80" font-size="20" text="twenty-two characters." align="left"/>)");

@@ -26,8 +26,13 @@ using namespace game::menu_access;
 
 /// The views that need more than what their files' `opener` does, by name. Any other view is opened by its opener, or
 /// else simply shown over the home screen.
-std::map<std::string, TourView::Open, std::less<>>& tourViews() {
-    static std::map<std::string, TourView::Open, std::less<>> views;
+struct Tour {
+    TourView::Open open;
+    float settle;
+};
+
+std::map<std::string, Tour, std::less<>>& tourViews() {
+    static std::map<std::string, Tour, std::less<>> views;
     return views;
 }
 
@@ -52,13 +57,20 @@ const Command viewsCommand("views", [](Driver& driver, const Arguments&, platfor
         answer.edit("views").push(name);
 });
 
-const Command openCommand("open VIEW", [](Driver& driver, const Arguments& arguments, platform::Json& answer) {
-    openMenuView(driver, arguments.word(0));
+void answerFaults(platform::Json& answer) {
+    answer.set("faults", platform::Json::array());
     for (const std::string& fault : layoutFaults())
         answer.edit("faults").push(fault);
     for (const std::string& overlap : overlappingControls())
         answer.edit("faults").push(overlap);
+}
+
+const Command openCommand("open VIEW", [](Driver& driver, const Arguments& arguments, platform::Json& answer) {
+    openMenuView(driver, arguments.word(0));
+    answerFaults(answer);
 });
+
+const Command faultsCommand("faults", [](Driver&, const Arguments&, platform::Json& answer) { answerFaults(answer); });
 
 const Command languageCommand("language NAME", [](Driver& driver, const Arguments& arguments, platform::Json&) {
     if (!findLanguage(arguments.word(0)))
@@ -69,8 +81,8 @@ const Command languageCommand("language NAME", [](Driver& driver, const Argument
 
 } // namespace
 
-TourView::TourView(std::string_view name, Open open) {
-    tourViews().emplace(std::string(name), open);
+TourView::TourView(std::string_view name, Open open, float settle) {
+    tourViews().emplace(std::string(name), Tour{open, settle});
 }
 
 void passOverFreeBooster() {
@@ -124,7 +136,7 @@ std::vector<std::string> menuViews(Driver& driver) {
     for (const Node* node : layeredNodes())
         if (!tourViews().contains(node->name))
             names.push_back(node->name);
-    for (const auto& [name, open] : tourViews())
+    for (const auto& [name, tour] : tourViews())
         names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
@@ -137,7 +149,7 @@ void openEnteredMenuView(const std::string& name) {
     const std::vector<Node*> nodes = layeredNodes();
     const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const Node* each) { return each->name == name; });
     if (const auto opener = tourViews().find(name); opener != tourViews().end()) {
-        opener->second(*UIManager::instance);
+        opener->second.open(*UIManager::instance);
     } else if (const Signal<>* declared = node != nodes.end() ? openerOf(**node) : nullptr) {
         declared->emit();
     } else if (node != nodes.end()) {
@@ -156,7 +168,8 @@ void openMenuView(Driver& driver, const std::string& name) {
     forgetWhatViewsLeaveBehind();
     enterMenu(driver);
     openEnteredMenuView(name);
-    driver.wait(secondsToSettle);
+    const auto tour = tourViews().find(name);
+    driver.wait(tour != tourViews().end() ? tour->second.settle : secondsToSettle);
 }
 
 namespace {

@@ -171,7 +171,11 @@ const TourView helpSkinView("HelpSkin", [](UIManager& menu) {
 });
 const TourView newPositionView("NewPosition", [](UIManager&) { openNewPosition(false, 2); });
 const TourView newPositionForOthersView("NewPositionForOthers", [](UIManager&) { openNewPosition(false, 7); });
-const TourView newPositionPromotedView("NewPositionPromoted", [](UIManager&) { openNewPosition(true, 0); });
+/// The player's row flies over the table to its new place for a couple of seconds after the popup opens.
+constexpr float promotionSeconds = 3;
+
+const TourView
+    newPositionPromotedView("NewPositionPromoted", [](UIManager&) { openNewPosition(true, 0); }, promotionSeconds);
 const TourView allLeaguesView("AllLeagues", [](UIManager&) {
     joinLeague(false, 0);
     MenuSeasonPanels::instance->Active_DeActiveAllLeaguePopup(true);

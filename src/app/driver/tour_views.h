@@ -17,15 +17,16 @@ class UIManager;
 
 namespace app {
 
+/// What a view is given after it opened, before it is looked at.
+inline constexpr float secondsToSettle = 0.8f;
+
 struct TourView {
     using Open = void (*)(game::UIManager& menu);
 
-    /// The name is the view's node, or a further state of it.
-    TourView(std::string_view name, Open open);
+    /// The name is the view's node, or a further state of it. A view that sets something moving as it opens is looked
+    /// at once that has come to rest, `settle` seconds after.
+    TourView(std::string_view name, Open open, float settle = secondsToSettle);
 };
-
-/// What a view is given after it opened, before it is looked at.
-inline constexpr float secondsToSettle = 0.8f;
 
 /// The lobby of the online match of that type.
 void openLobby(game::UIManager& menu, game::PlayType type);

@@ -196,6 +196,16 @@ Rect Label::textRect() {
     return {corner, corner + size};
 }
 
+std::vector<Rect> Label::lineInks() {
+    const Rect block = textRect();
+    std::vector<Rect> inks;
+    // Measured from the block's top left, y down.
+    for (const Rect& ink : shaped().lineInks)
+        inks.push_back(
+            {{block.min.x + ink.min.x, block.max.y - ink.max.y}, {block.min.x + ink.max.x, block.max.y - ink.min.y}});
+    return inks;
+}
+
 bool Label::overflows() {
     return !text_.empty() && !fits(shaped(), node().size());
 }

@@ -52,6 +52,8 @@ public:
     const platform::ShapedText& shaped();
     /// Where the block of lines lies in the node's own space.
     Rect textRect();
+    /// Where the ink of each of its lines lies in the node's own space: what a player sees as text.
+    std::vector<Rect> lineInks();
     bool overflows();
     /// Whether only the start of the text shows, with an ellipsis.
     bool isCut();

@@ -17,7 +17,7 @@ namespace {
 class DiwaliPopupPanel : public Component {
 public:
     void describe(Fields& fields) override {
-        SCENE_FIELDS(coinAnimation, btn_Claim);
+        SCENE_FIELDS(coinAnimation, btn_Claim, claimedNote);
         SCENE_HANDLER(Button_Collect_Diwali_Bonus);
     }
 
@@ -26,7 +26,13 @@ private:
 
     void onEnable() override {
         audio().Play_SeasonOpen();
-        btn_Claim->setActive(true);
+        showClaimed(false);
+    }
+
+    /// The note takes the button's place, so that neither lies over the other.
+    void showClaimed(bool claimed) {
+        btn_Claim->setActive(!claimed);
+        claimedNote->setActive(claimed);
     }
 
     void Button_Collect_Diwali_Bonus() {
@@ -36,7 +42,7 @@ private:
         economy().AddCoins(bonusCoins, false, false);
         CustomAnalytics::Instance()->DiwaliOfferCalim();
         startTask(PopupZoomInOut());
-        btn_Claim->setActive(false);
+        showClaimed(true);
 
         if (preferences().hasKey(booster_keys::windowLength))
             GlobalInfo::booster_limit_Time = storedTime(booster_keys::windowLength);
@@ -55,7 +61,7 @@ private:
     }
 
     Ref<ParticleSystem> coinAnimation;
-    Ref<Node> btn_Claim;
+    Ref<Node> btn_Claim, claimedNote;
 };
 
 SCENE_COMPONENT(DiwaliPopupPanel);

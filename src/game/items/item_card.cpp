@@ -61,6 +61,10 @@ void ItemCard::showSkinButton(const Picture& skin) {
     skinImage->picture = skin;
 }
 
+void ItemCard::coverNote(bool covered) {
+    availableAtXpText->setActive(!covered);
+}
+
 void ItemCard::playShineEffect() {
     constexpr float shineSeconds = 2;
     effector->startEffect(shineSeconds);

@@ -25,6 +25,8 @@ public:
 protected:
     /// Offers the skin chooser under this picture; an empty one hides the button.
     void showSkinButton(const Picture& skin);
+    /// A button of the card's own that takes the foot hides the note there, which would lie under its price.
+    void coverNote(bool covered);
 
     Ref<Image> labelImage;
 

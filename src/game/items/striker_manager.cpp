@@ -48,7 +48,9 @@ public:
         StringConstants::setString(strikerModeText, StrikerManager::getTypeName(striker.type));
         strikerModeText->color = StrikerManager::instance->getColorTypeString(striker.type);
         UpgradeButton->node().name = "Upgrade" + std::to_string(shown.id);
-        UpgradeButton->setActive(shown.isOwned() && canUpgrade(striker));
+        const bool isUpgradable = shown.isOwned() && canUpgrade(striker);
+        UpgradeButton->setActive(isUpgradable);
+        coverNote(isUpgradable);
         UpgradeButton->show(upgradePrice(striker));
 
         // The button shows what the striker could change into.

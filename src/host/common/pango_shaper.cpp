@@ -107,6 +107,7 @@ private:
         origin_ = toRect(block).min - Vec2(0, baselineCorrection());
         size = toUnits(block).size();
         ink = toUnits(inkBox).grown(request_.outline + clearBorder);
+        measureLines();
 
         const int length = int(std::string_view(pango_layout_get_text(layout_.get())).size());
         pango_layout_get_cursor_pos(layout_.get(), length, &caret, nullptr);
@@ -114,6 +115,17 @@ private:
 
         lines = pango_layout_get_line_count(layout_.get());
         missingGlyphs = pango_layout_get_unknown_glyphs_count(layout_.get());
+    }
+
+    void measureLines() {
+        const std::unique_ptr<PangoLayoutIter, ReleasedBy<pango_layout_iter_free>> line(
+            pango_layout_get_iter(layout_.get()));
+        do {
+            PangoRectangle lineInk;
+            pango_layout_iter_get_line_extents(line.get(), &lineInk, nullptr);
+            if (lineInk.width > 0 && lineInk.height > 0)
+                lineInks.push_back(toUnits(lineInk).grown(request_.outline));
+        } while (pango_layout_iter_next_line(line.get()));
     }
 
     /// The Indic fonts keep more room below the baseline than Noto Sans, so their text would ride high on a button.

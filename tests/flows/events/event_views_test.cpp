@@ -2,6 +2,8 @@
 #include "app/driver/commands.h"
 #include "app/driver/match_play.h"
 #include "engine/inspector.h"
+#include "engine/node.h"
+#include "game/core/player_profile_manager.h"
 #include "game/events/event_manager.h"
 #include "game/events/events_ui.h"
 #include "game/localisation/languages.h"
@@ -51,6 +53,31 @@ TEST_P(EventViews, FitTheirBoxes) {
         views.openEventCompleteView(false);
         check("failed");
     }
+}
+
+/// Online, against whoever the search finds. The voice buttons' hints come in a few seconds after the start, beside
+/// the cards that carry the players' names; in a match for coins, the stake lies between them.
+TEST_P(EventViews, OfTheOnlineEventFitTheirBoxes) {
+    launch({.size = GetParam().size});
+    waitForScene("MainMenu");
+    PlayerProfileManager::instance->setPlayerName(std::string(16, 'W'));
+    Localise::selectLanguage(GetParam().language.name);
+    ASSERT_TRUE(app::runCommand(*this, "event 1")["ok"].asBool());
+    ASSERT_TRUE(waitUntil(app::canShoot, 60));
+    check("online_display");
+    const Node* hint = engine::findNode("Hud/TwoSeats/TapToTalk");
+    ASSERT_TRUE(hint && waitUntil([&] { return hint->isShown(); }));
+    show("Hud/TwoSeats/Stake");
+    check("tap_to_talk");
+    // The opponent may speak first while the hint still shows. Past the hint's own time, so that it stays.
+    ASSERT_TRUE(waitUntil([&] { return !hint->isShown(); }));
+    show("Hud/TwoSeats/TapToTalk");
+    show("Hud/TwoSeats/TapToMute");
+    check("both_hints");
+    hide("Hud/TwoSeats/TapToTalk");
+    hide("Hud/TwoSeats/TapToMute");
+    show("Hud/TwoSeats/Declined");
+    check("declined");
 }
 
 std::vector<Look> looks() {

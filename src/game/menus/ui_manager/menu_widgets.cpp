@@ -27,9 +27,10 @@ void MenuWidgets::describe(Fields& fields) {
     SCENE_FIELDS(EditprofilePopUP, CountrySelectPopup, frameSelectPopup, playerName, editedPicture, editedFrame,
                  countryImage, pictureList, countryList, frameList);
     SCENE_FIELDS(rateUsPopup, feedBackPopup, thankFeedBackPopup, QuitGamePopup, forceUpdatePopup, feedBackMessageIF,
-                 sendButton, facebookLoginMsgPopup, facebookLoginMsgText, networkError, infoPanel, usersNotExist,
-                 Insufficient_Coins_Obj, conversionPopUP, coinValueTextConversion, diamondValueTextConversion,
-                 rewardgiftPopup, rewardMessege, watchVideoButtongiftPopup, ClaimButtongiftPopup);
+                 sendButton, sendFeedbackButton, facebookLoginMsgPopup, facebookLoginMsgText, networkError, infoPanel,
+                 usersNotExist, Insufficient_Coins_Obj, conversionPopUP, coinValueTextConversion,
+                 diamondValueTextConversion, rewardgiftPopup, rewardMessege, watchVideoButtongiftPopup,
+                 ClaimButtongiftPopup);
     SCENE_FIELDS(removeAds, removeAds_30, removeAds_60, removeAds_newYear, removeAds_newYear1, boosterPopup,
                  boosterIntroduction, boosetr_Sale, IndependenceDayOffer_Popup, diwaliPopupPanel, boosetr_hold_Time,
                  boosetr_offer_time);

@@ -99,7 +99,8 @@ struct MenuWidgets {
     // Notices
     Ref<Node> rateUsPopup, feedBackPopup, thankFeedBackPopup, QuitGamePopup, forceUpdatePopup;
     Ref<TextInput> feedBackMessageIF;
-    Ref<Node> sendButton; ///< The disabled cover over the real button.
+    Ref<Node> sendButton; ///< The disabled look that takes the real button's place.
+    Ref<Node> sendFeedbackButton;
     Ref<Node> facebookLoginMsgPopup, networkError, infoPanel, usersNotExist, Insufficient_Coins_Obj;
     Ref<Label> facebookLoginMsgText;
     Ref<Node> conversionPopUP;

@@ -65,7 +65,9 @@ void UIManager::Button_laterRateUs() {
 }
 
 void UIManager::CheckSendButton() {
-    widgets->sendButton->setActive(widgets->feedBackMessageIF->text().empty());
+    const bool isEmpty = widgets->feedBackMessageIF->text().empty();
+    widgets->sendButton->setActive(isEmpty);
+    widgets->sendFeedbackButton->setActive(!isEmpty);
 }
 
 void UIManager::Button_SendFeedBack() {
