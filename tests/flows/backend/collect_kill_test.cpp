@@ -16,7 +16,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <random>
@@ -27,26 +29,37 @@ namespace {
 
 constexpr int runs = 32;
 constexpr int coinGift = 500;
-/// The collect's round trip to the services takes about five milliseconds: most runs end within it, the rest later.
-constexpr int roundTripMicroseconds = 6'000;
+/// Past the collect's round trip, a run may still end within this.
 constexpr int windowMicroseconds = 150'000;
 
 enum class Ending { Killed, ScreenLeftThenKilled, Closed };
 
 struct Moment {
     Ending ending;
+    /// From the collect on, as a part of its round trip (at most 1.2), or else in microseconds.
+    double partOfRoundTrip;
     int microseconds;
+
+    /// The round trip takes a few milliseconds, and less in an optimised build: most runs end within it.
+    std::chrono::microseconds after(std::chrono::microseconds roundTrip) const {
+        return microseconds > 0 ? std::chrono::microseconds(microseconds)
+                                : std::chrono::microseconds(std::llround(partOfRoundTrip * double(roundTrip.count())));
+    }
 };
 
-/// The same moments on every run of the test; where they fall in the round trip varies a little with the machine.
+/// The same moments on every run of the test. The first run is closed, and times the round trip that the others
+/// are drawn in.
 std::vector<Moment> moments(unsigned seed) {
     std::mt19937 random(seed);
     const auto draw = [&](int most) { return std::uniform_int_distribution(0, most)(random); };
-    std::vector<Moment> drawn;
-    for (int run = 0; run < runs; ++run) {
+    std::vector<Moment> drawn{{Ending::Closed, 1, 0}};
+    while (drawn.size() < runs) {
         const int kind = draw(5);
         const Ending ending = kind < 3 ? Ending::Killed : kind < 5 ? Ending::ScreenLeftThenKilled : Ending::Closed;
-        drawn.push_back({ending, draw(draw(7) > 0 ? roundTripMicroseconds : windowMicroseconds)});
+        if (draw(7) > 0)
+            drawn.push_back({ending, draw(1'200) / 1'000.0, 0});
+        else
+            drawn.push_back({ending, 0, std::max(1, draw(windowMicroseconds))});
     }
     return drawn;
 }
@@ -139,7 +152,7 @@ protected:
     /// A kill comes from another thread, at any point of a frame, as the system's would. The next launch finds what
     /// the run left.
     void endRun(const Moment& moment) {
-        const auto delay = std::chrono::microseconds(moment.microseconds);
+        const auto delay = moment.after(roundTrip);
         const auto framesFor = [this](std::chrono::microseconds span) {
             for (const auto until = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < until;)
                 wait(1.f / 60);
@@ -179,13 +192,22 @@ protected:
                 registerDevice();
             }
             leftOwed += owedOnDisk();
-            SCOPED_TRACE(fmt::format("run {}: {} us, ending {}", run, moment.microseconds, int(moment.ending)));
+            SCOPED_TRACE(
+                fmt::format("run {}: {} us, ending {}", run, moment.after(roundTrip).count(), int(moment.ending)));
             const int seeded = run % runsPerDevice;
             const auto play = [&] {
                 relaunch();
                 expectPaidOnce(seeded, kind, coinsEach, gemsEach);
                 seed(kind, run);
                 collect();
+                // The kill's moment is counted from here.
+                const auto began = std::chrono::steady_clock::now();
+                if (run == 0) {
+                    ASSERT_TRUE(waitUntil([] { return GiftSettlement::owed().empty(); }));
+                    notes().write("round trip", std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                                   std::chrono::steady_clock::now() - began)
+                                                                   .count()));
+                }
                 // A failure must end the run unkilled, or the kill would hide it.
                 if (!HasFailure())
                     endRun(moment);
@@ -194,10 +216,13 @@ protected:
                 inLaunch(options(), play);
             else
                 killedLaunch(options(), play);
+            if (run == 0)
+                roundTrip = std::chrono::microseconds(std::stoll(notes().read("round trip").value_or("6000")));
             ++run;
         }
         endDevice();
-        std::printf("%d runs: %d left a collect unsettled, %d ended before it left\n", runs, leftOwed, pending);
+        std::printf("%d runs in a round trip of %lld us: %d left a collect unsettled, %d ended before it left\n", runs,
+                    static_cast<long long>(roundTrip.count()), leftOwed, pending);
         EXPECT_GE(leftOwed, runs / 8) << "the runs must end inside the round trip";
         EXPECT_LT(pending, runs / 4) << "most collects must have reached the backend";
     }
@@ -212,6 +237,8 @@ protected:
     }
 
     std::string device = "device-0";
+    /// As the first run measured it.
+    std::chrono::microseconds roundTrip{6'000};
     support::TemporaryFolder servicesFolder;
     support::ChildProcess services{support::builtProgram("carrom-services"),
                                    {"--data-dir", servicesFolder.path().string()},
