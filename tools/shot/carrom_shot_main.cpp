@@ -1,3 +1,7 @@
+#include "game/physics/records/shot_record.h"
+#include "platform/compression.h"
+#include "platform/random.h"
+#include "shot/sample_boards.h"
 #include "shot/shot_file.h"
 
 #include <CLI/CLI.hpp>
@@ -6,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <map>
 
 namespace {
 
@@ -25,6 +30,41 @@ double medianMicroseconds(const shots::Shot& shot, int repeats) {
     return times[times.size() / 2];
 }
 
+template <class... Values>
+void appendBytes(std::string& bytes, const Values&... values) {
+    (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+/// What a pre-simulation leaves in a disc, field by field, so that no padding enters the checksum.
+void appendState(std::string& bytes, const game::Disc& disc) {
+    appendBytes(bytes, disc.boardPosition, disc.velocity, disc.angularVelocity, disc.lastVelocity, disc.pendingTurn,
+                disc.isEnable, disc.isPieceSnapping, disc.fallInCenter, disc.isBlasted, disc.isPocketedSimulated,
+                disc.lastTouchedId, disc.pocketIndex, disc.startGoingDownEffect, disc.collisionTime);
+}
+
+/// Pre-simulates `count` random shots drawn from `seed`, and prints for each its steps, its events and the CRC-32 of
+/// its record and of every disc's state at rest; then the CRC-32 of all of them. Two builds that print the same lines
+/// agree on every bit of those shots.
+void survey(int count, std::uint64_t seed, shots::BoardShape shape) {
+    platform::Random random(seed);
+    std::string all;
+    for (int number = 0; number < count; ++number) {
+        const shots::Shot shot = shots::randomShot(random, shape);
+        std::vector<game::Disc> copies = shot.discs;
+        game::ShotEvents events;
+        const int steps = shot.simulation().preSimulate(copies, events);
+
+        const std::vector<std::uint8_t> bytes = game::ShotRecord{.events = events.events()}.write();
+        std::string state(bytes.begin(), bytes.end());
+        for (const game::Disc& disc : copies)
+            appendState(state, disc);
+        const std::uint32_t crc = platform::crc32(state);
+        fmt::print("shot {} steps {} events {} crc {:08x}\n", number, steps, events.events().size(), crc);
+        all += fmt::format("{:08x}", crc);
+    }
+    fmt::print("all {} crc {:08x}\n", count, platform::crc32(all));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -32,9 +72,26 @@ int main(int argc, char** argv) {
     int repeats = 0;
     program.add_option("--repeat", repeats, "Print the median microseconds of this many pre-simulations instead")
         ->check(CLI::PositiveNumber);
+    int randomShots = 0;
+    program
+        .add_option("--random", randomShots,
+                    "Instead of a file, pre-simulate this many random shots and print a checksum of each record")
+        ->check(CLI::PositiveNumber);
+    std::uint64_t seed = 1;
+    program.add_option("--seed", seed, "The seed of the random shots");
+    shots::BoardShape shape = shots::BoardShape::Either;
+    const std::map<std::string, shots::BoardShape> shapes{{"either", shots::BoardShape::Either},
+                                                          {"square", shots::BoardShape::Square},
+                                                          {"circular", shots::BoardShape::Circular}};
+    program.add_option("--board", shape, "The board of the random shots: either, square or circular")
+        ->transform(CLI::CheckedTransformer(shapes));
     CLI11_PARSE(program, argc, argv);
 
     try {
+        if (randomShots > 0) {
+            survey(randomShots, seed, shape);
+            return 0;
+        }
         const shots::Shot shot = shots::readShot(std::cin);
         if (repeats > 0)
             fmt::print("{:.1f}\n", medianMicroseconds(shot, repeats));
