@@ -105,6 +105,21 @@ TEST(Simulation, TwoDiscsCapturedByOnePocketBothFall) {
     EXPECT_EQ(outcome.falls.at(strikerId).pocketId, 3);
 }
 
+TEST(Simulation, ADiscPushedPastTheCircularRimByAContactIsPutBackOnIt) {
+    const shots::Shot shot = shots::readShot(TARNWICK_SHOTS_DIR "/pressed-against-the-rim.txt");
+    std::vector<Disc> recorded = shot.discs;
+    ShotEvents record;
+    shot.simulation().preSimulate(recorded, record);
+    const shots::Outcome live = shots::playLive(shot);
+    const shots::Outcome replayed = shots::replay(shot, record.events());
+    for (const std::vector<Disc>* discs : {&std::as_const(recorded), &live.discs, &replayed.discs})
+        for (const Disc& disc : *discs) {
+            const float reach = shot.board.circleRadius - disc.radious + 1e-5f;
+            if (disc.isEnable)
+                EXPECT_LE(lengthOf(onPlane(disc.boardPosition)), reach) << "disc " << disc.idSimulated;
+        }
+}
+
 TEST(Simulation, EachShotIsStoppedAfterTwentySecondsOfItsOwn) {
     shots::Shot shot = shots::shotAt({}, {0, 0}, {});
     shot.discs[0].friction = 0;

@@ -104,6 +104,9 @@ void BoardSimulation::meetOtherDiscs(Disc& disc, Motion& motion, Discs discs) {
 
         allCollisionEntries.push_back({disc.idSimulated, other->idSimulated});
         collide(disc, motion, *other, rules);
+        // The pair's response can push a disc that another presses against the rim past it.
+        if (board.circleRadius > 0.0f)
+            motion.newPosition = withinCircle(motion.newPosition, board.circleRadius, disc.radious);
         report({Happening::Kind::Contact, &disc, other});
 
         if (disc.isBombType) {
