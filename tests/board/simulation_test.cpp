@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "shot/sample_boards.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -56,6 +57,19 @@ TEST(Simulation, TheRecordsOfASweepOfBreaksKeepTheirPinnedHash) {
     EXPECT_EQ(platform::crc32(all), 0x3F378FACu);
 }
 
+// The same contract on random shots, which reach what the breaks do not: crowds, rims, pockets, both capture modes.
+TEST(Simulation, RandomShotsOfBothBoardsKeepTheirPinnedChecksums) {
+    constexpr int shotCount = 1000;
+    for (const auto& [shape, pinned] :
+         {std::pair{shots::BoardShape::Square, 0x164DA9E0u}, {shots::BoardShape::Circular, 0x139CED31u}}) {
+        platform::Random random(3);
+        std::string all;
+        for (int number = 0; number < shotCount; ++number)
+            all += fmt::format("{:08x}", shots::fingerprint(shots::randomShot(random, shape)).checksum);
+        EXPECT_EQ(platform::crc32(all), pinned) << "carrom-shot --random 1000 --seed 3 --board ...";
+    }
+}
+
 TEST(Simulation, OnlineRoundingSendsHalvesToTheEvenNeighbour) {
     const MotionRules online{.rounded = true};
     for (const auto& [value, rounded] : {std::pair{0.000015f, 0.00002f},
@@ -96,6 +110,17 @@ TEST(Simulation, OnlyTheDifficultModeLetsAFastDiscSkimTheRim) {
     EXPECT_TRUE(isCaptured(CaptureMode::SNNAPING_MODE_EAZY, 3));
     EXPECT_TRUE(isCaptured(CaptureMode::SNNAPING_MODE_DIFFCUIT, 1.4f));
     EXPECT_FALSE(isCaptured(CaptureMode::SNNAPING_MODE_DIFFCUIT, 1.6f));
+}
+
+TEST(Simulation, APieceReturnedFromAPocketForgetsItOnceItMoves) {
+    shots::Shot shot = shots::shotAt({{white, {0, 0}}}, {0.5f, -0.8f}, {});
+    shot.board.capture = CaptureMode::SNNAPING_MODE_EAZY;
+    Disc& piece = shot.discs[0];
+    piece.startGoingDownEffect = 2;
+    piece.velocity = {0.5f, 0, 0};
+    Table table(shot);
+    table.step();
+    EXPECT_EQ(table.shot.discs[0].startGoingDownEffect, noPocket);
 }
 
 TEST(Simulation, TwoDiscsCapturedByOnePocketBothFall) {

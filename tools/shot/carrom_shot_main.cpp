@@ -1,4 +1,3 @@
-#include "game/physics/records/shot_record.h"
 #include "platform/compression.h"
 #include "platform/random.h"
 #include "shot/sample_boards.h"
@@ -30,18 +29,6 @@ double medianMicroseconds(const shots::Shot& shot, int repeats) {
     return times[times.size() / 2];
 }
 
-template <class... Values>
-void appendBytes(std::string& bytes, const Values&... values) {
-    (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
-}
-
-/// What a pre-simulation leaves in a disc, field by field, so that no padding enters the checksum.
-void appendState(std::string& bytes, const game::Disc& disc) {
-    appendBytes(bytes, disc.boardPosition, disc.velocity, disc.angularVelocity, disc.lastVelocity, disc.pendingTurn,
-                disc.isEnable, disc.isPieceSnapping, disc.fallInCenter, disc.isBlasted, disc.isPocketedSimulated,
-                disc.lastTouchedId, disc.pocketIndex, disc.startGoingDownEffect, disc.collisionTime);
-}
-
 /// Pre-simulates `count` random shots drawn from `seed`, and prints for each its steps, its events and the CRC-32 of
 /// its record and of every disc's state at rest; then the CRC-32 of all of them. Two builds that print the same lines
 /// agree on every bit of those shots.
@@ -49,18 +36,9 @@ void survey(int count, std::uint64_t seed, shots::BoardShape shape) {
     platform::Random random(seed);
     std::string all;
     for (int number = 0; number < count; ++number) {
-        const shots::Shot shot = shots::randomShot(random, shape);
-        std::vector<game::Disc> copies = shot.discs;
-        game::ShotEvents events;
-        const int steps = shot.simulation().preSimulate(copies, events);
-
-        const std::vector<std::uint8_t> bytes = game::ShotRecord{.events = events.events()}.write();
-        std::string state(bytes.begin(), bytes.end());
-        for (const game::Disc& disc : copies)
-            appendState(state, disc);
-        const std::uint32_t crc = platform::crc32(state);
-        fmt::print("shot {} steps {} events {} crc {:08x}\n", number, steps, events.events().size(), crc);
-        all += fmt::format("{:08x}", crc);
+        const shots::Fingerprint print = shots::fingerprint(shots::randomShot(random, shape));
+        fmt::print("shot {} steps {} events {} crc {:08x}\n", number, print.steps, print.events, print.checksum);
+        all += fmt::format("{:08x}", print.checksum);
     }
     fmt::print("all {} crc {:08x}\n", count, platform::crc32(all));
 }
