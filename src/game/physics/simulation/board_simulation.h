@@ -60,10 +60,18 @@ private:
         int cr2;
     };
 
+    /// What a disc's test against another came to.
+    enum class Meeting { None, Contact, Blast };
+
+    /// Makes `proximity` and `lingering` true of `discs`, as they may have changed since the last step.
+    void track(Discs discs);
+    /// A live step of tracked discs. Answers whether they all rest.
+    bool advance(Discs discs);
     void moveDisc(std::size_t index, Discs discs);
     void meetCushions(Disc& disc, Motion& motion);
     void meetCircle(Disc& disc, Motion& motion);
-    void meetOtherDiscs(Disc& disc, Motion& motion, Discs discs);
+    void meetOtherDiscs(std::size_t index, Motion& motion, Discs discs);
+    Meeting meetOther(Disc& disc, Motion& motion, Disc& other, Discs discs);
     bool isCollisionEntryPresent(int id1, int id2) const;
     void onCollisionWithEdge(Disc& disc, const Motion& motion);
 
@@ -71,15 +79,22 @@ private:
     void replayEvent(const PieceEvent& event, Disc& disc, Motion& motion, Discs discs);
 
     void testPockets(Discs discs, Source captures);
+    void testPocketsInReach(Discs discs);
     void testPocket(Disc& disc, const Hole& hole, Source captures);
+    void leaveFarPocket(Disc& disc, const Hole& hole) const;
+    void noteLingering(std::size_t index, const Disc& disc);
     bool shouldCapture(const Disc& disc, const Hole& hole, float distance) const;
     void capture(Disc& disc, const Hole& hole);
     void pocket(Disc& disc, const Hole& hole);
 
-    void endOverlongShot(Discs discs);
+    /// Answers whether every disc rests.
+    bool endOverlongShot(Discs discs);
     void report(Happening happening);
 
     ProximityFilter proximity;
+    /// The tracked discs that lie in a pocket's inner circle, which must be told when they leave it however far they
+    /// go.
+    ProximityFilter::Set lingering = 0;
     std::vector<CollisionEntry> allCollisionEntries;
     std::vector<Happening> reported;
     /// Set for the length of a pre-simulation, with its clock.
