@@ -19,21 +19,9 @@ BoardSimulation::BoardSimulation() {
 }
 
 void BoardSimulation::step(Discs discs) {
-    track(discs);
-    advance(discs);
-}
-
-void BoardSimulation::track(Discs discs) {
+    // The game may have moved discs, or changed the board, since the last step.
     proximity.track(discs, board.holes);
-    ProximityFilter::Set found = 0;
-    for (std::size_t index = 0; proximity.usable() && index < discs.size(); ++index)
-        found |= ProximityFilter::Set(discs[index]->startGoingDownEffect != noPocket) << index;
-    lingering = found;
-}
-
-void BoardSimulation::noteLingering(std::size_t index, const Disc& disc) {
-    const auto own = ProximityFilter::Set(1) << index;
-    lingering = (lingering & ~own) | (disc.startGoingDownEffect != noPocket ? own : 0);
+    advance(discs);
 }
 
 bool BoardSimulation::advance(Discs discs) {
@@ -58,7 +46,7 @@ int BoardSimulation::preSimulate(std::span<Disc> copies, ShotEvents& record) {
     recording = &record;
     recordingTime = 0.0f;
     shotTime = 0.0f;
-    track(discs);
+    proximity.track(discs, board.holes);
     int steps = 0;
     for (bool resting = hasAllPicesStopedSimulated(discs); !resting; ++steps) {
         recordingTime += rules.deltaTime;

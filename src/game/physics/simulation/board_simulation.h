@@ -63,8 +63,6 @@ private:
     /// What a disc's test against another came to.
     enum class Meeting { None, Contact, Blast };
 
-    /// Makes `proximity` and `lingering` true of `discs`, as they may have changed since the last step.
-    void track(Discs discs);
     /// A live step of tracked discs. Answers whether they all rest.
     bool advance(Discs discs);
     void moveDisc(std::size_t index, Discs discs);
@@ -82,7 +80,6 @@ private:
     void testPocketsInReach(Discs discs);
     void testPocket(Disc& disc, const Hole& hole, Source captures);
     void leaveFarPocket(Disc& disc, const Hole& hole) const;
-    void noteLingering(std::size_t index, const Disc& disc);
     bool shouldCapture(const Disc& disc, const Hole& hole, float distance) const;
     void capture(Disc& disc, const Hole& hole);
     void pocket(Disc& disc, const Hole& hole);
@@ -92,9 +89,6 @@ private:
     void report(Happening happening);
 
     ProximityFilter proximity;
-    /// The tracked discs that lie in a pocket's inner circle, which must be told when they leave it however far they
-    /// go.
-    ProximityFilter::Set lingering = 0;
     std::vector<CollisionEntry> allCollisionEntries;
     std::vector<Happening> reported;
     /// Set for the length of a pre-simulation, with its clock.

@@ -67,7 +67,7 @@ void BoardSimulation::testPockets(Discs discs, Source captures) {
 
 void BoardSimulation::testPocketsInReach(Discs discs) {
     using Set = ProximityFilter::Set;
-    for (Set candidates = proximity.discsNearPockets() | lingering; candidates != 0; candidates &= candidates - 1) {
+    for (Set candidates = proximity.discsNearPockets(); candidates != 0; candidates &= candidates - 1) {
         const auto index = static_cast<std::size_t>(std::countr_zero(candidates));
         Disc& disc = *discs[index];
         if (!disc.isInMotion())
@@ -79,7 +79,7 @@ void BoardSimulation::testPocketsInReach(Discs discs) {
             else
                 leaveFarPocket(disc, board.holes[hole]);
         }
-        noteLingering(index, disc);
+        proximity.notePocket(index, disc);
     }
 }
 

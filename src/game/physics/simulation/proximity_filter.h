@@ -35,6 +35,7 @@ public:
             restart(discs);
             return;
         }
+        Set inPockets = 0;
         for (std::size_t index = 0; index < count; ++index) {
             const Disc& disc = *discs[index];
             const float dx = disc.boardPosition.x - x[index];
@@ -42,7 +43,9 @@ public:
             const bool moved = !(dx * dx + dz * dz <= margin * margin);
             if (&disc != tracked[index] || disc.radious != radius[index] || moved)
                 retrack(discs, index);
+            inPockets |= Set(disc.startGoingDownEffect != noPocket) << index;
         }
+        lingering = inPockets;
     }
 
     bool usable() const { return isUsable; }
@@ -78,8 +81,14 @@ public:
     /// The pockets, by their order on the board, that disc `index` may reach.
     Set pocketsInReach(std::size_t index) const { return pockets[index]; }
 
-    /// The discs that may reach a pocket.
-    Set discsNearPockets() const { return nearPockets; }
+    /// The discs that may reach a pocket, and those that lie in one's inner circle however far they may go.
+    Set discsNearPockets() const { return nearPockets | lingering; }
+
+    /// Keeps `discsNearPockets` true of the tracked disc `index` as its pocket tests change it.
+    void notePocket(std::size_t index, const Disc& disc) {
+        const Set own = Set(1) << index;
+        lingering = (lingering & ~own) | (disc.startGoingDownEffect != noPocket ? own : 0);
+    }
 
 private:
     /// How far a disc may stray from its anchor. Wider means fewer re-anchorings and more candidates.
@@ -121,8 +130,11 @@ private:
             tracked[index] = discs[index];
             radius[index] = discs[index]->radious;
         }
-        for (std::size_t index = 0; index < count; ++index)
+        lingering = 0;
+        for (std::size_t index = 0; index < count; ++index) {
             anchor(index, onPlane(discs[index]->boardPosition));
+            notePocket(index, *discs[index]);
+        }
     }
 
     void takeHoles(std::span<const Hole> holes) {
@@ -177,6 +189,8 @@ private:
     std::array<Set, capacity> near{};
     std::array<Set, capacity> pockets{};
     Set nearPockets = 0;
+    /// The discs that lie in a pocket's inner circle, which must be told when they leave it however far they go.
+    Set lingering = 0;
     std::array<const Disc*, capacity> tracked{};
     std::size_t count = 0;
     std::array<Vec2, mostPockets> holeCentre{};
