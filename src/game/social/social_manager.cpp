@@ -274,11 +274,11 @@ Task SocialManager::search() {
     if (!id)
         co_return;
     searchBtn->get<Button>()->setInteractable(false);
+    // The search keeps its id to itself: the account that a social login found is another's, and what it deletes or
+    // adopts must stay that account.
     addableFriendID = *id;
-    GlobalInfo::foundUserId = *id;
     hasCalledFromSocial = true;
     showLoading(true);
-    // Only `addableFriendID` is this search's: the account chain's fields stay untouched.
     co_await social().callFoundProfileAPI(*id, {}, [this](const Json& reply) { OnProfileRecieved(reply); });
 }
 
