@@ -7,6 +7,7 @@
 #include "platform/json.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -63,7 +64,9 @@ public:
 
     void onPlayerListsUpdated();
     const std::vector<Ref<ChallengableFriends>>& friendRows() const { return totalFriendsList; }
-    /// Fills every row again from the lists.
+    /// The row that shows that friend now, if any.
+    Ref<ChallengableFriends> friendRow(int userId) const;
+    /// Fills every row again from the lists; a row whose entry is still listed stays, with what was begun on it.
     void refreshLists();
     void onReceivedGifts();
     /// The remaining wait before the next gift, as the wait's popup shows it.
@@ -108,7 +111,7 @@ private:
     Task loadAPIData(bool fetch);
     Task openInbox();
     Task search();
-    Task afterTimeSendGiftHandler(Ref<ChallengableFriends> row);
+    Task afterTimeSendGiftHandler(int friendId);
     void sendChallenge(PlayType type);
     /// Runs on the lists' object, and so touches nothing of the screen but through `Instance`.
     void fillRequestsAndGifts();
@@ -129,7 +132,8 @@ private:
 
     std::vector<Ref<ChallengableFriends>> totalFriendsList;
     std::vector<Ref<InboxFriends>> inboxRows;
-    Ref<ChallengableFriends> challengedRow;
+    /// The friend whom the open picker challenges.
+    std::optional<SocialData> challengedFriend;
     SocialData foundPlayer;
     int currentTab = FRIENDS_TAB;
     TaskHandle searchTask, loadTask, inboxTask;

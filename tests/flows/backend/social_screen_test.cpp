@@ -57,6 +57,12 @@ protected:
         }
         wait(2);
     }
+    void openFriends() {
+        tap("PlayFriends");
+        waitForControl("MyFriends");
+        tap("MyFriends");
+        wait(2);
+    }
     void search(int id) {
         tap("FriendId");
         backspace(20);
@@ -299,6 +305,53 @@ TEST_F(SocialScreen, TheGiftsWaitReadsInTheLanguagesOrder) {
         EXPECT_FALSE(canTap("GiftCoins")) << "no gift during the wait";
         wait(7);
     }
+}
+
+TEST_F(SocialScreen, WhatIsBegunOnARowOutlivesARefreshOfTheLists) {
+    const int asha = newPlayer("Asha");
+    befriends(asha);
+    perform(GET_TIME_COUNTRY);
+    openFriends();
+    ASSERT_TRUE(canTap("Gift"));
+    // A push or a slow fetch refreshes the rows while something is open on one of them.
+    const auto refresh = [] { SocialManager::Instance->refreshLists(); };
+    const auto sentTo = [&](int giftId) {
+        return std::ranges::count_if(wire->sent(SEND_GIFT), [&](const Wiretap::Sent& sent) {
+            return sent.body["toUserId"][0].asInt() == asha && sent.body["giftId"].asInt() == giftId;
+        });
+    };
+
+    tap("Gift");
+    ASSERT_TRUE(waitUntil([&] { return canTap("GiftGems"); }, 5));
+    refresh();
+    wait(1);
+    tap("GiftGems");
+    wait(2);
+    EXPECT_EQ(sentTo(int(GIFT_ITEM_TYPE::DIAMONDS)), 1) << "the gift chosen goes to the friend it was opened for";
+    EXPECT_TRUE(shows("GIFT HAS BEEN SENT"));
+    wait(7);
+
+    tap("Challenge");
+    refresh();
+    wait(1);
+    tap("ChallengePool");
+    wait(2);
+    EXPECT_FALSE(canTap("ChallengePool")) << "the picker closes on its choice";
+    EXPECT_EQ(sentTo(int(GIFT_ITEM_TYPE::CHALLENGE)), 1);
+    EXPECT_TRUE(shows(StringConstants::text("Sent")));
+
+    // Pressed on the row before the inbox's fetch lands, released after it.
+    sendsMeCoins(asha, 300);
+    tap("InboxTab");
+    wait(2);
+    ASSERT_TRUE(canTap("Collect"));
+    const std::int64_t coins = economy().masterCoins();
+    press(positionOf("Collect"));
+    refresh();
+    wait(0.1f);
+    release();
+    wait(2);
+    EXPECT_EQ(economy().masterCoins(), coins + 300);
 }
 
 } // namespace
