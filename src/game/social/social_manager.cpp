@@ -451,11 +451,28 @@ void SocialManager::onClickProfile(int userId) {
         return;
     EnumsAndVariables::IsProfileOpen = true;
     showLoading(true);
-    social().startTask(social().callFoundProfileAPI(
-        userId, whileAlive([this](const GetFriendProfile* profile) { onReceived(profile); })));
+    const int asked = ++profileAsked;
+    social().startTask(social().callFoundProfileAPI(userId, whileAlive([this, asked](const GetFriendProfile* profile) {
+                                                        if (asked == profileAsked)
+                                                            onReceived(profile);
+                                                    })));
+}
+
+bool SocialManager::isProfileLoading() const {
+    return profileAsked > profileAnswered;
+}
+
+void SocialManager::dropProfileWait() {
+    if (!isProfileLoading())
+        return;
+    // Its answer, whenever it comes, opens nothing.
+    profileAnswered = ++profileAsked;
+    EnumsAndVariables::IsProfileOpen = false;
+    showLoading(false);
 }
 
 void SocialManager::onReceived(const GetFriendProfile* profile) {
+    profileAnswered = profileAsked;
     showLoading(false);
     if (!profile || !node().isShown()) {
         EnumsAndVariables::IsProfileOpen = false;
@@ -517,6 +534,11 @@ void SocialManager::pushPopUp(POPUp_TYPE type, Ref<Node> popup) {
 }
 
 void SocialManager::onClickBackFromPopUp() {
+    if (isProfileLoading()) {
+        playClick();
+        dropProfileWait();
+        return;
+    }
     if (!isPopUpOpened)
         return;
     playClick();
@@ -529,7 +551,8 @@ void SocialManager::onClickBackFromPopUp() {
         break;
     default: break;
     }
-    if (EnumsAndVariables::IsProfileOpen) {
+    // A failed ask of a profile that was given up clears the flag while a later one shows: the popup itself tells.
+    if (EnumsAndVariables::IsProfileOpen || friendsProfileObj->isShowing()) {
         friendsProfileObj->onClickBackBtn();
         isPopUpOpened = !allPopupsStack.empty();
         return;
@@ -543,7 +566,7 @@ void SocialManager::onClickBackFromPopUp() {
 }
 
 void SocialManager::onBackKey() {
-    if (isPopUpOpened || EnumsAndVariables::IsProfileOpen)
+    if (isPopUpOpened || EnumsAndVariables::IsProfileOpen || isProfileLoading())
         onClickBackFromPopUp();
     else if (m_IsDeleteActive)
         onClickOfDeleteFriends();
@@ -566,6 +589,7 @@ void SocialManager::onClickBackBtn() {
 }
 
 void SocialManager::resetAllPopUps() {
+    dropProfileWait();
     if (EnumsAndVariables::IsProfileOpen)
         friendsProfileObj->onClickBackBtn();
     EnumsAndVariables::IsProfileOpen = false;

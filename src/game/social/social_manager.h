@@ -79,6 +79,8 @@ public:
     void openChallengePicker(Ref<ChallengableFriends> row);
     void onClickProfile(int userId);
     void onReceived(const GetFriendProfile* profile);
+    /// A friend's profile was asked for and has not come: the back key gives up the wait.
+    bool isProfileLoading() const;
     /// The search's answer; none for a failed request.
     void OnProfileRecieved(const platform::Json& reply);
     void onClickOfDeleteFriends();
@@ -116,6 +118,7 @@ private:
     /// Runs on the lists' object, and so touches nothing of the screen but through `Instance`.
     void fillRequestsAndGifts();
     void resetAllPopUps();
+    void dropProfileWait();
     void setDeleteMode(bool on);
 
     std::array<Ref<Node>, 3> tabButtons, tabPanels;
@@ -137,6 +140,8 @@ private:
     SocialData foundPlayer;
     int currentTab = FRIENDS_TAB;
     TaskHandle searchTask, loadTask, inboxTask;
+    /// The profile asks so far, and the last one answered or given up; only the latest ask's answer is shown.
+    int profileAsked = 0, profileAnswered = 0;
 };
 
 } // namespace game

@@ -354,5 +354,24 @@ TEST_F(SocialScreen, WhatIsBegunOnARowOutlivesARefreshOfTheLists) {
     EXPECT_EQ(economy().masterCoins(), coins + 300);
 }
 
+TEST_F(SocialScreen, TheBackKeyGivesUpAProfileThatDoesNotCome) {
+    befriends(newPlayer("Asha"));
+    openFriends();
+    wire->hold(GET_FOUND_PROFILE);
+    tap("Profile");
+    wait(1);
+    ASSERT_TRUE(loading());
+    back();
+    EXPECT_FALSE(loading());
+    EXPECT_TRUE(canTap("InboxTab")) << "only the wait is closed";
+    tap("Profile");
+    wire->timeOutHeld();
+    EXPECT_TRUE(waitUntil([&] { return canTap("Close"); }, 5)) << "another tap opens it, once the first has ended";
+    EXPECT_FALSE(loading());
+    back();
+    EXPECT_FALSE(canTap("Close"));
+    EXPECT_TRUE(canTap("InboxTab"));
+}
+
 } // namespace
 } // namespace game
