@@ -172,6 +172,8 @@ void SocialManager::open(Tab tab, bool fetch) {
     onPlayerListsUpdated();
     if (tab != SEARCH_TAB)
         restartTask(loadTask, loadAPIData(fetch));
+    if (tab == FRIENDS_TAB && !askedTask.isRunning())
+        startTask(askedTask, watchAskedFriends());
 }
 
 void SocialManager::swapButtons(int tab) {
@@ -202,6 +204,19 @@ Task SocialManager::loadAPIData(bool fetch) {
     }
     co_await social().updateChallengedList();
     onPlayerListsUpdated();
+}
+
+/// No message tells this device that a player it asked has accepted: while the friends tab lists one, it is asked
+/// again now and then. The wait wakes nothing on a still screen.
+Task SocialManager::watchAskedFriends() {
+    for (;;) {
+        co_await seconds(askedFriendsRefreshSeconds);
+        const std::vector<SocialData>& friends = social().finalPlayersList;
+        if (currentTab != FRIENDS_TAB || std::ranges::none_of(friends, &SocialData::isSearchedData))
+            continue;
+        co_await social().callCustomProfileAPI();
+        onPlayerListsUpdated();
+    }
 }
 
 void SocialManager::onPlayerListsUpdated() {

@@ -32,6 +32,8 @@ public:
     static inline Signal<> OnModeUnSelected;
     /// After a gift's options or wait were shown, the gift button takes taps again.
     static constexpr float giftButtonRestSeconds = 2;
+    /// How often the friends tab asks again whether a player asked has accepted.
+    static constexpr float askedFriendsRefreshSeconds = 15;
 
     enum Tab { FRIENDS_TAB, INBOX_TAB, SEARCH_TAB };
 
@@ -113,6 +115,7 @@ private:
     Task loadAPIData(bool fetch);
     Task openInbox();
     Task search();
+    Task watchAskedFriends();
     Task afterTimeSendGiftHandler(int friendId);
     void sendChallenge(PlayType type);
     /// Runs on the lists' object, and so touches nothing of the screen but through `Instance`.
@@ -139,7 +142,7 @@ private:
     std::optional<SocialData> challengedFriend;
     SocialData foundPlayer;
     int currentTab = FRIENDS_TAB;
-    TaskHandle searchTask, loadTask, inboxTask;
+    TaskHandle searchTask, loadTask, inboxTask, askedTask;
     /// The profile asks so far, and the last one answered or given up; only the latest ask's answer is shown.
     int profileAsked = 0, profileAnswered = 0;
 };

@@ -373,5 +373,34 @@ TEST_F(SocialScreen, TheBackKeyGivesUpAProfileThatDoesNotCome) {
     EXPECT_TRUE(canTap("InboxTab"));
 }
 
+TEST_F(SocialScreen, ARequestSentSaysSoClearOfTheWayBackAndItsRowFollowsTheAnswer) {
+    const int asha = newPlayer("Asha");
+    openFriends();
+    tap("SearchTab");
+    search(asha);
+    tap("AddFriend");
+    ASSERT_TRUE(waitUntil([&] { return shows("Friend request has been sent"); }, 5));
+    wait(1);
+    const auto span = [](std::string_view name) {
+        const engine::Node& node = *SocialManager::Instance->node().find(name);
+        return std::pair(node.toWorld(engine::Vec3(node.rect().min, 0)).y,
+                         node.toWorld(engine::Vec3(node.rect().max, 0)).y);
+    };
+    const auto [noticeLow, noticeHigh] = span("Notice");
+    const auto [headerLow, headerHigh] = span("Header");
+    EXPECT_TRUE(noticeHigh < headerLow || noticeLow > headerHigh)
+        << "the notice leaves the way back and the title free";
+    EXPECT_TRUE(canTap("SocialBack"));
+    wait(6);
+    back();
+    ASSERT_TRUE(shows("Friend request has been sent")) << "on the row of the player asked";
+    EXPECT_FALSE(canTap("Gift"));
+
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", asha}, {"friendId", userId()}});
+    EXPECT_TRUE(waitUntil([&] { return canTap("Gift"); }, 30))
+        << "no message says so: the open tab asks again, within half a minute";
+    EXPECT_FALSE(shows("Friend request has been sent"));
+}
+
 } // namespace
 } // namespace game
