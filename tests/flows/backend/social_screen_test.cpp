@@ -1,5 +1,6 @@
 // The social screen against the local backend, with other players acting through the backend directly.
 #include "app/driver/menu_tour.h"
+#include "engine/ui/image.h"
 #include "flows/backend/backend_flow.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/string_constants.h"
@@ -253,8 +254,13 @@ TEST_F(SocialScreen, TheInboxNamesEachDayOnceAndTheFriendsShowTheirRecord) {
     EXPECT_TRUE(showsSomewhere("-50")) << "winnings below nothing";
     EXPECT_FALSE(showsSomewhere("0/0")) << "no record without a game";
 
-    // Delete mode ends with a no, or with the back key, and sends nothing either way.
+    // Delete mode ends with a no, or with the back key, and sends nothing either way. Its button shows which it is.
+    const auto deleteIcon = [] {
+        return SocialManager::Instance->node().find("DeleteIcon")->get<engine::Image>()->picture.name;
+    };
+    EXPECT_EQ(deleteIcon(), "icon:delete");
     tap("DeleteFriends");
+    EXPECT_EQ(deleteIcon(), "icon:delete_forever");
     EXPECT_FALSE(canTap("Gift"));
     tap("Remove");
     EXPECT_TRUE(shows("Even"));
@@ -263,6 +269,7 @@ TEST_F(SocialScreen, TheInboxNamesEachDayOnceAndTheFriendsShowTheirRecord) {
     EXPECT_FALSE(canTap("Remove"));
     tap("DeleteFriends");
     back();
+    EXPECT_EQ(deleteIcon(), "icon:delete");
     EXPECT_TRUE(canTap("Gift"));
     EXPECT_TRUE(canTap("FriendsTab") || canTap("InboxTab")) << "the back key only ended delete mode";
     EXPECT_TRUE(wire->sent(UNFRIEND_CUSTOM_FRIENDS).empty());
@@ -352,6 +359,19 @@ TEST_F(SocialScreen, WhatIsBegunOnARowOutlivesARefreshOfTheLists) {
     release();
     wait(2);
     EXPECT_EQ(economy().masterCoins(), coins + 300);
+}
+
+TEST_F(SocialScreen, ACollectedGiftPaysItsOwnKind) {
+    const int chandra = newPlayer("Chandra");
+    befriends(chandra);
+    sendsMe(chandra, int(GIFT_ITEM_TYPE::DIAMONDS), Json::object({{"giftAmount", 20}, {"playerName", "Chandra"}}));
+    openInbox();
+    const std::int64_t coins = economy().masterCoins();
+    const std::int64_t gems = economy().masterDiamonds();
+    tap("Collect");
+    wait(2);
+    EXPECT_EQ(economy().masterDiamonds(), gems + 20);
+    EXPECT_EQ(economy().masterCoins(), coins);
 }
 
 TEST_F(SocialScreen, TheBackKeyGivesUpAProfileThatDoesNotCome) {
