@@ -62,6 +62,7 @@ TEST_F(EventExits, EachWayOutOfTheOnlineEventsResultLeavesTheNextMatchItsOwn) {
             EXPECT_TRUE(shows("+2"));
             EXPECT_FALSE(isUp("Rematch")) << "an event's match is played again from its panel";
             EXPECT_FALSE(isUp("DoublePrize"));
+            EXPECT_FALSE(isUp("Rewards")) << "the event pays no XP nor coins";
             tap(each.button);
             waitForScene("MainMenu");
             waitForControl(each.leadsTo);
@@ -73,6 +74,7 @@ TEST_F(EventExits, EachWayOutOfTheOnlineEventsResultLeavesTheNextMatchItsOwn) {
             finishComputerMatch();
             EXPECT_FALSE(anyEventFlag()) << each.button;
             EXPECT_FALSE(isUp("OnlineEvent")) << each.button;
+            EXPECT_TRUE(isUp("Rewards/Experience")) << each.button;
             EXPECT_EQ(engine::findNode("PlayType")->get<engine::Label>()->text(), StringConstants::CARROM)
                 << each.button;
             EXPECT_TRUE(isUp("PlayType")) << each.button;

@@ -97,7 +97,8 @@ Task GameManager::OpenGameOverPanel(bool won) {
     if (EconomyManager::instance->levelUpgrade)
         Active_LevelUPPanel();
     totalWinScoreLabel->setActive(false);
-    MovingInfoObject->setActive(true);
+    // An event pays in its own way, in its own block: an empty box of XP and coins would lie under it.
+    MovingInfoObject->setActive(match::stakes().has_value());
     showResultButtons();
 }
 
