@@ -213,9 +213,14 @@ TEST_F(EventFlows, TheRotatingBoardFailsOnTheSecondDryShotAndPaysItsScoreOnce) {
     waitForControl("GiveUp");
     EXPECT_FALSE(engine::findNode("RocketContinue/ForGems")->get<engine::Button>()->isInteractable())
         << "25 gems are not more than 25";
+    // A round of points has no level to fail: it is over, and what it collected is paid.
+    EXPECT_TRUE(shows("ROUND OVER"));
+    EXPECT_FALSE(shows("LEVEL FAILED"));
     tap("GiveUp");
     wait(2);
     EXPECT_TRUE(canTap("EventContinue"));
+    EXPECT_TRUE(shows("WELL PLAYED!"));
+    EXPECT_FALSE(shows("LEVEL FAILED"));
     EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
     wait(5);
     EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
@@ -267,6 +272,7 @@ TEST_F(EventFlows, TheViewsTakeTheEventCameraAndFillTheirBarsOverTime) {
     views.openEventHalfFailedPopUp();
     waitForControl("GiveUp");
     EXPECT_TRUE(eventCameraIsOn());
+    EXPECT_TRUE(shows("LEVEL FAILED")) << "a challenge level fails";
     engine::Slider& offer = *views.eventLevelFailedPopup->diyaEventCloselyFailedViews->progressSlider;
     EXPECT_EQ(offer.value(), 0) << "the bar waits before it fills";
     wait(0.9f);
