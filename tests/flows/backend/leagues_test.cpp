@@ -182,6 +182,61 @@ TEST_F(LeagueScreen, TheCoinsOfAMatchRankTheLeagueWhosePrizeIsOfferedAndPaidOnce
     EXPECT_EQ(economy().masterCoins(), coins);
 }
 
+/// A coin board's list as it shows, in order: the ranks of its rows, with 0 for a mark of left-out ranks; and the rank
+/// of the own row pinned below it, 0 when there is none.
+struct CoinList {
+    std::vector<int> ranks;
+    int pinned = 0;
+};
+
+CoinList shownCoinList(std::string_view page) {
+    CoinList list;
+    const Node& shown = *LeaderBoardDataManager::instance->node().find(page);
+    for (const Node* child : shown.find("Content")->children()) {
+        if (!child->isShown())
+            continue;
+        const Ref<PositionDataAssigner> row = child->get<PositionDataAssigner>();
+        list.ranks.push_back(row ? row->rank : 0);
+    }
+    if (const Node* mine = shown.find("Mine"); mine->isShown())
+        list.pinned = mine->get<PositionDataAssigner>()->rank;
+    return list;
+}
+
+std::vector<int> ranksFrom(int first, int last) {
+    std::vector<int> ranks(static_cast<std::size_t>(last - first + 1));
+    std::iota(ranks.begin(), ranks.end(), first);
+    return ranks;
+}
+
+TEST_F(LeagueScreen, ACoinBoardMarksTheRanksThatItLeavesOut) {
+    openWith([](Json&) {});
+    // A new player behind the world's 40 regulars: the top 30, a mark, the five just above him, then his own row.
+    tap("WorldTab");
+    drainQueue();
+    wait(0.5f);
+    std::vector<int> expected = ranksFrom(1, 30);
+    expected.push_back(0);
+    std::ranges::copy(ranksFrom(36, 40), std::back_inserter(expected));
+    CoinList world = shownCoinList("WorldPage");
+    EXPECT_EQ(world.ranks, expected);
+    EXPECT_EQ(world.pinned, 41);
+
+    // Today's 30 regulars and the player leave nothing out; nor does the world list shown again, now shorter.
+    tap("TodayTab");
+    drainQueue();
+    wait(0.5f);
+    EXPECT_EQ(shownCoinList("TodayPage").ranks, ranksFrom(1, 30));
+    EXPECT_EQ(shownCoinList("TodayPage").pinned, 31);
+    wire->rewrite(UPDATE_WORLD_LEADERBOARD, [](Json& reply) { reply.set("higher", Json::array()); });
+    tap("WorldTab");
+    drainQueue();
+    wait(0.5f);
+    world = shownCoinList("WorldPage");
+    EXPECT_EQ(world.ranks, ranksFrom(1, 30));
+    EXPECT_EQ(world.pinned, 41);
+}
+
 TEST_F(LeagueScreen, HostileRowsShowTheGenericPictureAndNoEmblemAndFetchNothing) {
     openWith([](Json& reply) {
         Json rows = Json::array();
