@@ -8,6 +8,7 @@
 #include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
+#include "host/headless/headless_host.h"
 #include "platform/preferences.h"
 
 #include <numeric>
@@ -237,6 +238,41 @@ TEST_F(LeagueScreen, ACoinBoardMarksTheRanksThatItLeavesOut) {
     EXPECT_EQ(world.pinned, 41);
 }
 
+TEST_F(LeagueScreen, ACoinRowWithNoVisibleNameShowsThePlayersId) {
+    openWith([](Json&) {});
+    wire->rewrite(UPDATE_WORLD_LEADERBOARD, [](Json& reply) {
+        Json rows = Json::array();
+        for (const Json& row : reply["top"].items()) {
+            Json blank = row;
+            if (row["rank"].asInt() == 2)
+                blank.set("playerName", "\u3164\u200E \u200B").set("userId", 4242);
+            rows.push(blank);
+        }
+        reply.set("top", rows);
+    });
+    tap("WorldTab");
+    drainQueue();
+    wait(0.5f);
+    const Node& second = *LeaderBoardDataManager::instance->node().find("WorldPage/Content")->children()[1];
+    EXPECT_EQ(second.get<PositionDataAssigner>()->rank, 2);
+    EXPECT_EQ(second.find("Name")->get<Label>()->text(), "4242");
+}
+
+TEST_F(LeagueScreen, ALeagueThatEndsOnScreenIsFetchedAgainOnce) {
+    openWith([](Json&) {});
+    const std::size_t asked = wire->sent(GET_LEAGUE_LEADERBOARD_FOR_LB).size();
+    const std::int64_t left = *leagues().millisecondsLeft();
+    backend().endLeagues();
+    host().clock().advance(double(left) / 1000 + 1);
+    wait(1);
+    EXPECT_EQ(wire->sent(GET_LEAGUE_LEADERBOARD_FOR_LB).size(), asked + 1);
+    drainQueue();
+    wait(0.5f);
+    EXPECT_TRUE(canTap("Claim")) << "the ended league's result, in place of its countdown";
+    wait(2);
+    EXPECT_EQ(wire->sent(GET_LEAGUE_LEADERBOARD_FOR_LB).size(), asked + 1);
+}
+
 TEST_F(LeagueScreen, HostileRowsShowTheGenericPictureAndNoEmblemAndFetchNothing) {
     openWith([](Json& reply) {
         Json rows = Json::array();
@@ -411,6 +447,18 @@ TEST_F(NewPosition, ASecondReplyShowsTheTableOnceWhetherThePopupWasClosedOrOpen)
     EXPECT_EQ(
         std::ranges::count_if(table().children(), [](const Node* child) { return child->name == "PromotionLabel"; }),
         2);
+}
+
+TEST_F(NewPosition, ALeagueThatEndsUnderThePopupIsFetchedAgainOnce) {
+    arrive();
+    ASSERT_TRUE(findNode("NewPosition")->isShown());
+    const std::size_t asked = wire->sent(GET_LEAGUE_LEADERBOARD).size();
+    host().clock().advance(double(*LeagueDataHandler::instance->millisecondsLeft()) / 1000 + 1);
+    wait(1);
+    EXPECT_EQ(wire->sent(GET_LEAGUE_LEADERBOARD).size(), asked + 1);
+    drainQueue();
+    wait(2);
+    EXPECT_EQ(wire->sent(GET_LEAGUE_LEADERBOARD).size(), asked + 1);
 }
 
 TEST_F(NewPosition, AReplyWithoutTheOwnRowShowsTheTableAndRaisesNothing) {
