@@ -223,12 +223,33 @@ TEST_F(LeagueScreen, ACoinBoardMarksTheRanksThatItLeavesOut) {
     EXPECT_EQ(world.ranks, expected);
     EXPECT_EQ(world.pinned, 41);
 
-    // Today's 30 regulars and the player leave nothing out; nor does the world list shown again, now shorter.
+    // Today's 30 regulars and the player leave nothing out, nor does the player's row pinned from among them; nor
+    // does the world list shown again, now shorter.
     tap("TodayTab");
     drainQueue();
     wait(0.5f);
     EXPECT_EQ(shownCoinList("TodayPage").ranks, ranksFrom(1, 30));
     EXPECT_EQ(shownCoinList("TodayPage").pinned, 31);
+    tap("WorldTab");
+    drainQueue();
+    // The boards share one script, so the next of their replies is today's.
+    wire->rewrite(UPDATE_TODAY_LEADERBOARD, [own = userId()](Json& reply) {
+        Json rows = Json::array();
+        for (const Json& row : reply["top"].items()) {
+            Json moved = row;
+            if (row["rank"].asInt() == 10)
+                moved.set("userId", own);
+            rows.push(moved);
+        }
+        reply.set("top", rows).set("mine", rows.items()[9]);
+    });
+    tap("TodayTab");
+    drainQueue();
+    wait(0.5f);
+    std::vector<int> aroundTheOwn = ranksFrom(1, 9);
+    std::ranges::copy(ranksFrom(11, 30), std::back_inserter(aroundTheOwn));
+    EXPECT_EQ(shownCoinList("TodayPage").ranks, aroundTheOwn);
+    EXPECT_EQ(shownCoinList("TodayPage").pinned, 10);
     wire->rewrite(UPDATE_WORLD_LEADERBOARD, [](Json& reply) { reply.set("higher", Json::array()); });
     tap("WorldTab");
     drainQueue();

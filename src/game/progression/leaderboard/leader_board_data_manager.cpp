@@ -148,16 +148,18 @@ void LeaderBoardDataManager::AssignCoinBoard(Tab tab) {
     for (const LeaderBoardPlayerData& data : list) {
         if (used == rowsPerList)
             break;
+        // The own row pinned below leaves no ranks out: it shows them.
+        const bool ranksLeftOut = lastRank > 0 && data.rank > lastRank + 1;
+        lastRank = data.rank;
         if (pinned && data.isMine)
             continue;
-        if (lastRank > 0 && data.rank > lastRank + 1) {
+        if (ranksLeftOut) {
             if (gaps.size() == gapsUsed)
                 gaps.push_back(&gapPrefab->instantiate(content.get()));
             Node& gap = *gaps[gapsUsed++];
             gap.setActive(true);
             gap.setSiblingIndex(place++);
         }
-        lastRank = data.rank;
         if (rows.size() == used)
             rows.push_back(positionDataPrefab->instantiate(content.get()).get<PositionDataAssigner>());
         PositionDataAssigner& row = *rows[used++];
