@@ -2,9 +2,9 @@
 
 #include "engine/scene/fields.h"
 #include "game/core/dont_destroy_on_load_manager.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/timer_helper.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/physics/change_striker_position.h"
 
 namespace game {

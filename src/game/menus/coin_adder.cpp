@@ -3,7 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
-#include "game/menus/audio_manager.h"
+#include "game/core/audio_manager.h"
 #include "game/menus/coin_anim_controller.h"
 #include "game/progression/season_handler.h"
 

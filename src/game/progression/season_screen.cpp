@@ -6,11 +6,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/core/save_load.h"
 #include "game/core/util.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/facets/season_panels.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
 

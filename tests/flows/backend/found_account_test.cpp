@@ -2,7 +2,7 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/core/loading_manager.h"
-#include "game/menus/facets/profile_panels.h"
+#include "game/core/menu_facets/profile_panels.h"
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
 #include "services/facebook_stand_in.h"

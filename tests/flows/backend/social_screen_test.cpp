@@ -1,9 +1,9 @@
 // The social screen against the local backend, with other players acting through the backend directly.
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
+#include "game/core/menu_facets/social_panels.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/facets/social_panels.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "game/social/social_pop_up_handler.h"
