@@ -34,6 +34,10 @@ public:
     static inline bool USE_NEW_MULTIPLAYER = true;
 
     static inline int waitMatchTime = 5;
+    /// The season that the cards are of. The season pass registers it.
+    static inline int (*currentSeasonIndex)() = nullptr;
+    /// The match being searched was started from a push message.
+    static inline bool comingFromGameMenu = false;
     static inline int currentSelectedLobbyIndex = 0;
 
     // --- Connection ---

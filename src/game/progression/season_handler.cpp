@@ -2,6 +2,7 @@
 
 #include "game/core/data_table.h"
 #include "game/core/save_load.h"
+#include "game/online/photon_launcher.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/tasks/task_designer.h"
 #include "platform/preferences.h"
@@ -41,6 +42,12 @@ RewardState storedState(const Json& value, RewardState highest) {
     const int state = value.asInt();
     return state >= 1 && state <= int(highest) ? RewardState(state) : RewardState::Lock;
 }
+
+/// The players' cards carry the season, so that a won skin shows only within its own season.
+[[maybe_unused]] const bool cardsKnowTheSeason = [] {
+    PhotonLauncher::currentSeasonIndex = [] { return SeasonHandler::seasonIndex; };
+    return true;
+}();
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/timer_helper.h"
 #include "game/localisation/string_constants.h"
+#include "game/online/photon_launcher.h"
 #include "game/progression/tasks/task_designer.h"
 #include "game/social/challengable_friends.h"
 #include "game/social/challenge_mode.h"
@@ -124,7 +125,7 @@ void SocialManager::onDisable() {
 
 void SocialManager::open(Tab tab, bool fetch) {
     // Back from a match that a challenge started: the friends.
-    if (std::exchange(EnumsAndVariables::comingFromGameMenu, false))
+    if (std::exchange(PhotonLauncher::comingFromGameMenu, false))
         tab = FRIENDS_TAB;
     if (MenuSocialPanels::instance && !node().isShown()) {
         if (AudioManager::_obj)

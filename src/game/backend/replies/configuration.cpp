@@ -7,8 +7,6 @@
 #include "game/items/booster_handler.h"
 #include "game/menus/sale_booster_handler.h"
 #include "game/menus/scroll_sanp.h"
-#include "game/online/bots_helper.h"
-#include "game/online/photon_launcher.h"
 #include "game/progression/season_handler.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
@@ -56,8 +54,8 @@ void applyMatchmaking(const Json& config) {
     take(config["shieldsGapAllowed"], rules.shieldsGapAllowed);
     take(config["shieldsSlabs"], rules.shieldsSlabs);
     take(config["shieldsGapHardCapWaitTime"], rules.shieldsGapHardCapWaitTime);
-    take(config["matchMakingWaitTime"], PhotonLauncher::waitMatchTime);
-    BotsHelper::setConfig(config);
+    if (readMatchmakingSettings)
+        readMatchmakingSettings(config);
 }
 
 void applyCommonRules(const Json& config) {

@@ -7,6 +7,9 @@ class Json;
 
 namespace game {
 
+/// Reads the matchmaking's own settings of a configuration. The online play registers it.
+inline void (*readMatchmakingSettings)(const platform::Json& config) = nullptr;
+
 /// The "Data" of a configuration reply.
 void applyConfiguration(const platform::Json& config);
 

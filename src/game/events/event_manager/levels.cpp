@@ -30,6 +30,12 @@ constexpr std::array pocketScales{1.35f, 1.21f, 1.1f};
 constexpr float heartBreakSeconds = 0.42f;
 constexpr float blastSeconds = 3;
 
+/// The computer's board sets out an event level's own pieces in place of the usual ones.
+[[maybe_unused]] const bool laysOutItsLevels = [] {
+    CarromAI::layOutEventChallenge = [] { EventManager::instance->layoutEventChallanges(); };
+    return true;
+}();
+
 } // namespace
 
 void EventManager::layoutEventChallanges() {

@@ -5,7 +5,6 @@
 #include "game/core/global_info.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/navigation.h"
-#include "game/social/enums_and_variables.h"
 #include "platform/random.h"
 
 namespace game {
@@ -35,7 +34,7 @@ std::string PhotonLauncher::getRandomName() {
 void PhotonLauncher::joinOrCreateFriendRoom() {
     const bool isChallenge = MenuMatchChoice::instance->isPushMatch;
     if (isChallenge)
-        EnumsAndVariables::comingFromGameMenu = true;
+        PhotonLauncher::comingFromGameMenu = true;
     rooms().joinOrCreateRoom(isChallenge ? GlobalInfo::MY_roomCode : ownRoomCode(), ownRoomProperties().toOptions());
 }
 

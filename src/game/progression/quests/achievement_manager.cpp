@@ -17,6 +17,20 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+/// The goals' texts follow the language, and then the achievements' rows that show them.
+[[maybe_unused]] const bool followsTheLanguage = [] {
+    StringConstants::composedTextRefills.push_back([] {
+        if (DataHandler::Instance)
+            DataHandler::Instance->reloadText();
+        if (AchievementManager::Instance)
+            AchievementManager::Instance->loadLanguageForAchivement();
+    });
+    return true;
+}();
+
+} // namespace
 
 using namespace menu_access;
 

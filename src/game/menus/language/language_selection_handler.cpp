@@ -1,4 +1,4 @@
-#include "game/localisation/language_selection_handler.h"
+#include "game/menus/language/language_selection_handler.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
