@@ -9,6 +9,7 @@
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/zyndar_analytics.h"
+#include "game/core/coin_adder.h"
 #include "game/core/lookup.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/claims.h"
@@ -16,7 +17,6 @@
 #include "game/events/event_reward_handler.h"
 #include "game/events/event_screens.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/coin_adder.h"
 
 #include <fmt/core.h>
 

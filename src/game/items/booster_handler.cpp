@@ -1,6 +1,7 @@
 #include "game/items/booster_handler.h"
 
 #include "engine/scene/fields.h"
+#include "game/backend/replies/configuration.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/navigation.h"
@@ -8,6 +9,11 @@
 #include "game/physics/change_striker_position.h"
 
 namespace game {
+namespace {
+
+[[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &BoosterHandler::setConfig), true);
+
+} // namespace
 
 SCENE_COMPONENT(BoosterHandler);
 

@@ -7,10 +7,10 @@
 #include "game/core/lookup.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/core/shine_effector.h"
 #include "game/items/iap_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
-#include "game/menus/shine_effector.h"
 #include "platform/random.h"
 
 #include <fmt/format.h>

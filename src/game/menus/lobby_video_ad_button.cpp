@@ -4,8 +4,8 @@
 #include "engine/ui/label.h"
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/coin_adder.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/coin_adder.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 

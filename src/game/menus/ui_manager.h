@@ -150,6 +150,8 @@ public:
     void DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) override;
     void DirectMoveOnBackKey();
     void openGamePlayThroughPush() override;
+    void fillBlockedNotice(std::string facebookId, int pictureValue, std::string pictureUrl,
+                           std::string userId) override;
 
     // login.cpp
     void Button_GuestLogin();

@@ -1,5 +1,7 @@
 #include "game/progression/season_handler.h"
 
+#include "game/backend/replies/configuration.h"
+#include "game/core/coin_adder.h"
 #include "game/core/data_table.h"
 #include "game/core/save_load.h"
 #include "game/online/photon_launcher.h"
@@ -46,6 +48,14 @@ RewardState storedState(const Json& value, RewardState highest) {
 /// The players' cards carry the season, so that a won skin shows only within its own season.
 [[maybe_unused]] const bool cardsKnowTheSeason = [] {
     PhotonLauncher::currentSeasonIndex = [] { return SeasonHandler::seasonIndex; };
+    return true;
+}();
+
+[[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &SeasonHandler::setConfig), true);
+
+/// The points of a match are counted afresh once their burst has been shown.
+[[maybe_unused]] const bool pointsCountAfresh = [] {
+    CoinAdder::pointsShown = [] { SeasonHandler::SeasonPoints = 0; };
     return true;
 }();
 

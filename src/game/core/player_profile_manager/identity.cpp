@@ -11,7 +11,6 @@
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
-#include "game/menus/settings/setting_handler.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
 #include "platform/preferences.h"
@@ -116,10 +115,7 @@ void PlayerProfileManager::setPlayerUrl(std::string url) {
 
 void PlayerProfileManager::setLoginType(std::string type) {
     profile().loginType = loginType = std::move(type);
-    if (SettingHandler::instance && MenuNavigation::instance->currentState == GameState::SettingPanel) {
-        SettingHandler::instance->AssignFacebookbutton();
-        SettingHandler::instance->AssignGoogleButton();
-    }
+    changeLoginType.emit();
 }
 
 void PlayerProfileManager::setPlayerImageValue(int value) {

@@ -9,6 +9,7 @@
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/reward_panels.h"
+#include "game/core/optional_objects.h"
 #include "game/core/scene_names.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
@@ -20,7 +21,6 @@
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/ui_manager/menu_widgets.h"
 #include "game/online/photon_launcher.h"
 #include "platform/random.h"
 

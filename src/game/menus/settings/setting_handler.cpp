@@ -5,6 +5,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/preference_keys.h"
 #include "game/localisation/string_constants.h"
@@ -58,6 +59,12 @@ void SettingHandler::onStart() {
     toggleVibarationButton();
     AssignFacebookbutton();
     AssignGoogleButton();
+    PlayerProfileManager::changeLoginType.connect(*this, [this] {
+        if (MenuNavigation::instance->currentState == GameState::SettingPanel) {
+            AssignFacebookbutton();
+            AssignGoogleButton();
+        }
+    });
 }
 
 void SettingHandler::onEnable() {

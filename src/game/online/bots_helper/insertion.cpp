@@ -19,11 +19,11 @@ constexpr int mostExtraSeconds = 5;
 
 /// The search's wait and its bots come with the backend's configuration.
 [[maybe_unused]] const bool readsItsSettings = [] {
-    readMatchmakingSettings = [](const platform::Json& config) {
+    readSettings(SettingsStep::rules, [](const platform::Json& config) {
         if (const platform::Json& wait = config["matchMakingWaitTime"]; wait.exists())
             PhotonLauncher::waitMatchTime = wait.asInt();
         BotsHelper::setConfig(config);
-    };
+    });
     return true;
 }();
 

@@ -3,10 +3,10 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/coin_adder.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/reward_panels.h"
-#include "game/menus/coin_adder.h"
 #include "game/progression/reward_manager.h"
 
 namespace game {
