@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "game/ads_analytics/ads/video_rewards.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/core/save_load.h"
@@ -23,6 +24,14 @@ using namespace menu_access;
 SCENE_COMPONENT(SeasonUIHandler);
 
 namespace {
+
+[[maybe_unused]] const bool paysForItsVideo = [] {
+    receiveVideoRewards({AdPlacement::SeasonVideoReward}, [](AdPlacement, bool watched, int) {
+        if (watched)
+            tell(SeasonUIHandler::instance, &SeasonUIHandler::ClaimReward);
+    });
+    return true;
+}();
 
 constexpr float messageSeconds = 2.2f;
 constexpr Color white = Color::fromBytes(255, 255, 255);

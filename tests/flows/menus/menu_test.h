@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/driver/menu_tour.h"
-#include "game/core/menu_access.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/menus/ui_manager/menu_access.h"
 #include "support/game_test.h"
 
 namespace game {

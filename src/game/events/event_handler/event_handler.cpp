@@ -1,6 +1,7 @@
 #include "game/events/event_handler.h"
 
 #include "engine/scene/fields.h"
+#include "game/ads_analytics/ads/video_rewards.h"
 #include "game/backend/replies/configuration.h"
 #include "game/core/data_table.h"
 #include "game/core/dont_destroy_on_load_manager.h"
@@ -23,6 +24,14 @@ SCENE_COMPONENT(EventHandler);
 using platform::Json;
 
 namespace {
+
+[[maybe_unused]] const bool paysForItsVideo = [] {
+    receiveVideoRewards({AdPlacement::EventTicketReward}, [](AdPlacement, bool watched, int) {
+        if (watched)
+            tell(EventHandler::Instance, &EventHandler::rewardHeartOnWatchAd);
+    });
+    return true;
+}();
 
 [[maybe_unused]] const bool readsItsSettings = [] {
     readSettings(SettingsStep::offers, [](const Json& config) { EventHandler::Instance->setConfig(config); });
