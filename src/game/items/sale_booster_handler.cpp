@@ -1,4 +1,4 @@
-#include "game/menus/sale_booster_handler.h"
+#include "game/items/sale_booster_handler.h"
 
 #include "engine/scene/fields.h"
 #include "game/backend/replies/configuration.h"

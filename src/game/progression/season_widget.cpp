@@ -9,8 +9,8 @@
 #include "game/core/menu_facets/offers.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/items/booster_handler.h"
+#include "game/items/sale_booster_handler.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/sale_booster_handler.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
 

@@ -3,7 +3,7 @@
 #include "game/core/menu_facets/season_panels.h"
 #include "game/core/save_load.h"
 #include "game/items/booster_handler.h"
-#include "game/menus/sale_booster_handler.h"
+#include "game/items/sale_booster_handler.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"

@@ -1,11 +1,13 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/ads_analytics/zyndar_analytics.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/events/event_manager.h"
 #include "game/events/events_ui.h"
+#include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/events/rules/event_scoring.h"
 #include "game/match/game_manager.h"
 #include "game/physics/custom_physics_manager.h"
@@ -36,7 +38,25 @@ constexpr float blastSeconds = 3;
     return true;
 }();
 
+[[maybe_unused]] const bool reportsItsLevel = [] {
+    ZyndarAnalytics::eventChallengeLevel = [] {
+        return EventManager::instance ? EventManager::instance->currentEventChallangeLevel + 1 : 0;
+    };
+    return true;
+}();
+
 } // namespace
+
+void EventManager::collectPowers(Ref<HeartPower> heart, Ref<HandPower> hand) {
+    if (heart) {
+        ChallengesHeartHandController::instance->removePower(heart->node());
+        heart->collectHeart();
+    }
+    if (hand) {
+        ChallengesHeartHandController::instance->removePower(hand->node());
+        hand->CollectCoin();
+    }
+}
 
 void EventManager::layoutEventChallanges() {
     // The board's own pockets go, whether they have started yet or not: the level brings its own.
