@@ -13,7 +13,6 @@
 #include "game/core/util.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
 
