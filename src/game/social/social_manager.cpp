@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <fmt/format.h>
+#include <memory>
 
 namespace game {
 
@@ -470,10 +471,17 @@ void SocialManager::onClickProfile(int userId) {
     EnumsAndVariables::IsProfileOpen = true;
     showLoading(true);
     const int asked = ++profileAsked;
-    social().startTask(social().callFoundProfileAPI(userId, whileAlive([this, asked](const GetFriendProfile* profile) {
-                                                        if (asked == profileAsked)
-                                                            onReceived(profile);
-                                                    })));
+    // A refusal is no profile, and opens nothing; an ask that never reached the backend says so, as every other does.
+    const auto unreachable = std::make_shared<bool>(false);
+    auto answered = whileAlive([this, asked, unreachable](const GetFriendProfile* profile) {
+        if (asked != profileAsked)
+            return;
+        onReceived(profile);
+        if (!profile && *unreachable && node().isShown())
+            setActiveNetErrorMsg(true);
+    });
+    const auto replied = [unreachable](const Json& reply) { *unreachable = !reply.exists(); };
+    social().startTask(social().callFoundProfileAPI(userId, std::move(answered), replied));
 }
 
 bool SocialManager::isProfileLoading() const {

@@ -160,6 +160,17 @@ TEST_F(SocialScreen, WithTheNetworkOffEachStepSaysSoPaysNothingAndWorksOnARetry)
     EXPECT_TRUE(canTap("AddFriend"));
     search(999'999);
     EXPECT_TRUE(shows("user not found"));
+
+    tap("FriendsTab");
+    wait(2);
+    setNetwork(false);
+    tap("Profile");
+    wait(1);
+    expectNetworkError("friend's profile");
+    EXPECT_FALSE(canTap("Close")) << "no profile opens";
+    setNetwork(true);
+    tap("Profile");
+    EXPECT_TRUE(waitUntil([&] { return canTap("Close"); }, 5)) << "opened on a retry";
 }
 
 TEST_F(SocialScreen, AChallengeIsAnsweredOnlyOnceTheBackendTakesTheAnswer) {
