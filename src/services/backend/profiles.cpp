@@ -164,6 +164,20 @@ std::int64_t Profiles::versionOf(UserId user) {
     return row ? row->integer(0) : 0;
 }
 
+bool Profiles::has(UserId user) {
+    return database_.first("SELECT 1 FROM profiles WHERE id = ?", {user}).has_value();
+}
+
+std::int64_t Profiles::profileBytes(UserId user) {
+    const auto row = database_.first("SELECT length(CAST(fields AS BLOB)) FROM profiles WHERE id = ?", {user});
+    return row ? row->integer(0) : 0;
+}
+
+std::int64_t Profiles::documentBytes(UserId user) {
+    return database_.first("SELECT ifnull(sum(length(CAST(data AS BLOB))), 0) FROM documents WHERE user = ?", {user})
+        ->integer(0);
+}
+
 UserId Profiles::requireUser(const Json& request) {
     const UserId user = requireInteger(request, "userId");
     if (!database_.first("SELECT 1 FROM profiles WHERE id = ? AND NOT deleted", {user}))
