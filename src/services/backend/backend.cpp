@@ -61,9 +61,14 @@ void Backend::addGameScripts() {
     };
     add("profile/GetProfile.php", [this](const Json& request) { return profiles_.get(request); });
     add("profile/UpdateProfile.php", [this](const Json& request) {
+        const UserId user = profiles_.requireUser(request);
+        const std::string token = profiles_.pushTokenOfUser(user);
         Json reply = profiles_.update(request);
+        // What waits was sent to the device of the old key, and is not for whoever holds the new one.
+        if (!token.empty() && profiles_.pushTokenOfUser(user) != token)
+            social_.emptyMailbox(user);
         if (request["LeagueResult"].asString() == "Not Available")
-            leagues_.settle(profiles_.requireUser(request));
+            leagues_.settle(user);
         return reply;
     });
     scripts_[gameScripts + "profile/UpdateProfile.php"].need = [this](const Json& request, const Json&) {

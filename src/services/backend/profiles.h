@@ -30,6 +30,8 @@ public:
     void grantSeasonPass(UserId user);
     /// Whether this database knows the id, of a deleted profile too.
     bool has(UserId user);
+    /// The token of the mailbox that the profile's messages go to; empty if it has none.
+    std::string pushTokenOfUser(UserId user);
     /// What the player's profile and his documents take, as stored.
     std::int64_t profileBytes(UserId user);
     std::int64_t documentBytes(UserId user);

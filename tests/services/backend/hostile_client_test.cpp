@@ -113,20 +113,48 @@ TEST_F(HostileClient, AnInvitationPaysOnlyANewPlayerOnceAndNeverHimself) {
     EXPECT_EQ(pending(inviter).size(), 10u);
 }
 
-TEST_F(HostileClient, TheTokenOnAFriendCardOpensNoMailbox) {
-    const std::string key = platform::secureRandomHex(32);
-    const UserId owner = newPlayer("O", pushTokenOf(key)), other = newPlayer();
+TEST_F(HostileClient, ATokenOpensNoMailboxAndFollowsOnlyTheKeyThatMakesIt) {
+    const std::string key = platform::secureRandomHex(32), otherKey = platform::secureRandomHex(32);
+    const UserId owner = newPlayer("O", key), other = newPlayer("X", otherKey);
     befriend(owner, other);
-    const Json card = game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", other}}))["approved"][0];
-    const std::string token = card["android_notificaion_id"].asString();
+    const auto cardOf = [&](UserId user, UserId friendOf) {
+        const Json cards =
+            game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", friendOf}}))["approved"];
+        return cards[0]["userId"] == user ? cards[0]["android_notificaion_id"].asString() : std::string();
+    };
+    const std::string token = cardOf(owner, other);
     ASSERT_EQ(token, pushTokenOf(key));
-    ASSERT_FALSE(refused(game("social/SendPushNotification.php",
-                              Json::object({{"userId", owner}, {"additionalData", Json::object({{"pushType", 1}})}}))));
-
+    const auto push = [&] {
+        ASSERT_FALSE(refused(game("social/SendPushNotification.php",
+                                  Json::object({{"userId", owner}, {"additionalData", Json::object({{"n", 1}})}}))));
+    };
     const auto take = [&](Json body) { return game("social/TakePushMessages.php", std::move(body))["messages"]; };
+    const auto update = [&](Json fields) {
+        return refused(game("profile/UpdateProfile.php", fields.set("userId", owner)));
+    };
+    push();
     EXPECT_EQ(take(Json::object({{"token", token}})).size(), 0u);
     EXPECT_EQ(take(Json::object({{"key", token}})).size(), 0u);
-    EXPECT_EQ(take(Json::object({{"key", key}})).size(), 1u) << "still there for its owner";
+
+    // A token sent on its own is not taken, whoever's it is.
+    const std::string forger = platform::secureRandomHex(32);
+    ASSERT_FALSE(update(Json::object({{"android_notificaion_id", pushTokenOf(forger)}})));
+    ASSERT_FALSE(update(Json::object({{"android_notificaion_id", pushTokenOf(otherKey)}})));
+    EXPECT_EQ(cardOf(owner, other), token);
+    EXPECT_EQ(take(Json::object({{"key", forger}})).size(), 0u);
+    EXPECT_EQ(take(Json::object({{"key", otherKey}})).size(), 0u);
+
+    // With a key of his own, a forger points the profile at his mailbox, and finds nothing that waited.
+    ASSERT_FALSE(update(Json::object({{"mailboxKey", forger}})));
+    EXPECT_EQ(cardOf(owner, other), pushTokenOf(forger));
+    EXPECT_EQ(take(Json::object({{"key", forger}})).size(), 0u);
+    EXPECT_EQ(take(Json::object({{"key", key}})).size(), 0u);
+
+    // The owner's device sends its key again with its next update, and the messages come to it.
+    ASSERT_FALSE(update(Json::object({{"mailboxKey", key}})));
+    push();
+    EXPECT_EQ(take(Json::object({{"key", forger}})).size(), 0u);
+    EXPECT_EQ(take(Json::object({{"key", key}})).size(), 1u);
 }
 
 TEST_F(HostileClient, AWrongDeletionKeyDeletesNothing) {

@@ -50,10 +50,9 @@ protected:
     Json welcome(UserId user, Json local = Json::object()) {
         return game("profile/WelcomeAPIForCarrom.php", Json::object({{"userId", user}, {"data", std::move(local)}}));
     }
-    UserId newPlayer(const std::string& name = "P", const std::string& token = "") {
-        return welcome(-1, Json::object({{"playerName", name},
-                                         {"android_notificaion_id", token}}))["Data"]["Profile"]["Data"]["userId"]
-            .asLong();
+    UserId newPlayer(const std::string& name = "P", const std::string& mailboxKey = "") {
+        const Json local = Json::object({{"playerName", name}, {"mailboxKey", mailboxKey}});
+        return welcome(-1, local)["Data"]["Profile"]["Data"]["userId"].asLong();
     }
     void befriend(UserId a, UserId b) {
         ASSERT_FALSE(refused(game("social/AddCustomFriends.php", Json::object({{"userId", a}, {"friendId", b}}))));
