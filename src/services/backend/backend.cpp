@@ -188,7 +188,8 @@ std::string Backend::decipher(std::string_view body) const {
 }
 
 Json Backend::welcome(const Json& request) {
-    if (!profiles_.has(requireInteger(request, "userId")))
+    // A request from within this process (a test, a tool) comes from no address.
+    if (!client_.empty() && !profiles_.has(requireInteger(request, "userId")))
         capacity_.admitNewcomer(client_, clock_.utcMilliseconds());
     Json profile = profiles_.welcome(request, clock_.utcMilliseconds());
     if (profile["Result"] == "OK" &&

@@ -36,7 +36,8 @@ public:
     /// One request as it came over the wire from `client`, its address. `ciphered` is whether it carried the header
     /// "CustomCompression".
     Reply serve(std::string_view path, std::string_view body, bool ciphered, std::string_view client);
-    /// The same without the encodings. A bad request gets an error reply; nothing is thrown.
+    /// The same without the encodings. A bad request gets an error reply; nothing is thrown. One without a `client`
+    /// comes from within this process, and makes as many profiles as it likes.
     Json answer(std::string_view path, const Json& request, std::string_view client = {});
 
     /// See GameConfig::change(). "leagueLengthMinutes" sets the length of the leagues that start from then on;

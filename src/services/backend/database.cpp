@@ -142,8 +142,9 @@ std::int64_t Database::size() {
 }
 
 std::int64_t Database::usedBytes() {
-    return (first("PRAGMA page_count")->integer(0) - first("PRAGMA freelist_count")->integer(0)) *
-           first("PRAGMA page_size")->integer(0);
+    return first("SELECT (page_count - freelist_count) * page_size FROM pragma_page_count(), pragma_freelist_count(),"
+                 " pragma_page_size()")
+        ->integer(0);
 }
 
 std::vector<Database::Row> Database::run(const char* sql, Parameters parameters) {
