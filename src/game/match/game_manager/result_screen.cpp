@@ -11,7 +11,7 @@
 #include "game/localisation/text_formats.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
-#include "game/menus/particle_system_player.h"
+#include "game/match/particle_system_player.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/vivox_voice_manager.h"
 #include "platform/preferences.h"
