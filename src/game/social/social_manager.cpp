@@ -231,6 +231,8 @@ void SocialManager::onPlayerListsUpdated() {
             friendRowPrefab, friendsContent, int(rows.size()));
         rows.push_back(row);
         row->assignCustomChallengeData(each);
+        // A gift button that a failed clock left waiting takes taps again with the next refresh.
+        row->setGiftButtonInteraction(true);
         if (m_IsDeleteActive)
             row->enableRemovButton(true);
     }

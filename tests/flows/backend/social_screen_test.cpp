@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "flows/backend/backend_flow.h"
 #include "game/core/menu_facets/social_panels.h"
+#include "game/core/timer_helper.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/string_constants.h"
 #include "game/social/social_manager.h"
@@ -359,6 +360,20 @@ TEST_F(SocialScreen, WhatIsBegunOnARowOutlivesARefreshOfTheLists) {
     release();
     wait(2);
     EXPECT_EQ(economy().masterCoins(), coins + 300);
+}
+
+TEST_F(SocialScreen, AGiftButtonLeftWaitingByAFailedClockTakesTapsAgainWithARefresh) {
+    befriends(newPlayer("Asha"));
+    openFriends();
+    TimerHelper::timeReceivedFailed();
+    setNetwork(false);
+    tap("Gift");
+    wait(4);
+    EXPECT_FALSE(canTap("Gift")) << "no gift without the server's clock";
+    setNetwork(true);
+    SocialManager::Instance->refreshLists();
+    wait(1);
+    EXPECT_TRUE(canTap("Gift"));
 }
 
 TEST_F(SocialScreen, ACollectedGiftPaysItsOwnKind) {

@@ -6,10 +6,13 @@
 #include "game/core/global_info.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/events/event_constants.h"
+#include "game/events/event_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
+#include "platform/preferences.h"
 #include "support/game_test.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -49,39 +52,72 @@ protected:
     }
 };
 
-// Back returns to the event's panel and Home goes home, as on a level's result; neither leaves a flag behind, and the
-// computer's match that follows is its own.
-TEST_F(EventExits, EachWayOutOfTheOnlineEventsResultLeavesTheNextMatchItsOwn) {
-    struct Case {
+// Each way out of an event's match: the result's back and continue buttons return to the event's panel, its home
+// buttons go home, and so does leaving from the pause. None leaves a flag behind, and the computer's match that
+// follows is its own.
+TEST_F(EventExits, EachWayOutOfAnEventsMatchLeavesTheNextMatchItsOwn) {
+    struct Route {
+        const char* name;
+        std::function<void()> play; // to the way out
         const char* button;
         const char* leadsTo; // a control there
     };
-    for (const Case& each : {Case{"Back", "PlayWithTicket"}, Case{"Home", "PlayOnline"}}) {
-        inLaunch({}, [&] {
-            finishOnlineEvent(false);
-            EXPECT_TRUE(shows("+2"));
-            EXPECT_FALSE(isUp("Rematch")) << "an event's match is played again from its panel";
-            EXPECT_FALSE(isUp("DoublePrize"));
-            EXPECT_FALSE(isUp("Rewards")) << "the event pays no XP nor coins";
-            tap(each.button);
+    const auto roundOver = [&] {
+        app::enterMenu(*this);
+        ASSERT_TRUE(app::runCommand(*this, "event 2")["ok"].asBool());
+        ASSERT_TRUE(waitUntil([] { return GameManager::inst && EventManager::instance; }, 30));
+        wait(2);
+        EventManager::instance->rotatingBoardChallangeLost();
+        waitForControl("GiveUp");
+        tap("GiveUp");
+        waitForControl("EventContinue");
+    };
+    const auto paused = [&] {
+        app::enterMenu(*this);
+        ASSERT_TRUE(app::runCommand(*this, "event 2")["ok"].asBool());
+        ASSERT_TRUE(waitUntil([] { return GameManager::inst != nullptr; }, 30));
+        wait(2);
+        back();
+        waitForControl("LeaveEvent");
+    };
+    const auto online = [&] {
+        finishOnlineEvent(false);
+        EXPECT_TRUE(shows("+2"));
+        EXPECT_FALSE(isUp("Rematch")) << "an event's match is played again from its panel";
+        EXPECT_FALSE(isUp("DoublePrize"));
+        EXPECT_FALSE(isUp("Rewards")) << "the event pays no XP nor coins";
+    };
+    const Route routes[] = {
+        {"the online event's result, back", online, "Back", "PlayWithTicket"},
+        {"the online event's result, home", online, "Home", "PlayOnline"},
+        {"a round's result, continue", roundOver, "EventContinue", "PlayWithTicket"},
+        {"a round's result, home", roundOver, "EventHome", "PlayOnline"},
+        {"the pause, leave", paused, "LeaveEvent", "PlayWithTicket"},
+    };
+    // The launches share a profile, whose count of matches would soon ask for a rating.
+    const auto rated = [] { platform::preferences().setInt("RateUSPopupShow", 1); };
+    for (const Route& route : routes) {
+        inLaunch({.prepare = rated}, [&] {
+            route.play();
+            tap(route.button);
             waitForScene("MainMenu");
-            waitForControl(each.leadsTo);
-            EXPECT_NE(canTap("PlayWithTicket"), each.leadsTo == std::string("PlayOnline")) << each.button;
-            EXPECT_FALSE(EventConstants::IS_EVENT_MODE_ON) << each.button;
+            waitForControl(route.leadsTo);
+            EXPECT_NE(canTap("PlayWithTicket"), route.leadsTo == std::string("PlayOnline")) << route.name;
+            EXPECT_FALSE(EventConstants::IS_EVENT_MODE_ON) << route.name;
             for (int step = 0; step < 3 && !canTap("PlayOnline"); ++step)
                 back();
 
             finishComputerMatch();
-            EXPECT_FALSE(anyEventFlag()) << each.button;
-            EXPECT_FALSE(isUp("OnlineEvent")) << each.button;
-            EXPECT_TRUE(isUp("Rewards/Experience")) << each.button;
+            EXPECT_FALSE(anyEventFlag()) << route.name;
+            EXPECT_FALSE(isUp("OnlineEvent")) << route.name;
+            EXPECT_TRUE(isUp("Rewards/Experience")) << route.name;
             EXPECT_EQ(engine::findNode("PlayType")->get<engine::Label>()->text(), StringConstants::CARROM)
-                << each.button;
-            EXPECT_TRUE(isUp("PlayType")) << each.button;
+                << route.name;
+            EXPECT_TRUE(isUp("PlayType")) << route.name;
             tap("Home");
             waitForScene("MainMenu");
             waitForControl("PlayOnline");
-            EXPECT_FALSE(canTap("PlayWithTicket")) << each.button;
+            EXPECT_FALSE(canTap("PlayWithTicket")) << route.name;
         });
     }
 }
