@@ -3,7 +3,7 @@
 #include "game/ads_analytics/reports.h"
 #include "game/core/audio_manager.h"
 #include "game/core/debug.h"
-#include "game/events/event_constants.h"
+#include "game/core/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/events_ui.h"
 #include "game/match/ftue_manager.h"

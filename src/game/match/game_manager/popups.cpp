@@ -1,7 +1,7 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/reports.h"
 #include "game/core/audio_manager.h"
-#include "game/events/event_constants.h"
+#include "game/core/event_constants.h"
 #include "game/events/events_ui.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
