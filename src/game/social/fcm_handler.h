@@ -3,6 +3,7 @@
 #include "game/ads_analytics/milestone_reports.h"
 #include "game/core/stand_in.h"
 #include "game/social/rules/social_bounds.h"
+#include "platform/push_messaging.h"
 
 #include <cstdint>
 #include <deque>
@@ -78,7 +79,7 @@ public:
     void ChallengeRetry(int level) override;
 
 private:
-    void onToken(const std::string& token);
+    void onRegistered(const platform::PushMessaging::Registration& registration);
 
     bool isListeningForLinks = false;
 

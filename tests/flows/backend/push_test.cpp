@@ -66,6 +66,15 @@ protected:
     int sender = 0;
 };
 
+TEST_F(WithSecondPlayer, AMessageFromAnotherDeviceReachesThisOneThroughTheTokenMadeFromItsKey) {
+    auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
+    ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["android_notificaion_id"] == service.token(); }, 10));
+    askBackend(SEND_PUSH_NOTIFICATIONS,
+               {{"userId", userId()},
+                {"additionalData", Json::object({{"senderId", sender}, {"senderName", "Asha"}, {"pushType", 2}})}});
+    EXPECT_TRUE(waitUntil([&] { return shows("Wants to add you."); }, 10));
+}
+
 /// The social screen open on a tab.
 class OpenLists : public WithSecondPlayer {
 protected:
