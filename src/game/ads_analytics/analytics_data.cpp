@@ -2,7 +2,7 @@
 
 #include "game/backend/http_request_handler.h"
 #include "game/core/preference_keys.h"
-#include "game/progression/reward_engine.h"
+#include "game/core/server_clock.h"
 #include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
@@ -122,7 +122,7 @@ void AnalyticsData::loadEventValues() {
 }
 
 void AnalyticsData::CheckPhysicalDay() {
-    const std::int64_t now = RewardEngine::getServerCurrentMillis();
+    const std::int64_t now = ServerClock::serverMillis();
     const std::int64_t startingDayTime = storedNumber(firstStartKey, now);
     const std::int64_t lastSeenTime = storedNumber(lastSeenKey, now);
     dayGap = std::max(wholeDays(now - lastSeenTime), 0);

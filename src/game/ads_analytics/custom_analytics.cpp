@@ -4,9 +4,9 @@
 #include "game/ads_analytics/analytics/analytics_request.h"
 #include "game/ads_analytics/analytics/platform_events.h"
 #include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/milestone_reports.h"
 #include "game/core/match_types.h"
 #include "game/core/save_load.h"
-#include "game/social/fcm_handler.h"
 #include "platform/attribution.h"
 #include "platform/device.h"
 
@@ -17,6 +17,13 @@ namespace game {
 using platform::Json;
 
 namespace {
+
+/// Hands a milestone to the push service's analytics too, once it has registered.
+template <class... Params, class... Args>
+void reportMilestone(void (MilestoneReports::*report)(Params...), Args... args) {
+    if (milestoneReports)
+        (milestoneReports().*report)(args...);
+}
 
 using Amount = CustomAnalytics::Amount;
 
@@ -90,7 +97,7 @@ void CustomAnalytics::onStart() {
         if (!data.exists())
             return;
         AppFlyerEvent(data);
-        FCMHandler::isAppFlayerDataRecevice = true;
+        isAttributionReceived = true;
     });
 }
 
@@ -158,7 +165,7 @@ void CustomAnalytics::GameMatchMakingClicked(int lobby, int vsMode, int type, Am
 
 void CustomAnalytics::GameStartedEvent(int vsMode, int type, Amount totalCoins, int Xp, bool isOnline, int diffyCulty,
                                        bool /*withBot*/) {
-    FCMHandler::instance->matchesPlayedEvent(AnalyticsData::totalMatches, Xp);
+    reportMilestone(&MilestoneReports::matchesPlayedEvent, AnalyticsData::totalMatches, Xp);
     GameStartedEventGeneric(vsMode, type, totalCoins, Xp, isOnline, diffyCulty);
 }
 
@@ -194,32 +201,32 @@ void CustomAnalytics::GameOverEventGeneric(int vsMode, int type, Amount totalCoi
 }
 
 void CustomAnalytics::GameOverEvent(int Xp) {
-    FCMHandler::instance->matchesCompeletedRepetedEvent(AnalyticsData::totalMatches, Xp);
-    FCMHandler::instance->matchesCompletedEvent(AnalyticsData::totalMatches, Xp);
+    reportMilestone(&MilestoneReports::matchesCompeletedRepetedEvent, AnalyticsData::totalMatches, Xp);
+    reportMilestone(&MilestoneReports::matchesCompletedEvent, AnalyticsData::totalMatches, Xp);
 }
 
 void CustomAnalytics::ChallengeStarted(int levelNumber, int xp, Amount coins, Amount gems) {
-    FCMHandler::instance->ChallengeStarted(levelNumber);
+    reportMilestone(&MilestoneReports::ChallengeStarted, levelNumber);
     dictionaryToSend = challengeData(levelNumber, xp, coins, gems);
 }
 
 void CustomAnalytics::ChallengeCompleted(int levelNumber, int xp, Amount coins, Amount gems, bool isWon) {
-    FCMHandler::instance->ChallengeCompleted(levelNumber, isWon);
+    reportMilestone(&MilestoneReports::ChallengeCompleted, levelNumber, isWon);
     dictionaryToSend = challengeData(levelNumber, xp, coins, gems).set("Result", isWon);
 }
 
 void CustomAnalytics::ChallengeWin(int levelNumber, int xp, Amount coins, Amount gems) {
-    FCMHandler::instance->ChallengeWin(levelNumber);
+    reportMilestone(&MilestoneReports::ChallengeWin, levelNumber);
     dictionaryToSend = challengeData(levelNumber, xp, coins, gems);
 }
 
 void CustomAnalytics::ChallengeLose(int levelNumber, int xp, Amount coins, Amount gems) {
-    FCMHandler::instance->ChallengeLost(levelNumber);
+    reportMilestone(&MilestoneReports::ChallengeLost, levelNumber);
     dictionaryToSend = challengeData(levelNumber, xp, coins, gems);
 }
 
 void CustomAnalytics::ChallengeRetry(int levelNumber, int xp, Amount coins, Amount gems) {
-    FCMHandler::instance->ChallengeRetry(levelNumber);
+    reportMilestone(&MilestoneReports::ChallengeRetry, levelNumber);
     dictionaryToSend = challengeData(levelNumber, xp, coins, gems);
 }
 

@@ -21,6 +21,10 @@ public:
     static inline Instance<CarromAI> inst;
     /// Sets out an event level's pieces in place of the usual set. The events register it.
     static inline void (*layOutEventChallenge)() = nullptr;
+    // What the computer's board needs of an online match to set out its pieces: whether both peers' builds agree, and
+    // the arena. The online play registers them.
+    static inline bool (*peersShareVersion)() = nullptr;
+    static inline int (*onlineArena)() = nullptr;
     /// The mass of the striker in play.
     static inline float weightOfStriker = 1.0f;
 

@@ -5,6 +5,7 @@
 #include "game/core/debug.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/preference_keys.h"
+#include "game/core/server_clock.h"
 #include "game/core/timer_helper.h"
 #include "game/progression/reward_manager.h"
 #include "platform/build_settings.h"
@@ -50,7 +51,7 @@ void HttpTimeRequest::zyndarApiResponce(std::string_view text) {
     if (!reply)
         return;
     const std::int64_t serverSeconds = reply->time / platform::millisecondsPerSecond;
-    RewardManager::DifferenceTime = static_cast<double>(RewardEngine::getDiffernceFromServerTime(serverSeconds));
+    ServerClock::DifferenceTime = static_cast<double>(RewardEngine::getDiffernceFromServerTime(serverSeconds));
     RewardManager::DifferenceTimeMiliSeconds =
         static_cast<double>(RewardEngine::getDiffernceFromServerTimeINMiliseconds(serverSeconds));
     RewardManager::SERVER_TIME_READY = true;

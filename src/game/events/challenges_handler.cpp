@@ -5,6 +5,7 @@
 #include "game/core/debug.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/progression/achievements/achievement.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
 
@@ -18,6 +19,18 @@ using platform::Json;
 namespace {
 
 constexpr const char* progressKey = "ChallengeData";
+
+/// The achievement of the challenge levels counts those with a star.
+[[maybe_unused]] const bool countsForTheAchievement = [] {
+    starredChallengeLevels = [] {
+        if (!ChallengesHandler::instance)
+            return 0;
+        const auto& levels = ChallengesHandler::instance->challengeDatas;
+        return static_cast<int>(
+            std::ranges::count_if(levels, [](const ChallengeData& level) { return level.noOfStar > 0; }));
+    };
+    return true;
+}();
 
 /// A stored or restored document may carry any number; the map has three star objects.
 int clampedStars(const Json& entry) {

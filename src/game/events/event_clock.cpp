@@ -1,5 +1,6 @@
 #include "game/events/event_clock.h"
 
+#include "game/core/server_clock.h"
 #include "game/localisation/string_constants.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/reward_manager.h"
@@ -14,7 +15,7 @@ namespace game::event_clock {
 
 double nowMillis() {
     const double local = static_cast<double>(platform::clock().localMilliseconds());
-    return local + RewardManager::DifferenceTime * static_cast<double>(MILLIES_IN_SEC) - static_cast<double>(EpochBase);
+    return local + ServerClock::DifferenceTime * static_cast<double>(MILLIES_IN_SEC) - static_cast<double>(EpochBase);
 }
 
 std::string getconvertToTwo(std::string text) {

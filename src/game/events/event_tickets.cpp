@@ -1,6 +1,6 @@
+#include "game/core/event_constants.h"
 #include "game/events/event.h"
 #include "game/events/event_clock.h"
-#include "game/events/event_constants.h"
 #include "platform/clock.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "game/ads_analytics/reports.h"
 #include "game/core/economy_manager.h"
+#include "game/core/event_constants.h"
 #include "game/core/player_profile_manager.h"
-#include "game/events/event_constants.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/online/photon_launcher.h"

@@ -7,12 +7,11 @@
 #include "game/ads_analytics/reports.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
+#include "game/core/event_constants.h"
 #include "game/core/global_info.h"
 #include "game/core/lookup.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/player_profile_manager.h"
-#include "game/events/event_constants.h"
-#include "game/events/event_handler.h"
 #include "game/online/bots_helper.h"
 #include "game/online/match_making_seat.h"
 #include "game/online/photon_launcher.h"
@@ -95,9 +94,11 @@ void MatchMakingDataAssign::showEvent() {
     if (!isEvent)
         return;
     lobbyImage->setActive(false);
-    EventImage->picture = EventHandler::Instance->getCurrentEvent().LogoSprite;
+    if (eventLogo)
+        EventImage->picture = eventLogo();
     AudioManager::_obj->Stop_DiwaliMusic();
-    EventHandler::Instance->HideCanvas();
+    if (hideEventScreens)
+        hideEventScreens();
 }
 
 Task MatchMakingDataAssign::timerRourne() {

@@ -13,6 +13,9 @@ class MatchMakingSeat;
 class MatchMakingDataAssign : public Component {
 public:
     static inline Instance<MatchMakingDataAssign> instance;
+    // While an event's match is searched: its logo, and the events' screens hidden. The events register them.
+    static inline Picture (*eventLogo)() = nullptr;
+    static inline void (*hideEventScreens)() = nullptr;
 
     /// A downloaded picture for the partner (0), or for opponent 1 or 2.
     void setProfilePic(Picture picture, int slot);

@@ -36,6 +36,8 @@ public:
     static inline int waitMatchTime = 5;
     /// The season that the cards are of. The season pass registers it.
     static inline int (*currentSeasonIndex)() = nullptr;
+    /// Charges the ticket (or the gems) of an online event's match as it is handed over. The events register it.
+    static inline void (*chargeEventMatch)() = nullptr;
     /// Raised while the lobby's screen is up: each arena's rooms were counted anew, or the connection was lost.
     static inline Signal<const std::vector<platform::RoomListing>&> lobbyRoomsCounted;
     static inline Signal<> lobbyConnectionLost;

@@ -36,6 +36,8 @@ public:
 
     static inline Instance<CustomPhysicsManager> inst;
     static inline PlayState simulatedState = WORKING_PLAY_STATE;
+    /// Whether an online match waits for a seat that is gone, which holds the board. The online play registers it.
+    static inline bool (*isWaitingForAbsentSeat)() = nullptr;
 
     static bool isCircularBoard();
     float getCircularBoardRadious() const { return radiousOfCircularBoard; }

@@ -6,7 +6,6 @@
 #include "game/core/lookup.h"
 #include "game/match/camera_movement.h"
 #include "game/match/game_manager.h"
-#include "game/online/photon_launcher.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/event_pockets.h"
@@ -41,7 +40,7 @@ bool levelPlacesPockets() {
 float scalePocket(Difficulty difficulty) {
     if (GlobalInfo::inst->getPlayType() == PlayType::CHALLANGES_TYPE)
         return challengeScale;
-    if (GlobalInfo::isOnlineGame && PhotonLauncher::gameArena == 1)
+    if (GlobalInfo::isOnlineGame && Pocket::onlineArena && Pocket::onlineArena() == 1)
         return secondArenaScale;
     return entryOrLast(pocketScales, static_cast<int>(difficulty));
 }

@@ -13,6 +13,9 @@ class HeartPower;
 /// One hole of the board. Every fall reaches the match rules through it.
 class Pocket : public Component {
 public:
+    /// The arena of the online match being played. The online play registers it.
+    static inline int (*onlineArena)() = nullptr;
+
     /// Sizes the pocket for `diffMode` and the match, and moves it a little out of its corner. Each call scales again.
     void scalePockets(Difficulty diffMode);
     /// Its reach and its look grow by `factor`.

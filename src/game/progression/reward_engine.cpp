@@ -43,11 +43,11 @@ std::int64_t calendarDay(std::int64_t rewardTime) {
 } // namespace
 
 std::int64_t RewardEngine::getSystemCurrentMillis() {
-    return platform::clock().localMilliseconds() - EpochBase;
+    return ServerClock::deviceMillis();
 }
 
 std::int64_t RewardEngine::getServerCurrentMillis() {
-    return getSystemCurrentMillis() + static_cast<std::int64_t>(RewardManager::DifferenceTime * millisecondsPerSecond);
+    return ServerClock::serverMillis();
 }
 
 std::int64_t RewardEngine::getSystemCurrentSeconds() {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "game/core/server_clock.h"
+
 #include <cstdint>
 #include <mutex>
 
 namespace game {
-
-/// The origin of the reward clocks, in Unix milliseconds: 1970-01-01 00:00:01 UTC. Stored times count from it.
-inline constexpr std::int64_t EpochBase = 1000;
 
 /// Who hears the outcome of a daily-reward check.
 class RewardCallBack {

@@ -33,7 +33,6 @@ public:
     static inline bool REWARD_2X = false;
 
     // Server time minus device time; 0 until the first reply.
-    static inline double DifferenceTime = 0; // seconds
     static inline double DifferenceTimeMiliSeconds = 0;
     static inline bool SERVER_TIME_READY = false; // false again from each pause until the next reply
     static inline std::string CountryCode;

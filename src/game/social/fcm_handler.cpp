@@ -3,8 +3,8 @@
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
+#include "game/core/event_constants.h"
 #include "game/core/player_profile_manager.h"
-#include "game/events/event_constants.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
@@ -12,6 +12,15 @@
 #include "platform/sharing.h"
 
 namespace game {
+namespace {
+
+/// Analytics hands the player's milestones to the push service's analytics too.
+[[maybe_unused]] const bool reportsMilestones = [] {
+    milestoneReports = []() -> MilestoneReports& { return *FCMHandler::instance; };
+    return true;
+}();
+
+} // namespace
 
 void FCMHandler::start() {
     if (!isListeningForLinks) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ads_analytics/milestone_reports.h"
 #include "game/core/stand_in.h"
 #include "game/social/rules/social_bounds.h"
 #include "platform/push_messaging.h"
@@ -13,11 +14,10 @@ namespace game {
 
 /// The receiver of the push service: it keeps this installation's token, and hands each received message to the push
 /// handler once the friend lists are loaded and no other push popup is up.
-class FCMHandler {
+class FCMHandler : public MilestoneReports {
 public:
     static inline StandIn<FCMHandler> instance;
     static inline bool isGameLaunched = false;
-    static inline bool isAppFlayerDataRecevice = false;
     /// The most messages that wait for their turn; older ones give way.
     static constexpr std::size_t maxWaiting = 20;
 
@@ -68,14 +68,15 @@ public:
         " in Tarnwick. Best game ever. Highly Recommended. \nDownload the game now! ";
 
     // Milestones for the platform's analytics, sent once the push service is available.
-    void matchesPlayedEvent(std::int64_t totalMatches, int xp);
-    void matchesCompletedEvent(std::int64_t totalMatches, int xp);
-    void matchesCompeletedRepetedEvent(std::int64_t totalMatches, int xp);
-    void ChallengeStarted(int level);
-    void ChallengeCompleted(int level, bool isWon);
-    void ChallengeWin(int level);
-    void ChallengeLost(int level);
-    void ChallengeRetry(int level);
+    bool hasStarted() const override { return isFirebaseInitiated; }
+    void matchesPlayedEvent(std::int64_t totalMatches, int xp) override;
+    void matchesCompletedEvent(std::int64_t totalMatches, int xp) override;
+    void matchesCompeletedRepetedEvent(std::int64_t totalMatches, int xp) override;
+    void ChallengeStarted(int level) override;
+    void ChallengeCompleted(int level, bool isWon) override;
+    void ChallengeWin(int level) override;
+    void ChallengeLost(int level) override;
+    void ChallengeRetry(int level) override;
 
 private:
     void onRegistered(const platform::PushMessaging::Registration& registration);

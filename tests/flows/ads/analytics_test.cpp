@@ -6,8 +6,8 @@
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/menu_facets/reward_panels.h"
+#include "game/match/ftue_manager.h"
 #include "game/match/game_manager.h"
-#include "game/menus/ftue_manager.h"
 #include "game/social/fcm_handler.h"
 #include "platform/http.h"
 

@@ -1,7 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "flows/match/match_test.h"
 #include "game/core/scene_names.h"
-#include "game/menus/ftue_manager.h"
+#include "game/match/ftue_manager.h"
 #include "game/physics/striker.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "game/ads_analytics/ads/shop_video_cap.h"
 
-#include "game/progression/reward_engine.h"
+#include "game/core/server_clock.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
 
@@ -11,7 +11,7 @@ using platform::preferences;
 void ShopVideoCap::load() {
     count_ = preferences().getInt(countKey_);
     windowStart_ = platform::parseLong(preferences().getString(timeKey_)).value_or(-1);
-    if (windowStart_ < 0 || RewardEngine::getSystemCurrentMillis() - windowStart_ >= DayInMilliseconds)
+    if (windowStart_ < 0 || ServerClock::deviceMillis() - windowStart_ >= DayInMilliseconds)
         openWindow();
 }
 
@@ -21,7 +21,7 @@ void ShopVideoCap::countVideo() {
 }
 
 std::optional<std::int64_t> ShopVideoCap::millisecondsToWait() {
-    const std::int64_t left = DayInMilliseconds - (RewardEngine::getSystemCurrentMillis() - windowStart_);
+    const std::int64_t left = DayInMilliseconds - (ServerClock::deviceMillis() - windowStart_);
     if (left <= 0)
         openWindow();
     return count_ >= maxCount ? std::optional(left) : std::nullopt;
@@ -29,7 +29,7 @@ std::optional<std::int64_t> ShopVideoCap::millisecondsToWait() {
 
 void ShopVideoCap::openWindow() {
     count_ = 0;
-    windowStart_ = RewardEngine::getSystemCurrentMillis();
+    windowStart_ = ServerClock::deviceMillis();
     store();
 }
 

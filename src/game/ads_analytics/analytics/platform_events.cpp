@@ -1,6 +1,6 @@
 #include "game/ads_analytics/analytics/platform_events.h"
 
-#include "game/social/fcm_handler.h"
+#include "game/ads_analytics/milestone_reports.h"
 #include "platform/json.h"
 
 namespace game {
@@ -15,7 +15,7 @@ std::string textOf(const platform::Json& value) {
 } // namespace
 
 bool isPlatformAnalyticsReady() {
-    return FCMHandler::instance && FCMHandler::instance->isFirebaseInitiated;
+    return milestoneReports && milestoneReports().hasStarted();
 }
 
 std::vector<platform::AnalyticsParameter> asTextParameters(const platform::Json& parameters) {

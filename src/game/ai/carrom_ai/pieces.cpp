@@ -4,7 +4,6 @@
 #include "engine/scene/fields.h"
 #include "game/core/global_info.h"
 #include "game/match/game_manager.h"
-#include "game/online/photon_launcher.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/layouts.h"
@@ -26,9 +25,9 @@ LayoutSituation currentSituation() {
             .playType = info.getPlayType(),
             .isOnline = GlobalInfo::isOnlineGame,
             .followsTutorial = info.isFtueCompleted,
-            .isFriendGame = GlobalInfo::isOnlineGame && info.isPlayWithFriendMode &&
-                            PhotonLauncher::instance->bothPlayerBackendVersionSame(),
-            .arena = PhotonLauncher::gameArena};
+            .isFriendGame = GlobalInfo::isOnlineGame && info.isPlayWithFriendMode && CarromAI::peersShareVersion &&
+                            CarromAI::peersShareVersion(),
+            .arena = CarromAI::onlineArena ? CarromAI::onlineArena() : 0};
 }
 
 bool isHighlighted(PieceColor color, bool ofOpponent) {

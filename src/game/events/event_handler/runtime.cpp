@@ -3,6 +3,7 @@
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/backend/http_request_handler.h"
+#include "game/core/event_constants.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/item_panels.h"
@@ -11,7 +12,6 @@
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/optional_objects.h"
 #include "game/core/scene_names.h"
-#include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
 #include "game/events/event_reward_handler.h"
@@ -21,6 +21,7 @@
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
+#include "game/online/match_making_data_assign.h"
 #include "game/online/photon_launcher.h"
 #include "platform/random.h"
 
@@ -31,6 +32,24 @@ namespace game {
 using namespace menu_access;
 
 namespace {
+
+/// An online event's match is charged as it is handed over, and its search shows the event.
+[[maybe_unused]] const bool playsOnline = [] {
+    PhotonLauncher::chargeEventMatch = [] {
+        EventHandler& events = *EventHandler::Instance;
+        if (!EventConstants::IS_EVENT_MODE_ON || events.getCurrentEvent().eventType != EventType::MULTIPLAYER)
+            return;
+        if (events.IsGemsReducing) {
+            events.HaveToReduceGemsForMultiplayer(true);
+        } else {
+            events.getCurrentEvent().SubEventTicket(1);
+            events.SaveData(true);
+        }
+    };
+    MatchMakingDataAssign::eventLogo = [] { return EventHandler::Instance->getCurrentEvent().LogoSprite; };
+    MatchMakingDataAssign::hideEventScreens = [] { EventHandler::Instance->HideCanvas(); };
+    return true;
+}();
 
 constexpr int eventSkinsFrom = 20;
 constexpr int eventFramesFrom = 105;

@@ -1,5 +1,5 @@
 #include "engine/scene/scenes.h"
-#include "game/events/event_constants.h"
+#include "game/core/event_constants.h"
 #include "game/events/events_ui.h"
 
 // The testers' buttons that force an event match's outcome. A build shows them only with TARNWICK_DEBUG_CONTROLS.

@@ -2,12 +2,12 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/core/event_constants.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/event_panels.h"
 #include "game/core/menu_facets/offers.h"
 #include "game/core/optional_objects.h"
 #include "game/events/event_clock.h"
-#include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
 

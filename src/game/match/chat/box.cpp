@@ -13,7 +13,7 @@
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
-#include "game/menus/typed_messege.h"
+#include "game/match/typed_messege.h"
 #include "game/online/photon_callbacks.h"
 #include "platform/preferences.h"
 #include "platform/text.h"

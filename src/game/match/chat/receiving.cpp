@@ -5,7 +5,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/local_index.h"
 #include "game/match/match_set_up.h"
-#include "game/menus/typed_messege.h"
+#include "game/match/typed_messege.h"
 #include "platform/text.h"
 
 #include <algorithm>

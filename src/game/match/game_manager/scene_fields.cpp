@@ -11,7 +11,7 @@
 #include "engine/world/sprite.h"
 #include "game/ai/carrom_ai.h"
 #include "game/match/game_manager.h"
-#include "game/menus/particle_system_player.h"
+#include "game/match/particle_system_player.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/physics/change_striker_position.h"
 

@@ -1,7 +1,7 @@
 #include "game/menus/ui_manager.h"
 
+#include "game/core/event_constants.h"
 #include "game/events/challenges_handler.h"
-#include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"

@@ -2,8 +2,8 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/animation/tween.h"
+#include "game/core/event_constants.h"
 #include "game/core/lookup.h"
-#include "game/events/event_constants.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"

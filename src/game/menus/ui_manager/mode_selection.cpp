@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/backend/cavantor_constants.h"
-#include "game/events/event_constants.h"
+#include "game/core/event_constants.h"
 #include "game/items/slider_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/ui_manager/menu_access.h"

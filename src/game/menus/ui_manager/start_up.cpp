@@ -2,10 +2,10 @@
 
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/event_constants.h"
 #include "game/core/loading_manager.h"
 #include "game/core/preference_keys.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
-#include "game/events/event_constants.h"
 #include "game/items/booster_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/blocked_ui_popup.h"

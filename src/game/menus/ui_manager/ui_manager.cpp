@@ -88,7 +88,7 @@ void UIManager::onFrame() {
         backKeyPressed = true;
         Button_Back();
     }
-    if (FCMHandler::instance->isFirebaseInit && FCMHandler::isAppFlayerDataRecevice)
+    if (FCMHandler::instance->isFirebaseInit && isAttributionReceived)
         FCMHandler::isGameLaunched = true;
 }
 

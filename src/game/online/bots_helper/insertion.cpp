@@ -1,6 +1,7 @@
 // When a search gets bots.
 #include "game/online/bots_helper.h"
 
+#include "game/ai/carrom_ai.h"
 #include "game/backend/replies/configuration.h"
 #include "game/online/photon_launcher.h"
 #include "platform/json.h"
@@ -16,6 +17,13 @@ using platform::rooms;
 namespace {
 constexpr int secondsBeforeFirstBot = 3;
 constexpr int mostExtraSeconds = 5;
+
+/// The computer's board sets out an online match's pieces.
+[[maybe_unused]] const bool computerKnowsTheRoom = [] {
+    CarromAI::peersShareVersion = [] { return PhotonLauncher::instance->bothPlayerBackendVersionSame(); };
+    CarromAI::onlineArena = [] { return PhotonLauncher::gameArena; };
+    return true;
+}();
 
 /// The search's wait and its bots come with the backend's configuration.
 [[maybe_unused]] const bool readsItsSettings = [] {

@@ -10,7 +10,10 @@
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
 #include "game/online/multiplyer_handling.h"
+#include "game/online/photon_launcher.h"
 #include "game/online/photon_reconnect_manager.h"
+#include "game/physics/custom_physics_manager.h"
+#include "game/physics/pocket.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +24,13 @@ SCENE_COMPONENT(PhotonCallbacks);
 namespace {
 
 constexpr float slideSeconds = 1;
+
+/// The board holds while a seat is gone, and the second arena has its own pockets.
+[[maybe_unused]] const bool boardKnowsTheRoom = [] {
+    CustomPhysicsManager::isWaitingForAbsentSeat = &PhotonCallbacks::isPauseGameIfUserGone;
+    Pocket::onlineArena = [] { return PhotonLauncher::gameArena; };
+    return true;
+}();
 
 void closeChat() {
     if (auto* chat = ChatUiHandler::Instance())

@@ -6,6 +6,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/coin_adder.h"
 #include "game/core/economy_manager.h"
+#include "game/core/event_constants.h"
 #include "game/core/global_info.h"
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/match_choice.h"
@@ -13,8 +14,6 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
-#include "game/events/event_constants.h"
-#include "game/events/event_handler.h"
 #include "game/online/bots_helper.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/online/vivox_voice_manager.h"
@@ -49,15 +48,8 @@ void changeTimeOutrunTime() {
 }
 
 void checkForEventTicketReduction() {
-    EventHandler& events = *EventHandler::Instance;
-    if (!EventConstants::IS_EVENT_MODE_ON || events.getCurrentEvent().eventType != EventType::MULTIPLAYER)
-        return;
-    if (events.IsGemsReducing) {
-        events.HaveToReduceGemsForMultiplayer(true);
-    } else {
-        events.getCurrentEvent().SubEventTicket(1);
-        events.SaveData(true);
-    }
+    if (PhotonLauncher::chargeEventMatch)
+        PhotonLauncher::chargeEventMatch();
 }
 
 /// The counter says for how many matches in a row the wish has gone unmet, or the player has opened without one.

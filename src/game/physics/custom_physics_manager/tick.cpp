@@ -6,7 +6,6 @@
 #include "game/core/global_info.h"
 #include "game/match/camera_movement.h"
 #include "game/match/game_manager.h"
-#include "game/online/photon_callbacks.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/event_pockets.h"
@@ -75,7 +74,7 @@ MotionRules CustomPhysicsManager::motionRules() const {
 }
 
 void CustomPhysicsManager::onPhysicsStep() {
-    if (PhotonCallbacks::isPauseGameIfUserGone() || simulatedState == SIMULATION_PLAY_STATE)
+    if ((isWaitingForAbsentSeat && isWaitingForAbsentSeat()) || simulatedState == SIMULATION_PLAY_STATE)
         return;
     if (!isHeld())
         resolveCollision();

@@ -2,7 +2,6 @@
 
 #include "game/core/economy_manager.h"
 #include "game/core/menu_facets/quest_panels.h"
-#include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/achievements/data_handler.h"
 
@@ -32,9 +31,7 @@ std::optional<int> liveCount(ACHIEVEMNT_ID kind) {
     if (kind == REACH_XP_LEVEL_X)
         return xpLevel();
     if (kind == COMPLETE_X_LEVELS_IN_CHALLENGE_MODE)
-        return ChallengesHandler::instance ? countOf(ChallengesHandler::instance->challengeDatas,
-                                                     [](const auto& level) { return level.noOfStar > 0; })
-                                           : 0;
+        return starredChallengeLevels ? starredChallengeLevels() : 0;
     if (kind != UNLOCK_X_BOARDS && kind != UNLOCK_X_STRICKERS && kind != UNLOCK_X_PUCKS &&
         kind != UPGRADE_X_STRICKER_TO_LEVEL_5)
         return std::nullopt;

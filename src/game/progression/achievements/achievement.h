@@ -12,6 +12,9 @@ namespace game {
 /// The currency that a claim pays.
 enum class QuestRewardType { NONE = -1, COINS = 0, GEMS = 1 };
 
+/// How many challenge levels have a star. The challenges register it; until they do, none has.
+inline int (*starredChallengeLevels)() = nullptr;
+
 /// One long-term goal. Its definition comes from the table; only the progress and the two flags are stored.
 class Achievement {
 public:

@@ -1,4 +1,4 @@
-#include "game/menus/heart_manager.h"
+#include "game/match/heart_manager.h"
 
 #include "engine/animation/tween_animation.h"
 #include "engine/scene/fields.h"

@@ -1,4 +1,4 @@
-#include "game/progression/skin_pickers/skin_picker.h"
+#include "game/events/skin_pickers/skin_picker.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"

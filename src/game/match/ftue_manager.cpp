@@ -1,4 +1,4 @@
-#include "game/menus/ftue_manager.h"
+#include "game/match/ftue_manager.h"
 
 #include "engine/animation/particle_system.h"
 #include "engine/animation/tween.h"

@@ -1,4 +1,4 @@
-#include "game/menus/particle_system_player.h"
+#include "game/match/particle_system_player.h"
 
 #include "engine/animation/particle_system.h"
 #include "engine/scene/fields.h"

@@ -1,4 +1,4 @@
-#include "game/menus/typed_messege.h"
+#include "game/match/typed_messege.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
