@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "game/ads_analytics/zyndar_ads.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "platform/device.h"
 
 namespace game {
@@ -18,12 +18,12 @@ void InHouseAdsManager::describe(Fields& fields) {
 void InHouseAdsManager::Show_InHouseAds() {
     if (ZyndarAds::isAdsRemoved() || IsInstalled())
         return;
-    GameManager::handleIsShowingAd(true);
+    MatchResult::handleIsShowingAd(true);
     AdObject->setActive(true);
 }
 
 void InHouseAdsManager::Close_InHouseAds() {
-    GameManager::handleIsShowingAd(false);
+    MatchResult::handleIsShowingAd(false);
     AdObject->setActive(false);
 }
 

@@ -5,13 +5,13 @@
 #include "game/core/lookup.h"
 #include "game/events/event_manager.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
-#include "game/match/camera_movement.h"
-#include "game/match/game_manager.h"
 #include "game/menus/audio_manager.h"
 #include "game/online/photon_launcher.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
+#include "game/physics/shot_camera.h"
+#include "game/physics/shot_tally.h"
 
 namespace game {
 namespace {
@@ -100,7 +100,7 @@ bool Pocket::onPocketed(Node& fallen) {
 }
 
 void Pocket::takeStriker() {
-    GameManager& match = *GameManager::inst;
+    ShotTally& match = *ShotTally::instance;
     AudioManager::_obj->Play_Striker_Pot();
     AudioManager::_obj->Stop_Striker_Move();
 
@@ -122,8 +122,8 @@ void Pocket::takePiece(CustomRigidbody& body) {
     AudioManager::_obj->Play_Puck_Pot();
 
     PieceIdGenerator& piece = *body.node().get<PieceIdGenerator>();
-    GameManager::inst->picesPicketed.push_back(body.node());
-    GameManager::inst->piecePockteted1(piece);
+    ShotTally::instance->picesPicketed.push_back(body.node());
+    ShotTally::instance->piecePockteted1(piece);
 
     GlobalInfo::isGotiInPocketForChallenge = pieceFell;
     GlobalInfo::ConsderIsGotiInPocketForChallenge = true;
@@ -131,7 +131,7 @@ void Pocket::takePiece(CustomRigidbody& body) {
     reportToEvents(body.node(), piece.actualColorId);
 
     if (body.isCameraMovementTargetPiece)
-        CameraMovement::inst->completeEffect();
+        ShotCamera::instance->completeEffect();
 }
 
 void Pocket::collectPowers() {

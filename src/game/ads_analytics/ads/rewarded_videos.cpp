@@ -15,7 +15,8 @@
 #include "game/items/shop_data_manager.h"
 #include "game/items/slider_manager.h"
 #include "game/items/striker_manager.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/challenge_play.h"
+#include "game/match/facets/match_result.h"
 #include "game/menus/facets/item_panels.h"
 #include "game/menus/facets/navigation.h"
 #include "game/menus/facets/reward_panels.h"
@@ -86,9 +87,9 @@ void Complete_Ads(AdPlacement purpose, int strikerNo) {
         return tell(ShopDataManager::Insatnce, &ShopDataManager::Get_VideoReward, purpose == shopCoinReward);
     case SurpriseReward: return tell(MenuRewardPanels::instance, &MenuRewardPanels::rewardSurpriseGift);
     case LobbyRewardVideo: return tell(LobbyVideoAdButton::insatnce, &LobbyVideoAdButton::GiveCompleteVideoReward);
-    case ReviveAds: return tell(GameManager::inst, &GameManager::AfterWatchAds);
-    case DoubleCoinReward: return tell(GameManager::inst, &GameManager::rewardSurpriseGift);
-    case LoseScreenReward: return tell(GameManager::inst, &GameManager::rewardLoseGift);
+    case ReviveAds: return tell(MatchChallenge::instance, &MatchChallenge::AfterWatchAds);
+    case DoubleCoinReward: return tell(MatchResult::instance, &MatchResult::rewardSurpriseGift);
+    case LoseScreenReward: return tell(MatchResult::instance, &MatchResult::rewardLoseGift);
     case SeasonVideoReward: return tell(SeasonUIHandler::instance, &SeasonUIHandler::ClaimReward);
     case EventTicketReward: return tell(EventHandler::Instance, &EventHandler::rewardHeartOnWatchAd);
     default: return settleItem(purpose, true, strikerNo);
@@ -101,7 +102,7 @@ void Close_Ads(AdPlacement purpose, int strikerNo) {
     case Reward2:
     case Reward3:
     case Reward4: return LoadAfterAds();
-    case ReviveAds: return tell(GameManager::inst, &GameManager::Button_GiveUp);
+    case ReviveAds: return tell(MatchChallenge::instance, &MatchChallenge::Button_GiveUp);
     case SurpriseReward: return tell(MenuRewardPanels::instance, &MenuRewardPanels::closeGiftsPopup);
     default: return settleItem(purpose, false, strikerNo);
     }

@@ -4,12 +4,12 @@
 #include "engine/scene/fields.h"
 #include "game/core/global_info.h"
 #include "game/events/event_manager.h"
-#include "game/match/game_manager.h"
 #include "game/online/photon_launcher.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/layouts.h"
 #include "game/physics/piece_id_generator.h"
+#include "game/physics/striker_turn.h"
 #include "platform/random.h"
 
 namespace game {
@@ -94,7 +94,7 @@ void CarromAI::convertFreeStyle() {
 }
 
 Ref<Node> CarromAI::InstantiatePiece(const Node& prefeb, Vec3 position) {
-    Node& piece = prefeb.instantiate(GameManager::inst->ingameParent.get());
+    Node& piece = prefeb.instantiate(StrikerTurn::instance->boardParent().get());
     piece.setLocalPosition(position);
     piece.get<PieceIdGenerator>()->customStartNew();
     tmpAllPieces.push_back(piece);

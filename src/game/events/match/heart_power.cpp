@@ -2,7 +2,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/challenge_play.h"
 #include "game/menus/audio_manager.h"
 #include "game/physics/pocket.h"
 
@@ -51,7 +51,7 @@ Task HeartPower::flyToCounter() {
     tween::move(node(), targetPos, flightSeconds);
     co_await seconds(flightSeconds);
 
-    if (GameManager* match = GameManager::inst.get()) {
+    if (MatchChallenge* match = MatchChallenge::instance.get()) {
         ++match->currentStrike;
         match->updateStrikesUI();
     }

@@ -36,7 +36,7 @@ void GameManager::showTriggerAds() {
     ZyndarAds::Instance->Show(AdUnitPlacement::TRIGGERED_AD_UNIT, {}, {}, "TRIGGERED_AD_UNIT", false);
 }
 
-void GameManager::handleIsShowingAd(bool showing) {
+void MatchResult::handleIsShowingAd(bool showing) {
     isShowingAd = showing && Util::isGamePlayScene();
 }
 

@@ -6,7 +6,6 @@
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/scene_names.h"
-#include "game/match/camera_movement.h"
 #include "game/menus/facets/match_choice.h"
 #include "game/menus/facets/navigation.h"
 #include "game/menus/lobby_data.h"
@@ -14,6 +13,7 @@
 #include "game/online/vivox_voice_manager.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
+#include "game/physics/shot_camera.h"
 
 namespace game {
 
@@ -83,8 +83,8 @@ void PhotonLauncher::resetGameVars() {
     CarromAI::ranomizeRotation();
     CustomPhysicsManager::simulatedState = CustomPhysicsManager::WORKING_PLAY_STATE;
     CustomRigidbody::deltaTime = CustomRigidbody::FIXED_DELTA_TIME;
-    CameraMovement::cameraMovementTargetPieceIndex = 0;
-    CameraMovement::startCameraMovementStatus = false;
+    ShotCamera::cameraMovementTargetPieceIndex = 0;
+    ShotCamera::startCameraMovementStatus = false;
     GlobalInfo::CoinsReduced = 0;
     GlobalInfo::ConsderIsGotiInPocketForChallenge = false;
     GlobalInfo::isGotiInPocketForChallenge = 1;

@@ -1,7 +1,7 @@
 #include "game/progression/leagues/new_position_handler.h"
 
 #include "engine/scene/fields.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "game/menus/audio_manager.h"
 #include "game/menus/facets/navigation.h"
 #include "game/menus/facets/season_panels.h"
@@ -84,7 +84,7 @@ std::string NewPositionInGameHandler::previousRankText(const LeagueLeaderboardDa
 
 /// The ladder is the menu's: in the match the button shows only where a menu is there to open it.
 void NewPositionInGameHandler::hideButton() {
-    const bool gameOver = GameManager::inst && GameManager::inst->gameOverObject->isActive();
+    const bool gameOver = MatchResult::instance && MatchResult::instance->resultScreen().isActive();
     viewAllLeaugeButton_Obj->setActive(MenuSeasonPanels::instance && !gameOver);
 }
 
