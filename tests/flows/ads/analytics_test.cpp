@@ -5,7 +5,7 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/ads_analytics/zyndar_analytics.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "game/menus/facets/reward_panels.h"
 #include "game/menus/ftue_manager.h"
 #include "game/social/fcm_handler.h"
@@ -66,7 +66,7 @@ TEST_F(Analytics, TheBackendHoldsAFirstRunAndOneMatch) {
     tapThrough({"Use", "Guest", "ConfirmProfile", "LetsGo", "Spotlit", "Spotlit", "Spotlit", "BeginTutorial", "Skip",
                 "ConfirmSkip"});
     ASSERT_TRUE(waitUntil([] { return !FTUEManager::instance && app::canShoot(); }));
-    GameManager::inst->userWonTheGame(false);
+    MatchResult::instance->userWonTheGame(false);
     waitForControl("Home");
 
     const std::vector<std::string> expected{
@@ -101,7 +101,7 @@ TEST_F(Analytics, AnOnlineMatchReportsItsFeeItsPrizeAndTheTenthMatch) {
     tapThrough({"PlayOnline", "Carrom", "PlayArena0"});
     waitForScene("NewGame");
     ASSERT_TRUE(waitUntil(app::canShoot, 90));
-    GameManager::inst->userWonTheGame(false);
+    MatchResult::instance->userWonTheGame(false);
     wait(5);
 
     EXPECT_THAT(
