@@ -43,12 +43,6 @@ namespace rules {
 struct ShotVerdict;
 }
 
-/// The match controller. It hands the turn from seat to seat, applies the rules (rules/) to each shot, keeps the
-/// devices of an online match in step and ends the match.
-///
-/// A turn runs: hand-over, aiming, shot, settling, rules, flight of the fallen pieces, next hand-over.
-/// Each section below is one file of game_manager/; what the scene supplies is in MatchScene.
-/// A `userId` is always a seat. The first team is this device's: offline, seats 0 and 2.
 /// What the end of a challenge level kept, for its result panel.
 struct ChallengeOutcome {
     bool won = false;
@@ -61,6 +55,13 @@ struct ChallengeOutcome {
     int xp = 0;
 };
 
+/// The match controller. It hands the turn from seat to seat, applies the rules (rules/) to each shot, keeps the
+/// devices of an online match in step and ends the match.
+///
+/// A turn runs: hand-over, aiming, shot, settling, rules, flight of the fallen pieces, next hand-over.
+/// Each section below is one file of game_manager/; what the scene supplies is in MatchScene.
+/// A `userId` is always a seat. The first team is this device's: offline, seats 0 and 2.
+///
 /// Code outside the match reaches it through its facets (`facets/`, and those that the subsystems below it declare),
 /// which it registers when it is created.
 class GameManager : public Component,
@@ -110,7 +111,14 @@ public:
     static void resumeGame();
     BotsHelper& getBotsHelper() override { return *botsHelper1; }
 
-    // --- set_up.cpp ---
+    // What the facets hand out of the scene.
+    Component& taskOwner() override { return *this; }
+    Ref<Camera> boardCamera() const override { return mainCamera; }
+    Ref<Node> boardParent() const override { return ingameParent; }
+    CarromAI& computerPlayer() const override { return *carromAI; }
+    ChangeStrikerPosition& strikerHandle() const override { return *changeStrikerPosition; }
+    Node& tutorialSkipButton() const override { return *skipButton; }
+    MultiplyerHandling& roomLayer() const override { return *multiplyer; }
 
     // --- strikers.cpp ---
 
@@ -305,16 +313,6 @@ public:
     bool isAllStartGameeventsReceived() const;
     Task sendGameStartEvent();
     Task gameStartTimeSyncing(int syncCounter);
-
-    // --- what the facets hand out ---
-
-    Component& taskOwner() override { return *this; }
-    Ref<Camera> boardCamera() const override { return mainCamera; }
-    Ref<Node> boardParent() const override { return ingameParent; }
-    CarromAI& computerPlayer() const override { return *carromAI; }
-    ChangeStrikerPosition& strikerHandle() const override { return *changeStrikerPosition; }
-    Node& tutorialSkipButton() const override { return *skipButton; }
-    MultiplyerHandling& roomLayer() const override { return *multiplyer; }
 
 private:
     /// A device's word that one of its turns has come to rest.
