@@ -6,8 +6,8 @@
 
 #include "game/backend/requests/bodies.h"
 #include "game/core/global_info.h"
-#include "game/menus/facets/reward_panels.h"
-#include "game/menus/facets/social_panels.h"
+#include "game/core/menu_facets/reward_panels.h"
+#include "game/core/menu_facets/social_panels.h"
 #include "game/social/gift_settlement.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"

@@ -5,11 +5,11 @@
 #include "engine/ui/label.h"
 #include "game/core/global_info.h"
 #include "game/core/match_status.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/facets/match_result.h"
-#include "game/menus/facets/navigation.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/core/global_info.h"
 #include "game/core/match_status.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/events/event_constants.h"
 #include "game/match/facets/online_turns.h"
-#include "game/menus/facets/navigation.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/online/photon_launcher.h"
 #include "game/physics/board_copy.h"

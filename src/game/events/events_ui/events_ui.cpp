@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/world/camera.h"
+#include "game/core/audio_manager.h"
 #include "game/core/debug.h"
 #include "game/core/lookup.h"
 #include "game/core/match_status.h"
@@ -11,7 +12,6 @@
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/match/facets/match_result.h"
-#include "game/menus/audio_manager.h"
 #include "platform/base64.h"
 #include "platform/preferences.h"
 

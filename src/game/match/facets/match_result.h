@@ -13,10 +13,6 @@ class MatchResult {
 public:
     static constexpr MatchDoor<MatchResult> instance{};
 
-    static inline bool isShowingAd = false;
-    /// A full-screen ad opens or closes over the result.
-    static void handleIsShowingAd(bool showing);
-
     /// Only the first of these two counts.
     virtual void userWonTheGame(bool wonByOppLeft) = 0;
     virtual void userLostTheGame(bool openRevivePanel) = 0;

@@ -2,9 +2,11 @@
 #include "engine/animation/tween_animation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/ads_analytics/in_house_ads_manager.h"
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/backend/http_request_handler.h"
+#include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/events/challenge_event_handler.h"
@@ -16,7 +18,6 @@
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/rules/scoring.h"
-#include "game/menus/audio_manager.h"
 #include "game/menus/heart_manager.h"
 #include "game/menus/particle_system_player.h"
 #include "game/progression/achievements/data_handler.h"
@@ -153,9 +154,9 @@ Task GameManager::OpenChallengeGameOver(bool isChallengeComplete, float waitTime
 }
 
 Task GameManager::showChallengePanel(ChallengeOutcome outcome) {
-    handleIsShowingAd(false);
+    InHouseAdsManager::handleIsShowingAd(false);
     showResultScreenAds();
-    while (isShowingAd || ZyndarAds::Instance->isShowingAd())
+    while (InHouseAdsManager::isShowingAd || ZyndarAds::Instance->isShowingAd())
         co_await nextFrame();
 
     match::reportChallengeEnd(outcome.won);

@@ -1,13 +1,13 @@
 // This device pauses, loses the room, and finds its way back.
 #include "game/online/photon_callbacks.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/match_board.h"
 #include "game/match/facets/match_result.h"
 #include "game/match/facets/online_turns.h"
 #include "game/match/facets/rematch.h"
-#include "game/menus/audio_manager.h"
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_launcher.h"
