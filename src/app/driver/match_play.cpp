@@ -1,6 +1,7 @@
 #include "app/driver/match_play.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/world/camera.h"
 #include "game/core/global_info.h"
 #include "game/core/menu_facets/match_choice.h"
@@ -91,6 +92,26 @@ bool canShoot() {
     const bool held = match.isBlockEventsAsUnderTransition || match.isBlockEventsForMessages || match.isGamePaused() ||
                       match.isOpeningEffectRunning();
     return match.isReadyToShootStriker && match.isItDeviceTurnToPlayManually() && !held && !match.isWinLoseOccured;
+}
+
+std::string resultHomeButton() {
+    return GameManager::inst->bottomHomeButton->name;
+}
+
+std::string rematchButton() {
+    return GameManager::inst->rematchButton->node().name;
+}
+
+void pressRematch() {
+    GameManager::inst->rematchButton->onClick.emit();
+}
+
+bool showsResultButtons() {
+    return GameManager::inst && GameManager::inst->bottomHomeButton->isShown();
+}
+
+bool showsLevelUp() {
+    return GameManager::inst && GameManager::inst->levelUpPanel->isShown();
 }
 
 void shoot(Driver& driver, Flick flick) {

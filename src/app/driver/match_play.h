@@ -5,6 +5,8 @@
 #include "game/core/match_types.h"
 #include "platform/json.h"
 
+#include <string>
+
 namespace app {
 
 /// A shot as its player sees it.
@@ -19,6 +21,15 @@ void startMatch(Driver& driver, game::MatchMode mode, game::PlayType type, game:
 
 /// Whether a match is running, and would take a shot from this device now.
 bool canShoot();
+
+/// The result screen's buttons, by the names that `Driver::tap` takes. Throws unless a match is loaded.
+std::string resultHomeButton();
+std::string rematchButton();
+/// Presses the rematch button, whatever covers it.
+void pressRematch();
+/// Whether the result screen offers its buttons, and whether the level-up panel covers it.
+bool showsResultButtons();
+bool showsLevelUp();
 
 /// Drags the slider, then pulls the striker back and lets go. Throws unless `canShoot`.
 void shoot(Driver& driver, Flick flick);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "game/ads_analytics/zyndar_ads.h"
-#include "game/match/game_manager.h"
+#include "game/core/util.h"
 #include "platform/device.h"
 
 namespace game {
@@ -15,15 +15,19 @@ void InHouseAdsManager::describe(Fields& fields) {
     SCENE_HANDLER(ClickOnAd);
 }
 
+void InHouseAdsManager::handleIsShowingAd(bool showing) {
+    isShowingAd = showing && Util::isGamePlayScene();
+}
+
 void InHouseAdsManager::Show_InHouseAds() {
     if (ZyndarAds::isAdsRemoved() || IsInstalled())
         return;
-    GameManager::handleIsShowingAd(true);
+    handleIsShowingAd(true);
     AdObject->setActive(true);
 }
 
 void InHouseAdsManager::Close_InHouseAds() {
-    GameManager::handleIsShowingAd(false);
+    handleIsShowingAd(false);
     AdObject->setActive(false);
 }
 

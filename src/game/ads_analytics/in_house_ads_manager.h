@@ -9,6 +9,10 @@ class InHouseAdsManager : public Component {
 public:
     static inline Instance<InHouseAdsManager> instance;
 
+    /// The promotion is up over a match, which waits for it before its result.
+    static inline bool isShowingAd = false;
+    static void handleIsShowingAd(bool showing);
+
     /// Not for a player who has removed ads, or has the game already.
     void Show_InHouseAds();
 

@@ -1,13 +1,13 @@
 #include "game/core/users_info.h"
 
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
 
 namespace game {
 
 void UsersInfo::setConnected(bool value) {
-    if (GameManager::inst && userId == GlobalInfo::inst->userId)
-        GameManager::inst->isDisconnected = !value;
+    if (MatchStatus::instance && userId == GlobalInfo::inst->userId)
+        MatchStatus::instance->isDisconnected = !value;
     isConnectedNewMultiplyer = value;
 }
 

@@ -32,6 +32,7 @@ void CameraMovement::describe(Fields& fields) {
 
 void CameraMovement::onCreate() {
     inst = this;
+    MatchDoor<ShotCamera>::open(*this, *this);
     CustomRigidbody::deltaTime = CustomRigidbody::FIXED_DELTA_TIME;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/physics/shot_camera.h"
 #include "game/prelude.h"
 
 #include <optional>
@@ -11,33 +12,22 @@ class CustomRigidbody;
 
 /// The win camera. When a shot will decide the match or cover the queen, it slows the discs' clock and flies low
 /// behind the striker, and then behind the piece that falls.
-class CameraMovement : public Component {
+class CameraMovement : public Component, public ShotCamera {
 public:
     static inline Instance<CameraMovement> inst;
 
-    // What the shot record carries, so that every device shows the same chase.
-    static inline bool startCameraMovementStatus = false; ///< this shot has a deciding piece
-    static inline int cameraMovementTargetPieceIndex = 0; ///< its id
-    static inline Vec3 cameraFollowVelocity{0};           ///< the striker's, at the release
-
     /// Also says whether a shot is pre-simulated at all.
     static bool canPlayCameraMovement();
-    /// At each release, once the striker has its force: empties the shot record and pre-simulates the shot.
-    void CheckWinLostNStartCameraMovement(CustomRigidbody& body);
-    /// Does nothing if the player has switched the camera off.
-    void startCameraMovement(CustomRigidbody& obj);
-    /// Puts the camera, the discs' clock and the board back, if the effect is running.
-    void completeEffect();
+    bool chasesShots() const override { return canPlayCameraMovement(); }
+    void CheckWinLostNStartCameraMovement(CustomRigidbody& body) override;
+    void startCameraMovement(CustomRigidbody& obj) override;
+    void completeEffect() override;
     /// The camera's present place becomes the one it returns to.
     void setInitialCameraPos();
 
     void describe(Fields& fields) override;
 
-    bool hasEffectStarted = false;
     Ref<Camera> mainCamera;
-    Ref<CustomRigidbody> gotiToShift; ///< the deciding piece
-    /// The deciding piece, the one that hits it, the one that hits that, and so on; never the striker.
-    std::vector<Ref<CustomRigidbody>> listOfBodyToShift;
 
 private:
     void onCreate() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/backend/text_check.h"
 #include "game/core/singleton.h"
 #include "game/match/chat/recieved_messege.h"
 
@@ -17,7 +18,7 @@ class TypedMessege;
 
 /// The quick chat of an online match: the box that sends presets, emoticons and typed texts, and the bubbles that
 /// show them. A device sees its own messages only when they come back from the room.
-class ChatUiHandler : public Singleton<ChatUiHandler> {
+class ChatUiHandler : public Singleton<ChatUiHandler>, public TypedTextCheck {
 public:
     /// In characters, a little more than the input takes. A longer message is dropped.
     static constexpr std::size_t longestMessage = 48;
@@ -29,10 +30,8 @@ public:
     /// For a bubble whose message has had its time.
     void removeMessege(const RecievedMessege& shown);
 
-    /// For the backend's text check: what the player has typed, which empties the input.
-    std::string takeTypedText();
-    /// The text as that check gave it back.
-    void sendActualTExt(const std::string& actualMessege);
+    std::string takeTypedText() override;
+    void sendActualTExt(const std::string& actualMessege) override;
 
     void closeUIWithoutSave();
     void setBottomPanelRectForWinScreen();
@@ -51,7 +50,7 @@ private:
     };
 
     /// Unlike other singletons it ends with its scene, so that every match starts afresh.
-    void onCreate() override {}
+    void onCreate() override { MatchDoor<TypedTextCheck>::open(*this, *this); }
     void onStart() override;
     void onLateFrame() override;
 

@@ -9,10 +9,12 @@
 #include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_status.h"
 #include "game/core/save_load.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_board.h"
 #include "game/online/photon_launcher.h"
 #include "game/physics/striker.h"
+#include "game/physics/striker_turn.h"
 
 namespace game {
 namespace {
@@ -58,8 +60,9 @@ void FTUEManager::describe(Fields& fields) {
 void FTUEManager::onStart() {
     if (SaveLoad::savedGames.isFtueComplete)
         return;
-    GameManager& match = *GameManager::inst;
-    match.carromAI->InstantiatePiece(PieceColor::BLACK_PIECE_ID, pieceStartPosition)->setActive(false);
+    MatchStatus& match = *MatchStatus::instance;
+    MatchBoard& table = *MatchBoard::instance;
+    table.computerPlayer().InstantiatePiece(PieceColor::BLACK_PIECE_ID, pieceStartPosition)->setActive(false);
     match.isBlockEventsForMessages = true;
     AudioManager::_obj->Play_PopupClose();
     FTUETutorial->setActive(true);
@@ -67,7 +70,7 @@ void FTUEManager::onStart() {
 
 void FTUEManager::Button_FTUE_Continue() {
     AudioManager::_obj->Play_ButtonClick();
-    GameManager::inst->skipButton->setActive(true);
+    MatchBoard::instance->tutorialSkipButton().setActive(true);
     FTUETutorial->setActive(false);
     strikerHandPosition->setActive(true);
     Active_MessageText(Message::Slide);
@@ -86,7 +89,7 @@ void FTUEManager::Active_MessageText(Message message) {
 
 Task FTUEManager::MovehandAndStriker() {
     for (;;) {
-        const bool isFirstRun = std::exchange(GameManager::inst->isBlockEventsForMessages, false);
+        const bool isFirstRun = std::exchange(MatchStatus::instance->isBlockEventsForMessages, false);
         pleaseWaitObject->setActive(isFirstRun);
         tryYourSelfObject->setActive(!isFirstRun);
         isUIStrikerMove = true;
@@ -104,12 +107,12 @@ Task FTUEManager::slideTo(float x, float duration, float pause) {
 
 void FTUEManager::onPhysicsStep() {
     if (isUIStrikerMove)
-        GameManager::inst->setStrikerPosition({strikerUI->position().x, REFRENCE_STRIKER_Y, REFRENCE_STRIKER_Z});
+        StrikerTurn::instance->setStrikerPosition({strikerUI->position().x, REFRENCE_STRIKER_Y, REFRENCE_STRIKER_Z});
 }
 
 void FTUEManager::StopMovehandPos() {
     tryYourSelfObject->setActive(false);
-    pleaseWaitObject->setActive(GameManager::inst->isBlockEventsForMessages);
+    pleaseWaitObject->setActive(MatchStatus::instance->isBlockEventsForMessages);
     isUIStrikerMove = false;
     slideDemonstration.stop();
     strikerHandPosition->setActive(false);
@@ -138,7 +141,7 @@ void FTUEManager::LeftStrikerMove() {
     StopCorutinuePlaceHere();
     Active_MessageText(Message::Aim);
     handPos->setActive(true);
-    for (const Ref<Node>& piece : GameManager::inst->carromAI->tmpAllPieces)
+    for (const Ref<Node>& piece : MatchBoard::instance->computerPlayer().tmpAllPieces)
         piece->setActive(true);
     restartTask(aimDemonstration, MoveArrow());
 }
@@ -172,7 +175,7 @@ void FTUEManager::StopMoveArrow(bool openMenu) {
 }
 
 void FTUEManager::ResetPiecePos() const {
-    for (const Ref<Node>& piece : GameManager::inst->carromAI->tmpAllPieces)
+    for (const Ref<Node>& piece : MatchBoard::instance->computerPlayer().tmpAllPieces)
         if (piece)
             piece->setLocalPosition(pieceStartPosition);
 }
@@ -180,7 +183,7 @@ void FTUEManager::ResetPiecePos() const {
 // --- The end ---
 
 void FTUEManager::Open_CongratulationPanel() {
-    GameManager::inst->skipButton->setActive(false);
+    MatchBoard::instance->tutorialSkipButton().setActive(false);
     AudioManager::_obj->Play_PopupClose();
     Active_MessageText(Message::None);
     FTUECongratulation->setActive(true);
@@ -210,7 +213,7 @@ void FTUEManager::ButtonSkipNo() {
 void FTUEManager::ButtonSkipYes() {
     reportTutorialEvent(TutorialEvent::Skipped);
     Button_FTUE_Congratulation();
-    GameManager::inst->skipButton->setActive(false);
+    MatchBoard::instance->tutorialSkipButton().setActive(false);
 }
 
 } // namespace game

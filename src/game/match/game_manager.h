@@ -1,10 +1,22 @@
 #pragma once
 
 #include "game/ai/ai_shot_result.h"
+#include "game/ai/computer_seat.h"
+#include "game/core/match_status.h"
 #include "game/core/match_types.h"
+#include "game/match/facets/challenge_play.h"
+#include "game/match/facets/match_board.h"
+#include "game/match/facets/match_notices.h"
+#include "game/match/facets/match_result.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/facets/quit_popups.h"
+#include "game/match/facets/rematch.h"
 #include "game/match/match_messages.h"
 #include "game/match/match_scene.h"
 #include "game/match/piece_transition.h"
+#include "game/physics/board_copy.h"
+#include "game/physics/shot_tally.h"
+#include "game/physics/striker_turn.h"
 #include "game/prelude.h"
 #include "platform/rooms.h"
 
@@ -31,12 +43,6 @@ namespace rules {
 struct ShotVerdict;
 }
 
-/// The match controller. It hands the turn from seat to seat, applies the rules (rules/) to each shot, keeps the
-/// devices of an online match in step and ends the match.
-///
-/// A turn runs: hand-over, aiming, shot, settling, rules, flight of the fallen pieces, next hand-over.
-/// Each section below is one file of game_manager/; what the scene supplies is in MatchScene.
-/// A `userId` is always a seat. The first team is this device's: offline, seats 0 and 2.
 /// What the end of a challenge level kept, for its result panel.
 struct ChallengeOutcome {
     bool won = false;
@@ -49,14 +55,33 @@ struct ChallengeOutcome {
     int xp = 0;
 };
 
-class GameManager : public Component, public MatchScene, public MatchEventCodes {
+/// The match controller. It hands the turn from seat to seat, applies the rules (rules/) to each shot, keeps the
+/// devices of an online match in step and ends the match.
+///
+/// A turn runs: hand-over, aiming, shot, settling, rules, flight of the fallen pieces, next hand-over.
+/// Each section below is one file of game_manager/; what the scene supplies is in MatchScene.
+/// A `userId` is always a seat. The first team is this device's: offline, seats 0 and 2.
+///
+/// Code outside the match reaches it through its facets (`facets/`, and those that the subsystems below it declare),
+/// which it registers when it is created.
+class GameManager : public Component,
+                    public MatchScene,
+                    public MatchEventCodes,
+                    public MatchStatus,
+                    public ComputerSeat,
+                    public StrikerTurn,
+                    public ShotTally,
+                    public BoardCopy,
+                    public MatchResult,
+                    public MatchQuitPopups,
+                    public MatchNotices,
+                    public MatchRematch,
+                    public MatchBoard,
+                    public MatchChallenge,
+                    public MatchOnlineTurns {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    enum class State { TURN_TO_SHOOT = 0, WAITING_FOR_STRIKE_TO_OVER = 1 };
-    using enum State;
-
-    static constexpr int noSeat = -1;
     static constexpr float CENTER_TO_PLAYABLE_AREA_DISTANCE = 0.766f;
     static constexpr Vec3 bottomPlayerPositionNew{0, 0.081f, -0.766f};
     static constexpr Vec3 leftPlayerPositionNew{-0.775f, 0.081f, 0};
@@ -77,27 +102,23 @@ public:
     /// TURN_TO_SHOOT hands the turn on; WAITING_FOR_STRIKE_TO_OVER starts watching for the end of the shot.
     void setState(State next);
     State getState() const { return state; }
-    bool hasNotStoppedYet() const;
+    bool hasNotStoppedYet() const override;
     /// The quit popup holds the board, except against a bot, which must seem to play on.
-    bool isGamePaused() const;
+    bool isGamePaused() const override;
     bool IsEveryThingStopped() const { return isEveryThingStopped; }
     /// As if the app were paused or resumed.
     static void pauseGame();
     static void resumeGame();
-    BotsHelper& getBotsHelper() { return *botsHelper1; }
+    BotsHelper& getBotsHelper() override { return *botsHelper1; }
 
-    State state = TURN_TO_SHOOT;
-    bool isGamePause = false;                    ///< the quit popup is open
-    bool isBlockEventsAsUnderTransition = false; ///< no input: a shot, its settling or the board's turn is running
-    bool isBlockEventsForMessages = false;       ///< no input and no computer move: a banner or popup is up
-    bool isStrikerMoving = false;
-
-    // --- set_up.cpp ---
-
-    static bool is4x4Mode();
-
-    int pieceIdGenerator = 0; ///< the next piece's id
-    int redPieceId = -1;
+    // What the facets hand out of the scene.
+    Component& taskOwner() override { return *this; }
+    Ref<Camera> boardCamera() const override { return mainCamera; }
+    Ref<Node> boardParent() const override { return ingameParent; }
+    CarromAI& computerPlayer() const override { return *carromAI; }
+    ChangeStrikerPosition& strikerHandle() const override { return *changeStrikerPosition; }
+    Node& tutorialSkipButton() const override { return *skipButton; }
+    MultiplyerHandling& roomLayer() const override { return *multiplyer; }
 
     // --- strikers.cpp ---
 
@@ -105,207 +126,151 @@ public:
     Node& getCurrentStiker() const { return getStiker(whichUserIdHasTurn); }
     Striker& getCurrentStikerClass() const;
     /// 0 bottom, 1 left, 2 top, 3 right.
-    int getCurrentUsersSide() const;
-    Vec3 getStrikerPosition() const;
-    void setStrikerPosition(Vec3 boardPosition);
+    int getCurrentUsersSide() const override;
+    Vec3 getStrikerPosition() const override;
+    void setStrikerPosition(Vec3 boardPosition) override;
+    void shareStrikerSetDown(Vec3 boardPosition) override;
     /// Puts the striker back on its baseline, after a position that came from another device.
-    void setFixedValuesProperly();
-    void makeStrikerDragFalse();
+    void setFixedValuesProperly() override;
+    void makeStrikerDragFalse() override;
     /// Sets the height of any disc.
     static void setStrikerYUp(float y, Node& disc);
-
-    std::vector<Ref<Node>> strikers; ///< by seat
-    // The striker in play; empty until the first hand-over.
-    Ref<Node> strikerObject;
-    Ref<Striker> striker;
-    Ref<CustomRigidbody> strikerRigidBody;
 
     // --- slide_sound.cpp ---
 
     /// `speed` is the distance that the striker slid along its baseline in this frame.
-    void externalSoundPlay(float speed);
+    void externalSoundPlay(float speed) override;
 
     // --- turn_hand_over.cpp ---
 
-    void setDefaultTurnVariables(int userId);
-    void callSetTurnImpl(int userId, bool disableMyStriker = false);
-    bool isItDeviceTurnToPlayManually() const;
+    void setDefaultTurnVariables(int userId) override;
+    void callSetTurnImpl(int userId, bool disableMyStriker = false) override;
+    bool isItDeviceTurnToPlayManually() const override;
     bool amICurrentOwner() const;
     bool isCurrentTurnIsOfAI() const;
 
-    int whichUserIdHasTurn = 0;
     int futureTurnOwner = 0;
-    int fixedUserId = noSeat;           ///< gets the next turn, whatever the rules say
-    bool isReadyToShootStriker = false; ///< from the hand-over until the shot or the time-out
-    bool disableMyStrikerDrag = false;
-    bool fourceEnableManualPlaying = false;    ///< this device plays for its disconnected partner
-    bool disableAsUnderDeserilization = false; ///< a hand-over is being copied from another device
-    int turnSyncCounter = 0;                   ///< counts hand-overs and online shots
-    int onlyTurnSyncCounter = 0;               ///< counts hand-overs
-    int shootSyncCounter = 0;                  ///< counts online shots
+    int fixedUserId = noSeat; ///< gets the next turn, whatever the rules say
 
     // --- computer_turn.cpp ---
 
     std::optional<AIShotResult> result; ///< the shot that the computer or a bot is playing
-    float angleDifflectionForAI = 0;    ///< degrees of aim error that the computer has piled up in this turn
+    int botLevel() const override;
 
     // --- turn_timer.cpp, timer_sync.cpp ---
 
     /// Restarts the timer with the full turn time of the striker in play, or from `syncTimer` if that is set.
-    void startTimer();
-    void stopTimer();
-    void endTurnWithoutShot();
+    void startTimer() override;
+    void stopTimer() override;
+    void endTurnWithoutShot() override;
     bool isWaitingForTimeOverMethod() const { return isWaitingForTimeOver; }
-    static bool isPhotonTimerNotValid();
-    void syncTimerNewImpTwoPlayers(float myTime, double currentNetworkTime, float totalTime);
-
-    static constexpr float noSyncTime = -1;
-    float time = 0;               ///< seconds left of the turn
-    float syncTimer = noSyncTime; ///< seconds left for the next timer to start from; used once
+    void syncTimerNewImpTwoPlayers(float myTime, double currentNetworkTime, float totalTime) override;
 
     // --- shot_exchange.cpp, aim_exchange.cpp ---
 
     /// The shot of this device's player, or of a bot that it plays.
     void shootCalled(Vec3 fource, Vec3 position);
-    void shootCalledRPC(Bytes data, std::int64_t checksum);
-    static std::int64_t ComputeChecksum(std::span<const std::uint8_t> bytes);
-    void setStrikerStretchDetailsOnClient(float angle, float dist, bool considerTime, bool released);
-    void setStrikerPositionOnClient(Vec3 pos, bool considerTime);
-
-    Bytes lastDataSentNew = Bytes(1); ///< the last shot record that this device sent
-    Vec3 lastFourcesSentNew{0};       ///< of the record being replayed
-    Vec3 lastPosSentNew{0};
-    bool waitForStirkerDataReceive = false; ///< this device's shot has not been counted yet
-    bool isLastWinAndLostShot = false;      ///< the shot under way decides the match
+    void strikeReleased(Vec3 fource, Vec3 position) override;
+    void shootCalledRPC(Bytes data, std::int64_t checksum) override;
+    void setStrikerStretchDetailsOnClient(float angle, float dist, bool considerTime, bool released) override;
+    void setStrikerPositionOnClient(Vec3 pos, bool considerTime) override;
 
     // --- settling.cpp ---
 
     /// Applies the rules to the shot, and takes the strikers out of play.
     void callNecessoryMethods();
     /// Abandons the settling and the pieces' flight, because the board is about to be replaced.
-    void fourceStopEverythingEnumarator();
+    void fourceStopEverythingEnumarator() override;
 
     // --- end_of_shot.cpp ---
 
     /// Marks a foul for the daily tasks only: the rules read `isFaul`.
-    void setFaul(bool faul);
+    void setFaul(bool faul) override;
     static bool isFirstTeamUserId(int userId);
     /// Whether a piece of that colour scores for the first team.
     bool isFirstTeam(PieceColor color) const;
 
-    bool isFaul = false;
-    std::vector<Ref<Node>> picesPicketed; ///< fallen in this shot, in order
-    Ref<Node> redPiece;                   ///< the queen, once she has fallen
-    bool isTryingForCover = false;
-    bool discardCover = false; ///< this shot's own pieces fell before the queen
-    int stepsToTryForRed = 0;  ///< shots since the queen fell, her own included
-
     // --- piece_flight.cpp, score_slots.cpp ---
 
     /// Takes the pieces in flight out of the game.
-    void clearPieceTransitionList();
+    void clearPieceTransitionList() override;
     /// In the world.
-    Vec3 getRedPieceHudPosition(int userId) const;
-    bool isLeftRedPieceImageEnabled() const;
-    bool isRightRedPieceImageEnabled() const;
-    void setLeftRedPieceImageEnabled(bool shown);
-    void setRightRedPieceImageEnabled(bool shown);
+    Vec3 getRedPieceHudPosition(int userId) const override;
+    bool isLeftRedPieceImageEnabled() const override;
+    bool isRightRedPieceImageEnabled() const override;
+    void setLeftRedPieceImageEnabled(bool shown) override;
+    void setRightRedPieceImageEnabled(bool shown) override;
 
     // --- scoring.cpp, score_display.cpp ---
 
     /// A piece has just fallen.
-    void piecePockteted1(PieceIdGenerator& piece);
+    void piecePockteted1(PieceIdGenerator& piece) override;
     /// Before a pre-simulated shot's pieces are counted.
-    void resetSimlationData();
+    void resetSimlationData() override;
     /// Counts a piece that fell in the pre-simulation, and answers whether that ends the match.
-    bool piecePocktetedSimulation(const Disc& piece, std::span<const Disc> bodyList);
+    bool piecePocktetedSimulation(const Disc& piece, std::span<const Disc> bodyList) override;
     static int getMaxFreeStyleScore();
-    Bytes serilizeScoreHelpers() const;
+    Bytes serilizeScoreHelpers() const override;
     /// A damaged list changes nothing.
-    void deserilizeScoreHelpers(std::span<const std::uint8_t> data);
+    void deserilizeScoreHelpers(std::span<const std::uint8_t> data) override;
     void updateScoreUi();
-    void updateStrikesUI();
+    void updateStrikesUI() override;
 
-    int firstTeamScore = 0;
-    int secondTeamScore = 0;
     std::vector<ScoreHelperNew> scoreHelperNewList;
 
     // --- challenge_level.cpp ---
 
     void StarBarHandler(int strikes);
     float getActualStarPercentage() const;
-    void AfterWatchAds();
-    void Button_GiveUp();
+    void AfterWatchAds() override;
+    void Button_GiveUp() override;
     void RestartLevel();
 
     static inline Vec3 posiotnFound{0}; ///< the pocket of the best shot, where power-ups gather
-    int currentStrike = 0;              ///< strikes left
     int piecesStillNeeded() const { return targetPieces; }
     /// The board still moves into place at the start of a match.
     bool isOpeningEffectRunning() const { return openingEffect.isRunning(); }
-    int ComboCount = 0;
     int maxComboCount = 0;
 
     // --- match_end.cpp ---
 
     /// Only the first of these two counts.
-    void userWonTheGame(bool wonByOppLeft);
-    void userLostTheGame(bool openRevivePanel);
+    void userWonTheGame(bool wonByOppLeft) override;
+    void userLostTheGame(bool openRevivePanel) override;
     /// Somebody has stayed away too long: whoever is still connected wins.
     void declearTimeRelatedWinAndLost();
 
-    bool isWinLoseOccured = false;
-
     // --- result_screen.cpp, ad_offers.cpp ---
 
-    static void handleIsShowingAd(bool showing);
-    void rewardSurpriseGift();
-    void rewardLoseGift();
+    Node& resultScreen() const override { return *gameOverObject; }
+    void rewardSurpriseGift() override;
+    void rewardLoseGift() override;
     void Active_LevelUPPanel();
-    void Button_HomeButton();
-
-    static inline bool isShowingAd = false;
+    void Button_HomeButton() override;
 
     // --- rematch.cpp ---
 
-    bool isRematchRequestPresent(int userId) const { return rematchRequest.contains(userId); }
+    bool isRematchRequestPresent(int userId) const override { return rematchRequest.contains(userId); }
     /// That seat has left, so there will be no rematch.
-    void cantPlayNow(int userId);
+    void cantPlayNow(int userId) override;
     void cantPlayNow();
-    void disableRematchButton();
-    void stopRematch();
-
-    bool isRematchStarting = false;
+    void disableRematchButton() override;
+    void stopRematch() override;
 
     // --- messages.cpp ---
 
-    /// The lines of the message strip. A value is the line's index in `blackStripMessages`.
-    enum class Strip {
-        CoverTheQueen = 0,
-        QueenCovered = 1,
-        TimeRunningOut = 2,
-        TwoSeatGoal = 3,
-        ShortFreeStyleGoal = 4,
-        FullFreeStyleGoal = 5,
-        CarromGoal = 6,
-        FourSeatGoal = 7,
-        PartnerLeft = 10,
-        PartnerRejoining = 11,
-        TurnPlayedForYou = 12,
-        PlayForPartner = 13,
-        ChallengeGoal = 14,
-    };
-
     /// Also vibrates.
-    void activateBlackStripMsg(Strip message);
-    void enableBottomTextMsg(std::string_view text);
+    void activateBlackStripMsg(Strip message) override;
+    void enableBottomTextMsg(std::string_view text) override;
 
     // --- popups.cpp, social_buttons.cpp ---
 
     void goToHome();
-    void Button_KeepPlaying();
-    void Button_LeaveMatch();
-    void Button_ConnectAfterComfirm();
+    Node& quitPopup() const override { return *quitPopUpPanel; }
+    Node& confirmLeavingPopup() const override { return *quitPopUpPanel_UserComfirm; }
+    void Button_KeepPlaying() override;
+    void Button_LeaveMatch() override;
+    void Button_ConnectAfterComfirm() override;
     void OpenPermissionPopup();
     void setActiveFriendpopUp(bool isActive);
     /// The backend account of the first opponent, or -1.
@@ -317,7 +282,6 @@ public:
     void showAddFriendOnProfile(int seat);
 
     static inline bool profilePopupOpen = false;
-    static inline bool isDisconnectPopup = false;
 
     // --- aim_booster.cpp ---
 
@@ -329,17 +293,16 @@ public:
     void rotateBoardBackToNormal();
 
     bool cameraRotate = true; ///< two on one device: the board slides between them instead of turning
-    float boardShiftZ = 0;
 
     // --- network.cpp, match_start_sync.cpp, chat_and_voice.cpp ---
 
-    bool canUseNewMultiplayerSystem() const;
-    static void SendReliableData(std::uint8_t code, platform::RoomValues content, platform::Receivers receivers);
+    bool canUseNewMultiplayerSystem() const override;
     /// A named event of the newer layer.
-    void OnEvent(std::uint8_t code, std::string_view key, const platform::RoomValues& content, int syncCounter);
+    void OnEvent(std::uint8_t code, std::string_view key, const platform::RoomValues& content,
+                 int syncCounter) override;
     /// `data` holds a reconnection snapshot.
-    Task reconnect(platform::RoomValues data);
-    Task clearOfflineMultiplayerData(int syncCounter);
+    Task reconnect(platform::RoomValues data) override;
+    Task clearOfflineMultiplayerData(int syncCounter) override;
     static int totalUsersOnline();
     static int getTotalRealUsersCount();
     static int getTotalRealConnectedUsersCount();
@@ -350,12 +313,6 @@ public:
     bool isAllStartGameeventsReceived() const;
     Task sendGameStartEvent();
     Task gameStartTimeSyncing(int syncCounter);
-
-    static void sendChatMessage(std::uint8_t id, std::string message);
-
-    bool isDisconnected = false; ///< this device has lost the room
-    bool isOpponentConnected = true;
-    std::vector<int> usersWaitingForTurnOver; ///< rejoined seats that get the board at the next hand-over
 
 private:
     /// A device's word that one of its turns has come to rest.
@@ -377,6 +334,8 @@ private:
     // --- main_loop.cpp ---
 
     void onCreate() override;
+    /// Registers the match as each of its facets.
+    void openFacets();
     void onFrame() override;
     void onQuit() override;
     void beginSettling();

@@ -107,7 +107,7 @@ struct MatchScene {
 
     Ref<Node> faulUI; ///< the foul sign, shown for a second
     Ref<Node> blackMessageStripObject;
-    std::vector<Ref<Node>> blackStripMessages; ///< 15 lines, numbered by GameManager::Strip
+    std::vector<Ref<Node>> blackStripMessages; ///< 15 lines, numbered by MatchNotices::Strip
     Ref<Label> bottomTextMsg;                  ///< countdowns while a player is away
 
     // --- Buttons during play ---

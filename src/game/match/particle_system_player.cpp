@@ -4,7 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/sound_channel.h"
 #include "game/core/audio_manager.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
 #include "platform/random.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void ParticleSystemPlayer::describe(Fields& fields) {
 void ParticleSystemPlayer::playPaticles(bool playAtPos) {
     isPlayinParticle = playAtPos;
     // This node may still be hidden, and a task would not start on it.
-    GameManager::inst->restartTask(playing, play());
+    MatchStatus::instance->taskOwner().restartTask(playing, play());
 }
 
 Task ParticleSystemPlayer::play() {

@@ -76,7 +76,7 @@ public:
 private:
     static bool amIBotsInitiatator();
 
-    /// From `GameManager::onlyTurnSyncCounter` to a seat.
+    /// From the match's `onlyTurnSyncCounter` to a seat.
     std::map<int, int> turnResponciblePerson;
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/scene/fields.h"
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/match/facets/match_result.h"
+#include "game/match/facets/online_turns.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_callbacks.h"
 #include "platform/device.h"
@@ -23,7 +25,7 @@ constexpr float botPatienceSeconds = 10;
 
 void PhotonReconnectManager::onFrame() {
     if (isTryingToReconnect || !rooms().inRoom() || frameTime().now - lastTimeChecked <= networkCheckInterval ||
-        !GameManager::inst->canUseNewMultiplayerSystem())
+        !MatchStatus::instance->canUseNewMultiplayerSystem())
         return;
     lastTimeChecked = frameTime().now;
     if (!platform::device().isNetworkReachable())
@@ -85,24 +87,24 @@ void PhotonReconnectManager::OnJoinedRoom() {
     isTryingToReconnect = false;
     const float secondsAway = frameTime().now - std::exchange(awaySince, std::nullopt).value_or(frameTime().now);
     // A person's device sends its snapshot when it sees this one enter.
-    if (GameManager::inst->isWinLoseOccured || !GlobalInfo::inst->getOppoenetUserInfo()->isBotNew)
+    if (MatchStatus::instance->isWinLoseOccured || !GlobalInfo::inst->getOppoenetUserInfo()->isBotNew)
         return;
     if (secondsAway < botPatienceSeconds)
         startTask(resumeAgainstBot());
     else
-        GameManager::inst->userLostTheGame(true);
+        MatchResult::instance->userLostTheGame(true);
 }
 
 Task PhotonReconnectManager::resumeAgainstBot() {
-    co_await until([] { return !GameManager::isPhotonTimerNotValid(); });
-    GameManager& match = *GameManager::inst;
-    match.startTask(match.reconnect({match.multiplyer->serilize()}));
+    co_await until([] { return !MatchOnlineTurns::isPhotonTimerNotValid(); });
+    MatchOnlineTurns& match = *MatchOnlineTurns::instance;
+    MatchStatus::instance->taskOwner().startTask(match.reconnect({match.roomLayer().serilize()}));
 }
 
 void PhotonReconnectManager::OnPlayerLeftRoom(int seat) {
     const int ownSeat = GlobalInfo::inst->userId;
     if (seat != ownSeat && !MultiplyerHandling::isConnected(ownSeat))
-        GameManager::inst->userLostTheGame(true);
+        MatchResult::instance->userLostTheGame(true);
 }
 
 void PhotonReconnectManager::ShowReconnectPopup() {

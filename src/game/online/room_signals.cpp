@@ -1,7 +1,7 @@
 #include "game/online/room_signals.h"
 
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/online_turns.h"
 #include "game/online/bots_helper.h"
 
 #include <variant>
@@ -78,7 +78,8 @@ bool speaksFor(int senderActor, int seat) {
     if (!sender || !author)
         return false;
     if (author->isBotNew)
-        return GameManager::inst && GameManager::inst->getBotsHelper().getResonsibleUserId() == sender->index;
+        return MatchOnlineTurns::instance &&
+               MatchOnlineTurns::instance->getBotsHelper().getResonsibleUserId() == sender->index;
     return sender->index == seat;
 }
 

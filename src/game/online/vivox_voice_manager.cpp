@@ -1,6 +1,9 @@
 #include "game/online/vivox_voice_manager.h"
 
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/match/facets/match_result.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/match_messages.h"
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_callbacks.h"
@@ -22,7 +25,7 @@ void remember(std::string_view key, bool value) {
 }
 
 bool isMatchDecided() {
-    return GameManager::inst && GameManager::inst->isWinLoseOccured;
+    return MatchStatus::instance && MatchStatus::instance->isWinLoseOccured;
 }
 
 } // namespace
@@ -164,9 +167,9 @@ void VivoxVoiceManager::onParticipantRemoved(const VoiceParticipant& participant
 }
 
 void VivoxVoiceManager::onSpeechChanged(const VoiceParticipant& participant) {
-    if (participant.isSelf || !GameManager::inst)
+    if (participant.isSelf || !MatchResult::instance)
         return;
-    if (!GameManager::inst->gameOverObject->isActive())
+    if (!MatchResult::instance->resultScreen().isActive())
         OpponentSpeakerAnimation.emit(participant.speechDetected);
     else if (isMatchDecided())
         GameOver_OpponentSpeakerAnimation.emit(participant.speechDetected);
@@ -174,10 +177,10 @@ void VivoxVoiceManager::onSpeechChanged(const VoiceParticipant& participant) {
 
 void VivoxVoiceManager::sendInvitation() {
     Instance()->hasInvited = true;
-    if (GameManager::inst->canUseNewMultiplayerSystem())
-        GameManager::inst->multiplyer->SendReliableData("vivoxEnableProcess", {}, Receivers::Others);
+    if (MatchStatus::instance->canUseNewMultiplayerSystem())
+        MatchOnlineTurns::instance->roomLayer().SendReliableData("vivoxEnableProcess", {}, Receivers::Others);
     else
-        GameManager::SendReliableData(GameManager::SEND_VIVOX_CHAT_ENABLE_PROCESS, {}, Receivers::Others);
+        MatchOnlineTurns::SendReliableData(MatchEventCodes::SEND_VIVOX_CHAT_ENABLE_PROCESS, {}, Receivers::Others);
 }
 
 bool VivoxVoiceManager::IsMicPermissionGranted() {

@@ -7,14 +7,15 @@
 #include "engine/world/sprite.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
+#include "game/core/match_status.h"
 #include "game/core/save_load.h"
-#include "game/match/game_manager.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/collision_layers.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/pointer_hits.h"
 #include "game/physics/striker.h"
+#include "game/physics/striker_turn.h"
 #include "game/physics/striker_tutorial.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ float getStrikerRefPosition(float colliderPos) {
 /// Moves a striker to `coordinate` on its baseline, counted from left to right as this device shows the board.
 Vec3 movedAlongBaseline(Vec3 position, float coordinate) {
     const float rotation = GlobalInfo::inst->gameRoation;
-    if (GameManager::inst->getCurrentUsersSide() % 2 == 0)
+    if (StrikerTurn::instance->getCurrentUsersSide() % 2 == 0)
         position.x = rotation == -180.0f ? -coordinate : coordinate;
     else
         position.z = rotation == -90.0f ? -coordinate : coordinate;
@@ -106,7 +107,7 @@ void ChangeStrikerPosition::setDefaultPosition() {
     if (tutorial())
         tutorial()->ResetPiecePos();
     strikerRefrence->setLocalPosition({0.0f, REFRENCE_STRIKER_Y, REFRENCE_STRIKER_Z});
-    GameManager::inst->setStrikerPosition(CarromAI::inst->getAvailablePositionNew(mainStriker->localPosition()));
+    StrikerTurn::instance->setStrikerPosition(CarromAI::inst->getAvailablePositionNew(mainStriker->localPosition()));
     updateStiker_selection();
     tintMarker();
     mainStriker->get<CustomRigidbody>()->selectFadeMaterial(false);
@@ -114,7 +115,7 @@ void ChangeStrikerPosition::setDefaultPosition() {
 }
 
 void ChangeStrikerPosition::enableShift(bool enable) {
-    const bool shown = enable && GameManager::inst->isItDeviceTurnToPlayManually();
+    const bool shown = enable && StrikerTurn::instance->isItDeviceTurnToPlayManually();
     setActive(shown);
     hideYellowShift(!shown);
     if (extraSizeToPull)
@@ -128,7 +129,7 @@ void ChangeStrikerPosition::updateStiker_selection() {
 
 void ChangeStrikerPosition::hideYellowShift(bool hide) {
     if (yellowShiftMarker)
-        yellowShiftMarker->setActive(!hide && !GameManager::inst->isWinLoseOccured);
+        yellowShiftMarker->setActive(!hide && !MatchStatus::instance->isWinLoseOccured);
 }
 
 void ChangeStrikerPosition::pressedYellowShift() {
@@ -145,7 +146,7 @@ void ChangeStrikerPosition::tintMarker() {
 }
 
 bool ChangeStrikerPosition::acceptsPointer() {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
     const bool held = match.isGamePaused() || match.isBlockEventsAsUnderTransition || match.isBlockEventsForMessages;
     const bool cutOff = !match.isOpponentConnected || (match.canUseNewMultiplayerSystem() && match.isDisconnected);
     return !held && !cutOff && !match.isWinLoseOccured;
@@ -175,7 +176,7 @@ void ChangeStrikerPosition::drag() {
     const auto hit = pointerHit(*camera, CollisionLayers::LAYER_PLANE_FOR_UI_COLLISION);
     if (!hit)
         return;
-    GameManager& match = *GameManager::inst;
+    StrikerTurn& match = *StrikerTurn::instance;
     strikerRefrence->setLocalPosition({getStrikerRefPosition(hit->x), REFRENCE_STRIKER_Y, REFRENCE_STRIKER_Z});
 
     const Vec3 before = mainStriker->localPosition();
@@ -197,7 +198,7 @@ void ChangeStrikerPosition::StopStrikerWhenPlaceHereCalled() {
 
 Vec3 ChangeStrikerPosition::setDown() {
     const Vec3 spot = CarromAI::inst->getAvailablePositionNew(mainStriker->localPosition());
-    GameManager::inst->setStrikerPosition(spot);
+    StrikerTurn::instance->setStrikerPosition(spot);
     isDragging = false;
     yellowShiftMarker->color = roomColor;
     releasedYellowShift();
@@ -209,8 +210,7 @@ Vec3 ChangeStrikerPosition::setDown() {
 void ChangeStrikerPosition::release() {
     const Vec3 spot = setDown();
     if (GlobalInfo::isOnlineGame)
-        GameManager::SendReliableData(GameManager::SEND_SYNC_STRIKER_POSITION_IF_OVERLAP, {spot},
-                                      platform::Receivers::Others);
+        StrikerTurn::instance->shareStrikerSetDown(spot);
     if (!tutorial())
         return;
     if (hasDraggedOnce)

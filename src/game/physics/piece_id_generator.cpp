@@ -2,8 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
 #include "game/physics/custom_rigidbody.h"
+#include "game/physics/shot_tally.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void PieceIdGenerator::describe(Fields& fields) {
 }
 
 void PieceIdGenerator::customStartNew() {
-    GameManager& match = *GameManager::inst;
+    ShotTally& match = *ShotTally::instance;
     // Every penalty piece draws a new id, so a long match can count up to the striker's.
     if (match.pieceIdGenerator == strikerId)
         ++match.pieceIdGenerator;

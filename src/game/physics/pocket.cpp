@@ -4,12 +4,12 @@
 #include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/lookup.h"
-#include "game/match/camera_movement.h"
-#include "game/match/game_manager.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/event_pockets.h"
 #include "game/physics/piece_id_generator.h"
+#include "game/physics/shot_camera.h"
+#include "game/physics/shot_tally.h"
 
 namespace game {
 namespace {
@@ -98,7 +98,7 @@ bool Pocket::onPocketed(Node& fallen) {
 }
 
 void Pocket::takeStriker() {
-    GameManager& match = *GameManager::inst;
+    ShotTally& match = *ShotTally::instance;
     AudioManager::_obj->Play_Striker_Pot();
     AudioManager::_obj->Stop_Striker_Move();
 
@@ -120,8 +120,8 @@ void Pocket::takePiece(CustomRigidbody& body) {
     AudioManager::_obj->Play_Puck_Pot();
 
     PieceIdGenerator& piece = *body.node().get<PieceIdGenerator>();
-    GameManager::inst->picesPicketed.push_back(body.node());
-    GameManager::inst->piecePockteted1(piece);
+    ShotTally::instance->picesPicketed.push_back(body.node());
+    ShotTally::instance->piecePockteted1(piece);
 
     GlobalInfo::isGotiInPocketForChallenge = pieceFell;
     GlobalInfo::ConsderIsGotiInPocketForChallenge = true;
@@ -129,7 +129,7 @@ void Pocket::takePiece(CustomRigidbody& body) {
     reportToEvents(body.node(), piece.actualColorId);
 
     if (body.isCameraMovementTargetPiece)
-        CameraMovement::inst->completeEffect();
+        ShotCamera::instance->completeEffect();
 }
 
 void Pocket::collectPowers() {

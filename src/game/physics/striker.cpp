@@ -6,15 +6,16 @@
 #include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
+#include "game/core/match_status.h"
 #include "game/core/save_load.h"
-#include "game/match/camera_movement.h"
-#include "game/match/game_manager.h"
 #include "game/physics/aim_display.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/collision_layers.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/pointer_hits.h"
+#include "game/physics/shot_camera.h"
+#include "game/physics/striker_turn.h"
 #include "game/physics/striker_tutorial.h"
 
 namespace game {
@@ -26,7 +27,7 @@ constexpr float slidingSoundDelay = 0.1f;
 
 /// A shot that was pre-simulated is shown by replaying its record, so that it ends as foretold.
 PlayState playStateOfShot() {
-    const bool recorded = GlobalInfo::isOnlineGame || CameraMovement::canPlayCameraMovement();
+    const bool recorded = GlobalInfo::isOnlineGame || ShotCamera::instance->chasesShots();
     return recorded ? PlayState::RECORDED_PLAY_STATE : PlayState::WORKING_PLAY_STATE;
 }
 
@@ -50,7 +51,7 @@ void Striker::describe(Fields& fields) {
 
 Vec3 Striker::rotatePoint(Vec3 point, float angleToRotate) {
     const Vec2 turned = directionOf(headingOf(onPlane(point)) - angleToRotate) * lengthOf(onPlane(point));
-    return {turned.x, point.y, turned.y + GameManager::inst->boardShiftZ};
+    return {turned.x, point.y, turned.y + StrikerTurn::instance->boardShiftZ};
 }
 
 void Striker::onCreate() {
@@ -60,7 +61,7 @@ void Striker::onCreate() {
 
 void Striker::onStart() {
     rigidBody->mass = weightOfStriker;
-    if (Node* board = GameManager::inst->ingameParent.get(); node().parent() != board)
+    if (Node* board = StrikerTurn::instance->boardParent().get(); node().parent() != board)
         node().setParent(board);
     rigidBody->resetRotation();
     CustomPhysicsManager::inst->addCustomBodyStriker(rigidBody);
@@ -72,12 +73,13 @@ void Striker::onDestroy() {
 }
 
 bool Striker::acceptsPointer() {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
+    const StrikerTurn& turn = *StrikerTurn::instance;
     const bool held = match.isGamePaused() || match.isBlockEventsAsUnderTransition || match.isBlockEventsForMessages;
     const bool cutOff = match.isDisconnected || !match.isOpponentConnected;
     const bool demonstrating = StrikerTutorial::guide && StrikerTutorial::guide->isUIStrikerMove;
-    return !held && !cutOff && !demonstrating && !match.disableMyStrikerDrag && !match.isWinLoseOccured &&
-           match.isItDeviceTurnToPlayManually();
+    return !held && !cutOff && !demonstrating && !turn.disableMyStrikerDrag && !match.isWinLoseOccured &&
+           turn.isItDeviceTurnToPlayManually();
 }
 
 void Striker::onFrame() {
@@ -95,7 +97,7 @@ void Striker::onFrame() {
 }
 
 bool Striker::isHitStriker() const {
-    return isPointerOn(*GameManager::inst->mainCamera, node(), pressTolerance);
+    return isPointerOn(*StrikerTurn::instance->boardCamera(), node(), pressTolerance);
 }
 
 void Striker::press() {
@@ -111,11 +113,11 @@ void Striker::press() {
 }
 
 void Striker::drag() {
-    const GameManager& match = *GameManager::inst;
-    const auto hit = pointerHit(*match.mainCamera, CollisionLayers::LAYER_PLANE_FOR_UI_COLLISION);
+    const StrikerTurn& turn = *StrikerTurn::instance;
+    const auto hit = pointerHit(*turn.boardCamera(), CollisionLayers::LAYER_PLANE_FOR_UI_COLLISION);
     if (!hit)
         return;
-    const Vec3 point = match.ingameParent->toLocal(*hit);
+    const Vec3 point = turn.boardParent()->toLocal(*hit);
     pressedAndDragged(point, pointerPressedPosition);
     syncStrikerStretchDetails(pointerPressedPosition, point, true, false);
 }
@@ -166,9 +168,10 @@ void Striker::releasedTheDrag(bool fromAI) {
 }
 
 void Striker::shootStriker() {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    StrikerTurn& turn = *StrikerTurn::instance;
     if (match.canUseNewMultiplayerSystem())
-        match.stopTimer();
+        turn.stopTimer();
     if (isOnSameDevice(GlobalInfo::inst->gameMode))
         CarromAI::inst->Active_DeActive_ShineEffect(false, true);
     CarromAI::inst->Active_DeActive_ShineEffect(false, false);
@@ -176,22 +179,21 @@ void Striker::shootStriker() {
     const Vec3 force = shotForce();
     rigidBody->AddForce(force);
     ++shotCounter;
-    CameraMovement::inst->CheckWinLostNStartCameraMovement(*rigidBody);
+    ShotCamera::instance->CheckWinLostNStartCameraMovement(*rigidBody);
 
     CustomPhysicsManager::simulatedState = playStateOfShot();
     CustomPhysicsManager::inst->timeSimulation = 0.0f;
     if (GlobalInfo::isOnlineGame)
-        match.waitForStirkerDataReceive = true;
+        turn.waitForStirkerDataReceive = true;
 
-    match.shootCalled(force, rigidBody->position());
-    match.setState(GameManager::WAITING_FOR_STRIKE_TO_OVER);
+    turn.strikeReleased(force, rigidBody->position());
     AudioManager::_obj->Play_Striker_Shoot();
     startTask(StartSoundStrikerMove());
 }
 
 Task Striker::StartSoundStrikerMove() {
     co_await seconds(slidingSoundDelay);
-    GameManager::inst->isStrikerMoving = true;
+    StrikerTurn::instance->isStrikerMoving = true;
     // The loop is ended by the striker's coming to rest, which the gentlest shots have done by now.
     if (rigidBody->isInMotion())
         AudioManager::_obj->Play_Striker_Move();
@@ -221,12 +223,12 @@ void Striker::syncStrikerStretchDetails(Vec3 pressedPos, Vec3 currentPressedPos,
         return;
     const Vec2 pull = onPlane(pressedPos - currentPressedPos);
     const float angle = roundHalfToEven(headingOf(unitOf(pull)) * fourDecimals) / fourDecimals;
-    GameManager::inst->setStrikerStretchDetailsOnClient(angle, lengthOf(pull), considerTime, released);
+    StrikerTurn::instance->setStrikerStretchDetailsOnClient(angle, lengthOf(pull), considerTime, released);
 }
 
 void Striker::syncStrikerPosition(bool considerTime) {
     if (maySend(lastTimeStrikerPositionSynced, considerTime))
-        GameManager::inst->setStrikerPositionOnClient(rigidBody->position(), considerTime);
+        StrikerTurn::instance->setStrikerPositionOnClient(rigidBody->position(), considerTime);
 }
 
 } // namespace game

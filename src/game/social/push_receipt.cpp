@@ -10,7 +10,7 @@
 #include "game/core/menu_facets/start_up.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/quit_popups.h"
 #include "game/online/photon_launcher.h"
 #include "game/social/challenge_mode.h"
 #include "game/social/enums_and_variables.h"
@@ -362,8 +362,8 @@ void PushHandler::startChallengeMatch() {
     }
     // From a running match: the menu starts the challenge once it has loaded.
     GlobalInfo::isPushMatchMaking = true;
-    if (GameManager::inst)
-        GameManager::inst->Button_LeaveMatch();
+    if (MatchQuitPopups::instance)
+        MatchQuitPopups::instance->Button_LeaveMatch();
 }
 
 void PushHandler::setUIForRandomPopUp(const PlayerInfo& info, RANDOM_CHALLENGE_POPUP kind) {

@@ -6,8 +6,8 @@
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/menu_facets/reward_panels.h"
+#include "game/match/facets/match_result.h"
 #include "game/match/ftue_manager.h"
-#include "game/match/game_manager.h"
 #include "game/social/fcm_handler.h"
 #include "platform/http.h"
 
@@ -66,7 +66,7 @@ TEST_F(Analytics, TheBackendHoldsAFirstRunAndOneMatch) {
     tapThrough({"Use", "Guest", "ConfirmProfile", "LetsGo", "Spotlit", "Spotlit", "Spotlit", "BeginTutorial", "Skip",
                 "ConfirmSkip"});
     ASSERT_TRUE(waitUntil([] { return !FTUEManager::instance && app::canShoot(); }));
-    GameManager::inst->userWonTheGame(false);
+    MatchResult::instance->userWonTheGame(false);
     waitForControl("Home");
 
     const std::vector<std::string> expected{
@@ -101,7 +101,7 @@ TEST_F(Analytics, AnOnlineMatchReportsItsFeeItsPrizeAndTheTenthMatch) {
     tapThrough({"PlayOnline", "Carrom", "PlayArena0"});
     waitForScene("NewGame");
     ASSERT_TRUE(waitUntil(app::canShoot, 90));
-    GameManager::inst->userWonTheGame(false);
+    MatchResult::instance->userWonTheGame(false);
     wait(5);
 
     EXPECT_THAT(

@@ -5,7 +5,7 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/reward_panels.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "host/headless/headless_host.h"
 
 namespace game {
@@ -260,7 +260,7 @@ TEST_F(FullScreenAds, TheResultScreenPaysWhetherItsAdShowsFailsOrIsMissing) {
         app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::POOL_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
         ASSERT_TRUE(waitUntil(app::canShoot));
         const auto coins = economy().masterCoins();
-        GameManager::inst->userWonTheGame(false);
+        MatchResult::instance->userWonTheGame(false);
         wait(8);
         ASSERT_EQ(shows("Test Ad"), expectAd);
         if (expectAd)

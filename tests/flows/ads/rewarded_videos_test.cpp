@@ -5,7 +5,7 @@
 #include "game/items/free_coin_handler.h"
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/striker_store_data.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
 #include "host/headless/headless_host.h"
@@ -54,7 +54,7 @@ public:
     void loseAMatch() {
         app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::POOL_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
         ASSERT_TRUE(waitUntil(app::canShoot));
-        GameManager::inst->userLostTheGame(false);
+        MatchResult::instance->userLostTheGame(false);
     }
 
     /// The first stage's points are there, so both of its rewards wait.
@@ -69,7 +69,7 @@ public:
         tapThrough({"PlayOnline", "Pool", "PlayArena0"});
         waitForScene("NewGame");
         ASSERT_TRUE(waitUntil(app::canShoot, 90));
-        GameManager::inst->userWonTheGame(false);
+        MatchResult::instance->userWonTheGame(false);
     }
 };
 

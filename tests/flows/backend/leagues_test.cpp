@@ -4,7 +4,7 @@
 #include "app/driver/menu_tour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
@@ -534,7 +534,7 @@ TEST_F(NewPosition, HostileRowsShowTheGenericPictureAndNoEmblemAndFetchNothing) 
 TEST_F(NewPosition, TheMatchShowsTheLeagueAfterTheResult) {
     app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
     ASSERT_TRUE(waitUntil(app::canShoot));
-    GameManager::inst->userWonTheGame(true);
+    MatchResult::instance->userWonTheGame(true);
     waitForControl("League", 10);
     tap("League");
     EXPECT_TRUE(findNode("LeaguePosition")->find("Waiting")->isShown());

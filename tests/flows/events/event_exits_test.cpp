@@ -5,10 +5,11 @@
 #include "engine/ui/label.h"
 #include "game/core/event_constants.h"
 #include "game/core/global_info.h"
+#include "game/core/match_status.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/events/event_manager.h"
 #include "game/localisation/string_constants.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 class EventExits : public support::GameTest {
 protected:
-    static GameManager& match() { return *GameManager::inst; }
+    static MatchResult& match() { return *MatchResult::instance; }
 
     static bool isUp(std::string_view path) {
         const engine::Node* node = engine::findNode(path);
@@ -36,7 +37,7 @@ protected:
     void finishOnlineEvent(bool won) {
         app::enterMenu(*this);
         ASSERT_TRUE(app::runCommand(*this, "event 1")["ok"].asBool());
-        ASSERT_TRUE(waitUntil([] { return GameManager::inst && !GameManager::inst->isWinLoseOccured; }, 60));
+        ASSERT_TRUE(waitUntil([] { return MatchStatus::instance && !MatchStatus::instance->isWinLoseOccured; }, 60));
         wait(2);
         won ? match().userWonTheGame(false) : match().userLostTheGame(true);
         waitForControl("Home");
@@ -45,7 +46,7 @@ protected:
     /// Against the computer, lost at once, to its result's buttons.
     void finishComputerMatch() {
         ASSERT_TRUE(app::runCommand(*this, "match 0 1 0")["ok"].asBool());
-        ASSERT_TRUE(waitUntil([] { return GameManager::inst && !GameManager::inst->isWinLoseOccured; }, 30));
+        ASSERT_TRUE(waitUntil([] { return MatchStatus::instance && !MatchStatus::instance->isWinLoseOccured; }, 30));
         wait(2);
         match().userLostTheGame(false);
         waitForControl("Home");
@@ -65,7 +66,7 @@ TEST_F(EventExits, EachWayOutOfAnEventsMatchLeavesTheNextMatchItsOwn) {
     const auto roundOver = [&] {
         app::enterMenu(*this);
         ASSERT_TRUE(app::runCommand(*this, "event 2")["ok"].asBool());
-        ASSERT_TRUE(waitUntil([] { return GameManager::inst && EventManager::instance; }, 30));
+        ASSERT_TRUE(waitUntil([] { return MatchStatus::instance && EventManager::instance; }, 30));
         wait(2);
         EventManager::instance->rotatingBoardChallangeLost();
         waitForControl("GiveUp");
@@ -75,7 +76,7 @@ TEST_F(EventExits, EachWayOutOfAnEventsMatchLeavesTheNextMatchItsOwn) {
     const auto paused = [&] {
         app::enterMenu(*this);
         ASSERT_TRUE(app::runCommand(*this, "event 2")["ok"].asBool());
-        ASSERT_TRUE(waitUntil([] { return GameManager::inst != nullptr; }, 30));
+        ASSERT_TRUE(waitUntil([] { return MatchStatus::instance.get() != nullptr; }, 30));
         wait(2);
         back();
         waitForControl("LeaveEvent");

@@ -8,7 +8,6 @@
 #include "game/events/events_ui.h"
 #include "game/localisation/languages.h"
 #include "game/localisation/localise.h"
-#include "game/match/game_manager.h"
 #include "support/game_test.h"
 
 #include <fmt/core.h>

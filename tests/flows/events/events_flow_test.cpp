@@ -15,6 +15,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
 #include "game/core/global_info.h"
+#include "game/core/match_status.h"
 #include "game/core/menu_facets/event_panels.h"
 #include "game/core/menu_facets/item_panels.h"
 #include "game/core/menu_facets/navigation.h"
@@ -27,7 +28,7 @@
 #include "game/events/events_ui.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "game/social/social_network_handler.h"
 #include "host/headless/headless_host.h"
 #include "platform/device.h"
@@ -62,7 +63,6 @@ protected:
 
     static EventHandler& events() { return *EventHandler::Instance; }
     static Event& slot(int index) { return events().getEventAtIndex(index); }
-    static GameManager& match() { return *GameManager::inst; }
     static EventManager& variant() { return *EventManager::instance; }
 
     void openPanel(int index) {
@@ -246,7 +246,7 @@ TEST_F(EventFlows, AShotThatWinsAsItFailsShowsOnlyTheWin) {
     ASSERT_TRUE(waitUntil(app::canShoot));
     // The hand-over asks for the continue offer, then the same shot's pieces are scored and win.
     variant().rotatingBoardChallangeLost();
-    match().userWonTheGame(false);
+    MatchResult::instance->userWonTheGame(false);
     EventsUIManager::Instance->openEventCompleteView(true);
     wait(4);
     EXPECT_FALSE(canTap("GiveUp"));
@@ -569,7 +569,7 @@ TEST_F(EventFlows, EveryChallengeLevelIsWonByItsShots) {
                 app::shoot(*this, {.x = x, .degrees = 90, .power = 0.6f});
                 wait(7);
             }
-            EXPECT_TRUE(match().isWinLoseOccured) << "level " << level;
+            EXPECT_TRUE(MatchStatus::instance->isWinLoseOccured) << "level " << level;
             EXPECT_EQ(variant().currentEventChallangeLevelInfo.heartsGiven, 3) << "every shot pocketed a special";
             EXPECT_EQ(slot(0).ChallengesWon, static_cast<int>(level) + 1);
         });

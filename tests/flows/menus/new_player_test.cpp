@@ -2,6 +2,7 @@
 
 #include "flows/match/bot_shot.h"
 #include "flows/menus/menu_test.h"
+#include "game/core/match_status.h"
 #include "game/core/scene_names.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
@@ -37,13 +38,13 @@ protected:
     }
 
     void playTheFirstMatch() {
-        const auto isOver = [] { return GameManager::inst->isWinLoseOccured; };
+        const auto isOver = [] { return MatchStatus::instance->isWinLoseOccured; };
         ASSERT_TRUE(waitUntil(app::canShoot));
         while (!isOver()) {
             shootLikeABot(*this);
             ASSERT_TRUE(waitUntil([&] { return isOver() || app::canShoot(); }, 300));
         }
-        ASSERT_TRUE(waitUntil([] { return GameManager::inst->bottomHomeButton->isShown(); }));
+        ASSERT_TRUE(waitUntil(app::showsResultButtons));
         wait(1);
         if (canTap("Continue"))
             tap("Continue");

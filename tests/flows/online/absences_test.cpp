@@ -2,10 +2,12 @@
 
 #include "game/core/event_constants.h"
 #include "game/core/global_info.h"
+#include "game/core/match_status.h"
 #include "game/core/menu_facets/navigation.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/online_turns.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/online/photon_launcher.h"
+#include "game/physics/board_copy.h"
 #include "services/realtime/faulty_link.h"
 #include "services/rooms/room_protocol.h"
 
@@ -77,14 +79,14 @@ TEST_P(CutLink, TheMatchGoesOnOrIsForfeited) {
         if (device.number != trouble.victim)
             return device.finishMatch();
 
-        device.play([&] { return GameManager::inst->onlyTurnSyncCounter >= trouble.firstTurn; });
+        device.play([&] { return BoardCopy::instance->onlyTurnSyncCounter >= trouble.firstTurn; });
         device.link().cutAt(
             [&](Direction direction, const services::Message& message) {
                 return direction == trouble.direction && nameOf(direction, message) == trouble.message();
             },
             trouble.seconds);
         device.play([&] { return device.link().isCut(); });
-        device.report.set("cutInTurn", GameManager::inst->onlyTurnSyncCounter).set("seat", GlobalInfo::inst->userId);
+        device.report.set("cutInTurn", BoardCopy::instance->onlyTurnSyncCounter).set("seat", GlobalInfo::inst->userId);
         ASSERT_TRUE(device.link().isCut()) << "the match ended before any " << trouble.message();
         if (trouble.seconds != forever)
             device.finishMatch();
@@ -202,7 +204,7 @@ TEST_P(Rejoins, AreCountedAndOneTooManyLosesTheMatch) {
         }
 
         for (int rejoins = 0; rejoins <= allowed; ++rejoins) {
-            ASSERT_FALSE(GameManager::inst->isWinLoseOccured);
+            ASSERT_FALSE(MatchStatus::instance->isWinLoseOccured);
             device.pause();
             device.resume();
             device.wait(rejoins == 0 ? 24 : 1);
@@ -211,7 +213,7 @@ TEST_P(Rejoins, AreCountedAndOneTooManyLosesTheMatch) {
             device.tap("Retry");
             device.wait(3);
         }
-        EXPECT_TRUE(GameManager::inst->isWinLoseOccured);
+        EXPECT_TRUE(MatchStatus::instance->isWinLoseOccured);
         device.finishMatch();
     });
     expectSameBoards(reports);
@@ -234,13 +236,13 @@ TEST_F(Absence, TheQuestionWhetherToLeaveBlocksNeitherTheReturnNorThePrize) {
             return device.link().cut(forever);
         }
         device.tapSoon("Home");
-        device.expectSoon("the return", [] { return GameManager::inst->isOpponentConnected; });
+        device.expectSoon("the return", [] { return MatchStatus::instance->isOpponentConnected; });
         device.tapSoon("KeepPlaying");
         device.wait(1);
         EXPECT_TRUE(device.canTap("OpenChat"));
 
         device.tapSoon("Home");
-        device.expectSoon("the win", [] { return GameManager::inst->isWinLoseOccured; });
+        device.expectSoon("the win", [] { return MatchStatus::instance->isWinLoseOccured; });
         EXPECT_FALSE(device.canTap("Leave"));
     });
 }
@@ -250,10 +252,12 @@ TEST_F(Absence, ALonePlayerAmongThreeBotsPlaysOnAfterEveryPause) {
         device.firstSeriousTurn = 12;
         device.search(4);
         device.enterMatch();
-        const GameManager& match = *GameManager::inst;
+        const MatchStatus& match = *MatchStatus::instance;
+        const BoardCopy& copy = *BoardCopy::instance;
+        const MatchOnlineTurns& online = *MatchOnlineTurns::instance;
         for (int turn = 2; turn < 10; ++turn) {
             // First at the start of four turns, then in the middle of four shots.
-            device.play([&] { return match.onlyTurnSyncCounter >= turn && match.isReadyToShootStriker == (turn < 6); });
+            device.play([&] { return copy.onlyTurnSyncCounter >= turn && online.isReadyToShootStriker == (turn < 6); });
             device.pause();
             device.wait(5);
             device.resume();
@@ -273,7 +277,7 @@ TEST_F(Absence, TheBotsPlayOnWhileTheDeviceThatPlayedThemIsAway) {
         device.search(4);
         device.enterMatch();
         if (GlobalInfo::inst->userId == 0) {
-            device.play([] { return GameManager::inst->whichUserIdHasTurn == 2; });
+            device.play([] { return MatchStatus::instance->whichUserIdHasTurn == 2; });
             device.link().cut(60);
         }
         device.finishMatch();
@@ -286,10 +290,11 @@ TEST_F(Absence, ABotWaitsTenSecondsAndNoLonger) {
     run(1, [](Device& device) {
         device.search(2);
         device.enterMatch();
-        const GameManager& match = *GameManager::inst;
+        const MatchStatus& match = *MatchStatus::instance;
+        const BoardCopy& copy = *BoardCopy::instance;
         for (const float secondsAway : {8.0f, 11.0f}) {
-            const int turn = match.onlyTurnSyncCounter;
-            device.play([&] { return match.onlyTurnSyncCounter > turn + 2; });
+            const int turn = copy.onlyTurnSyncCounter;
+            device.play([&] { return copy.onlyTurnSyncCounter > turn + 2; });
             ASSERT_FALSE(match.isWinLoseOccured);
             device.pause();
             device.resume();

@@ -1,6 +1,7 @@
 #include "flows/online/online_test.h"
 
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/match/facets/online_turns.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
 #include "platform/preferences.h"
@@ -51,12 +52,12 @@ TEST_F(Bots, FillThreeSeatsOneByOneAndAnswerChatOnlySoOften) {
         BotsHelper::replyToUsersChat = true;
         BotsHelper::replyToUsersChatCouner = 2;
         static int answers = 0;
-        roomSignals().callReceived.connect(*GameManager::inst, [](const platform::RemoteCall& call) {
+        roomSignals().callReceived.connect(MatchStatus::instance->taskOwner(), [](const platform::RemoteCall& call) {
             const auto* text = platform::valueAt<std::string>(call.arguments, 2);
             answers += text && (*text == "Thanks!" || *text == "Smile Thumb UP");
         });
         for (int remark = 0; remark < 3; ++remark)
-            GameManager::sendChatMessage(0, "GOOD luck");
+            MatchOnlineTurns::sendChatMessage(0, "GOOD luck");
         device.wait(7);
         EXPECT_EQ(answers, 2);
     });
@@ -69,7 +70,7 @@ TEST_F(Bots, GrowStrongerAfterAWinAndWeakerAfterALossWithinBounds) {
         device.look("found");
         device.enterMatch();
         device.wait(8);
-        BotsHelper& bots = GameManager::inst->getBotsHelper();
+        BotsHelper& bots = MatchOnlineTurns::instance->getBotsHelper();
         EXPECT_EQ(bots.aiDifficuilityLevel, 0) << "the first bot is the weakest";
 
         std::string levels;

@@ -1,16 +1,19 @@
 // The quick chat and the profile popup.
 #include "flows/online/online_test.h"
 
+#include "app/driver/match_play.h"
 #include "engine/inspector.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/match_status.h"
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat/chat_object.h"
 #include "game/match/chat_ui_handler.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/quit_popups.h"
+#include "game/match/match_messages.h"
 #include "game/match/match_set_up.h"
 #include "game/online/photon_launcher.h"
 #include "platform/device.h"
@@ -100,13 +103,13 @@ TEST_F(Chat, PresetsEmoticonsAndCheckedTextsArrive) {
         EXPECT_EQ(device.canTap("Booster"), begins);
         openTab(device, "PresetTab");
         device.look("presets");
-        EXPECT_TRUE(GameManager::inst->isBlockEventsForMessages);
+        EXPECT_TRUE(MatchStatus::instance->isBlockEventsForMessages);
         device.tap("EmoticonTab");
         device.look("emoticons");
         if (begins)
             device.tap("PresetTab");
         device.tap(begins ? "Good luck" : "Cool");
-        EXPECT_FALSE(GameManager::inst->isBlockEventsForMessages);
+        EXPECT_FALSE(MatchStatus::instance->isBlockEventsForMessages);
         device.look("bubbles");
         if (begins)
             EXPECT_THAT(bubbles(), ElementsAre("Good luck", "emoji:😎"));
@@ -166,7 +169,7 @@ TEST_F(Chat, FourPlayersEachHaveTheirBubbleAndProfile) {
             device.look("profile");
             EXPECT_EQ(findNode("ProfilePopup/Name")->get<Label>()->text(), cardOf(seats[index]).playerName);
             device.back();
-            EXPECT_FALSE(GameManager::inst->isGamePause);
+            EXPECT_FALSE(MatchQuitPopups::instance->isGamePause);
         }
 
         device.finishMatch();
@@ -193,7 +196,7 @@ TEST_F(Chat, ForgedOversizedAndFloodedMessagesAreDropped) {
         if (device.number == 1) {
             const auto sendBothWays = [](int seat, const std::string& text) {
                 rooms().call("chatMessageReceived", {preset, std::uint8_t(seat), text}, Receivers::Others);
-                rooms().raiseEvent(GameManager::SEND_TEXT_CHAT_MESSEGE, {typed, std::uint8_t(seat), text},
+                rooms().raiseEvent(MatchEventCodes::SEND_TEXT_CHAT_MESSEGE, {typed, std::uint8_t(seat), text},
                                    Receivers::Others);
             };
             const int own = match::ownSeat();
@@ -237,9 +240,9 @@ TEST_F(Chat, TheNextMatchKeepsFavouritesAndTheSwitchButNotAnOpenBox) {
 
         device.tap("OpenChat");
         device.look("result_box");
-        GameManager::inst->rematchButton->onClick.emit();
-        const Ref<GameManager> finished = GameManager::inst;
-        device.expectSoon("the rematch", [&] { return !finished; });
+        app::pressRematch();
+        const MatchStatus* finished = MatchStatus::instance.get();
+        device.expectSoon("the rematch", [&] { return MatchStatus::instance.get() != finished; });
         device.enterMatch();
         device.wait(8);
         device.look("rematch");

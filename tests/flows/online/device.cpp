@@ -8,12 +8,17 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
+#include "game/core/match_status.h"
 #include "game/core/save_load.h"
 #include "game/items/booster_handler.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_board.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/facets/quit_popups.h"
+#include "game/match/facets/rematch.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_callbacks.h"
+#include "game/physics/board_copy.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
 #include "platform/preferences.h"
@@ -41,13 +46,15 @@ const char* cardOf(PlayType type) {
 
 /// Exact to the bit, and the same from every seat.
 std::string describeBoard() {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
+    const BoardCopy& copy = *BoardCopy::instance;
+    const MatchBoard& table = *MatchBoard::instance;
     std::set<std::string> pieces;
-    for (const Ref<Node>& piece : match.carromAI->allPieces) {
+    for (const Ref<Node>& piece : table.computerPlayer().allPieces) {
         const Vec3 place = piece->get<CustomRigidbody>()->position();
         pieces.insert(fmt::format("{}:{},{}", piece->get<PieceIdGenerator>()->actualColorId, place.x, place.z));
     }
-    std::pair scores{match.firstTeamScore, match.secondTeamScore};
+    std::pair scores{copy.firstTeamScore, copy.secondTeamScore};
     if (GlobalInfo::inst->userId % 2 == 1)
         std::swap(scores.first, scores.second);
     return fmt::format("seat {} scores {} pieces {}", match.whichUserIdHasTurn, scores, fmt::join(pieces, " "));
@@ -142,11 +149,12 @@ void Device::joinFriendRoom(const std::string& code) {
 
 void Device::enterMatch() {
     expectSoon("a match", [] {
-        return GameManager::inst && !GameManager::inst->isWinLoseOccured && !GameManager::inst->isRematchStarting;
+        return MatchStatus::instance && !MatchStatus::instance->isWinLoseOccured &&
+               !MatchRematch::instance->isRematchStarting;
     });
     runFrames(2);
     match_ = Json::object({{"seat", GlobalInfo::inst->userId},
-                           {"newerLayer", GameManager::inst->canUseNewMultiplayerSystem()},
+                           {"newerLayer", MatchStatus::instance->canUseNewMultiplayerSystem()},
                            {"paid", wallet()},
                            {"boards", Json::object()}});
     lastTurn_ = 0;
@@ -160,37 +168,43 @@ void Device::sitDown(int seats) {
 }
 
 void Device::noteBoard() {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
+    const BoardCopy& copy = *BoardCopy::instance;
+    const MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     const bool isInStep = !match.isDisconnected && GlobalInfo::inst->getMyUserInfo()->isGameRunningFine;
-    if (isInStep && match.isReadyToShootStriker && match.onlyTurnSyncCounter != lastTurn_) {
-        lastTurn_ = match.onlyTurnSyncCounter;
+    if (isInStep && online.isReadyToShootStriker && copy.onlyTurnSyncCounter != lastTurn_) {
+        lastTurn_ = copy.onlyTurnSyncCounter;
         match_.edit("boards").set(std::to_string(lastTurn_), describeBoard());
     }
 }
 
 /// Like a good bot, but with the pointer.
 void Device::takeShot() {
-    GameManager& match = *GameManager::inst;
-    const int botsLevel = std::exchange(match.getBotsHelper().aiDifficuilityLevel, 4);
+    MatchStatus& match = *MatchStatus::instance;
+    BoardCopy& copy = *BoardCopy::instance;
+    MatchBoard& table = *MatchBoard::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    const int botsLevel = std::exchange(online.getBotsHelper().aiDifficuilityLevel, 4);
     const auto shot =
-        match.carromAI->completeAIBot(GlobalInfo::inst->getUserInfo(match.whichUserIdHasTurn)->targetPieceId);
-    match.getBotsHelper().aiDifficuilityLevel = botsLevel;
+        table.computerPlayer().completeAIBot(GlobalInfo::inst->getUserInfo(match.whichUserIdHasTurn)->targetPieceId);
+    online.getBotsHelper().aiDifficuilityLevel = botsLevel;
 
-    const int turn = match.onlyTurnSyncCounter;
+    const int turn = copy.onlyTurnSyncCounter;
     app::shoot(*this, shot && (turn >= firstSeriousTurn || turn % 3 == 0)
                           ? app::flickFor(shot->strikerPosition, shot->fource)
                           : app::Flick{.power = 0.2f});
-    if (!match.isReadyToShootStriker && match.onlyTurnSyncCounter == turn)
+    if (!online.isReadyToShootStriker && copy.onlyTurnSyncCounter == turn)
         match_.edit("shots").push(match.whichUserIdHasTurn);
 }
 
 void Device::play(const std::function<bool()>& done) {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
+    const BoardCopy& copy = *BoardCopy::instance;
     const PhotonCallbacks& popups = *PhotonCallbacks::instance;
     int turn = 0;
     for (float turnBegan = frameTime().now; !match.isWinLoseOccured && !done(); runFrames()) {
         noteBoard();
-        if (std::exchange(turn, match.onlyTurnSyncCounter) != match.onlyTurnSyncCounter)
+        if (std::exchange(turn, copy.onlyTurnSyncCounter) != copy.onlyTurnSyncCounter)
             turnBegan = frameTime().now;
         if (frameTime().now - turnBegan > longestTurnSeconds || turn > mostTurns)
             throw app::DriverError(fmt::format("stuck in turn {} of seat {}; the screen shows {}", turn,
@@ -209,22 +223,21 @@ void Device::play(const std::function<bool()>& done) {
 
 void Device::finishMatch() {
     play();
-    const GameManager& match = *GameManager::inst;
-    expectSoon("the result screen", [&] { return match.bottomHomeButton->isShown(); });
+    expectSoon("the result screen", [&] { return app::showsResultButtons(); });
     wait(3);
     report.edit("matches").push(match_.set("won", GlobalInfo::didYouWonTheGame).set("settled", wallet()));
-    if (match.levelUpPanel->isShown())
+    if (app::showsLevelUp())
         tap(controls().back().position);
 }
 
 void Device::askForRematch() {
-    tapSoon(GameManager::inst->rematchButton->node().name);
-    const Ref<GameManager> finished = GameManager::inst;
-    expectSoon("the rematch", [&] { return !finished; });
+    tapSoon(app::rematchButton());
+    const MatchStatus* finished = MatchStatus::instance.get();
+    expectSoon("the rematch", [&] { return MatchStatus::instance.get() != finished; });
 }
 
 void Device::goHome() {
-    tapSoon(GameManager::inst->bottomHomeButton->name);
+    tapSoon(app::resultHomeButton());
     waitForScene("MainMenu");
     wait(1);
     closePopups();
@@ -232,11 +245,11 @@ void Device::goHome() {
 
 void Device::leaveMatch() {
     for (int attempt = 0; attempt < 20 && scene() != "MainMenu"; ++attempt) {
-        const GameManager& match = *GameManager::inst;
-        const auto isAskingToLeave = match.quitPopUpPanel->isShown() || match.quitPopUpPanel_UserComfirm->isShown();
+        const MatchQuitPopups& match = *MatchQuitPopups::instance;
+        const auto isAskingToLeave = match.quitPopup().isShown() || match.confirmLeavingPopup().isShown();
         if (isAskingToLeave && canTap("Leave"))
             tap("Leave");
-        else if (match.levelUpPanel->isShown())
+        else if (app::showsLevelUp())
             tap(controls().back().position);
         else if (canTap("Home"))
             tap("Home");

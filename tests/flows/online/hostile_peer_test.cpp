@@ -1,13 +1,17 @@
 #include "flows/online/online_test.h"
 
+#include "app/driver/match_play.h"
 #include "engine/errors.h"
 #include "engine/ui/button.h"
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/match_messages.h"
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/resync_payloads.h"
+#include "game/physics/board_copy.h"
 #include "platform/compression.h"
 #include "platform/random.h"
 
@@ -33,7 +37,7 @@ public:
 
     void sendOne() {
         const int seat = GlobalInfo::inst->userId;
-        const int counter = GameManager::inst->multiplyer->syncCounter + random_.range(0, 2);
+        const int counter = MatchOnlineTurns::instance->roomLayer().syncCounter + random_.range(0, 2);
         switch (random_.range(0, 3)) {
         case 0: {
             const auto& [name, shape] = pick(calls);
@@ -84,15 +88,15 @@ private:
     float number() { return pick(std::array{0.0f, 0.5f, -1.0f, 20.0f, 900.0f, 1e30f, INFINITY, NAN}); }
     int integer() {
         constexpr int most = std::numeric_limits<int>::max();
-        return pick(std::array{0, 1, 2, 3, 4, -1, GameManager::inst->turnSyncCounter, most, -most - 1});
+        return pick(std::array{0, 1, 2, 3, 4, -1, MatchStatus::instance->turnSyncCounter, most, -most - 1});
     }
 
     Bytes payload() {
         constexpr auto format = platform::Compression::RawDeflate;
-        const Bytes shot = GameManager::inst->lastDataSentNew;
+        const Bytes shot = MatchOnlineTurns::instance->lastDataSentNew;
         const Bytes real = pick(std::array{
             shot, shot, StrikerStretchPayload::write({number(), number(), true, false}),
-            TurnRequestPayload::write({integer(), GameManager::inst->onlyTurnSyncCounter, number(), number(), {}}),
+            TurnRequestPayload::write({integer(), BoardCopy::instance->onlyTurnSyncCounter, number(), number(), {}}),
             TwoPlayerSyncPayload{shot, 1, integer(), true, number(), number(), number(), integer(), 1}.write()});
         std::string plain = platform::decompress(std::string(real.begin(), real.end()), format).value_or("?");
         switch (random_.range(0, 30) / 6) {
@@ -122,7 +126,7 @@ private:
                 break;
             case 'v': made.emplace_back(Vec3(number(), number(), number())); break;
             case 'p': made.emplace_back(last = payload()); break;
-            default: made.emplace_back(GameManager::ComputeChecksum(last));
+            default: made.emplace_back(MatchOnlineTurns::ComputeChecksum(last));
             }
         }
         return made;
@@ -180,8 +184,9 @@ TEST_F(HostilePeer, CannotSpeakForAnotherSeat) {
             rooms().raiseEvent(12, {"allStopped", other, 0, false}, Receivers::Others);
         }
         device.wait(1);
-        EXPECT_FALSE(GameManager::inst->isWinLoseOccured);
-        EXPECT_FALSE(GameManager::inst->multiplyer->isUserEventsCame("allStopped", GlobalInfo::inst->userId, 0));
+        EXPECT_FALSE(MatchStatus::instance->isWinLoseOccured);
+        EXPECT_FALSE(
+            MatchOnlineTurns::instance->roomLayer().isUserEventsCame("allStopped", GlobalInfo::inst->userId, 0));
 
         device.finishMatch();
         const Json settled = wallet();
@@ -189,7 +194,7 @@ TEST_F(HostilePeer, CannotSpeakForAnotherSeat) {
             rooms().call("rematchRPC", {std::uint8_t(seat)}, Receivers::Others);
         device.wait(6);
         EXPECT_EQ(wallet(), settled);
-        EXPECT_TRUE(GameManager::inst->isWinLoseOccured);
+        EXPECT_TRUE(MatchStatus::instance->isWinLoseOccured);
     });
 }
 
@@ -200,7 +205,7 @@ TEST_F(HostilePeer, CannotHoldItsVictimInARematchThatNeverStarts) {
         device.enterMatch();
         device.finishMatch();
         if (device.number == victim) {
-            device.tap(GameManager::inst->rematchButton->node().name);
+            device.tap(app::rematchButton());
             device.wait(12);
             return device.leaveMatch();
         }
@@ -219,7 +224,7 @@ TEST_P(FuzzingPeer, CrashesNothingAndCostsOneFeeAtMost) {
         device.becomeVeteran();
         device.search(seed % 3 == 2 ? 4 : 2);
         device.enterMatch();
-        device.play([] { return GameManager::inst->onlyTurnSyncCounter > 6; });
+        device.play([] { return BoardCopy::instance->onlyTurnSyncCounter > 6; });
 
         Fuzzer fuzzer(seed);
         const float end = frameTime().now + 40;

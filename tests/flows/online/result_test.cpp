@@ -1,7 +1,7 @@
 #include "flows/online/online_test.h"
 
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "game/match/match_rewards.h"
 #include "game/online/photon_launcher.h"
 #include "host/headless/headless_host.h"
@@ -24,7 +24,7 @@ TEST_F(OnlineResult, TheLowArenasOfferToDoubleAPrizeOnceADay) {
         platform::preferences().setInt("extraRewardInPercentanage", 20);
         EXPECT_EQ(match::doublePrizeOnOffer(), 600);
 
-        GameManager::inst->rewardSurpriseGift();
+        MatchResult::instance->rewardSurpriseGift();
         device.host().clock().advance(23 * hour);
         EXPECT_EQ(match::doublePrizeOnOffer(), std::nullopt);
         device.host().clock().advance(hour);

@@ -1,6 +1,6 @@
 #include "flows/online/online_test.h"
 
-#include "game/match/game_manager.h"
+#include "game/match/match_messages.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/vivox_voice_manager.h"
 #include "platform/voice.h"
@@ -80,9 +80,10 @@ TEST_F(VoiceChat, APeerCannotOpenTheMicrophoneOfAPlayerWhoHasNotAgreed) {
             return device.wait(8);
         }
         VivoxVoiceManager::Instance()->Login();
-        rooms().raiseEvent(GameManager::SEND_VIVOX_CHAT_ENABLE_RESPONSE_PROCESS, {std::uint8_t{1}}, Receivers::Others);
+        rooms().raiseEvent(MatchEventCodes::SEND_VIVOX_CHAT_ENABLE_RESPONSE_PROCESS, {std::uint8_t{1}},
+                           Receivers::Others);
         EXPECT_EQ(loudness(device), 0) << "after a Yes to no invitation";
-        rooms().raiseEvent(GameManager::SEND_VIVOX_START_LOGIN_PROCESS, {}, Receivers::Others);
+        rooms().raiseEvent(MatchEventCodes::SEND_VIVOX_START_LOGIN_PROCESS, {}, Receivers::Others);
         EXPECT_EQ(loudness(device), 0) << "after a go-ahead without a Yes";
         device.wait(6);
         EXPECT_EQ(loudness(device), 0) << "in the channel";

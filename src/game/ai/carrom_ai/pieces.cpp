@@ -3,11 +3,11 @@
 
 #include "engine/scene/fields.h"
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/layouts.h"
 #include "game/physics/piece_id_generator.h"
+#include "game/physics/striker_turn.h"
 #include "platform/random.h"
 
 namespace game {
@@ -93,7 +93,7 @@ void CarromAI::convertFreeStyle() {
 }
 
 Ref<Node> CarromAI::InstantiatePiece(const Node& prefeb, Vec3 position) {
-    Node& piece = prefeb.instantiate(GameManager::inst->ingameParent.get());
+    Node& piece = prefeb.instantiate(StrikerTurn::instance->boardParent().get());
     piece.setLocalPosition(position);
     piece.get<PieceIdGenerator>()->customStartNew();
     tmpAllPieces.push_back(piece);

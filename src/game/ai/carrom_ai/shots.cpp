@@ -1,13 +1,15 @@
 // Gives the shot searches the board and the seat on turn.
 #include "game/ai/carrom_ai.h"
 
+#include "game/ai/computer_seat.h"
 #include "game/ai/search/shot_search.h"
 #include "game/ai/shot_errors.h"
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
 #include "game/online/bots_helper.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/striker.h"
+#include "game/physics/striker_turn.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -21,7 +23,7 @@ BoardView currentBoard() {
 }
 
 Baseline currentBaseline() {
-    return Baseline(GameManager::inst->getCurrentUsersSide());
+    return Baseline(StrikerTurn::instance->getCurrentUsersSide());
 }
 
 int getEazyGameCount() {
@@ -29,14 +31,14 @@ int getEazyGameCount() {
 }
 
 ShotErrors errorsOn(const BoardView& board) {
-    return {board, getEazyGameCount(), GameManager::inst->angleDifflectionForAI, platform::random()};
+    return {board, getEazyGameCount(), ComputerSeat::instance->angleDifflectionForAI, platform::random()};
 }
 
 } // namespace
 
 std::optional<AIShotResult> CarromAI::chooseShot(const BoardView& board, PieceColor color,
                                                  std::optional<int> botLevel) {
-    if (GameManager::inst->isWinLoseOccured)
+    if (MatchStatus::instance->isWinLoseOccured)
         return std::nullopt;
     const ShotEstimates estimates{.weightOfStriker = weightOfStriker,
                                   .gravity = CustomPhysicsManager::inst->motionRules().gravity,
@@ -57,7 +59,7 @@ std::optional<AIShotResult> CarromAI::completeAI(PieceColor targetPieceId) {
 
 std::optional<AIShotResult> CarromAI::completeAIBot(PieceColor targetPieceId) {
     const BoardView board = currentBoard();
-    const int level = GameManager::inst->getBotsHelper().aiDifficuilityLevel;
+    const int level = ComputerSeat::instance->botLevel();
     auto shot = chooseShot(board, targetPieceId, level);
     if (shot)
         shot->fource = errorsOn(board).ofBot(shot->fource, level, BotsHelper::isBotFTUEOver());

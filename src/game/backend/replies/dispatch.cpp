@@ -9,6 +9,7 @@
 #include "game/backend/replies/reading.h"
 #include "game/backend/replies/restore.h"
 #include "game/backend/replies/welcome.h"
+#include "game/backend/text_check.h"
 #include "game/core/debug.h"
 #include "game/core/global_info.h"
 #include "game/core/menu_facets/reward_panels.h"
@@ -16,7 +17,6 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/timer_helper.h"
-#include "game/match/chat_ui_handler.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/about_us.h"
@@ -56,8 +56,8 @@ void onGiftsReceived(const Json& reply) {
 }
 
 void onTextChecked(const Json& reply) {
-    if (ChatUiHandler::Instance())
-        ChatUiHandler::Instance()->sendActualTExt(readText(reply, "clean"));
+    if (TypedTextCheck::instance)
+        TypedTextCheck::instance->sendActualTExt(readText(reply, "clean"));
 }
 
 void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd) {

@@ -2,9 +2,9 @@
 
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/text_check.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
-#include "game/match/chat_ui_handler.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -22,7 +22,7 @@ Json accountBody(int userId) {
 }
 
 Json textCheckBody() {
-    ChatUiHandler* chat = ChatUiHandler::Instance();
+    TypedTextCheck* chat = TypedTextCheck::instance.get();
     return bodyWith({{"text", chat ? chat->takeTypedText() : ""}});
 }
 

@@ -7,7 +7,7 @@
 #include "engine/world/camera.h"
 #include "game/core/global_info.h"
 #include "game/events/event_handler.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_board.h"
 #include "game/physics/custom_physics_manager.h"
 
 namespace game {
@@ -65,10 +65,10 @@ void EventManager::setShownIfAny(const Ref<Node>& node, bool shown) {
 
 void EventManager::placeOverBoard(Node& widget, Vec3 world) const {
     const Ref<Canvas> canvas = widget.getInParents<Canvas>();
-    const GameManager* match = GameManager::inst.get();
-    if (!canvas || !match || !match->mainCamera)
+    const MatchBoard* match = MatchBoard::instance.get();
+    if (!canvas || !match || !match->boardCamera())
         return;
-    const Vec3 screen = match->mainCamera->worldToScreen(world);
+    const Vec3 screen = match->boardCamera()->worldToScreen(world);
     widget.setPosition(canvas->screenToWorld(Vec2(screen)));
 }
 

@@ -5,11 +5,11 @@
 #include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
+#include "game/core/match_status.h"
 #include "game/events/event_manager.h"
 #include "game/events/events_ui.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/events/rules/event_scoring.h"
-#include "game/match/game_manager.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
@@ -146,7 +146,7 @@ Task EventManager::HeartBreakAnimation() {
 }
 
 void EventManager::challangeEventAllHeartsGone() {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
     if (match.isWinLoseOccured)
         return;
     match.isBlockEventsForMessages = true;
@@ -154,7 +154,7 @@ void EventManager::challangeEventAllHeartsGone() {
 }
 
 void EventManager::ContinueChallenge(int numberOfHeartsGiven) {
-    GameManager::inst->isBlockEventsForMessages = false;
+    MatchStatus::instance->isBlockEventsForMessages = false;
     if (GlobalInfo::inst->gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD)
         return;
     currentEventChallangeLevelInfo.heartsGiven = event_rules::heartsWithin(numberOfHeartsGiven, heartSlots());

@@ -1,11 +1,12 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/label.h"
 #include "game/ads_analytics/custom_analytics.h"
+#include "game/core/match_status.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
 #include "game/events/events_ui.h"
 #include "game/events/rules/event_scoring.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 
 #include <algorithm>
 #include <array>
@@ -112,11 +113,11 @@ Task EventManager::rotateRockets() {
 }
 
 void EventManager::rotatingBoardChallangeWon() {
-    GameManager::inst->userWonTheGame(false);
+    MatchResult::instance->userWonTheGame(false);
 }
 
 void EventManager::rotatingBoardChallangeLost() {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
     if (match.isWinLoseOccured)
         return;
     match.isBlockEventsForMessages = true;

@@ -6,11 +6,12 @@
 #include "game/core/debug.h"
 #include "game/core/event_constants.h"
 #include "game/core/lookup.h"
+#include "game/core/match_status.h"
 #include "game/core/timer_helper.h"
 #include "game/core/zyndar_network_reader.h"
 #include "game/core/zyndar_network_writer.h"
 #include "game/events/event_handler.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "platform/base64.h"
 #include "platform/preferences.h"
 
@@ -104,7 +105,7 @@ void EventsUIManager::openEventHalfFailedPopUp() {
 Task EventsUIManager::SetDelayToOpen() {
     co_await seconds(halfFailedDelay);
     // The same shot may have won meanwhile, as its pieces were scored: then the result stands alone.
-    if (GameManager::inst && GameManager::inst->isWinLoseOccured)
+    if (MatchStatus::instance && MatchStatus::instance->isWinLoseOccured)
         co_return;
     setHudCanvasActivity(false);
     eventLevelFailedPopup->node().setActive(true);
@@ -162,7 +163,7 @@ void EventsUIManager::saveRotatingBoardAdTimer() {
 }
 
 void EventsUIManager::onClickWonTest() {
-    GameManager::inst->userWonTheGame(false);
+    MatchResult::instance->userWonTheGame(false);
     openEventCompleteView(true);
 }
 

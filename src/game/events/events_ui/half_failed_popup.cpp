@@ -15,7 +15,7 @@
 #include "game/core/save_load.h"
 #include "game/events/event_manager.h"
 #include "game/events/events_ui.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 
 #include <fmt/core.h>
 
@@ -179,7 +179,7 @@ void EventCloselyFailedView::onClickClosePopUp() {
         else
             analytics().Event_Lose(currentEvent->eventType);
     }
-    GameManager::inst->userLostTheGame(true);
+    MatchResult::instance->userLostTheGame(true);
 }
 
 } // namespace game

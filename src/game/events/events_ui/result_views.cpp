@@ -14,7 +14,8 @@
 #include "game/events/events_ui.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
+#include "game/match/facets/quit_popups.h"
 
 #include <fmt/core.h>
 
@@ -239,12 +240,12 @@ void EventsCompletionView::onEnable() {
 }
 
 void EventsCompletionView::onClickContinue() {
-    GameManager::inst->Button_HomeButton();
+    MatchResult::instance->Button_HomeButton();
 }
 
 void EventsCompletionView::onClickHomeButton() {
     EventConstants::IS_EVENT_HOME_KEY_PRESSED = true;
-    GameManager::inst->Button_HomeButton();
+    MatchResult::instance->Button_HomeButton();
 }
 
 void EventPauseView::describe(Fields& fields) {
@@ -303,24 +304,24 @@ void EventPauseView::SetData() {
 }
 
 void EventPauseView::Leave_Btton() {
-    GameManager::inst->Button_LeaveMatch();
+    MatchQuitPopups::instance->Button_LeaveMatch();
     Close();
 }
 
 void EventPauseView::Continue_Button() {
-    GameManager::inst->Button_KeepPlaying();
+    MatchQuitPopups::instance->Button_KeepPlaying();
     Close();
 }
 
 void EventPauseView::onClickWonTest() {
     EventConstants::IS_EVENT_MULTIPLAYER_MODE_WON = true;
-    GameManager::inst->userWonTheGame(false);
+    MatchResult::instance->userWonTheGame(false);
     Close();
 }
 
 void EventPauseView::onClickLostTest() {
     EventConstants::IS_EVENT_MULTIPLAYER_MODE_WON = false;
-    GameManager::inst->userLostTheGame(true);
+    MatchResult::instance->userLostTheGame(true);
     Close();
 }
 

@@ -5,10 +5,11 @@
 #include "engine/world/sprite.h"
 #include "game/core/audio_manager.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/challenge_play.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/pocket.h"
+#include "game/physics/shot_tally.h"
 
 // A hand waits for the shot to end, then fetches one more piece from the board and drops it into its pocket.
 
@@ -51,12 +52,13 @@ Task HandPower::carryAPiece() {
     constexpr float reachSeconds = 1;
     constexpr float foulPause = 0.1f;
     constexpr float donePause = 0.5f;
-    GameManager& match = *GameManager::inst;
+    MatchChallenge& match = *MatchChallenge::instance;
+    ShotTally& tally = *ShotTally::instance;
     AudioManager::_obj->handCollected();
     isStartedEffect = true;
 
     while (match.hasNotStoppedYet()) {
-        if (match.isFaul) {
+        if (tally.isFaul) {
             isStartedEffect = false;
             co_await seconds(foulPause);
             node().destroy();

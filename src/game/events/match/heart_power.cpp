@@ -3,7 +3,7 @@
 #include "engine/scene/fields.h"
 #include "game/core/audio_manager.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/challenge_play.h"
 #include "game/physics/pocket.h"
 
 // A heart flies from its pocket to the strikes counter and adds one strike.
@@ -51,7 +51,7 @@ Task HeartPower::flyToCounter() {
     tween::move(node(), targetPos, flightSeconds);
     co_await seconds(flightSeconds);
 
-    if (GameManager* match = GameManager::inst.get()) {
+    if (MatchChallenge* match = MatchChallenge::instance.get()) {
         ++match->currentStrike;
         match->updateStrikesUI();
     }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "game/ai/carrom_ai.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_board.h"
 #include "game/match/rules/free_spot.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
@@ -19,7 +19,7 @@ void LevelPiece::describe(Fields& fields) {
 void LevelPiece::onStart() {
     const Vec3 at = node().position();
     const Vec3 spot{at.x, rules::restingPieceHeight, at.z};
-    if (const Ref<Node> piece = GameManager::inst->carromAI->InstantiatePiece(color, spot)) {
+    if (const Ref<Node> piece = MatchBoard::instance->computerPlayer().InstantiatePiece(color, spot)) {
         piece->get<CustomRigidbody>()->initialPosition = spot;
         piece->get<PieceIdGenerator>()->dress();
     }

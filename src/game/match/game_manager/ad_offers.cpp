@@ -6,7 +6,6 @@
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
-#include "game/core/util.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_rewards.h"
@@ -34,10 +33,6 @@ void GameManager::showResultScreenAds() {
 
 void GameManager::showTriggerAds() {
     ZyndarAds::Instance->Show(AdUnitPlacement::TRIGGERED_AD_UNIT, {}, {}, "TRIGGERED_AD_UNIT", false);
-}
-
-void GameManager::handleIsShowingAd(bool showing) {
-    isShowingAd = showing && Util::isGamePlayScene();
 }
 
 /// A video doubles a winner's prize, or consoles a loser.

@@ -9,6 +9,10 @@
 // The player on turn reports the striker's place and aim about ten times a second; watchers glide between reports.
 
 namespace game {
+
+void GameManager::shareStrikerSetDown(Vec3 boardPosition) {
+    SendReliableData(SEND_SYNC_STRIKER_POSITION_IF_OVERLAP, {boardPosition}, Receivers::Others);
+}
 namespace {
 
 float stepTowards(float current, float target, float step) {

@@ -2,6 +2,7 @@
 #include "engine/animation/tween_animation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/ads_analytics/in_house_ads_manager.h"
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/backend/http_request_handler.h"
@@ -153,9 +154,9 @@ Task GameManager::OpenChallengeGameOver(bool isChallengeComplete, float waitTime
 }
 
 Task GameManager::showChallengePanel(ChallengeOutcome outcome) {
-    handleIsShowingAd(false);
+    InHouseAdsManager::handleIsShowingAd(false);
     showResultScreenAds();
-    while (isShowingAd || ZyndarAds::Instance->isShowingAd())
+    while (InHouseAdsManager::isShowingAd || ZyndarAds::Instance->isShowingAd())
         co_await nextFrame();
 
     match::reportChallengeEnd(outcome.won);

@@ -24,7 +24,7 @@ bool canLogInToVoice() {
 
 } // namespace
 
-void GameManager::sendChatMessage(std::uint8_t id, std::string message) {
+void MatchOnlineTurns::sendChatMessage(std::uint8_t id, std::string message) {
     platform::rooms().call("chatMessageReceived", ChatMessageContent{id, match::ownSeat(), std::move(message)}.values(),
                            Receivers::All);
 }

@@ -41,6 +41,10 @@ AIShotResult idleShot(Vec3 from, int maxPower) {
 
 } // namespace
 
+int GameManager::botLevel() const {
+    return botsHelper1->aiDifficuilityLevel;
+}
+
 bool GameManager::isComputersTurn() const {
     return isCurrentTurnIsOfAI() || botsHelper1->amITakingBotsTurn();
 }

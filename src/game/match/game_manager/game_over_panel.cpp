@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/ads_analytics/in_house_ads_manager.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
@@ -78,11 +79,11 @@ Task GameManager::OpenGameOverPanel(bool won) {
     InGameMessageHandler::insatnce->enableOppLeftObject(false);
     if (DataHandler::Instance)
         DataHandler::Instance->SetAchivementAtResult(won);
-    handleIsShowingAd(false);
+    InHouseAdsManager::handleIsShowingAd(false);
     // An event level has asked for its ad already.
     if (!match::isEventChallenge() && !match::isRotatingBoard())
         showResultScreenAds();
-    while (isShowingAd || ZyndarAds::Instance->isShowingAd())
+    while (InHouseAdsManager::isShowingAd || ZyndarAds::Instance->isShowingAd())
         co_await nextFrame();
 
     countMatchForRateUs();

@@ -15,6 +15,15 @@
 #include "platform/preferences.h"
 
 namespace game {
+namespace {
+
+/// Registers the match as each of `Facets`.
+template <class... Facets>
+void openAs(GameManager& match) {
+    (MatchDoor<Facets>::open(match, match), ...);
+}
+
+} // namespace
 
 GameManager::GameManager()
     : botsHelper1(std::make_unique<BotsHelper>()), shackyHelper(std::make_unique<BotShakyAim>()) {}
@@ -23,10 +32,16 @@ GameManager::~GameManager() = default;
 
 void GameManager::onCreate() {
     inst = this;
+    openFacets();
     // The scene was left with one of these open if a popup's own button left it.
     profilePopupOpen = false;
     isDisconnectPopup = false;
     listenToRoom();
+}
+
+void GameManager::openFacets() {
+    openAs<MatchStatus, ComputerSeat, StrikerTurn, ShotTally, BoardCopy, MatchResult, MatchQuitPopups, MatchNotices,
+           MatchRematch, MatchBoard, MatchChallenge, MatchOnlineTurns>(*this);
 }
 
 void GameManager::onFrame() {

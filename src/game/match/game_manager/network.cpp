@@ -19,7 +19,7 @@ bool GameManager::canUseNewMultiplayerSystem() const {
     return match::isOnline() && useNewMultiplayerSystem;
 }
 
-void GameManager::SendReliableData(std::uint8_t code, RoomValues content, Receivers receivers) {
+void MatchOnlineTurns::SendReliableData(std::uint8_t code, RoomValues content, Receivers receivers) {
     platform::rooms().raiseEvent(code, std::move(content), receivers);
 }
 

@@ -53,7 +53,7 @@ void styleScore(Label& score, Image& puck, platform::TextAlign besidePuck) {
 
 } // namespace
 
-bool GameManager::is4x4Mode() {
+bool MatchOnlineTurns::is4x4Mode() {
     return rules::hasFourSeats(match::mode());
 }
 

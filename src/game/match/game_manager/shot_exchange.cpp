@@ -11,7 +11,7 @@
 
 namespace game {
 
-std::int64_t GameManager::ComputeChecksum(std::span<const std::uint8_t> bytes) {
+std::int64_t MatchOnlineTurns::ComputeChecksum(std::span<const std::uint8_t> bytes) {
     return Util::ComputeChecksum(bytes);
 }
 
@@ -55,6 +55,11 @@ void GameManager::incrSyncVars() {
 }
 
 // --- The older layer ---
+
+void GameManager::strikeReleased(Vec3 fource, Vec3 position) {
+    shootCalled(fource, position);
+    setState(WAITING_FOR_STRIKE_TO_OVER);
+}
 
 void GameManager::shootCalledRPC(Bytes data, std::int64_t checksum) {
     // A device that has rejoined four seats has no board to play it on yet.

@@ -20,7 +20,7 @@ float leftOf(float seconds, double since) {
 
 } // namespace
 
-bool GameManager::isPhotonTimerNotValid() {
+bool MatchOnlineTurns::isPhotonTimerNotValid() {
     return !std::isnormal(platform::rooms().time());
 }
 

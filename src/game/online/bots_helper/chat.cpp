@@ -2,8 +2,10 @@
 #include "game/online/bots_helper.h"
 
 #include "game/core/global_info.h"
+#include "game/core/match_status.h"
 #include "game/match/chat/recieved_messege.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/match_messages.h"
 #include "game/online/room_signals.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
@@ -43,8 +45,8 @@ Task sendChatMessageDelayed(int seat, Remark remark, float delay) {
 }
 
 void sendChatMessage(int seat, Remark remark, float delay) {
-    if (!GameManager::inst->isWinLoseOccured)
-        GameManager::inst->startTask(sendChatMessageDelayed(seat, remark, delay));
+    if (!MatchStatus::instance->isWinLoseOccured)
+        MatchStatus::instance->taskOwner().startTask(sendChatMessageDelayed(seat, remark, delay));
 }
 
 /// Each remark has the same chance; what is left of a hundred is silence.
@@ -61,7 +63,7 @@ int piecesOnBoard(PieceColor color) {
 }
 
 UsersInfo& seatOnTurn() {
-    return *GlobalInfo::inst->getUserInfo(GameManager::inst->whichUserIdHasTurn);
+    return *GlobalInfo::inst->getUserInfo(MatchStatus::instance->whichUserIdHasTurn);
 }
 
 } // namespace
@@ -69,7 +71,7 @@ UsersInfo& seatOnTurn() {
 void BotsHelper::sendChatMessageforReply(int tab, std::string_view message, int senderSeat) {
     constexpr std::array<std::string_view, 4> compliments{"well played!", "good luck", "good skills", "great shot!"};
     const int bot = GlobalInfo::inst->getOpponenetBotId(senderSeat);
-    if (bot == GameManager::noSeat)
+    if (bot == MatchStatus::noSeat)
         return;
     const bool isCompliment = tab == static_cast<int>(CHAT_BOX::MESSEGES) &&
                               std::ranges::find(compliments, platform::toLower(message)) != compliments.end();
@@ -78,7 +80,7 @@ void BotsHelper::sendChatMessageforReply(int tab, std::string_view message, int 
 }
 
 void BotsHelper::sendChatMessageIfOpponentsPieceIsPot() {
-    if (GameManager::inst->getBotsHelper().amITakingBotsTurn())
+    if (MatchOnlineTurns::instance->getBotsHelper().amITakingBotsTurn())
         perhapsSay(seatOnTurn().userId, 10, {sad, angry, crying, oops});
 }
 

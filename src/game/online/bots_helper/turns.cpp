@@ -2,7 +2,9 @@
 #include "game/online/bots_helper.h"
 
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/match/facets/rematch.h"
+#include "game/physics/board_copy.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -52,17 +54,17 @@ void BotsHelper::resetDoNotAllowToTakeBotsTurn() {
 // A turn is never passed to a second device, or two could each shoot once for the same bot.
 int BotsHelper::getResonsibleUserId() {
     GlobalInfo& info = *GlobalInfo::inst;
-    const int turn = GameManager::inst->onlyTurnSyncCounter;
+    const int turn = BoardCopy::instance->onlyTurnSyncCounter;
     if (const auto recorded = turnResponciblePerson.find(turn); recorded != turnResponciblePerson.end())
-        return mayPlayBots(*info.getUserInfo(recorded->second)) ? recorded->second : GameManager::noSeat;
+        return mayPlayBots(*info.getUserInfo(recorded->second)) ? recorded->second : MatchStatus::noSeat;
 
     const auto lowest = std::ranges::find_if(info.usersInfo, mayPlayBots);
-    return lowest == info.usersInfo.end() ? GameManager::noSeat : turnResponciblePerson[turn] = lowest->userId;
+    return lowest == info.usersInfo.end() ? MatchStatus::noSeat : turnResponciblePerson[turn] = lowest->userId;
 }
 
 bool BotsHelper::amITakingBotsTurn() {
     GlobalInfo& info = *GlobalInfo::inst;
-    return isItBotsGame() && info.getUserInfo(GameManager::inst->whichUserIdHasTurn)->isBotNew &&
+    return isItBotsGame() && info.getUserInfo(MatchStatus::instance->whichUserIdHasTurn)->isBotNew &&
            getResonsibleUserId() == info.userId;
 }
 
@@ -91,7 +93,7 @@ void BotsHelper::resetTurnSpecifcData(int seat) {
 void BotsHelper::gameOver(bool win) {
     if (!isItBotsGame())
         return;
-    GameManager::inst->disableRematchButton();
+    MatchRematch::instance->disableRematchButton();
     aiDifficuilityLevel = std::clamp(storedDifficulty() + (win ? 1 : -1), easiest, hardest);
     platform::Preferences& preferences = platform::preferences();
     preferences.setInt(tutorialOverKey, 0);

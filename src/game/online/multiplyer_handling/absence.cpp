@@ -2,8 +2,12 @@
 #include "game/online/multiplyer_handling.h"
 
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/match/facets/match_notices.h"
+#include "game/match/facets/match_result.h"
+#include "game/match/facets/online_turns.h"
 #include "game/online/peer_record.h"
+#include "game/physics/striker_turn.h"
 
 #include <algorithm>
 
@@ -18,28 +22,31 @@ bool MultiplyerHandling::isTimerForGameOver() {
         return false;
     const int ownSeat = GlobalInfo::inst->userId;
     if (!isConnected(ownSeat)) {
-        GameManager::inst->enableBottomTextMsg("0");
+        MatchNotices::instance->enableBottomTextMsg("0");
         return false;
     }
     if (isConnected(1 - ownSeat))
         return false;
     const float secondsLeft = *reconnectTimeHolder + RECONNET_TIMER - frameTime().now;
-    GameManager::inst->enableBottomTextMsg(std::to_string(std::max(0, static_cast<int>(secondsLeft))));
+    MatchNotices::instance->enableBottomTextMsg(std::to_string(std::max(0, static_cast<int>(secondsLeft))));
     return secondsLeft < 0;
 }
 
 std::vector<std::uint8_t> MultiplyerHandling::serilize() {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchNotices& notices = *MatchNotices::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    StrikerTurn& turn = *StrikerTurn::instance;
     if (std::exchange(reconnectTimeHolder, std::nullopt))
-        match.enableBottomTextMsg("");
+        notices.enableBottomTextMsg("");
     GlobalInfo::inst->getOppoenetUserInfo()->setConnected(true);
     return ReconnectSnapshot{.matchDecided = match.isWinLoseOccured,
                              .writerWon = GlobalInfo::didYouWonTheGame,
                              .writerConnected = isConnected(GlobalInfo::inst->userId),
                              .matchState = static_cast<int>(match.state),
-                             .strikerPosition = match.strikerObject ? match.getStrikerPosition() : Vec3(0),
+                             .strikerPosition = turn.strikerObject ? turn.getStrikerPosition() : Vec3(0),
                              .syncCounter = syncCounter,
-                             .timeLeft = match.time,
+                             .timeLeft = online.time,
                              .serverTime = platform::rooms().time(),
                              .sent = myOfflineDictonary}
         .write();
@@ -53,9 +60,9 @@ bool MultiplyerHandling::deserilize(std::span<const std::uint8_t> data) {
 
     const bool againstBot = GlobalInfo::inst->getOppoenetUserInfo()->isBotNew;
     if (snapshot->matchDecided && !snapshot->writerWon)
-        GameManager::inst->userWonTheGame(false);
+        MatchResult::instance->userWonTheGame(false);
     else if (snapshot->matchDecided || (!snapshot->writerConnected && !againstBot))
-        GameManager::inst->userLostTheGame(true);
+        MatchResult::instance->userLostTheGame(true);
     else
         catchUp(*snapshot, againstBot);
     return true;
@@ -63,11 +70,13 @@ bool MultiplyerHandling::deserilize(std::span<const std::uint8_t> data) {
 
 /// Against a bot the snapshot is this device's own.
 void MultiplyerHandling::catchUp(const ReconnectSnapshot& snapshot, bool againstBot) {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    StrikerTurn& turn = *StrikerTurn::instance;
     const int ownSeat = GlobalInfo::inst->userId;
     const auto timeLeft = static_cast<float>(snapshot.timeLeft - (platform::rooms().time() - snapshot.serverTime));
     if (isPlausibleTurnTime(timeLeft))
-        match.time = timeLeft;
+        online.time = timeLeft;
 
     const int author = againstBot ? ownSeat : 1 - ownSeat;
     for (const MsgData& message : snapshot.sent) {
@@ -77,9 +86,9 @@ void MultiplyerHandling::catchUp(const ReconnectSnapshot& snapshot, bool against
             deliver(message);
     }
 
-    if (snapshot.matchState == static_cast<int>(GameManager::TURN_TO_SHOOT) && match.isReadyToShootStriker &&
+    if (snapshot.matchState == static_cast<int>(MatchStatus::TURN_TO_SHOOT) && online.isReadyToShootStriker &&
         match.whichUserIdHasTurn != ownSeat)
-        match.setStrikerPosition(snapshot.strikerPosition);
+        turn.setStrikerPosition(snapshot.strikerPosition);
 
     for (const MsgData& message : std::vector(myOfflineDictonary)) {
         SendReliableData(message.msgCode, message.key, message.data, receiversOf(message), message.syncCode, false);

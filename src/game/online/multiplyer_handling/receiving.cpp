@@ -2,7 +2,9 @@
 #include "game/online/multiplyer_handling.h"
 
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/match_messages.h"
+#include "game/physics/shot_tally.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +24,7 @@ constexpr std::size_t mostUndelivered = 512;
 constexpr std::size_t longestEventName = 64;
 
 bool avoideSyncCheck(const MsgData& message) {
-    return message.msgCode == GameManager::SEND_DATA_AVOIDE_SYNC_CHECK;
+    return message.msgCode == MatchEventCodes::SEND_DATA_AVOIDE_SYNC_CHECK;
 }
 
 } // namespace
@@ -47,7 +49,7 @@ void MultiplyerHandling::onEventReceived(const platform::RoomEvent& event) {
     // Only the snapshot has a reason to pass every check.
     if (forced && name == snapshotEvent)
         return deliver(message);
-    if (event.code == GameManager::SEND_DATA_NEW_MULTIPLEYR_NON_UNIQUE || remember(message))
+    if (event.code == MatchEventCodes::SEND_DATA_NEW_MULTIPLEYR_NON_UNIQUE || remember(message))
         handleOnEvent(std::move(message));
 }
 
@@ -80,7 +82,7 @@ bool MultiplyerHandling::isDue(const MsgData& message) const {
 
 void MultiplyerHandling::deliver(const MsgData& message) {
     guarded("named event",
-            [&] { GameManager::inst->OnEvent(message.msgCode, message.key, message.data, message.syncCode); });
+            [&] { MatchOnlineTurns::instance->OnEvent(message.msgCode, message.key, message.data, message.syncCode); });
 }
 
 void MultiplyerHandling::onLateFrame() {
@@ -104,7 +106,7 @@ bool MultiplyerHandling::isUserEventsCame(std::string_view eventName, int userId
 
 bool MultiplyerHandling::isAllUserEventsCame(std::string_view eventName, int myUserId,
                                              std::optional<int> counter) const {
-    if (GameManager::inst->isLastWinAndLostShot)
+    if (ShotTally::instance->isLastWinAndLostShot)
         return true;
     if (!isPlayerActive(myUserId) || !isConnected(myUserId))
         return false;

@@ -3,7 +3,8 @@
 
 #include "engine/scene/fields.h"
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/match_messages.h"
 
 #include <algorithm>
 
@@ -47,7 +48,8 @@ void MultiplyerHandling::markReady() {
 }
 
 void MultiplyerHandling::SendReliableData(std::string key, RoomValues content, Receivers group, bool fourceCalled) {
-    SendReliableData(GameManager::SEND_DATA_NEW_MULTIPLEYR, std::move(key), std::move(content), group, fourceCalled);
+    SendReliableData(MatchEventCodes::SEND_DATA_NEW_MULTIPLEYR, std::move(key), std::move(content), group,
+                     fourceCalled);
 }
 
 void MultiplyerHandling::SendReliableData(std::uint8_t code, std::string key, RoomValues content, Receivers group,
@@ -90,7 +92,7 @@ Task MultiplyerHandling::runSendQueue() {
 
 Task MultiplyerHandling::send(Outgoing outgoing) {
     const MsgData& message = outgoing.message;
-    const bool isKept = !outgoing.forced && message.msgCode != GameManager::SEND_DATA_NEW_MULTIPLEYR_NON_UNIQUE &&
+    const bool isKept = !outgoing.forced && message.msgCode != MatchEventCodes::SEND_DATA_NEW_MULTIPLEYR_NON_UNIQUE &&
                         !containsKeyOffline(message.origionalString);
     if (isKept)
         myOfflineDictonary.push_back(message);
@@ -122,7 +124,7 @@ void MultiplyerHandling::StartCustomCoroutines(Task task, const std::string& uni
 }
 
 void MultiplyerHandling::updateSyncCounter() {
-    StartCustomCoroutines(GameManager::inst->clearOfflineMultiplayerData(syncCounter), "clear");
+    StartCustomCoroutines(MatchOnlineTurns::instance->clearOfflineMultiplayerData(syncCounter), "clear");
     ++syncCounter;
 }
 

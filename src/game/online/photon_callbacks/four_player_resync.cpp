@@ -3,11 +3,19 @@
 
 #include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
-#include "game/match/camera_movement.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/match/facets/match_board.h"
+#include "game/match/facets/match_notices.h"
+#include "game/match/facets/match_result.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/match_messages.h"
+#include "game/physics/board_copy.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
+#include "game/physics/shot_camera.h"
+#include "game/physics/shot_tally.h"
+#include "game/physics/striker_turn.h"
 
 namespace game {
 
@@ -27,7 +35,9 @@ bool carriesBoard(SyncType type) {
 }
 
 StateReplyPayload describeMatch(SyncType type, int seat, float timer) {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
+    const MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    const StrikerTurn& turn = *StrikerTurn::instance;
     const auto states = GlobalInfo::inst->getUsersConnectionStates();
     StateReplyPayload reply;
     reply.state = type;
@@ -37,13 +47,13 @@ StateReplyPayload describeMatch(SyncType type, int seat, float timer) {
     reply.connectionStates.assign(states.begin(), states.end());
     reply.timer = timer;
     reply.turnSynceCounter = match.turnSyncCounter;
-    reply.strikerPosition = match.strikerObject ? match.getStrikerPosition() : Vec3(0);
-    reply.scoreHelpers = match.serilizeScoreHelpers();
+    reply.strikerPosition = turn.strikerObject ? turn.getStrikerPosition() : Vec3(0);
+    reply.scoreHelpers = online.serilizeScoreHelpers();
     return reply;
 }
 
 void serilizeDataReceivedAndCall(const StateReplyPayload& reply, Receivers group) {
-    GameManager::SendReliableData(GameManager::SEND_SYNC_FOUR_PLAYER, {reply.write()}, group);
+    MatchOnlineTurns::SendReliableData(MatchEventCodes::SEND_SYNC_FOUR_PLAYER, {reply.write()}, group);
 }
 
 ConnectionState connectionAfter(const StateReplyPayload& reply) {
@@ -63,46 +73,52 @@ bool isUserWonTheGame(int seat) {
 }
 
 SyncType chooseAnswer(int askersSeat, int askersCounter, bool askerIsReady) {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
+    const MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     if (match.isWinLoseOccured)
         return isUserWonTheGame(askersSeat) ? SYNC_TYPE_YOU_WON : SYNC_TYPE_YOU_LOST;
-    if (!askerIsReady && match.isReadyToShootStriker && askersCounter == match.turnSyncCounter)
+    if (!askerIsReady && online.isReadyToShootStriker && askersCounter == match.turnSyncCounter)
         return SYNC_TYPE_I_WENT_AHEAD;
-    if (match.isReadyToShootStriker && match.time > leastTurnTimeToJoin)
+    if (online.isReadyToShootStriker && online.time > leastTurnTimeToJoin)
         return askersCounter < match.turnSyncCounter ? SYNC_TYPE_STATIC_POSITIONS : SYNC_TYPE_NOTING;
     return SYNC_TYPE_WAIT_TILL_TURN_END;
 }
 
 void loadBoard(const StateReplyPayload& reply) {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    StrikerTurn& turn = *StrikerTurn::instance;
     const bool wentAhead = reply.state == SYNC_TYPE_I_WENT_AHEAD;
     if (!carriesBoard(reply.state) || (!wentAhead && match.turnSyncCounter >= reply.turnSynceCounter))
         return;
-    match.fourceStopEverythingEnumarator();
-    if (match.strikerRigidBody)
-        match.strikerRigidBody->velocity = Vec3(0);
+    online.fourceStopEverythingEnumarator();
+    if (turn.strikerRigidBody)
+        turn.strikerRigidBody->velocity = Vec3(0);
     boardRecord().deserilizeCompleteStateData(reply.data, reply.opponenetTakingTurn);
 }
 
 /// What was in flight when this device dropped out belongs to a shot that the others have long finished.
 void abandonShot(const StateReplyPayload& reply) {
-    GameManager& match = *GameManager::inst;
+    MatchOnlineTurns& match = *MatchOnlineTurns::instance;
+    ShotTally& tally = *ShotTally::instance;
     match.clearPieceTransitionList();
-    for (const Ref<Node>& piece : std::exchange(match.picesPicketed, {})) {
+    for (const Ref<Node>& piece : std::exchange(tally.picesPicketed, {})) {
         if (piece)
             CustomPhysicsManager::inst->removeCustomBodyPiece(*piece->get<CustomRigidbody>());
     }
-    CameraMovement::inst->completeEffect();
+    ShotCamera::instance->completeEffect();
     match.deserilizeScoreHelpers(reply.scoreHelpers);
 }
 
 void placeStriker(Vec3 wanted) {
-    GameManager& match = *GameManager::inst;
-    if (!match.strikerObject)
+    MatchBoard& match = *MatchBoard::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    StrikerTurn& turn = *StrikerTurn::instance;
+    if (!turn.strikerObject)
         return;
-    match.setStrikerPosition(match.carromAI->getAvailablePositionNew(wanted));
-    match.setFixedValuesProperly();
-    match.setStrikerPosition(match.carromAI->getAvailablePositionNew(match.getStrikerPosition()));
+    turn.setStrikerPosition(match.computerPlayer().getAvailablePositionNew(wanted));
+    online.setFixedValuesProperly();
+    turn.setStrikerPosition(match.computerPlayer().getAvailablePositionNew(turn.getStrikerPosition()));
     CustomPhysicsManager::inst->removeFadeMaterial();
 }
 
@@ -110,24 +126,25 @@ void placeStriker(Vec3 wanted) {
 
 void PhotonCallbacks::requestData(Sender sender, std::uint8_t requestingUserId, int turnSyncCounter,
                                   bool isReadyToShootStriker) {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     GlobalInfo& info = *GlobalInfo::inst;
     if (!speaksFor(sender, requestingUserId) || !info.getMyUserInfo()->isGameRunningFine)
         return;
 
     StateReplyPayload reply = describeMatch(chooseAnswer(requestingUserId, turnSyncCounter, isReadyToShootStriker),
-                                            requestingUserId, match.time);
+                                            requestingUserId, online.time);
     reply.opponenetTakingTurn = !match.isWinLoseOccured && info.getUserInfo(requestingUserId)->connectionState ==
                                                                UsersInfo::CONNECTION_OPPONENET_IS_TAKING_YOUR_TURN;
     if (reply.state == SYNC_TYPE_WAIT_TILL_TURN_END) {
-        std::erase(match.usersWaitingForTurnOver, requestingUserId);
-        match.usersWaitingForTurnOver.push_back(requestingUserId);
+        std::erase(online.usersWaitingForTurnOver, requestingUserId);
+        online.usersWaitingForTurnOver.push_back(requestingUserId);
     }
     serilizeDataReceivedAndCall(reply, Receivers::All);
 }
 
 void PhotonCallbacks::clearWaitingForTurnData(float timer) {
-    for (int seat : std::exchange(GameManager::inst->usersWaitingForTurnOver, {})) {
+    for (int seat : std::exchange(MatchOnlineTurns::instance->usersWaitingForTurnOver, {})) {
         StateReplyPayload reply = describeMatch(SYNC_TYPE_STATIC_POSITIONS, seat, timer);
         reply.fromAlreadyWaiting = true;
         serilizeDataReceivedAndCall(reply, Receivers::Others);
@@ -136,18 +153,20 @@ void PhotonCallbacks::clearWaitingForTurnData(float timer) {
 }
 
 void PhotonCallbacks::dataReceived(std::span<const std::uint8_t> dataPassed) {
-    const auto reply = GameManager::is4x4Mode() ? StateReplyPayload::read(dataPassed) : std::nullopt;
+    const auto reply = MatchOnlineTurns::is4x4Mode() ? StateReplyPayload::read(dataPassed) : std::nullopt;
     if (!reply)
         return;
     if (reply->requestingUserId == GlobalInfo::inst->userId)
         return answerReceived(*reply);
     if (reply->requestingUserId == GlobalInfo::inst->getMyParterId())
-        GameManager::inst->activateBlackStripMsg(GameManager::Strip::PartnerRejoining);
+        MatchNotices::instance->activateBlackStripMsg(MatchNotices::Strip::PartnerRejoining);
     markAsker(*reply);
 }
 
 void PhotonCallbacks::answerReceived(const StateReplyPayload& reply) {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchBoard& table = *MatchBoard::instance;
+    MatchResult& result = *MatchResult::instance;
     UsersInfo& self = *GlobalInfo::inst->getMyUserInfo();
     if (self.isGameRunningFine) {
         // The others go by the last answer, and all must agree on who plays this seat.
@@ -155,9 +174,9 @@ void PhotonCallbacks::answerReceived(const StateReplyPayload& reply) {
         return;
     }
     if (reply.state == SYNC_TYPE_YOU_LOST)
-        return match.userLostTheGame(true);
+        return result.userLostTheGame(true);
     if (reply.state == SYNC_TYPE_YOU_WON)
-        return match.userWonTheGame(false);
+        return result.userWonTheGame(false);
     // An answer that a shot has overtaken describes a board that is gone. The shooter sends the next one.
     if (shotSinceRequest && !reply.fromAlreadyWaiting)
         return;
@@ -165,37 +184,43 @@ void PhotonCallbacks::answerReceived(const StateReplyPayload& reply) {
     adoptState(reply);
     markAsker(reply);
     if (!reply.opponenetTakingTurn && reply.state == SYNC_TYPE_NOTING && match.whichUserIdHasTurn == self.userId)
-        match.changeStrikerPosition->enableShift(true);
+        table.strikerHandle().enableShift(true);
 }
 
 void PhotonCallbacks::adoptState(const StateReplyPayload& reply) {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    BoardCopy& copy = *BoardCopy::instance;
+    MatchBoard& table = *MatchBoard::instance;
+    MatchNotices& notices = *MatchNotices::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    ShotTally& tally = *ShotTally::instance;
+    StrikerTurn& turn = *StrikerTurn::instance;
     const bool mustWait = reply.state == SYNC_TYPE_WAIT_TILL_TURN_END;
     const bool isUnchanged = reply.state == SYNC_TYPE_NOTING;
 
     boardRecord().timeReceivedAtDeserlize = platform::rooms().time();
     if (!isUnchanged) {
-        match.isTryingForCover = false;
-        match.stepsToTryForRed = 0;
+        tally.isTryingForCover = false;
+        copy.stepsToTryForRed = 0;
     }
-    match.waitForStirkerDataReceive = false;
+    turn.waitForStirkerDataReceive = false;
     loadBoard(reply);
     GlobalInfo::inst->setUsersConnectionStates(reply.connectionStates);
 
-    match.stopTimer();
+    turn.stopTimer();
     if (!mustWait) {
         disableGameOverTimerFourPlayer();
         pleaseWaitPanel->setActive(false);
         match.isDisconnected = false;
-        match.syncTimer = reply.timer;
-        match.startTimer();
+        online.syncTimer = reply.timer;
+        online.startTimer();
     }
     if (reply.opponenetTakingTurn) {
-        match.changeStrikerPosition->enableShift(false);
-        match.activateBlackStripMsg(GameManager::Strip::TurnPlayedForYou);
+        table.strikerHandle().enableShift(false);
+        notices.activateBlackStripMsg(MatchNotices::Strip::TurnPlayedForYou);
     }
 
-    match.discardCover = false;
+    online.discardCover = false;
     if (!isUnchanged)
         abandonShot(reply);
     placeStriker(reply.strikerPosition);

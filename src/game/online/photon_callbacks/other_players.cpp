@@ -2,47 +2,56 @@
 #include "game/online/photon_callbacks.h"
 
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/match/facets/match_notices.h"
+#include "game/match/facets/match_result.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/facets/rematch.h"
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_reconnect_manager.h"
 #include "game/physics/custom_physics_manager.h"
+#include "game/physics/shot_tally.h"
 #include "game/physics/striker.h"
+#include "game/physics/striker_turn.h"
 
 namespace game {
 
 using platform::rooms;
 
 void PhotonCallbacks::releaseDrag() {
-    if (GameManager::inst->striker)
-        GameManager::inst->striker->releasedTheDrag(true);
+    if (StrikerTurn::instance->striker)
+        StrikerTurn::instance->striker->releasedTheDrag(true);
 }
 
 void PhotonCallbacks::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    MatchRematch& rematch = *MatchRematch::instance;
+    ShotTally& tally = *ShotTally::instance;
     GlobalInfo& info = *GlobalInfo::inst;
     if (!info.getActorMapping(player.actorNumber))
         return;
     const int seat = info.getPlayerIndex(player.actorNumber);
     UsersInfo& user = *info.getUserInfo(seat);
 
-    if (match.isRematchRequestPresent(info.userId) || match.isRematchRequestPresent(seat))
-        match.cantPlayNow(seat);
-    if (match.isRematchStarting)
+    if (rematch.isRematchRequestPresent(info.userId) || rematch.isRematchRequestPresent(seat))
+        rematch.cantPlayNow(seat);
+    if (rematch.isRematchStarting)
         info.usersLeft.push_back(seat);
     if (match.isWinLoseOccured)
-        match.disableRematchButton();
+        rematch.disableRematchButton();
 
-    if (GameManager::is4x4Mode()) {
+    if (MatchOnlineTurns::is4x4Mode()) {
         if (BotsHelper::isItBotsGame())
             user.doNotAllowToTakeBotTurn = true;
         OnPlayerLeftRoomImpl(seat);
     } else if (match.canUseNewMultiplayerSystem()) {
-        match.multiplyer->initReconnctTimer();
+        online.roomLayer().initReconnctTimer();
         user.setConnected(false);
         PhotonReconnectManager::OnPlayerLeftRoom(seat);
     } else {
-        if (match.isLastWinAndLostShot)
+        if (tally.isLastWinAndLostShot)
             user.isGameRunningFine = false;
         else if (!match.isWinLoseOccured)
             OnPlayerLeftRoomImpl(seat);
@@ -50,13 +59,14 @@ void PhotonCallbacks::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
     }
 
     // A friend room must be gone before its creator can open the same code again.
-    if (match.isWinLoseOccured && info.isPlayWithFriendMode && !match.isRematchStarting)
+    if (match.isWinLoseOccured && info.isPlayWithFriendMode && !rematch.isRematchStarting)
         rooms().leaveRoom();
 }
 
 void PhotonCallbacks::OnPlayerLeftRoomImpl(int seat) {
-    GameManager& match = *GameManager::inst;
-    if (!GameManager::is4x4Mode()) {
+    MatchStatus& match = *MatchStatus::instance;
+    MatchResult& result = *MatchResult::instance;
+    if (!MatchOnlineTurns::is4x4Mode()) {
         match.isOpponentConnected = false;
         showOlderLayersPleaseWait();
         restartTask(gameLostTime, startUserGoneTimer(true, reconnectTimer));
@@ -64,12 +74,14 @@ void PhotonCallbacks::OnPlayerLeftRoomImpl(int seat) {
         seatLeftFourPlayerMatch(seat);
     } else if (!match.isWinLoseOccured) {
         GlobalInfo::updateGameWinLostOnServer(GlobalInfo::inst->userId);
-        match.userWonTheGame(true);
+        result.userWonTheGame(true);
     }
 }
 
 void PhotonCallbacks::seatLeftFourPlayerMatch(int seat) {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchNotices& notices = *MatchNotices::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     UsersInfo& user = *GlobalInfo::inst->getUserInfo(seat);
     if (seat == match.whichUserIdHasTurn && user.connectionState == UsersInfo::CONNECTION_STATE_CONNECTED)
         releaseDrag();
@@ -77,18 +89,19 @@ void PhotonCallbacks::seatLeftFourPlayerMatch(int seat) {
     user.timeUserLeft = frameTime().now;
     user.isGameRunningFine = false;
     if (seat == GlobalInfo::inst->getMyParterId())
-        match.activateBlackStripMsg(GameManager::Strip::PartnerLeft);
-    std::erase(match.usersWaitingForTurnOver, seat);
+        notices.activateBlackStripMsg(MatchNotices::Strip::PartnerLeft);
+    std::erase(online.usersWaitingForTurnOver, seat);
 }
 
 void PhotonCallbacks::OnPlayerEnteredRoom(const platform::RoomPlayer& player) {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     const GlobalInfo::PlayerMapping* mapping = GlobalInfo::inst->getActorMapping(player.actorNumber);
     if (!mapping)
         return;
 
-    if (GameManager::is4x4Mode()) {
-        if (mapping->index == match.whichUserIdHasTurn && !match.fourceEnableManualPlaying)
+    if (MatchOnlineTurns::is4x4Mode()) {
+        if (mapping->index == match.whichUserIdHasTurn && !online.fourceEnableManualPlaying)
             releaseDrag();
     } else if (match.canUseNewMultiplayerSystem()) {
         startTask(serilizeNewMultiplayer());
@@ -103,8 +116,8 @@ void PhotonCallbacks::OnPlayerEnteredRoom(const platform::RoomPlayer& player) {
 }
 
 Task PhotonCallbacks::serilizeNewMultiplayer() {
-    co_await until([] { return !GameManager::isPhotonTimerNotValid(); });
-    MultiplyerHandling& layer = *GameManager::inst->multiplyer;
+    co_await until([] { return !MatchOnlineTurns::isPhotonTimerNotValid(); });
+    MultiplyerHandling& layer = MatchOnlineTurns::instance->roomLayer();
     layer.SendReliableData(MultiplyerHandling::snapshotEvent, {layer.serilize()}, Receivers::Others, true);
 }
 

@@ -3,7 +3,11 @@
 
 #include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/match/facets/match_board.h"
+#include "game/match/facets/match_result.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/facets/rematch.h"
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_launcher.h"
@@ -12,6 +16,7 @@
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/striker.h"
+#include "game/physics/striker_turn.h"
 
 namespace game {
 
@@ -40,7 +45,7 @@ void resumeVoice(const Signal<bool>& announce) {
 }
 
 bool isOwnTurn() {
-    return GameManager::inst->whichUserIdHasTurn == GlobalInfo::inst->userId;
+    return MatchStatus::instance->whichUserIdHasTurn == GlobalInfo::inst->userId;
 }
 
 } // namespace
@@ -48,9 +53,10 @@ bool isOwnTurn() {
 void PhotonCallbacks::OnApplicationPause(bool paused) {
     if (isPermissionAsking || !GlobalInfo::isOnlineGame)
         return;
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchRematch& rematch = *MatchRematch::instance;
     if (!paused) {
-        match.stopRematch();
+        rematch.stopRematch();
         if (match.isWinLoseOccured)
             resumeVoice(VivoxVoiceManager::OnGameOverReLogin);
         return;
@@ -60,12 +66,13 @@ void PhotonCallbacks::OnApplicationPause(bool paused) {
         VivoxVoiceManager::Instance()->DisconnectAllChannels();
         VivoxVoiceManager::Instance()->Logout();
     }
-    if (!match.isWinLoseOccured || match.isRematchStarting || match.isRematchRequestPresent(GlobalInfo::inst->userId))
+    if (!match.isWinLoseOccured || rematch.isRematchStarting ||
+        rematch.isRematchRequestPresent(GlobalInfo::inst->userId))
         leaveForPause();
 }
 
 void PhotonCallbacks::leaveForPause() {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
     isProperlyConnected = false;
     if (match.isWinLoseOccured)
         return PhotonLauncher::DisconnectStatic();
@@ -81,9 +88,9 @@ void PhotonCallbacks::leaveForPause() {
 
 /// One against one, the match waits a while for this device. Two against two, it goes on without it.
 void PhotonCallbacks::standStill() {
-    if (GameManager::is4x4Mode()) {
+    if (MatchOnlineTurns::is4x4Mode()) {
         disableGameOverTimerFourPlayer();
-        GameManager::inst->fourceStopEverythingEnumarator();
+        MatchOnlineTurns::instance->fourceStopEverythingEnumarator();
     } else {
         startGameOverTimer(reconnectTimer);
     }
@@ -92,17 +99,19 @@ void PhotonCallbacks::standStill() {
 void PhotonCallbacks::OnLeftRoom() {
     CustomPhysicsManager::inst->pauseSounds(true);
     isProperlyConnected = false;
-    if (GameManager::inst->canUseNewMultiplayerSystem())
+    if (MatchStatus::instance->canUseNewMultiplayerSystem())
         GlobalInfo::inst->getMyUserInfo()->setConnected(false);
 }
 
 void PhotonCallbacks::OnDisconnected() {
-    GameManager& match = *GameManager::inst;
-    match.makeStrikerDragFalse();
+    MatchStatus& match = *MatchStatus::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    MatchRematch& rematch = *MatchRematch::instance;
+    online.makeStrikerDragFalse();
     isProperlyConnected = false;
     CustomPhysicsManager::inst->pauseSounds(true);
     if (match.isWinLoseOccured)
-        return match.disableRematchButton();
+        return rematch.disableRematchButton();
 
     UsersInfo& self = *GlobalInfo::inst->getMyUserInfo();
     match.isDisconnected = true;
@@ -113,7 +122,7 @@ void PhotonCallbacks::OnDisconnected() {
         return reconnectManager->OnDisconnected();
 
     showOlderLayersReconnectPanel();
-    if (GameManager::is4x4Mode() && BotsHelper::isItBotsGame() && BotsHelper::getTotalRealUsersCount() > 1)
+    if (MatchOnlineTurns::is4x4Mode() && BotsHelper::isItBotsGame() && BotsHelper::getTotalRealUsersCount() > 1)
         self.doNotAllowToTakeBotTurn = true;
     standStill();
 }
@@ -123,50 +132,52 @@ void PhotonCallbacks::reconnectTryAgain() {
     // "Keep playing" leads here too, also on the device that stayed and on one that has got back meanwhile.
     if (rooms().inRoom())
         return;
-    if (GameManager::inst->canUseNewMultiplayerSystem())
+    if (MatchStatus::instance->canUseNewMultiplayerSystem())
         return reconnectManager->AttemptReconnect();
 
     reconnectPanel->setActive(false);
     showOlderLayersPleaseWait();
     rooms().reconnectAndRejoin();
-    if (GameManager::is4x4Mode())
+    if (MatchOnlineTurns::is4x4Mode())
         startGameOverTimer(fourPlayerRejoinTime);
 }
 
 void PhotonCallbacks::OnJoinRoomFailed(platform::JoinError error) {
     const bool isRoomGone = error == platform::JoinError::RoomGone;
-    if (!GameManager::inst->canUseNewMultiplayerSystem())
+    if (!MatchStatus::instance->canUseNewMultiplayerSystem())
         isRoomGone ? allGoneFinishTheGame() : showOlderLayersReconnectPanel();
     else if (isRoomGone)
-        GameManager::inst->userLostTheGame(true);
+        MatchResult::instance->userLostTheGame(true);
     else
         reconnectManager->OnJoinRoomFailed();
 }
 
 void PhotonCallbacks::allGoneFinishTheGame() {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchResult& result = *MatchResult::instance;
     match.isDisconnected = false;
     if (GlobalInfo::inst->getGameWinLostOnServer() == MatchOutcome::MY_TEAM_WON)
-        match.userWonTheGame(false);
+        result.userWonTheGame(false);
     else
-        match.userLostTheGame(true);
+        result.userLostTheGame(true);
 }
 
 void PhotonCallbacks::OnJoinedRoom() {
-    for (const Ref<Node>& striker : GameManager::inst->strikers)
+    for (const Ref<Node>& striker : StrikerTurn::instance->strikers)
         striker->get<Striker>()->releasedTheDrag(true);
-    if (GameManager::is4x4Mode())
+    if (MatchOnlineTurns::is4x4Mode())
         rejoinedFourPlayerMatch();
-    else if (!GameManager::inst->isWinLoseOccured)
+    else if (!MatchStatus::instance->isWinLoseOccured)
         rejoinedTwoPlayerMatch();
 }
 
 void PhotonCallbacks::rejoinedTwoPlayerMatch() {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchResult& result = *MatchResult::instance;
     const bool isNewerLayer = match.canUseNewMultiplayerSystem();
     resumeVoice(VivoxVoiceManager::OnReLogin);
     if (++reconnectCounter > (isNewerLayer ? MultiplyerHandling::RECONNECT_COUNT : olderLayerRejoins))
-        match.userLostTheGame(true);
+        result.userLostTheGame(true);
     else if (isNewerLayer)
         reconnectManager->OnJoinedRoom();
     else if (BotsHelper::isItBotsGame())
@@ -176,7 +187,8 @@ void PhotonCallbacks::rejoinedTwoPlayerMatch() {
 }
 
 void PhotonCallbacks::rejoinedFourPlayerMatch() {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
+    const MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     const GlobalInfo& info = *GlobalInfo::inst;
     if (BotsHelper::isItBotsGame() && BotsHelper::getTotalRealUsersCount() == 1) {
         onJoinedRoomBackImpl();
@@ -185,13 +197,15 @@ void PhotonCallbacks::rejoinedFourPlayerMatch() {
     } else {
         shotSinceRequest = false;
         rooms().call("requestData",
-                     {static_cast<std::uint8_t>(info.userId), match.turnSyncCounter, match.isReadyToShootStriker},
+                     {static_cast<std::uint8_t>(info.userId), match.turnSyncCounter, online.isReadyToShootStriker},
                      Receivers::Others);
     }
 }
 
 void PhotonCallbacks::onJoinedRoomBackImpl() {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchBoard& table = *MatchBoard::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     disableGameOverTimerFourPlayer();
     isProperlyConnected = true;
     if (rooms().activePlayerCount() == 0 || GlobalInfo::inst->getGameWinLostOnServer() != MatchOutcome::NO_ONE_WON)
@@ -200,8 +214,8 @@ void PhotonCallbacks::onJoinedRoomBackImpl() {
     GlobalInfo::inst->getMyUserInfo()->isGameRunningFine = true;
     match.isDisconnected = false;
     pleaseWaitPanel->setActive(false);
-    if (isOwnTurn() && match.isReadyToShootStriker)
-        match.changeStrikerPosition->enableShift(true);
+    if (isOwnTurn() && online.isReadyToShootStriker)
+        table.strikerHandle().enableShift(true);
     if (rooms().activePlayerCount() == 2)
         match.isOpponentConnected = true;
 }

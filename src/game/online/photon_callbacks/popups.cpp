@@ -5,10 +5,15 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "game/core/global_info.h"
+#include "game/core/match_status.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/match/chat_ui_handler.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_notices.h"
+#include "game/match/facets/match_result.h"
+#include "game/match/facets/online_turns.h"
+#include "game/match/facets/quit_popups.h"
+#include "game/match/match_messages.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/photon_reconnect_manager.h"
@@ -61,10 +66,10 @@ void PhotonCallbacks::onCreate() {
     signals.disconnected.connect(*this, [this](platform::DisconnectCause) { OnDisconnected(); });
     signals.playerEntered.connect(*this, &PhotonCallbacks::OnPlayerEnteredRoom);
     signals.playerLeft.connect(*this, &PhotonCallbacks::OnPlayerLeftRoom);
-    if (GameManager::is4x4Mode()) {
+    if (MatchOnlineTurns::is4x4Mode()) {
         onRemoteCall(*this, "requestData", &PhotonCallbacks::requestData);
         signals.eventReceived.connect(*this, [this](const platform::RoomEvent& event) {
-            shotSinceRequest = shotSinceRequest || event.code == GameManager::SEND_SYNC_VAR;
+            shotSinceRequest = shotSinceRequest || event.code == MatchEventCodes::SEND_SYNC_VAR;
         });
     } else {
         onRemoteCall(*this, "twoPlayersGameSync", &PhotonCallbacks::twoPlayersGameSync);
@@ -82,9 +87,9 @@ void PhotonCallbacks::onStart() {
 }
 
 bool PhotonCallbacks::isPauseGameIfUserGone() {
-    if (!GlobalInfo::isOnlineGame || !GameManager::inst)
+    if (!GlobalInfo::isOnlineGame || !MatchStatus::instance)
         return false;
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
     if (match.canUseNewMultiplayerSystem())
         return !MultiplyerHandling::isConnected(GlobalInfo::inst->userId);
     return !match.isOpponentConnected || match.isDisconnected;
@@ -109,15 +114,15 @@ void PhotonCallbacks::DisablePleaseWait(bool fourceDisable) {
 }
 
 void PhotonCallbacks::ShowReconnectPopup() {
-    if (GameManager::inst->isGamePause && GameManager::inst->quitPopUpPanel->isActive())
-        GameManager::inst->Button_KeepPlaying();
+    if (MatchQuitPopups::instance->isGamePause && MatchQuitPopups::instance->quitPopup().isActive())
+        MatchQuitPopups::instance->Button_KeepPlaying();
     HidePleaseWaitPopup();
-    GameManager::isDisconnectPopup = true;
+    MatchQuitPopups::isDisconnectPopup = true;
     disconnectedNewMultiplayer->setActive(true);
 }
 
 void PhotonCallbacks::HideReconnectPopup() {
-    GameManager::isDisconnectPopup = false;
+    MatchQuitPopups::isDisconnectPopup = false;
     disconnectedNewMultiplayer->setActive(false);
 }
 
@@ -144,7 +149,7 @@ void PhotonCallbacks::showOlderLayersReconnectPanel() {
     pleaseWaitPanel->setActive(false);
     reconnectPanel->setActive(true);
     // In two against two the others play on, so rejoins are not counted.
-    connectNoText->setActive(!GameManager::is4x4Mode());
+    connectNoText->setActive(!MatchOnlineTurns::is4x4Mode());
     showAttempts(*connectNoText, *retryText, olderLayerRejoins);
 }
 
@@ -157,12 +162,12 @@ void PhotonCallbacks::disbaleRetryAndPleaseWait() {
     reconnectPanel->setActive(false);
     pleaseWaitPanel->setActive(false);
     // Leaving from that question would count a won match as lost.
-    GameManager::inst->quitPopUpPanel_UserComfirm->setActive(false);
-    GameManager::isDisconnectPopup = false;
+    MatchQuitPopups::instance->confirmLeavingPopup().setActive(false);
+    MatchQuitPopups::isDisconnectPopup = false;
 }
 
 void PhotonCallbacks::home() {
-    GameManager::inst->Button_ConnectAfterComfirm();
+    MatchQuitPopups::instance->Button_ConnectAfterComfirm();
 }
 
 void PhotonCallbacks::startGameOverTimer(int time) {
@@ -171,25 +176,27 @@ void PhotonCallbacks::startGameOverTimer(int time) {
 
 void PhotonCallbacks::disableGameOverTimerFourPlayer() {
     gameLostTime.stopAndClear();
-    GameManager::inst->enableBottomTextMsg("");
+    MatchNotices::instance->enableBottomTextMsg("");
 }
 
 Task PhotonCallbacks::startUserGoneTimer(bool win, int time) {
-    GameManager& match = *GameManager::inst;
+    MatchStatus& match = *MatchStatus::instance;
+    MatchNotices& notices = *MatchNotices::instance;
+    MatchResult& result = *MatchResult::instance;
     if (match.isWinLoseOccured)
         co_return;
     for (int counter = time; counter > 0; --counter) {
-        match.enableBottomTextMsg(std::to_string(counter));
+        notices.enableBottomTextMsg(std::to_string(counter));
         co_await seconds(1);
     }
-    match.enableBottomTextMsg("0");
+    notices.enableBottomTextMsg("0");
     match.isOpponentConnected = true;
     pleaseWaitPanel->setActive(false);
     GlobalInfo::updateGameWinLostOnServer(win ? GlobalInfo::inst->userId : GlobalInfo::inst->getAnyOpponenet());
     if (win)
-        match.userWonTheGame(false);
+        result.userWonTheGame(false);
     else
-        match.userLostTheGame(true);
+        result.userLostTheGame(true);
 }
 
 } // namespace game

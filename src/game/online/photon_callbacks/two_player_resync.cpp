@@ -2,22 +2,29 @@
 #include "game/online/photon_callbacks.h"
 
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/match/facets/match_result.h"
+#include "game/match/facets/online_turns.h"
+#include "game/physics/board_copy.h"
 #include "game/physics/striker.h"
+#include "game/physics/striker_turn.h"
 
 namespace game {
 namespace {
 
 std::vector<std::uint8_t> serilizeTwoPlayersData() {
-    const GameManager& match = *GameManager::inst;
-    return TwoPlayerSyncPayload{.lastShot = match.lastDataSentNew,
+    const MatchStatus& match = *MatchStatus::instance;
+    const BoardCopy& copy = *BoardCopy::instance;
+    const MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    const StrikerTurn& turn = *StrikerTurn::instance;
+    return TwoPlayerSyncPayload{.lastShot = online.lastDataSentNew,
                                 .turnSyncCounter = match.turnSyncCounter,
-                                .shootSyncCounter = match.shootSyncCounter,
-                                .isReadyToShootStriker = match.isReadyToShootStriker,
-                                .time = match.time,
+                                .shootSyncCounter = online.shootSyncCounter,
+                                .isReadyToShootStriker = online.isReadyToShootStriker,
+                                .time = online.time,
                                 .networkTime = platform::rooms().time(),
-                                .totalTime = match.striker ? match.striker->timer : 0,
-                                .onlyTurnSyncCounter = match.onlyTurnSyncCounter,
+                                .totalTime = turn.striker ? turn.striker->timer : 0,
+                                .onlyTurnSyncCounter = copy.onlyTurnSyncCounter,
                                 .whichUserHasTurn = match.whichUserIdHasTurn,
                                 .matchDecided = match.isWinLoseOccured,
                                 .senderWon = GlobalInfo::didYouWonTheGame}
@@ -27,10 +34,12 @@ std::vector<std::uint8_t> serilizeTwoPlayersData() {
 /// Plays on until this device is at the start of that turn, so that no rule and no score is skipped. A shot settles by
 /// itself; a turn that is still open here, although the other device has left it, was lost on time.
 Task reachTurn(int turn) {
-    GameManager& match = *GameManager::inst;
-    while (match.onlyTurnSyncCounter < turn && !match.isWinLoseOccured) {
-        if (match.isReadyToShootStriker)
-            match.endTurnWithoutShot();
+    MatchStatus& match = *MatchStatus::instance;
+    BoardCopy& copy = *BoardCopy::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    while (copy.onlyTurnSyncCounter < turn && !match.isWinLoseOccured) {
+        if (online.isReadyToShootStriker)
+            online.endTurnWithoutShot();
         co_await nextFrame();
     }
 }
@@ -38,26 +47,28 @@ Task reachTurn(int turn) {
 } // namespace
 
 void PhotonCallbacks::twoPlayersGameSync() {
-    if (!GameManager::inst->canUseNewMultiplayerSystem())
+    if (!MatchStatus::instance->canUseNewMultiplayerSystem())
         platform::rooms().call("twoPlayersGameSyncRPC", {serilizeTwoPlayersData()}, Receivers::Others);
 }
 
 void PhotonCallbacks::twoPlayersGameSyncRPC(const std::vector<std::uint8_t>& data) {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
     if (auto theirs = TwoPlayerSyncPayload::read(data);
         theirs && !match.canUseNewMultiplayerSystem() && !match.isWinLoseOccured)
         restartTask(catchingUp, twoPlayersGameSyncImpl(std::move(*theirs)));
 }
 
 Task PhotonCallbacks::twoPlayersGameSyncImpl(TwoPlayerSyncPayload theirs) {
-    GameManager& match = *GameManager::inst;
+    BoardCopy& match = *BoardCopy::instance;
+    MatchOnlineTurns& online = *MatchOnlineTurns::instance;
+    MatchResult& result = *MatchResult::instance;
     if (theirs.matchDecided) {
-        theirs.senderWon ? match.userLostTheGame(true) : match.userWonTheGame(false);
+        theirs.senderWon ? result.userLostTheGame(true) : result.userWonTheGame(false);
         co_return;
     }
 
     const bool theyAreBehind =
-        theirs.shootSyncCounter < match.shootSyncCounter || theirs.onlyTurnSyncCounter < match.onlyTurnSyncCounter;
+        theirs.shootSyncCounter < online.shootSyncCounter || theirs.onlyTurnSyncCounter < match.onlyTurnSyncCounter;
     if (theyAreBehind)
         twoPlayersGameSync();
     onJoinedRoomBackImpl();
@@ -68,10 +79,10 @@ Task PhotonCallbacks::twoPlayersGameSyncImpl(TwoPlayerSyncPayload theirs) {
         co_return;
     co_await reachTurn(theirs.onlyTurnSyncCounter);
 
-    if (match.shootSyncCounter < theirs.shootSyncCounter)
-        match.shootCalledRPC(theirs.lastShot, GameManager::ComputeChecksum(theirs.lastShot));
-    else if (theirs.isReadyToShootStriker && match.isReadyToShootStriker && !theyAreBehind)
-        match.syncTimerNewImpTwoPlayers(theirs.time, theirs.networkTime, theirs.totalTime);
+    if (online.shootSyncCounter < theirs.shootSyncCounter)
+        online.shootCalledRPC(theirs.lastShot, MatchOnlineTurns::ComputeChecksum(theirs.lastShot));
+    else if (theirs.isReadyToShootStriker && online.isReadyToShootStriker && !theyAreBehind)
+        online.syncTimerNewImpTwoPlayers(theirs.time, theirs.networkTime, theirs.totalTime);
 }
 
 } // namespace game

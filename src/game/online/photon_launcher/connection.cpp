@@ -8,11 +8,11 @@
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/scene_names.h"
-#include "game/match/camera_movement.h"
 #include "game/online/bots_helper.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
+#include "game/physics/shot_camera.h"
 
 namespace game {
 
@@ -82,8 +82,8 @@ void PhotonLauncher::resetGameVars() {
     CarromAI::ranomizeRotation();
     CustomPhysicsManager::simulatedState = CustomPhysicsManager::WORKING_PLAY_STATE;
     CustomRigidbody::deltaTime = CustomRigidbody::FIXED_DELTA_TIME;
-    CameraMovement::cameraMovementTargetPieceIndex = 0;
-    CameraMovement::startCameraMovementStatus = false;
+    ShotCamera::cameraMovementTargetPieceIndex = 0;
+    ShotCamera::startCameraMovementStatus = false;
     GlobalInfo::CoinsReduced = 0;
     GlobalInfo::ConsderIsGotiInPocketForChallenge = false;
     GlobalInfo::isGotiInPocketForChallenge = 1;

@@ -3,8 +3,9 @@
 
 #include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
 #include "game/physics/custom_rigidbody.h"
+#include "game/physics/shot_tally.h"
 
 namespace game {
 namespace {
@@ -29,8 +30,9 @@ struct Falls {
 };
 
 Falls countFalls(std::span<const Disc> copies) {
-    GameManager& match = *GameManager::inst;
-    match.resetSimlationData();
+    MatchStatus& match = *MatchStatus::instance;
+    ShotTally& tally = *ShotTally::instance;
+    tally.resetSimlationData();
     const PieceColor target = GlobalInfo::inst->getUserInfo(match.whichUserIdHasTurn)->targetPieceId;
 
     Falls falls;
@@ -43,8 +45,8 @@ Falls countFalls(std::span<const Disc> copies) {
         }
         ++falls.pieces;
         falls.lastPiece = &copy;
-        falls.decideMatch = falls.decideMatch || match.piecePocktetedSimulation(copy, copies);
-        falls.coverQueen = falls.coverQueen || (match.isTryingForCover && copy.colorSimulated == target);
+        falls.decideMatch = falls.decideMatch || tally.piecePocktetedSimulation(copy, copies);
+        falls.coverQueen = falls.coverQueen || (tally.isTryingForCover && copy.colorSimulated == target);
     }
     return falls;
 }
@@ -79,7 +81,7 @@ Ref<CustomRigidbody> CustomPhysicsManager::decidingPiece(std::span<const Disc> c
         return nullptr;
 
     if (falls.decideMatch)
-        GameManager::inst->isLastWinAndLostShot = true;
+        ShotTally::instance->isLastWinAndLostShot = true;
     if (lengthOf(falls.lastPiece->lastVelocity) <= slowestFollowedFall)
         return nullptr;
     return findPiece(falls.lastPiece->idSimulated);

@@ -1,10 +1,11 @@
 // What the rules, the power-ups and the computer ask about the board.
 #include "game/physics/custom_physics_manager.h"
 
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
 #include "game/physics/pocket.h"
+#include "game/physics/shot_tally.h"
 
 #include <algorithm>
 #include <limits>
@@ -68,7 +69,7 @@ Ref<Pocket> CustomPhysicsManager::findPocket(int pocketId) const {
 }
 
 std::vector<Ref<CustomRigidbody>> CustomPhysicsManager::piecesOnBoard() const {
-    const auto& fallen = GameManager::inst->picesPicketed;
+    const auto& fallen = ShotTally::instance->picesPicketed;
     std::vector<Ref<CustomRigidbody>> pieces;
     for (const Ref<CustomRigidbody>& body : allBodies)
         if (!body->isStriker && body->isEnable && std::ranges::count(fallen, Ref<Node>(body->node())) == 0)
@@ -113,7 +114,7 @@ bool CustomPhysicsManager::isAvailable(Vec3 position, float radius) const {
         if (lengthOf(body->position() - position) < body->radious + radius)
             return false;
     const auto isInTheWay = [&](Vec3 promised) { return lengthOf(promised - position) < pieceRadius + radius; };
-    return lastList.lastSyncCnt != GameManager::inst->turnSyncCounter ||
+    return lastList.lastSyncCnt != MatchStatus::instance->turnSyncCounter ||
            std::ranges::none_of(lastList.list, isInTheWay);
 }
 

@@ -4,13 +4,14 @@
 #include "engine/scene/fields.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
-#include "game/match/camera_movement.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/event_pockets.h"
 #include "game/physics/pocket.h"
+#include "game/physics/shot_camera.h"
 #include "game/physics/striker.h"
+#include "game/physics/striker_turn.h"
 
 #include <algorithm>
 
@@ -70,7 +71,7 @@ MotionRules CustomPhysicsManager::motionRules() const {
     return {.deltaTime = CustomRigidbody::deltaTime,
             .gravity = lengthOf(gravity),
             .rounded = GlobalInfo::isOnlineGame,
-            .letsCapturedSink = CameraMovement::inst->hasEffectStarted};
+            .letsCapturedSink = ShotCamera::instance->hasEffectStarted};
 }
 
 void CustomPhysicsManager::onPhysicsStep() {
@@ -82,7 +83,7 @@ void CustomPhysicsManager::onPhysicsStep() {
 }
 
 bool CustomPhysicsManager::isHeld() const {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
     if (pauseUntilDeserialize)
         return true;
     if (!GlobalInfo::isOnlineGame)
@@ -137,7 +138,7 @@ void CustomPhysicsManager::replayStep() {
 /// with the same board nonetheless.
 void CustomPhysicsManager::foreseeRestingPlaces() {
     restingDiscs.clear();
-    if (!GlobalInfo::isOnlineGame || !CameraMovement::inst->hasEffectStarted)
+    if (!GlobalInfo::isOnlineGame || !ShotCamera::instance->hasEffectStarted)
         return;
     for (const Disc* disc : discs)
         restingDiscs.push_back(*disc);
@@ -166,7 +167,7 @@ void CustomPhysicsManager::present(const Happening& happening) {
     case Happening::Kind::Captured: CarromAI::inst->Active_DeActive_ShineEffect(false, false); break;
     case Happening::Kind::Pocketed:
         body.collisionTime = discClock;
-        if (CameraMovement::inst->hasEffectStarted)
+        if (ShotCamera::instance->hasEffectStarted)
             CustomRigidbody::deltaTime = CustomRigidbody::FIXED_DELTA_TIME;
         findPocket(happening.pocketId)->onPocketed(body.node());
         break;
@@ -174,11 +175,12 @@ void CustomPhysicsManager::present(const Happening& happening) {
 }
 
 void CustomPhysicsManager::refreshAimBooster() {
-    const GameManager& match = *GameManager::inst;
-    const bool aiming = match.striker && match.whichUserIdHasTurn == GlobalInfo::inst->userId &&
-                        match.striker->isDragging && match.striker->isMoreThenMinDistance();
+    const MatchStatus& match = *MatchStatus::instance;
+    const StrikerTurn& turn = *StrikerTurn::instance;
+    const bool aiming = turn.striker && match.whichUserIdHasTurn == GlobalInfo::inst->userId &&
+                        turn.striker->isDragging && turn.striker->isMoreThenMinDistance();
     if (aiming && chalkProjection->useChalk)
-        chalkProjection->applyChalk(*match.striker);
+        chalkProjection->applyChalk(*turn.striker);
     else
         chalkProjection->disableAllObjects();
 }

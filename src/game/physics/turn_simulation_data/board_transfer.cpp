@@ -4,11 +4,13 @@
 #include "game/ai/carrom_ai.h"
 #include "game/core/debug.h"
 #include "game/core/global_info.h"
-#include "game/match/game_manager.h"
+#include "game/core/match_status.h"
+#include "game/physics/board_copy.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
 #include "game/physics/records/board_state_snapshot.h"
+#include "game/physics/shot_tally.h"
 
 namespace game {
 namespace {
@@ -27,7 +29,7 @@ Ref<Node> recreate(const BoardStateSnapshot::Piece& saved) {
 }
 
 void adoptScores(const BoardStateSnapshot& snapshot) {
-    GameManager& match = *GameManager::inst;
+    BoardCopy& match = *BoardCopy::instance;
     const bool sameTeam = snapshot.senderSeat == GlobalInfo::inst->getMyParterId();
     match.firstTeamScore = sameTeam ? snapshot.firstTeamScore : snapshot.secondTeamScore;
     match.secondTeamScore = sameTeam ? snapshot.secondTeamScore : snapshot.firstTeamScore;
@@ -45,12 +47,13 @@ void adoptPieces(const BoardStateSnapshot& snapshot) {
 
 /// A queen that waits for her cover lies hidden at her slot of the score board.
 void adoptCover(const BoardStateSnapshot& snapshot) {
-    GameManager& match = *GameManager::inst;
-    match.isTryingForCover = snapshot.cover.has_value();
+    BoardCopy& match = *BoardCopy::instance;
+    ShotTally& tally = *ShotTally::instance;
+    tally.isTryingForCover = snapshot.cover.has_value();
     if (!snapshot.cover)
         return;
     match.stepsToTryForRed = snapshot.cover->stepsToTryForRed;
-    match.redPiece = recreate({queen, match.redPieceId, queen, snapshot.cover->queenPosition});
+    match.redPiece = recreate({queen, tally.redPieceId, queen, snapshot.cover->queenPosition});
     CustomPhysicsManager::inst->removeCustomBodyPiece(match.redPiece->get<CustomRigidbody>(), false);
     match.redPiece->setActive(false);
     match.redPiece->setPosition(match.getRedPieceHudPosition(snapshot.turnSeat));
@@ -59,22 +62,24 @@ void adoptCover(const BoardStateSnapshot& snapshot) {
 } // namespace
 
 std::vector<std::uint8_t> TurnSimationData::serilizeCompleteStateData() const {
-    const GameManager& match = *GameManager::inst;
+    const MatchStatus& match = *MatchStatus::instance;
+    const BoardCopy& copy = *BoardCopy::instance;
+    const ShotTally& tally = *ShotTally::instance;
     BoardStateSnapshot snapshot{.turnSyncCounter = match.turnSyncCounter,
-                                .onlyTurnSyncCounter = match.onlyTurnSyncCounter,
-                                .nextPieceId = match.pieceIdGenerator,
+                                .onlyTurnSyncCounter = copy.onlyTurnSyncCounter,
+                                .nextPieceId = tally.pieceIdGenerator,
                                 .turnSeat = match.whichUserIdHasTurn,
                                 .senderSeat = GlobalInfo::inst->userId,
-                                .firstTeamScore = match.firstTeamScore,
-                                .secondTeamScore = match.secondTeamScore,
-                                .leftQueenImage = match.isLeftRedPieceImageEnabled(),
-                                .rightQueenImage = match.isRightRedPieceImageEnabled()};
+                                .firstTeamScore = copy.firstTeamScore,
+                                .secondTeamScore = copy.secondTeamScore,
+                                .leftQueenImage = copy.isLeftRedPieceImageEnabled(),
+                                .rightQueenImage = copy.isRightRedPieceImageEnabled()};
     for (const Ref<Node>& node : CarromAI::inst->allPieces) {
         const PieceIdGenerator& piece = *node->get<PieceIdGenerator>();
         snapshot.pieces.push_back({piece.actualColorId, piece.id, piece.pieceColorIdIntial, node->localPosition()});
     }
-    if (match.isTryingForCover)
-        snapshot.cover = {match.stepsToTryForRed, match.redPiece ? match.redPiece->localPosition() : Vec3(0.0f)};
+    if (tally.isTryingForCover)
+        snapshot.cover = {copy.stepsToTryForRed, copy.redPiece ? copy.redPiece->localPosition() : Vec3(0.0f)};
     return CustomPhysicsManager::Compress(snapshot.write());
 }
 
@@ -86,21 +91,23 @@ bool TurnSimationData::deserilizeCompleteStateData(std::span<const std::uint8_t>
         return false;
     }
 
-    GameManager& match = *GameManager::inst;
-    match.isFaul = false;
-    match.disableAsUnderDeserilization = true;
+    MatchStatus& match = *MatchStatus::instance;
+    BoardCopy& copy = *BoardCopy::instance;
+    ShotTally& tally = *ShotTally::instance;
+    tally.isFaul = false;
+    copy.disableAsUnderDeserilization = true;
     match.turnSyncCounter = snapshot->turnSyncCounter;
-    match.onlyTurnSyncCounter = snapshot->onlyTurnSyncCounter;
+    copy.onlyTurnSyncCounter = snapshot->onlyTurnSyncCounter;
     adoptScores(*snapshot);
     adoptPieces(*snapshot);
     adoptCover(*snapshot);
     // Only now, as each re-created piece has drawn an id.
-    match.pieceIdGenerator = snapshot->nextPieceId;
+    tally.pieceIdGenerator = snapshot->nextPieceId;
 
-    match.setDefaultTurnVariables(snapshot->turnSeat);
-    match.callSetTurnImpl(snapshot->turnSeat, opponenetTakingMyTurn);
-    match.state = GameManager::TURN_TO_SHOOT;
-    match.disableAsUnderDeserilization = false;
+    copy.setDefaultTurnVariables(snapshot->turnSeat);
+    copy.callSetTurnImpl(snapshot->turnSeat, opponenetTakingMyTurn);
+    match.state = MatchStatus::TURN_TO_SHOOT;
+    copy.disableAsUnderDeserilization = false;
     return true;
 }
 

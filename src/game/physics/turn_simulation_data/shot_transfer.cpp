@@ -2,32 +2,32 @@
 #include "game/physics/turn_simulation_data.h"
 
 #include "game/core/debug.h"
-#include "game/match/camera_movement.h"
-#include "game/match/game_manager.h"
+#include "game/physics/board_copy.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/records/shot_record.h"
+#include "game/physics/shot_camera.h"
 
 namespace game {
 namespace {
 
 ShotRecord::CameraFollow currentCameraFollow() {
-    ShotRecord::CameraFollow follow{static_cast<std::uint8_t>(CameraMovement::cameraMovementTargetPieceIndex),
-                                    CameraMovement::cameraFollowVelocity};
-    for (const Ref<CustomRigidbody>& body : CameraMovement::inst->listOfBodyToShift)
+    ShotRecord::CameraFollow follow{static_cast<std::uint8_t>(ShotCamera::cameraMovementTargetPieceIndex),
+                                    ShotCamera::cameraFollowVelocity};
+    for (const Ref<CustomRigidbody>& body : ShotCamera::instance->listOfBodyToShift)
         follow.chain.push_back(static_cast<std::uint8_t>(body->idSimulated));
     return follow;
 }
 
 void adoptCameraFollow(const ShotRecord::CameraFollow& follow) {
     const CustomPhysicsManager& physics = *CustomPhysicsManager::inst;
-    CameraMovement::startCameraMovementStatus = true;
-    CameraMovement::cameraMovementTargetPieceIndex = follow.targetId;
-    CameraMovement::cameraFollowVelocity = follow.velocity;
+    ShotCamera::startCameraMovementStatus = true;
+    ShotCamera::cameraMovementTargetPieceIndex = follow.targetId;
+    ShotCamera::cameraFollowVelocity = follow.velocity;
     if (const auto target = physics.findPiece(follow.targetId))
         target->isCameraMovementTargetPiece = true;
 
-    auto& chain = CameraMovement::inst->listOfBodyToShift;
+    auto& chain = ShotCamera::instance->listOfBodyToShift;
     chain.clear();
     for (const int id : follow.chain)
         if (const auto body = physics.findPiece(id))
@@ -43,13 +43,13 @@ std::optional<ShotRecord> readShot(std::span<const std::uint8_t> data) {
 
 void TurnSimationData::reset() {
     clear();
-    CameraMovement::startCameraMovementStatus = false;
+    ShotCamera::startCameraMovementStatus = false;
     CustomPhysicsManager::inst->timeSimulation = 0.0f;
 }
 
 std::vector<std::uint8_t> TurnSimationData::serilize(Vec3 force, Vec3 strikerPosition) const {
     ShotRecord record{.events = events(), .force = force, .strikerPosition = strikerPosition};
-    if (CameraMovement::startCameraMovementStatus)
+    if (ShotCamera::startCameraMovementStatus)
         record.cameraFollow = currentCameraFollow();
     return CustomPhysicsManager::Compress(record.write());
 }
@@ -70,16 +70,16 @@ bool TurnSimationData::deserilize(std::span<const std::uint8_t> data) {
     if (record->cameraFollow)
         adoptCameraFollow(*record->cameraFollow);
     receive(record->events);
-    GameManager::inst->lastFourcesSentNew = record->force;
-    GameManager::inst->lastPosSentNew = record->strikerPosition;
+    BoardCopy::instance->lastFourcesSentNew = record->force;
+    BoardCopy::instance->lastPosSentNew = record->strikerPosition;
     return true;
 }
 
 void TurnSimationData::checkAndStartCameraSimulation(CustomRigidbody& striker) {
-    if (!CameraMovement::startCameraMovementStatus)
+    if (!ShotCamera::startCameraMovementStatus)
         return;
-    CameraMovement& camera = *CameraMovement::inst;
-    camera.gotiToShift = CustomPhysicsManager::inst->findPiece(CameraMovement::cameraMovementTargetPieceIndex);
+    ShotCamera& camera = *ShotCamera::instance;
+    camera.gotiToShift = CustomPhysicsManager::inst->findPiece(ShotCamera::cameraMovementTargetPieceIndex);
     camera.startCameraMovement(striker);
 }
 

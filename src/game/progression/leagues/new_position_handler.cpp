@@ -4,7 +4,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/season_panels.h"
-#include "game/match/game_manager.h"
+#include "game/match/facets/match_result.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/leagues/league_ladder.h"
@@ -84,7 +84,7 @@ std::string NewPositionInGameHandler::previousRankText(const LeagueLeaderboardDa
 
 /// The ladder is the menu's: in the match the button shows only where a menu is there to open it.
 void NewPositionInGameHandler::hideButton() {
-    const bool gameOver = GameManager::inst && GameManager::inst->gameOverObject->isActive();
+    const bool gameOver = MatchResult::instance && MatchResult::instance->resultScreen().isActive();
     viewAllLeaugeButton_Obj->setActive(MenuSeasonPanels::instance && !gameOver);
 }
 
