@@ -60,6 +60,7 @@ bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
 
 Renderer::Renderer(SDL_Window& window, PictureLibrary& pictures)
     : renderer_(makeRenderer(window)),
+      windowCopy_(*renderer_),
       pictures_(pictures),
       picturesRevision_(pictures.revision()),
       textures_(*renderer_, pictures) {
@@ -143,7 +144,8 @@ void Renderer::show(const SDL_Rect& view) {
         SDL_SetRenderDrawColor(renderer, letterboxColor.r, letterboxColor.g, letterboxColor.b, letterboxColor.a);
         SDL_RenderClear(renderer);
     }
-    SDL_RenderCopyEx(renderer, kept_.get(), nullptr, &view, 0, nullptr, SDL_FLIP_VERTICAL);
+    if (!windowCopy_.copy(*kept_, view, outputSize()))
+        SDL_RenderCopyEx(renderer, kept_.get(), nullptr, &view, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 void Renderer::paint(const DrawList& list, const SDL_Rect& area, std::size_t from, std::size_t until) {

@@ -2,6 +2,7 @@
 
 #include "host/common/sdl.h"
 #include "host/common/texture_cache.h"
+#include "host/common/window_copy.h"
 #include "platform/draw_list.h"
 
 #include <optional>
@@ -63,6 +64,7 @@ private:
     TexturePtr makeKeptTarget();
 
     RendererPtr renderer_;
+    WindowCopy windowCopy_;
     PictureLibrary& pictures_;
     int picturesRevision_;
     TextureCache textures_;
