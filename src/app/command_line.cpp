@@ -38,7 +38,7 @@ void addSharedFlags(CLI::App& flags, LaunchOptions& options) {
         ->excludes(offline);
     flags.add_flag_callback(
         "--no-ads", [&options] { options.ads = false; },
-        "Leave the test ad networks empty; each launch then waits 6 s for an ad");
+        "Leave the test ad networks empty: no ad shows, and a launch opens home as soon as the logo has played");
     flags.add_option("--link", options.inviteLink, "Open the game with this link, as an invitation does")
         ->type_name("URL");
     flags.add_flag_callback("--verbose", [] { platform::setVerbose(true); }, "Log what the game does");

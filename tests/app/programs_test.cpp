@@ -57,6 +57,9 @@ TEST_P(Programs, AnswerHelpAndVersion) {
     const Outcome help = run(program, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.lines, testing::Contains(HasSubstr("--data-dir")));
+    // With no ad to load, a launch waits for none.
+    EXPECT_THAT(help.lines, testing::Contains(testing::AllOf(HasSubstr("--no-ads"), HasSubstr("no ad shows"),
+                                                             testing::Not(HasSubstr("wait")))));
 
     const Outcome version = run(program, {"--version"});
     EXPECT_EQ(version.status, 0);

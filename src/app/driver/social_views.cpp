@@ -91,7 +91,7 @@ void openSocialGift() {
                                                                 .coinGiftAmt = SocialManager::defaultCoinGift,
                                                                 .playerImageValue = friendData.playerimagevalue,
                                                                 .playerFrameValue = 2},
-                                                               &firstFriendRow());
+                                                               friendData);
 }
 
 /// The search has found a player, as its reply brings him.

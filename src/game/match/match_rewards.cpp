@@ -132,7 +132,10 @@ std::optional<int> doublePrizeOnOffer() {
     constexpr int highestArena = 1;
     if (!isOnline() || wasDoublePrizePaidWithinADay() || isFriendRoom() || PhotonLauncher::gameArena > highestArena)
         return std::nullopt;
-    const int prize = GlobalInfo::inst->selectedPrizeValue;
+    // Only a prize that this match paid is doubled: the online event's pays none, whatever arena was chosen before.
+    const int prize = stakes().value_or(Stakes{}).prize;
+    if (prize <= 0)
+        return std::nullopt;
     return prize + prize * extraRewardPercent().value_or(0) / 100;
 }
 

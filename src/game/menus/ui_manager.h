@@ -352,6 +352,7 @@ private:
     void goTo(GameState state);
     void goTo(GameState state, const ScreenStyle& style);
     void greetOnMainMenu(bool showAd);
+    void flySeasonPointsHome();
     void offerEvents();
     void showScreen(GameState state, const ScreenStyle& style);
     Task openNetworkErrorRutine();

@@ -9,6 +9,7 @@
 #include "game/core/save_load.h"
 #include "game/core/util.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "game/menus/facets/season_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
@@ -37,7 +38,8 @@ bool isAmount(SeasonRewardType type) {
            type == SeasonRewardType::NoAds;
 }
 
-/// What the reward label reads: an amount, hours without ads, the player's name in gold, or nothing for items.
+/// What the reward label reads: an amount, hours without ads, the player's name in gold, or nothing for items, whose
+/// picture says what they are.
 std::string valueText(const SeasonReward& reward, bool isVideo, std::size_t index) {
     const Game& profile = SaveLoad::savedGames;
     if (reward.type == SeasonRewardType::NoAds)
@@ -46,9 +48,9 @@ std::string valueText(const SeasonReward& reward, bool isVideo, std::size_t inde
         const bool goldName = !isVideo || index != 0 || !profile.isSeasonPassPurchased ||
                               !profile.isSeasonPassGoldNameClaim ||
                               profile.purchasedGoldIndex >= SeasonHandler::seasonIndex;
-        return goldName ? player().PlayerName() : fmt::format("x{}", reward.value);
+        return goldName ? shownPlayerName(player().PlayerName()) : fmt::format("x{}", reward.value);
     }
-    return isAmount(reward.type) ? std::to_string(reward.value) : reward.name;
+    return isAmount(reward.type) ? std::to_string(reward.value) : "";
 }
 
 } // namespace

@@ -78,6 +78,10 @@ void FriendsProfileStats::setFriendsProfileStats(const GetFriendProfile& profile
     popup->setActive(true);
 }
 
+bool FriendsProfileStats::isShowing() const {
+    return popup->isActive();
+}
+
 void FriendsProfileStats::onClickBackBtn() {
     EnumsAndVariables::IsProfileOpen = false;
     if (SocialManager::Instance)

@@ -23,6 +23,7 @@ public:
     /// An empty text reads as zeros; one that cannot be read keeps `figures` as they were.
     static void setComplressedJson(std::string_view compressed, Figures& figures);
     void onClickBackBtn();
+    bool isShowing() const;
 
 private:
     Ref<Node> popup;

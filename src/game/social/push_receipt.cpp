@@ -9,6 +9,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/match/game_manager.h"
 #include "game/menus/audio_manager.h"
+#include "game/menus/facets/navigation.h"
 #include "game/menus/facets/start_up.h"
 #include "game/online/photon_launcher.h"
 #include "game/social/challenge_mode.h"
@@ -125,6 +126,15 @@ Task followPush(NOTIFY_TYPE type, int senderId) {
         co_await social.callreceivedGiftAPI();
     if (SocialManager::Instance)
         SocialManager::Instance->refreshLists();
+}
+
+/// What an answer from the popup comes to: the open lists follow it, and one that the backend did not take says so,
+/// while its entry stays in the inbox to be answered again.
+void afterAnswer(bool ok) {
+    if (SocialManager::Instance)
+        SocialManager::Instance->refreshLists();
+    if (!ok && MenuNavigation::instance)
+        MenuNavigation::instance->openNetworkError();
 }
 
 } // namespace
@@ -248,10 +258,7 @@ void PushHandler::onClickAcceptRequest() {
     SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
     social.removeExclaims();
     const int requester = receivedPlayerId;
-    social.ApproveAsFriend(requester, [](bool) {
-        if (SocialManager::Instance)
-            SocialManager::Instance->refreshLists();
-    });
+    social.ApproveAsFriend(requester, afterAnswer);
     hidePopup();
 }
 
@@ -259,10 +266,7 @@ void PushHandler::onClickRejectRequest() {
     AudioManager::_obj->Play_ButtonClick();
     SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
     social.removeExclaims();
-    social.UnfriendPlayer(receivedPlayerId, [](bool) {
-        if (SocialManager::Instance)
-            SocialManager::Instance->refreshLists();
-    });
+    social.UnfriendPlayer(receivedPlayerId, afterAnswer);
     hidePopup();
 }
 
@@ -273,14 +277,14 @@ void PushHandler::onClickBackButton() {
 void PushHandler::onClickAcceptChallenge() {
     AudioManager::_obj->Play_ButtonClick();
     SocialNetworkHandler::Instance->removeExclaims();
-    startTask(acceptChallenge(receivedPlayerId));
+    startTask(acceptChallenge(receivedPlayerId, afterAnswer));
     hidePopup();
 }
 
 void PushHandler::onClickReject() {
     AudioManager::_obj->Play_ButtonClick();
     SocialNetworkHandler::Instance->removeExclaims();
-    startTask(declineChallenge(receivedPlayerId));
+    startTask(declineChallenge(receivedPlayerId, afterAnswer));
     hidePopup();
 }
 

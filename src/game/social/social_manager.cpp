@@ -68,6 +68,28 @@ Ref<Row> makeRow(const Ref<Node>& prefab, const Ref<Node>& parent) {
     return node.get<Row>();
 }
 
+/// The row that showed `shows` before the refresh, taken out of `rows`, or a new one; at `place` among its siblings.
+/// A row lives as long as its entry is listed, so that a press, a wait or a popup begun on it is not lost.
+template <typename Row, typename Shows>
+Ref<Row> keptRow(std::vector<Ref<Row>>& rows, Shows shows, const Ref<Node>& prefab, const Ref<Node>& parent,
+                 int place) {
+    const auto kept = std::ranges::find_if(rows, [&](const Ref<Row>& row) { return row && shows(*row); });
+    Ref<Row> row;
+    if (kept != rows.end()) {
+        row = *kept;
+        rows.erase(kept);
+    } else {
+        row = makeRow<Row>(prefab, parent);
+    }
+    row->node().setSiblingIndex(place);
+    return row;
+}
+
+bool sameInboxEntry(const InboxFriends& row, const SocialData& entry, bool request) {
+    return row.isRequest == request && row.playerId() == entry.userId &&
+           (request || (row.friendData().giftAutoId == entry.giftAutoId && row.friendData().giftId == entry.giftId));
+}
+
 /// Days since 1970 on the device's wall clock.
 std::int64_t localDay(std::int64_t utcSeconds) {
     const std::int64_t local = utcSeconds + platform::clock().timeZoneOffsetSeconds();
@@ -150,6 +172,8 @@ void SocialManager::open(Tab tab, bool fetch) {
     onPlayerListsUpdated();
     if (tab != SEARCH_TAB)
         restartTask(loadTask, loadAPIData(fetch));
+    if (tab == FRIENDS_TAB && !askedTask.isRunning())
+        startTask(askedTask, watchAskedFriends());
 }
 
 void SocialManager::swapButtons(int tab) {
@@ -182,18 +206,44 @@ Task SocialManager::loadAPIData(bool fetch) {
     onPlayerListsUpdated();
 }
 
+/// No message tells this device that a player it asked has accepted: while the friends tab lists one, it is asked
+/// again now and then. The wait wakes nothing on a still screen.
+Task SocialManager::watchAskedFriends() {
+    for (;;) {
+        co_await seconds(askedFriendsRefreshSeconds);
+        const std::vector<SocialData>& friends = social().finalPlayersList;
+        if (currentTab != FRIENDS_TAB || std::ranges::none_of(friends, &SocialData::isSearchedData))
+            continue;
+        co_await social().callCustomProfileAPI();
+        onPlayerListsUpdated();
+    }
+}
+
 void SocialManager::onPlayerListsUpdated() {
     const std::vector<SocialData>& friends = social().finalPlayersList;
     deleteBtn->setActive(currentTab == FRIENDS_TAB && !friends.empty());
     challengeInfoObj->setActive(friends.empty());
-    clearList(totalFriendsList);
+    std::vector<Ref<ChallengableFriends>> rows;
     for (const SocialData& each : friends) {
-        const Ref<ChallengableFriends> row = makeRow<ChallengableFriends>(friendRowPrefab, friendsContent);
-        totalFriendsList.push_back(row);
+        const Ref<ChallengableFriends> row = keptRow(
+            totalFriendsList, [&](const ChallengableFriends& shown) { return shown.playerId() == each.userId; },
+            friendRowPrefab, friendsContent, int(rows.size()));
+        rows.push_back(row);
         row->assignCustomChallengeData(each);
+        // A gift button that a failed clock left waiting takes taps again with the next refresh.
+        row->setGiftButtonInteraction(true);
         if (m_IsDeleteActive)
             row->enableRemovButton(true);
     }
+    clearList(totalFriendsList);
+    totalFriendsList = std::move(rows);
+}
+
+Ref<ChallengableFriends> SocialManager::friendRow(int userId) const {
+    const auto row = std::ranges::find_if(totalFriendsList, [userId](const Ref<ChallengableFriends>& each) {
+        return each && each->playerId() == userId;
+    });
+    return row == totalFriendsList.end() ? Ref<ChallengableFriends>() : *row;
 }
 
 void SocialManager::refreshLists() {
@@ -218,11 +268,15 @@ void SocialManager::onReceivedGifts() {
 }
 
 void SocialManager::fillRequestsAndGifts() {
-    clearList(inboxRows);
-    for (const SocialData& request : social().requestedFrList) {
-        inboxRows.push_back(makeRow<InboxFriends>(inboxRowPrefab, inboxContent));
-        inboxRows.back()->initUnApprovedPlayerData(request);
-    }
+    std::vector<Ref<InboxFriends>> rows;
+    const auto rowOf = [&](const SocialData& entry, bool request) {
+        rows.push_back(keptRow(
+            inboxRows, [&](const InboxFriends& shown) { return sameInboxEntry(shown, entry, request); }, inboxRowPrefab,
+            inboxContent, int(rows.size())));
+        return rows.back();
+    };
+    for (const SocialData& request : social().requestedFrList)
+        rowOf(request, true)->initUnApprovedPlayerData(request);
     std::int64_t previousDay = 0;
     bool isDateInitable = true;
     for (const SocialData& gift : social().inboxGiftsList) {
@@ -230,11 +284,13 @@ void SocialManager::fillRequestsAndGifts() {
         if (previousDay != 0 && day != previousDay)
             isDateInitable = true;
         previousDay = day;
-        inboxRows.push_back(makeRow<InboxFriends>(inboxRowPrefab, inboxContent));
-        inboxRows.back()->initGiftBoxData(gift);
-        inboxRows.back()->setDate(isDateInitable);
+        const Ref<InboxFriends> row = rowOf(gift, false);
+        row->initGiftBoxData(gift);
+        row->setDate(isDateInitable);
         isDateInitable = false;
     }
+    clearList(inboxRows);
+    inboxRows = std::move(rows);
     updateInboxInfo();
 }
 
@@ -274,11 +330,11 @@ Task SocialManager::search() {
     if (!id)
         co_return;
     searchBtn->get<Button>()->setInteractable(false);
+    // The search keeps its id to itself: the account that a social login found is another's, and what it deletes or
+    // adopts must stay that account.
     addableFriendID = *id;
-    GlobalInfo::foundUserId = *id;
     hasCalledFromSocial = true;
     showLoading(true);
-    // Only `addableFriendID` is this search's: the account chain's fields stay untouched.
     co_await social().callFoundProfileAPI(*id, {}, [this](const Json& reply) { OnProfileRecieved(reply); });
 }
 
@@ -324,17 +380,18 @@ void SocialManager::openVersionNotSamePopUp() {
 
 void SocialManager::sendGiftHandler(Ref<ChallengableFriends> row) {
     row->setGiftButtonInteraction(false);
-    startTask(afterTimeSendGiftHandler(row));
+    startTask(afterTimeSendGiftHandler(row->playerId()));
 }
 
 /// The wait counts from the server's clock: without it nothing opens, and the button waits for the next rebuild.
-Task SocialManager::afterTimeSendGiftHandler(Ref<ChallengableFriends> row) {
+Task SocialManager::afterTimeSendGiftHandler(int friendId) {
     const std::int64_t clock = TimerHelper::getTimeForSync();
     bool known = clock != -1;
     if (known)
         social().setCurrentServerTime(clock / 1000);
     else
         co_await social().callCurrentServerTime([&known](std::int64_t) { known = true; });
+    const Ref<ChallengableFriends> row = friendRow(friendId);
     if (!known || !row)
         co_return;
     SocialData last = row->friendData();
@@ -348,7 +405,7 @@ Task SocialManager::afterTimeSendGiftHandler(Ref<ChallengableFriends> row) {
                                            .playerImageValue = shown.playerimagevalue,
                                            .playerFrameValue = shown.playerFrame,
                                            .playerUrl = shown.playerUrl},
-                                          row);
+                                          shown);
     } else if (!popUpHandler->isGiftPopUpOpen()) {
         popUpHandler->startTask(popUpHandler->openGiftsPopUp(SocialNetworkHandler::getLanguage("WAIT_FOR"),
                                                              GetFormattedTime(remaining), true));
@@ -361,7 +418,7 @@ Task SocialManager::afterTimeSendGiftHandler(Ref<ChallengableFriends> row) {
 
 void SocialManager::openChallengePicker(Ref<ChallengableFriends> row) {
     playClick();
-    challengedRow = row;
+    challengedFriend = row->friendData();
     GlobalInfo::friendNotificationId = row->friendData().notificationId;
     social().setDataInDirectory(row->playerId(), 0, {}, row->friendData().notificationId);
     row->showChallengeSent();
@@ -371,9 +428,11 @@ void SocialManager::openChallengePicker(Ref<ChallengableFriends> row) {
 
 void SocialManager::sendChallenge(PlayType type) {
     playClick();
-    if (!challengedRow)
+    if (!challengedFriend)
         return;
-    ChallengeMode::challenge(challengedRow->friendData(), type);
+    ChallengeMode::challenge(*challengedFriend, type);
+    if (const Ref<ChallengableFriends> row = friendRow(challengedFriend->userId))
+        row->showChallengeSent();
     if (TaskDesigner::Instance)
         TaskDesigner::Instance->IncrementObjectiveCount(QUEST_ID::CHALLENGE_X_FRIEND_TO_CARROM_GAME, 1);
     // A choice is no back step: the row keeps its sent mark.
@@ -409,11 +468,28 @@ void SocialManager::onClickProfile(int userId) {
         return;
     EnumsAndVariables::IsProfileOpen = true;
     showLoading(true);
-    social().startTask(social().callFoundProfileAPI(
-        userId, whileAlive([this](const GetFriendProfile* profile) { onReceived(profile); })));
+    const int asked = ++profileAsked;
+    social().startTask(social().callFoundProfileAPI(userId, whileAlive([this, asked](const GetFriendProfile* profile) {
+                                                        if (asked == profileAsked)
+                                                            onReceived(profile);
+                                                    })));
+}
+
+bool SocialManager::isProfileLoading() const {
+    return profileAsked > profileAnswered;
+}
+
+void SocialManager::dropProfileWait() {
+    if (!isProfileLoading())
+        return;
+    // Its answer, whenever it comes, opens nothing.
+    profileAnswered = ++profileAsked;
+    EnumsAndVariables::IsProfileOpen = false;
+    showLoading(false);
 }
 
 void SocialManager::onReceived(const GetFriendProfile* profile) {
+    profileAnswered = profileAsked;
     showLoading(false);
     if (!profile || !node().isShown()) {
         EnumsAndVariables::IsProfileOpen = false;
@@ -475,6 +551,11 @@ void SocialManager::pushPopUp(POPUp_TYPE type, Ref<Node> popup) {
 }
 
 void SocialManager::onClickBackFromPopUp() {
+    if (isProfileLoading()) {
+        playClick();
+        dropProfileWait();
+        return;
+    }
     if (!isPopUpOpened)
         return;
     playClick();
@@ -487,7 +568,8 @@ void SocialManager::onClickBackFromPopUp() {
         break;
     default: break;
     }
-    if (EnumsAndVariables::IsProfileOpen) {
+    // A failed ask of a profile that was given up clears the flag while a later one shows: the popup itself tells.
+    if (EnumsAndVariables::IsProfileOpen || friendsProfileObj->isShowing()) {
         friendsProfileObj->onClickBackBtn();
         isPopUpOpened = !allPopupsStack.empty();
         return;
@@ -501,7 +583,7 @@ void SocialManager::onClickBackFromPopUp() {
 }
 
 void SocialManager::onBackKey() {
-    if (isPopUpOpened || EnumsAndVariables::IsProfileOpen)
+    if (isPopUpOpened || EnumsAndVariables::IsProfileOpen || isProfileLoading())
         onClickBackFromPopUp();
     else if (m_IsDeleteActive)
         onClickOfDeleteFriends();
@@ -524,6 +606,7 @@ void SocialManager::onClickBackBtn() {
 }
 
 void SocialManager::resetAllPopUps() {
+    dropProfileWait();
     if (EnumsAndVariables::IsProfileOpen)
         friendsProfileObj->onClickBackBtn();
     EnumsAndVariables::IsProfileOpen = false;

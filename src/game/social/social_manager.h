@@ -7,6 +7,7 @@
 #include "platform/json.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -31,6 +32,8 @@ public:
     static inline Signal<> OnModeUnSelected;
     /// After a gift's options or wait were shown, the gift button takes taps again.
     static constexpr float giftButtonRestSeconds = 2;
+    /// How often the friends tab asks again whether a player asked has accepted.
+    static constexpr float askedFriendsRefreshSeconds = 15;
 
     enum Tab { FRIENDS_TAB, INBOX_TAB, SEARCH_TAB };
 
@@ -63,7 +66,9 @@ public:
 
     void onPlayerListsUpdated();
     const std::vector<Ref<ChallengableFriends>>& friendRows() const { return totalFriendsList; }
-    /// Fills every row again from the lists.
+    /// The row that shows that friend now, if any.
+    Ref<ChallengableFriends> friendRow(int userId) const;
+    /// Fills every row again from the lists; a row whose entry is still listed stays, with what was begun on it.
     void refreshLists();
     void onReceivedGifts();
     /// The remaining wait before the next gift, as the wait's popup shows it.
@@ -76,6 +81,8 @@ public:
     void openChallengePicker(Ref<ChallengableFriends> row);
     void onClickProfile(int userId);
     void onReceived(const GetFriendProfile* profile);
+    /// A friend's profile was asked for and has not come: the back key gives up the wait.
+    bool isProfileLoading() const;
     /// The search's answer; none for a failed request.
     void OnProfileRecieved(const platform::Json& reply);
     void onClickOfDeleteFriends();
@@ -108,11 +115,13 @@ private:
     Task loadAPIData(bool fetch);
     Task openInbox();
     Task search();
-    Task afterTimeSendGiftHandler(Ref<ChallengableFriends> row);
+    Task watchAskedFriends();
+    Task afterTimeSendGiftHandler(int friendId);
     void sendChallenge(PlayType type);
     /// Runs on the lists' object, and so touches nothing of the screen but through `Instance`.
     void fillRequestsAndGifts();
     void resetAllPopUps();
+    void dropProfileWait();
     void setDeleteMode(bool on);
 
     std::array<Ref<Node>, 3> tabButtons, tabPanels;
@@ -129,10 +138,13 @@ private:
 
     std::vector<Ref<ChallengableFriends>> totalFriendsList;
     std::vector<Ref<InboxFriends>> inboxRows;
-    Ref<ChallengableFriends> challengedRow;
+    /// The friend whom the open picker challenges.
+    std::optional<SocialData> challengedFriend;
     SocialData foundPlayer;
     int currentTab = FRIENDS_TAB;
-    TaskHandle searchTask, loadTask, inboxTask;
+    TaskHandle searchTask, loadTask, inboxTask, askedTask;
+    /// The profile asks so far, and the last one answered or given up; only the latest ask's answer is shown.
+    int profileAsked = 0, profileAnswered = 0;
 };
 
 } // namespace game

@@ -27,8 +27,8 @@ void GiftPopUpData::describe(Fields& fields) {
     SCENE_HANDLER(onClickBackBtn);
 }
 
-void GiftPopUpData::setGIftOptionData(Ref<ChallengableFriends> row, const GiftOptionsData& data) {
-    row_ = row;
+void GiftPopUpData::setGIftOptionData(const SocialData& friendData, const GiftOptionsData& data) {
+    friend_ = friendData;
     playerNameTxt->setPlainText(data.playerName);
     const Picture avatar = PlayerProfileManager::instance->getAvatar(data.playerImageValue);
     playerPic->picture = avatar;
@@ -52,13 +52,12 @@ void GiftPopUpData::send(GIFT_ITEM_TYPE kind) {
     social.giftTotlAmount = amount;
     social.giftItemId = kind;
     PushHandler::Instance->giftType = kind;
-    if (row_) {
-        Ref<ChallengableFriends> row = row_;
-        social.startTask(social.callSendGiftAPI(row->friendData(), kind, amount, [row](bool sent) {
-            if (sent && row)
-                row->dimGiftButton(true);
-        }));
-    }
+    social.startTask(social.callSendGiftAPI(friend_, kind, amount, [friendId = friend_.userId](bool sent) {
+        if (!sent || !SocialManager::Instance)
+            return;
+        if (const Ref<ChallengableFriends> row = SocialManager::Instance->friendRow(friendId))
+            row->dimGiftButton(true);
+    }));
     if (SocialManager::Instance)
         SocialManager::Instance->onClickBackFromPopUp();
 }
@@ -120,9 +119,9 @@ Task SocialPopUpHandler::openGiftsPopUp(std::string msg, std::string _timer, boo
     isGiftPopUpOpen_ = false;
 }
 
-void SocialPopUpHandler::openGiftOptionPopUp(const GiftOptionsData& data, Ref<ChallengableFriends> row) {
+void SocialPopUpHandler::openGiftOptionPopUp(const GiftOptionsData& data, const SocialData& friendData) {
     giftOptions->node().setActive(true);
-    giftOptions->setGIftOptionData(row, data);
+    giftOptions->setGIftOptionData(friendData, data);
     Manager->pushPopUp(POPUp_TYPE::GIFT_OPTIONS, &giftOptions->node());
 }
 

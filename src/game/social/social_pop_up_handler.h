@@ -27,13 +27,14 @@ public:
     int coinGiftAmount = 0;
 
     void describe(Fields& fields) override;
-    void setGIftOptionData(Ref<ChallengableFriends> row, const GiftOptionsData& data);
+    /// Binds the options to the friend, whichever row shows him when a gift is chosen.
+    void setGIftOptionData(const SocialData& friendData, const GiftOptionsData& data);
 
 private:
     void send(GIFT_ITEM_TYPE kind);
     void onClickBackBtn();
 
-    Ref<ChallengableFriends> row_;
+    SocialData friend_;
     Ref<Label> playerNameTxt, diamondAmtTxt, coinAmtTxt;
     Ref<Image> playerPic, playerFrame;
     Ref<Button> diamondGiftButton, coinsGiftButton;
@@ -56,7 +57,7 @@ public:
     bool isLoading() const;
     /// The timed notice: `msg` alone, or for a gift's wait `msg` and `_timer` on two lines.
     Task openGiftsPopUp(std::string msg, std::string _timer, bool _isGiftTimer);
-    void openGiftOptionPopUp(const GiftOptionsData& data, Ref<ChallengableFriends> row);
+    void openGiftOptionPopUp(const GiftOptionsData& data, const SocialData& friendData);
     void openRemovePopUp(Ref<ChallengableFriends> row, std::function<void(bool)> callback);
     void openUpdateNotSamePopUp();
     void onClickCloseUpdatePopUP();

@@ -39,6 +39,11 @@ std::vector<Wiretap::Sent> Wiretap::sent(HTTP_STATE operation) const {
     return found;
 }
 
+void Wiretap::timeOutHeld() {
+    for (Completion& completion : std::exchange(held_, {}))
+        completion({.error = "timed out"});
+}
+
 void Wiretap::send(platform::WebRequest request, Completion completion) {
     sent_.push_back({request, decoded(request)});
     if (auto change = changes_.extract(request.url)) {
@@ -46,6 +51,10 @@ void Wiretap::send(platform::WebRequest request, Completion completion) {
             change(response);
             completion(std::move(response));
         };
+    }
+    if (holds_.erase(request.url)) {
+        held_.push_back(std::move(completion));
+        return;
     }
     if (drops_.erase(request.url))
         request.url = "https://127.0.0.1:1/";

@@ -29,6 +29,10 @@ public:
 
     /// The next request of that operation never reaches the backend.
     void drop(HTTP_STATE operation) { drops_.insert(urlOf(operation)); }
+    /// The next request of that operation is taken and never answered, as by a server that hangs.
+    void hold(HTTP_STATE operation) { holds_.insert(urlOf(operation)); }
+    /// The held requests time out at last.
+    void timeOutHeld();
     /// The next reply of that operation is changed on its way back: as it travels, or as JSON.
     void tamper(HTTP_STATE operation, std::function<void(platform::WebResponse&)> change);
     void rewrite(HTTP_STATE operation, std::function<void(Json&)> change);
@@ -48,7 +52,8 @@ private:
     Http& real_ = platform::http();
     platform::Provide<Http> inPlace_{*this};
     std::vector<Sent> sent_;
-    std::set<std::string> drops_;
+    std::set<std::string> drops_, holds_;
+    std::vector<Completion> held_;
     std::map<std::string, std::function<void(platform::WebResponse&)>> changes_;
 };
 

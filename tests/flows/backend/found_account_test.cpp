@@ -3,6 +3,8 @@
 #include "flows/backend/backend_flow.h"
 #include "game/core/loading_manager.h"
 #include "game/menus/facets/profile_panels.h"
+#include "game/menus/facets/social_panels.h"
+#include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
 #include "services/facebook_stand_in.h"
@@ -111,6 +113,19 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
     waitForControl("RestoreFoundProfile", 20);
     EXPECT_TRUE(shows("Account Found"));
 
+    // While the question waits, the player looks his own friend up: the answer is still about the account found.
+    Node& question = *MenuProfilePanels::instance->userExistPopup;
+    question.setActive(false);
+    MenuSocialPanels::instance->showSocialScreen();
+    SocialManager::Instance->open(SocialManager::SEARCH_TAB, false);
+    tap("FriendId");
+    type(std::to_string(ownFriend));
+    tap("Search");
+    ASSERT_TRUE(waitUntil([&] { return shows("Devika"); }, 10));
+    MenuSocialPanels::instance->closeSocialScreen();
+    question.setActive(true);
+    waitForControl("RestoreFoundProfile");
+
     if (GetParam() == Answer::Yes) {
         tap("RestoreFoundProfile");
         ASSERT_TRUE(waitUntil([&] { return userId() == account && !MenuProfilePanels::isProfileUpdate; }, 20));
@@ -131,6 +146,7 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
         drainQueue();
         EXPECT_EQ(userId(), self);
         EXPECT_FALSE(serverProfile(account).exists()) << "the found profile is deleted";
+        EXPECT_TRUE(serverProfile(ownFriend).exists()) << "and not the friend's";
         EXPECT_FALSE(MenuProfilePanels::instance->userExistPopup->isActive());
         EXPECT_FALSE(LoadingManager::instance->isShowing());
         app::enterMenu(*this);

@@ -8,6 +8,7 @@
 #include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
+#include "host/headless/headless_host.h"
 #include "platform/preferences.h"
 
 #include <numeric>
@@ -180,6 +181,117 @@ TEST_F(LeagueScreen, TheCoinsOfAMatchRankTheLeagueWhosePrizeIsOfferedAndPaidOnce
     wait(0.5f);
     EXPECT_FALSE(canTap("Claim")) << "after relaunching";
     EXPECT_EQ(economy().masterCoins(), coins);
+}
+
+/// A coin board's list as it shows, in order: the ranks of its rows, with 0 for a mark of left-out ranks; and the rank
+/// of the own row pinned below it, 0 when there is none.
+struct CoinList {
+    std::vector<int> ranks;
+    int pinned = 0;
+};
+
+CoinList shownCoinList(std::string_view page) {
+    CoinList list;
+    const Node& shown = *LeaderBoardDataManager::instance->node().find(page);
+    for (const Node* child : shown.find("Content")->children()) {
+        if (!child->isShown())
+            continue;
+        const Ref<PositionDataAssigner> row = child->get<PositionDataAssigner>();
+        list.ranks.push_back(row ? row->rank : 0);
+    }
+    if (const Node* mine = shown.find("Mine"); mine->isShown())
+        list.pinned = mine->get<PositionDataAssigner>()->rank;
+    return list;
+}
+
+std::vector<int> ranksFrom(int first, int last) {
+    std::vector<int> ranks(static_cast<std::size_t>(last - first + 1));
+    std::iota(ranks.begin(), ranks.end(), first);
+    return ranks;
+}
+
+TEST_F(LeagueScreen, ACoinBoardMarksTheRanksThatItLeavesOut) {
+    openWith([](Json&) {});
+    // A new player behind the world's 40 regulars: the top 30, a mark, the five just above him, then his own row.
+    tap("WorldTab");
+    drainQueue();
+    wait(0.5f);
+    std::vector<int> expected = ranksFrom(1, 30);
+    expected.push_back(0);
+    std::ranges::copy(ranksFrom(36, 40), std::back_inserter(expected));
+    CoinList world = shownCoinList("WorldPage");
+    EXPECT_EQ(world.ranks, expected);
+    EXPECT_EQ(world.pinned, 41);
+
+    // Today's 30 regulars and the player leave nothing out, nor does the player's row pinned from among them; nor
+    // does the world list shown again, now shorter.
+    tap("TodayTab");
+    drainQueue();
+    wait(0.5f);
+    EXPECT_EQ(shownCoinList("TodayPage").ranks, ranksFrom(1, 30));
+    EXPECT_EQ(shownCoinList("TodayPage").pinned, 31);
+    tap("WorldTab");
+    drainQueue();
+    // The boards share one script, so the next of their replies is today's.
+    wire->rewrite(UPDATE_TODAY_LEADERBOARD, [own = userId()](Json& reply) {
+        Json rows = Json::array();
+        for (const Json& row : reply["top"].items()) {
+            Json moved = row;
+            if (row["rank"].asInt() == 10)
+                moved.set("userId", own);
+            rows.push(moved);
+        }
+        reply.set("top", rows).set("mine", rows.items()[9]);
+    });
+    tap("TodayTab");
+    drainQueue();
+    wait(0.5f);
+    std::vector<int> aroundTheOwn = ranksFrom(1, 9);
+    std::ranges::copy(ranksFrom(11, 30), std::back_inserter(aroundTheOwn));
+    EXPECT_EQ(shownCoinList("TodayPage").ranks, aroundTheOwn);
+    EXPECT_EQ(shownCoinList("TodayPage").pinned, 10);
+    wire->rewrite(UPDATE_WORLD_LEADERBOARD, [](Json& reply) { reply.set("higher", Json::array()); });
+    tap("WorldTab");
+    drainQueue();
+    wait(0.5f);
+    world = shownCoinList("WorldPage");
+    EXPECT_EQ(world.ranks, ranksFrom(1, 30));
+    EXPECT_EQ(world.pinned, 41);
+}
+
+TEST_F(LeagueScreen, ACoinRowWithNoVisibleNameShowsThePlayersId) {
+    openWith([](Json&) {});
+    wire->rewrite(UPDATE_WORLD_LEADERBOARD, [](Json& reply) {
+        Json rows = Json::array();
+        for (const Json& row : reply["top"].items()) {
+            Json blank = row;
+            if (row["rank"].asInt() == 2)
+                blank.set("playerName", "\u3164\u200E \u200B").set("userId", 4242);
+            rows.push(blank);
+        }
+        reply.set("top", rows);
+    });
+    tap("WorldTab");
+    drainQueue();
+    wait(0.5f);
+    const Node& second = *LeaderBoardDataManager::instance->node().find("WorldPage/Content")->children()[1];
+    EXPECT_EQ(second.get<PositionDataAssigner>()->rank, 2);
+    EXPECT_EQ(second.find("Name")->get<Label>()->text(), "4242");
+}
+
+TEST_F(LeagueScreen, ALeagueThatEndsOnScreenIsFetchedAgainOnce) {
+    openWith([](Json&) {});
+    const std::size_t asked = wire->sent(GET_LEAGUE_LEADERBOARD_FOR_LB).size();
+    const std::int64_t left = *leagues().millisecondsLeft();
+    backend().endLeagues();
+    host().clock().advance(double(left) / 1000 + 1);
+    wait(1);
+    EXPECT_EQ(wire->sent(GET_LEAGUE_LEADERBOARD_FOR_LB).size(), asked + 1);
+    drainQueue();
+    wait(0.5f);
+    EXPECT_TRUE(canTap("Claim")) << "the ended league's result, in place of its countdown";
+    wait(2);
+    EXPECT_EQ(wire->sent(GET_LEAGUE_LEADERBOARD_FOR_LB).size(), asked + 1);
 }
 
 TEST_F(LeagueScreen, HostileRowsShowTheGenericPictureAndNoEmblemAndFetchNothing) {
@@ -356,6 +468,18 @@ TEST_F(NewPosition, ASecondReplyShowsTheTableOnceWhetherThePopupWasClosedOrOpen)
     EXPECT_EQ(
         std::ranges::count_if(table().children(), [](const Node* child) { return child->name == "PromotionLabel"; }),
         2);
+}
+
+TEST_F(NewPosition, ALeagueThatEndsUnderThePopupIsFetchedAgainOnce) {
+    arrive();
+    ASSERT_TRUE(findNode("NewPosition")->isShown());
+    const std::size_t asked = wire->sent(GET_LEAGUE_LEADERBOARD).size();
+    host().clock().advance(double(*LeagueDataHandler::instance->millisecondsLeft()) / 1000 + 1);
+    wait(1);
+    EXPECT_EQ(wire->sent(GET_LEAGUE_LEADERBOARD).size(), asked + 1);
+    drainQueue();
+    wait(2);
+    EXPECT_EQ(wire->sent(GET_LEAGUE_LEADERBOARD).size(), asked + 1);
 }
 
 TEST_F(NewPosition, AReplyWithoutTheOwnRowShowsTheTableAndRaisesNothing) {

@@ -116,6 +116,44 @@ TEST_F(OpenLists, AFriendWhoAcceptedAndSendsAGiftIsAFriendOnTheList) {
     EXPECT_TRUE(canTap("Gift"));
 }
 
+TEST_F(WithSecondPlayer, ATickThatTheBackendDidNotTakeSaysSoAndTheInboxKeepsTheEntry) {
+    // Asha asks to be a friend; Bala, a friend, challenges.
+    askBackend(ADD_CUSTOM_FRIENDS, {{"userId", sender}, {"friendId", userId()}});
+    const int challenger =
+        askBackend(WELCOME_API, {{"userId", -1},
+                                 {"data", Json::object({{"playerName", "Bala"}})}})["Data"]["Profile"]["Data"]["userId"]
+            .asInt();
+    askBackend(ADD_CUSTOM_FRIENDS, {{"userId", challenger}, {"friendId", userId()}});
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", userId()}, {"friendId", challenger}});
+    askBackend(SEND_GIFT, {{"userId", challenger},
+                           {"toUserId", Json::array({userId()})},
+                           {"giftId", 3},
+                           {"giftOtherInformation", Json::object({{"playerName", "Bala"}, {"challengeState", 1}})}});
+    auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
+    const struct {
+        int from;
+        const char* pushType;
+        const char* tick;
+    } answers[] = {{sender, "2", "PushAccept"}, {challenger, "3", "ChallengeAccept"}};
+    for (const auto& [from, pushType, tick] : answers) {
+        SCOPED_TRACE(tick);
+        service.deliver({{"senderId", std::to_string(from)}, {"senderName", "Someone"}, {"pushType", pushType}});
+        ASSERT_TRUE(waitUntil([&] { return canTap(tick); }, 5));
+        drainQueue();
+        setNetwork(false);
+        tap(tick);
+        EXPECT_TRUE(waitUntil([&] { return shows("Network Error"); }, 5));
+        setNetwork(true);
+        wait(4); // the notice goes by itself
+    }
+    tap("PlayFriends");
+    waitForControl("Inbox");
+    tap("Inbox");
+    wait(2);
+    EXPECT_TRUE(shows("Wants to add you.")) << "the request waits to be answered again";
+    EXPECT_TRUE(shows("Has challenged you.")) << "and so does the challenge";
+}
+
 TEST_F(Push, ASearchForNobodySaysSoAndOpensNoProfile) {
     startRegistered();
     app::openMenuView(*this, "SocialSearch");

@@ -1,6 +1,8 @@
 // The social screen against the local backend, with other players acting through the backend directly.
 #include "app/driver/menu_tour.h"
+#include "engine/ui/image.h"
 #include "flows/backend/backend_flow.h"
+#include "game/core/timer_helper.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/facets/social_panels.h"
@@ -55,6 +57,12 @@ protected:
             waitForControl("InboxTab");
             tap("InboxTab");
         }
+        wait(2);
+    }
+    void openFriends() {
+        tap("PlayFriends");
+        waitForControl("MyFriends");
+        tap("MyFriends");
         wait(2);
     }
     void search(int id) {
@@ -247,8 +255,13 @@ TEST_F(SocialScreen, TheInboxNamesEachDayOnceAndTheFriendsShowTheirRecord) {
     EXPECT_TRUE(showsSomewhere("-50")) << "winnings below nothing";
     EXPECT_FALSE(showsSomewhere("0/0")) << "no record without a game";
 
-    // Delete mode ends with a no, or with the back key, and sends nothing either way.
+    // Delete mode ends with a no, or with the back key, and sends nothing either way. Its button shows which it is.
+    const auto deleteIcon = [] {
+        return SocialManager::Instance->node().find("DeleteIcon")->get<engine::Image>()->picture.name;
+    };
+    EXPECT_EQ(deleteIcon(), "icon:delete");
     tap("DeleteFriends");
+    EXPECT_EQ(deleteIcon(), "icon:delete_forever");
     EXPECT_FALSE(canTap("Gift"));
     tap("Remove");
     EXPECT_TRUE(shows("Even"));
@@ -257,6 +270,7 @@ TEST_F(SocialScreen, TheInboxNamesEachDayOnceAndTheFriendsShowTheirRecord) {
     EXPECT_FALSE(canTap("Remove"));
     tap("DeleteFriends");
     back();
+    EXPECT_EQ(deleteIcon(), "icon:delete");
     EXPECT_TRUE(canTap("Gift"));
     EXPECT_TRUE(canTap("FriendsTab") || canTap("InboxTab")) << "the back key only ended delete mode";
     EXPECT_TRUE(wire->sent(UNFRIEND_CUSTOM_FRIENDS).empty());
@@ -299,6 +313,128 @@ TEST_F(SocialScreen, TheGiftsWaitReadsInTheLanguagesOrder) {
         EXPECT_FALSE(canTap("GiftCoins")) << "no gift during the wait";
         wait(7);
     }
+}
+
+TEST_F(SocialScreen, WhatIsBegunOnARowOutlivesARefreshOfTheLists) {
+    const int asha = newPlayer("Asha");
+    befriends(asha);
+    perform(GET_TIME_COUNTRY);
+    openFriends();
+    ASSERT_TRUE(canTap("Gift"));
+    // A push or a slow fetch refreshes the rows while something is open on one of them.
+    const auto refresh = [] { SocialManager::Instance->refreshLists(); };
+    const auto sentTo = [&](int giftId) {
+        return std::ranges::count_if(wire->sent(SEND_GIFT), [&](const Wiretap::Sent& sent) {
+            return sent.body["toUserId"][0].asInt() == asha && sent.body["giftId"].asInt() == giftId;
+        });
+    };
+
+    tap("Gift");
+    ASSERT_TRUE(waitUntil([&] { return canTap("GiftGems"); }, 5));
+    refresh();
+    wait(1);
+    tap("GiftGems");
+    wait(2);
+    EXPECT_EQ(sentTo(int(GIFT_ITEM_TYPE::DIAMONDS)), 1) << "the gift chosen goes to the friend it was opened for";
+    EXPECT_TRUE(shows("GIFT HAS BEEN SENT"));
+    wait(7);
+
+    tap("Challenge");
+    refresh();
+    wait(1);
+    tap("ChallengePool");
+    wait(2);
+    EXPECT_FALSE(canTap("ChallengePool")) << "the picker closes on its choice";
+    EXPECT_EQ(sentTo(int(GIFT_ITEM_TYPE::CHALLENGE)), 1);
+    EXPECT_TRUE(shows(StringConstants::text("Sent")));
+
+    // Pressed on the row before the inbox's fetch lands, released after it.
+    sendsMeCoins(asha, 300);
+    tap("InboxTab");
+    wait(2);
+    ASSERT_TRUE(canTap("Collect"));
+    const std::int64_t coins = economy().masterCoins();
+    press(positionOf("Collect"));
+    refresh();
+    wait(0.1f);
+    release();
+    wait(2);
+    EXPECT_EQ(economy().masterCoins(), coins + 300);
+}
+
+TEST_F(SocialScreen, AGiftButtonLeftWaitingByAFailedClockTakesTapsAgainWithARefresh) {
+    befriends(newPlayer("Asha"));
+    openFriends();
+    TimerHelper::timeReceivedFailed();
+    setNetwork(false);
+    tap("Gift");
+    wait(4);
+    EXPECT_FALSE(canTap("Gift")) << "no gift without the server's clock";
+    setNetwork(true);
+    SocialManager::Instance->refreshLists();
+    wait(1);
+    EXPECT_TRUE(canTap("Gift"));
+}
+
+TEST_F(SocialScreen, ACollectedGiftPaysItsOwnKind) {
+    const int chandra = newPlayer("Chandra");
+    befriends(chandra);
+    sendsMe(chandra, int(GIFT_ITEM_TYPE::DIAMONDS), Json::object({{"giftAmount", 20}, {"playerName", "Chandra"}}));
+    openInbox();
+    const std::int64_t coins = economy().masterCoins();
+    const std::int64_t gems = economy().masterDiamonds();
+    tap("Collect");
+    wait(2);
+    EXPECT_EQ(economy().masterDiamonds(), gems + 20);
+    EXPECT_EQ(economy().masterCoins(), coins);
+}
+
+TEST_F(SocialScreen, TheBackKeyGivesUpAProfileThatDoesNotCome) {
+    befriends(newPlayer("Asha"));
+    openFriends();
+    wire->hold(GET_FOUND_PROFILE);
+    tap("Profile");
+    wait(1);
+    ASSERT_TRUE(loading());
+    back();
+    EXPECT_FALSE(loading());
+    EXPECT_TRUE(canTap("InboxTab")) << "only the wait is closed";
+    tap("Profile");
+    wire->timeOutHeld();
+    EXPECT_TRUE(waitUntil([&] { return canTap("Close"); }, 5)) << "another tap opens it, once the first has ended";
+    EXPECT_FALSE(loading());
+    back();
+    EXPECT_FALSE(canTap("Close"));
+    EXPECT_TRUE(canTap("InboxTab"));
+}
+
+TEST_F(SocialScreen, ARequestSentSaysSoClearOfTheWayBackAndItsRowFollowsTheAnswer) {
+    const int asha = newPlayer("Asha");
+    openFriends();
+    tap("SearchTab");
+    search(asha);
+    tap("AddFriend");
+    ASSERT_TRUE(waitUntil([&] { return shows("Friend request has been sent"); }, 5));
+    wait(1);
+    const auto span = [](std::string_view name) {
+        const engine::Node& node = *SocialManager::Instance->node().find(name);
+        return std::pair(node.toWorld(engine::Vec3(node.rect().min, 0)).y,
+                         node.toWorld(engine::Vec3(node.rect().max, 0)).y);
+    };
+    const auto [noticeLow, noticeHigh] = span("Notice");
+    const auto [headerLow, headerHigh] = span("Header");
+    EXPECT_TRUE(noticeHigh < headerLow || noticeLow > headerHigh)
+        << "the notice leaves the way back and the title free";
+    EXPECT_TRUE(canTap("SocialBack"));
+    wait(6);
+    back();
+    ASSERT_TRUE(shows("Friend request has been sent")) << "on the row of the player asked";
+    EXPECT_FALSE(canTap("Gift"));
+
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", asha}, {"friendId", userId()}});
+    EXPECT_TRUE(waitUntil([&] { return canTap("Gift"); }, 30))
+        << "no message says so: the open tab asks again, within half a minute";
+    EXPECT_FALSE(shows("Friend request has been sent"));
 }
 
 } // namespace

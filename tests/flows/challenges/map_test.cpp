@@ -4,6 +4,7 @@
 #include "game/core/economy_manager.h"
 #include "game/events/challenge_map/challenge_ui_handler.h"
 #include "game/menus/facets/navigation.h"
+#include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 
 // The map as a new player meets it, and what the device keeps of a level's result.
@@ -114,6 +115,36 @@ TEST_F(ChallengeMap, StoredStarCountsAreReadAsZeroToThree) {
     tap("Challenge");
     wait(2);
     EXPECT_EQ(MenuNavigation::instance->currentState, GameState::challengePanel);
+}
+
+// The season's points of a won level fly onto the home card, where a player sees them arrive: not over the map that
+// the result's map button opens, but when he is next home.
+TEST_F(ChallengeMap, ALevelsSeasonPointsFlyOnlyOntoTheHomeCard) {
+    launch({.offline = true});
+    app::enterMenu(*this);
+    EconomyManager::instance->setMasterXpLevel(3);
+    SeasonHandler::setSeasonEnable(true);
+    const int points = SeasonHandler::instance->challengeRewardPoint;
+    const auto flies = [&, flown = fmt::format("+{}", points)] { return std::ranges::count(texts(), flown) > 0; };
+    startLevel(0);
+    winLevel();
+    finishResult();
+    ASSERT_EQ(platform::preferences().getInt("AddSeasonPoint"), 1);
+    tap("Home");
+    waitForScene("MainMenu");
+    waitForControl("Level1");
+    for (int second = 0; second < 4; ++second) {
+        wait(1);
+        EXPECT_FALSE(flies()) << "at second " << second << " on the map";
+    }
+    EXPECT_EQ(platform::preferences().getInt("AddSeasonPoint"), 1) << "the points wait for the home card";
+
+    back();
+    waitForControl("PlayOnline");
+    EXPECT_TRUE(waitUntil(flies, 3));
+    wait(4);
+    EXPECT_EQ(platform::preferences().getInt("AddSeasonPoint"), 0);
+    EXPECT_EQ(SeasonHandler::SeasonPoints, 0) << "and are shown once";
 }
 
 } // namespace

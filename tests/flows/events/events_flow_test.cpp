@@ -213,9 +213,14 @@ TEST_F(EventFlows, TheRotatingBoardFailsOnTheSecondDryShotAndPaysItsScoreOnce) {
     waitForControl("GiveUp");
     EXPECT_FALSE(engine::findNode("RocketContinue/ForGems")->get<engine::Button>()->isInteractable())
         << "25 gems are not more than 25";
+    // A round of points has no level to fail: it is over, and what it collected is paid.
+    EXPECT_TRUE(shows("ROUND OVER"));
+    EXPECT_FALSE(shows("LEVEL FAILED"));
     tap("GiveUp");
     wait(2);
     EXPECT_TRUE(canTap("EventContinue"));
+    EXPECT_TRUE(shows("WELL PLAYED!"));
+    EXPECT_FALSE(shows("LEVEL FAILED"));
     EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
     wait(5);
     EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
@@ -267,6 +272,7 @@ TEST_F(EventFlows, TheViewsTakeTheEventCameraAndFillTheirBarsOverTime) {
     views.openEventHalfFailedPopUp();
     waitForControl("GiveUp");
     EXPECT_TRUE(eventCameraIsOn());
+    EXPECT_TRUE(shows("LEVEL FAILED")) << "a challenge level fails";
     engine::Slider& offer = *views.eventLevelFailedPopup->diyaEventCloselyFailedViews->progressSlider;
     EXPECT_EQ(offer.value(), 0) << "the bar waits before it fills";
     wait(0.9f);
@@ -422,12 +428,26 @@ TEST_F(EventLeaderboard, AskOnlyForTheEventsWithABoardAndShowWhatComes) {
     UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(1, false);
     wait(0.2f);
     EXPECT_FALSE(UIEventLeaderboardPopup::Instance->worldminePlyerData->node().isActive());
-    const auto prize = [](int row) {
-        return engine::findNode(fmt::format("Rank{}/Prize/Value", row))->get<engine::Label>()->text();
+    const auto prize = [](std::string_view row) {
+        return engine::findNode(fmt::format("{}/Prize/Value", row))->get<engine::Label>()->text();
     };
-    EXPECT_EQ(prize(0), "15");
-    EXPECT_EQ(prize(1), "2500");
-    EXPECT_EQ(prize(2), "") << "rank 101 wins nothing";
+    EXPECT_EQ(prize("Rank0"), "15");
+    EXPECT_EQ(prize("Rank1"), "2500");
+    EXPECT_EQ(prize("Rank2"), "") << "rank 101 wins nothing";
+    EXPECT_TRUE(isUp("Rank1/Prize/Icon"));
+    EXPECT_FALSE(isUp("Rank2/Prize/Icon"));
+
+    // The player's own row past the prizes, in a row that showed a prize before.
+    rows[0].rank = 150;
+    rows[0].isMine = true;
+    HttpRequest::worldEventLeaderBoardData = rows;
+    UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(1, false);
+    wait(0.2f);
+    for (const char* row : {"Rank0", "EventLeaderboard/Mine"}) {
+        EXPECT_EQ(prize(row), "") << row;
+        EXPECT_FALSE(isUp(fmt::format("{}/Prize/Icon", row))) << row;
+    }
+    EXPECT_TRUE(isUp("EventLeaderboard/Mine"));
 
     // A full board: all of its 100 ranks are rows of the list, the coin prizes of 51 to 100 among them.
     rows.assign(101, {});
@@ -439,7 +459,8 @@ TEST_F(EventLeaderboard, AskOnlyForTheEventsWithABoardAndShowWhatComes) {
     EXPECT_EQ(UIEventLeaderboardPopup::Instance->worldPlayerData.size(), 100u);
     ASSERT_TRUE(isUp("Rank99"));
     EXPECT_EQ(engine::findNode("Rank99/Rank")->get<engine::Label>()->text(), "100");
-    EXPECT_EQ(prize(99), "2500");
+    EXPECT_EQ(prize("Rank99"), "2500");
+    EXPECT_TRUE(isUp("Rank0/Prize/Icon"));
     EXPECT_FALSE(engine::findNode("Rank100"));
 }
 

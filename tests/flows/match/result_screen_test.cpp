@@ -79,6 +79,7 @@ TEST_F(ResultScreen, ShowsEachSeatOfOneDeviceInTheFrameAndColoursThatTheMatchDid
 TEST_F(ResultScreen, ADoublePrizeIsOfferedOnceADayInTheTwoLowestArenas) {
     launchToMenu();
     GlobalInfo::isOnlineGame = true;
+    GlobalInfo::inst->setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
     GlobalInfo::inst->selectedPrizeValue = 500;
     PhotonLauncher::gameArena = 2;
     EXPECT_EQ(game::match::doublePrizeOnOffer(), std::nullopt);
@@ -93,6 +94,13 @@ TEST_F(ResultScreen, ADoublePrizeIsOfferedOnceADayInTheTwoLowestArenas) {
     platform::preferences().setInt("isExtraRewardCollected", 1);
     platform::preferences().setInt("extraRewardInPercentanage", 20);
     EXPECT_EQ(game::match::doublePrizeOnOffer(), 600);
+
+    // The online event pays no prize, so there is none to double; nor is a prize of nothing doubled.
+    GlobalInfo::inst->setGameMode(MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER);
+    EXPECT_EQ(game::match::doublePrizeOnOffer(), std::nullopt);
+    GlobalInfo::inst->setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
+    GlobalInfo::inst->selectedPrizeValue = 0;
+    EXPECT_EQ(game::match::doublePrizeOnOffer(), std::nullopt);
 }
 
 TEST_F(ResultScreen, OnlyLeadsHomeAfterTheFirstMatchThatFollowsTheTutorial) {

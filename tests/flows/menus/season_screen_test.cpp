@@ -1,7 +1,9 @@
 #include "app/driver/commands.h"
+#include "engine/ui/label.h"
 #include "flows/menus/menu_test.h"
 #include "game/core/save_load.h"
 #include "game/items/booster_handler.h"
+#include "game/localisation/localise.h"
 #include "game/menus/facets/season_panels.h"
 #include "game/menus/sale_booster_handler.h"
 #include "game/progression/achievements/data_handler.h"
@@ -128,6 +130,21 @@ TEST_F(SeasonScreen, TheGoldNameOfTheVideoTrackShowsOnTheOwnPanelOfAMatch) {
     waitForScene("NewGame");
     wait(3);
     EXPECT_TRUE(isUpNode("Cards/LeftCard/Name/Gold"));
+}
+
+TEST_F(SeasonScreen, ARewardReadsInThePlayersLanguageAndAnItemByItsPictureAlone) {
+    launchInSeason();
+    Localise::selectLanguage("Hindi");
+    MenuSeasonPanels::instance->Active_SeasonPanel();
+    wait(1.5f);
+    const auto value = [](std::string_view reward) {
+        return engine::findNode(fmt::format("Season/{}/Value", reward))->get<engine::Label>()->text();
+    };
+    // The gold name shows the name as the player's own card does: a guest's in his language.
+    EXPECT_EQ(value("Video1"), "मेहमान");
+    ASSERT_EQ(pass().seasonStages[1].video.type, SeasonRewardType::StrikerSkin);
+    EXPECT_EQ(value("Video2"), "");
+    EXPECT_EQ(value("Free1"), std::to_string(pass().seasonStages[0].free.value));
 }
 
 TEST_F(SeasonScreen, TheHomeCardPassesTheBoosterSaleOn) {

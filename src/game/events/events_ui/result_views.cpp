@@ -1,5 +1,6 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -27,17 +28,30 @@ SCENE_COMPONENT(EventPauseView);
 
 using Text = StringConstants;
 
-/// The online event's block in the match's own result: the tokens won or lost in place of the prize.
+/// The online event's block in the match's own result: the tokens won or lost in place of the prize. As on a level's
+/// result, its home button leads home and its back button back to the event.
 class EventMultiplayerResult : public Component {
 public:
     void describe(Fields& fields) override {
         SCENE_FIELDS(titleLabel, NonEventData, NonEventButtonData, lobbyImage, EventData, Won, Loose, EventImage,
-                     winTitleText, looseTitleText, winText, looseText);
+                     winTitleText, looseTitleText, winText, looseText, homeButton);
     }
 
 private:
+    static bool isOnlineEvent() {
+        return EventConstants::IS_EVENT_MODE_ON && EventConstants::IS_EVENT_MULTIPLAYER_MODE;
+    }
+
+    void onCreate() override { homeButton->onClick.connect(*this, &EventMultiplayerResult::onClickHomeButton); }
+
+    /// Beside the match's own handler, which leaves for the menu.
+    void onClickHomeButton() {
+        if (isOnlineEvent())
+            EventConstants::IS_EVENT_HOME_KEY_PRESSED = true;
+    }
+
     void onEnable() override {
-        const bool isOnlineEvent = EventConstants::IS_EVENT_MODE_ON && EventConstants::IS_EVENT_MULTIPLAYER_MODE;
+        const bool isOnlineEvent = EventMultiplayerResult::isOnlineEvent();
         EventData->setActive(isOnlineEvent);
         if (!isOnlineEvent)
             return;
@@ -59,6 +73,7 @@ private:
     Ref<Node> titleLabel, NonEventData, NonEventButtonData, lobbyImage, EventData, Won, Loose;
     Ref<Image> EventImage;
     Ref<Label> winTitleText, looseTitleText, winText, looseText;
+    Ref<Button> homeButton;
 };
 
 SCENE_COMPONENT(EventMultiplayerResult);

@@ -102,12 +102,12 @@ void UIEventLeaderboardItem::AssignData(const EventLeaderBoardPlayerData& row, b
     if (eventIndex != 1 && eventIndex != 2)
         return;
     eventImage->picture = entryOrFirst(eventSprite, eventIndex - 1);
-    Reward_Image->picture = entryOrFirst(rewardSprite, 0);
-    if (const auto prize = prizeOf(eventIndex, row.rank)) {
-        gems_CoinValueText->setText(*prize);
-        if (row.rank > firstPrizeRanks)
-            Reward_Image->picture = entryOrLast(rewardSprite, 1);
-    }
+    // A rank past the prizes wins nothing, and shows neither an amount nor its icon.
+    const std::optional<const char*> prize = prizeOf(eventIndex, row.rank);
+    Reward_Image->node().setActive(prize.has_value());
+    gems_CoinValueText->setText(prize.value_or(""));
+    Reward_Image->picture =
+        prize && row.rank > firstPrizeRanks ? entryOrLast(rewardSprite, 1) : entryOrFirst(rewardSprite, 0);
 }
 
 void UIEventLeaderboardItem::GetFBPicture(std::string picUrl) {

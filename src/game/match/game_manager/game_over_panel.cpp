@@ -97,7 +97,8 @@ Task GameManager::OpenGameOverPanel(bool won) {
     if (EconomyManager::instance->levelUpgrade)
         Active_LevelUPPanel();
     totalWinScoreLabel->setActive(false);
-    MovingInfoObject->setActive(true);
+    // An event pays in its own way, in its own block: an empty box of XP and coins would lie under it.
+    MovingInfoObject->setActive(match::stakes().has_value());
     showResultButtons();
 }
 
@@ -138,11 +139,13 @@ void GameManager::crownWinners() {
     }
 }
 
-/// After the first match that follows the tutorial, the only way on is home.
+/// After the first match that follows the tutorial, the only way on is home. The online event's block has taken the
+/// rematch's place: its match is played again from the event's panel, for a ticket.
 void GameManager::showResultButtons() {
     const bool followsTutorial = std::exchange(GlobalInfo::inst->isFtueCompleted, false);
+    const bool isOnlineEvent = EventConstants::IS_EVENT_MODE_ON && EventConstants::IS_EVENT_MULTIPLAYER_MODE;
     rematchButton->setActive(!rules::hasOneSeat(match::mode()) && SaveLoad::savedGames.isFtueComplete &&
-                             !followsTutorial);
+                             !followsTutorial && !isOnlineEvent);
     bottombackButton->setActive(!followsTutorial);
     bottomHomeButton->setActive(true);
     homeButtonMarker->setActive(followsTutorial);

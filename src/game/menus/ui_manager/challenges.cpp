@@ -41,13 +41,13 @@ void UIManager::openChallengeFromUI() {
         SelectChallenge(std::min(played + 1, lastLevel));
 }
 
+/// The way home from an event's match or search. It leaves none of the event's flags behind, whatever opens next, so
+/// that the next match, an event's or not, starts from none; the event's play panel readies its own again.
 void UIManager::setEventMode(bool launch) {
-    EventConstants::IS_EVENT_MULTIPLAYER_MODE = false;
-    EventConstants::IS_EVENT_MULTIPLAYER_MODE_WON = false;
+    const bool home = EventConstants::IS_EVENT_HOME_KEY_PRESSED;
+    EventConstants::ResetBooleans();
     goTo(GameState::mainMenuPanel, {.bottomBar = true, .topBar = TOP_BAR_HOME, .showAd = false});
-    if (EventConstants::IS_EVENT_HOME_KEY_PRESSED) {
-        EventConstants::ResetBooleans();
-    } else if (launch) {
+    if (launch && !home) {
         EventHandler::Instance->HandleEventMainMenuPopup(true);
         EventHandler::Instance->HandleEventLevelPanelPopup(true, EventHandler::Instance->currentSelectedEventIndex);
     }

@@ -122,9 +122,16 @@ void UIManager::greetOnMainMenu(bool showAd) {
     if (!isIntroductionOver())
         return;
     if (SeasonHandler::IsSeasonEnable && preferences().getInt("AddSeasonPoint") == 1)
-        callAfter(1, [this] { CallSeasonSliderAnimation(); });
+        callAfter(1, [this] { flySeasonPointsHome(); });
     SeasonPopupOpen(true);
     OpenDiwaliPopupPanel();
+}
+
+/// The points fly to the home card, to show them arriving there. A player who has gone on, as from a level's result to
+/// the challenge map, sees them at his next coming home.
+void UIManager::flySeasonPointsHome() {
+    if (currentState == mainMenuPanel && preferences().getInt("AddSeasonPoint") == 1)
+        CallSeasonSliderAnimation();
 }
 
 void UIManager::offerEvents() {

@@ -245,6 +245,11 @@ Task UIManager::startAdsLocadingTimer() {
 }
 
 void UIManager::DirectMoveOnBackKey() {
+    // An event's match goes back to the event, whatever board and seats it borrowed.
+    if (EventConstants::IS_EVENT_MODE_ON) {
+        setEventMode(true);
+        return;
+    }
     const MatchMode mode = setUp().gameMode;
     gamePlayerMode = mode == MatchMode::FOUR_PLAYER_WITH_AI || mode == MatchMode::FOUR_PLAYER_WITH_ONLINE ? 1 : 0;
     if (isAgainstComputer(mode))
@@ -257,8 +262,6 @@ void UIManager::DirectMoveOnBackKey() {
 
     if (selectedGameMode == GameMode::playWithFriends)
         Button_PlayWithFriend();
-    else if (selectedGameMode == GameMode::playOnline && isOnlineEvent())
-        setEventMode(true);
     else
         openVenueChoice();
 }

@@ -33,7 +33,7 @@ LeagueDataHandler& leagues() {
 
 void LeaderBoardDataManager::describe(Fields& fields) {
     SCENE_FIELDS(LeaderBoardPanel, mainButton, errorText, errorMessage, lists, loadingPanel, mainPanel, prevLeague,
-                 currLeague, parent, positionDataPrefab, promotionPrefab, prevLeagueCoinRewardImage,
+                 currLeague, parent, positionDataPrefab, promotionPrefab, gapPrefab, prevLeagueCoinRewardImage,
                  prevLeagueGemsRewardImage, claimButton, OkButton, prevLeagueSymbolArray, currLeagueSymbolArray,
                  titleTimerText, prevLeagueLevelText, prevLeagueRankText, prevLeagueRewardText, currLeagueLevelText,
                  currLeagueTimerText, mineRows);
@@ -88,9 +88,12 @@ void LeaderBoardDataManager::reset() {
     HttpRequest::todayLeaderBoardData.clear();
     HttpRequest::worldLeaderBoardData.clear();
     HttpRequest::countryLeaderBoardData.clear();
-    for (Tab tab : {Today, World})
+    for (Tab tab : {Today, World}) {
         for (const Ref<PositionDataAssigner>& row : rowsOf(tab))
             row->node().setActive(false);
+        for (const Ref<Node>& gap : gapsOf(tab))
+            gap->setActive(false);
+    }
     for (const Ref<PositionDataAssigner>& mine : mineRows)
         mine->node().setActive(false);
 }
@@ -138,15 +141,30 @@ void LeaderBoardDataManager::AssignCoinBoard(Tab tab) {
         row.node().setActive(true);
         row.AssignData();
     };
-    std::size_t used = 0;
+    // Rows and gap marks take the first places of the list, in order; the unused ones stay hidden after them.
+    std::vector<Ref<Node>>& gaps = gapsOf(tab);
+    std::size_t used = 0, gapsUsed = 0;
+    int place = 0, lastRank = 0;
     for (const LeaderBoardPlayerData& data : list) {
         if (used == rowsPerList)
             break;
+        // The own row pinned below leaves no ranks out: it shows them.
+        const bool ranksLeftOut = lastRank > 0 && data.rank > lastRank + 1;
+        lastRank = data.rank;
         if (pinned && data.isMine)
             continue;
+        if (ranksLeftOut) {
+            if (gaps.size() == gapsUsed)
+                gaps.push_back(&gapPrefab->instantiate(content.get()));
+            Node& gap = *gaps[gapsUsed++];
+            gap.setActive(true);
+            gap.setSiblingIndex(place++);
+        }
         if (rows.size() == used)
             rows.push_back(positionDataPrefab->instantiate(content.get()).get<PositionDataAssigner>());
-        show(*rows[used++], data, data.isMine);
+        PositionDataAssigner& row = *rows[used++];
+        show(row, data, data.isMine);
+        row.node().setSiblingIndex(place++);
     }
     const Ref<PositionDataAssigner>& mine = mineRows[static_cast<std::size_t>(tab)];
     mine->node().setActive(pinned);

@@ -44,11 +44,13 @@ private:
     void Button_ViewAllLeague();
     void ChangeUpperPanel();
     std::vector<Ref<PositionDataAssigner>>& rowsOf(Tab tab);
+    /// The marks of the ranks that a coin board leaves out between two of its rows, by tab.
+    std::vector<Ref<Node>>& gapsOf(Tab tab) { return tab == Today ? todayGaps : worldGaps; }
 
     std::vector<Ref<Node>> LeaderBoardPanel, mainButton, errorText, lists;
     /// The texts of the error blocks, by tab.
     std::vector<Ref<Label>> errorMessage;
-    Ref<Node> loadingPanel, mainPanel, prevLeague, currLeague, parent, positionDataPrefab, promotionPrefab;
+    Ref<Node> loadingPanel, mainPanel, prevLeague, currLeague, parent, positionDataPrefab, promotionPrefab, gapPrefab;
     Ref<Node> prevLeagueCoinRewardImage, prevLeagueGemsRewardImage, claimButton, OkButton;
     std::vector<Ref<Node>> prevLeagueSymbolArray, currLeagueSymbolArray;
     Ref<Label> titleTimerText, prevLeagueLevelText, prevLeagueRankText, prevLeagueRewardText, currLeagueLevelText,
@@ -57,6 +59,7 @@ private:
     std::vector<Ref<PositionDataAssigner>> mineRows;
 
     std::vector<Ref<PositionDataAssigner>> todayRows, worldRows, leagueRows;
+    std::vector<Ref<Node>> todayGaps, worldGaps;
     bool isTimerRun = false;
     /// The league end that the countdown has asked the backend about: each end is asked once.
     std::optional<std::int64_t> refetchedEnd;
