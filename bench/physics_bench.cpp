@@ -76,8 +76,9 @@ void sendBreak(benchmark::State& state, bool rounded) {
     }
 }
 
-/// The same shot stepped to rest, to the same bits, with nothing written down: what the recording costs is the
-/// difference from `preSimulateBreak`.
+/// The same shot stepped to rest live, to the same bits, with nothing written down. A live step first checks the
+/// discs' neighbourhoods, which the game may have changed, so it costs a little more than the pre-simulation, which
+/// checks them once.
 void stepBreak(benchmark::State& state, bool rounded) {
     Break shot(rounded);
     shot.record();

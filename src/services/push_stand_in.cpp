@@ -32,12 +32,12 @@ PushStandIn::PushStandIn(const std::filesystem::path& dataFolder, platform::Buil
     token_ = pushTokenOf(key_);
 }
 
-void PushStandIn::start(std::function<void(std::string)> onToken, std::function<void(Message)> onMessage) {
+void PushStandIn::start(std::function<void(Registration)> onRegistered, std::function<void(Message)> onMessage) {
     if (!available)
         return;
     onMessage_ = std::move(onMessage);
     started_ = true;
-    answerLater([this, onToken = std::move(onToken)] { onToken(token_); });
+    answerLater([this, onRegistered = std::move(onRegistered)] { onRegistered({.token = token_, .key = key_}); });
 }
 
 void PushStandIn::deliver(Message message) {

@@ -16,8 +16,9 @@ namespace services {
 /// Stands in for the push service: the local backend keeps each player's messages in a mailbox, and this fetches those
 /// of its token every second. So two devices on one set of services reach each other, and nothing leaves them.
 ///
-/// The mailbox key is made once per data folder and never leaves this object but to fetch; the token that the game
-/// hands out is made from it (see mailbox_key.h).
+/// The mailbox key is made once per data folder, and a folder that has lost it makes a new one, with a new token. It
+/// goes only to the backend: to fetch, and, through the game, with the profile, so that the backend makes the token
+/// that it stores from it (see mailbox_key.h).
 class PushStandIn final : public platform::PushMessaging, public DelayedAnswers {
 public:
     PushStandIn(const std::filesystem::path& dataFolder, platform::BuildSettings settings, platform::Http& http);
@@ -29,7 +30,7 @@ public:
     static constexpr double pollSeconds = 1;
 
     bool isAvailable() const override { return available; }
-    void start(std::function<void(std::string)> onToken, std::function<void(Message)> onMessage) override;
+    void start(std::function<void(Registration)> onRegistered, std::function<void(Message)> onMessage) override;
     void poll() override;
 
     const std::string& token() const { return token_; }

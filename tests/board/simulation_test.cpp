@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "shot/sample_boards.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -56,6 +57,19 @@ TEST(Simulation, TheRecordsOfASweepOfBreaksKeepTheirPinnedHash) {
     EXPECT_EQ(platform::crc32(all), 0x3F378FACu);
 }
 
+// The same contract on random shots, which reach what the breaks do not: crowds, rims, pockets, both capture modes.
+TEST(Simulation, RandomShotsOfBothBoardsKeepTheirPinnedChecksums) {
+    constexpr int shotCount = 1000;
+    for (const auto& [shape, pinned] :
+         {std::pair{shots::BoardShape::Square, 0x164DA9E0u}, {shots::BoardShape::Circular, 0x139CED31u}}) {
+        platform::Random random(3);
+        std::string all;
+        for (int number = 0; number < shotCount; ++number)
+            all += fmt::format("{:08x}", shots::fingerprint(shots::randomShot(random, shape)).checksum);
+        EXPECT_EQ(platform::crc32(all), pinned) << "carrom-shot --random 1000 --seed 3 --board ...";
+    }
+}
+
 TEST(Simulation, OnlineRoundingSendsHalvesToTheEvenNeighbour) {
     const MotionRules online{.rounded = true};
     for (const auto& [value, rounded] : {std::pair{0.000015f, 0.00002f},
@@ -98,11 +112,37 @@ TEST(Simulation, OnlyTheDifficultModeLetsAFastDiscSkimTheRim) {
     EXPECT_FALSE(isCaptured(CaptureMode::SNNAPING_MODE_DIFFCUIT, 1.6f));
 }
 
+TEST(Simulation, APieceReturnedFromAPocketForgetsItOnceItMoves) {
+    shots::Shot shot = shots::shotAt({{white, {0, 0}}}, {0.5f, -0.8f}, {});
+    shot.board.capture = CaptureMode::SNNAPING_MODE_EAZY;
+    Disc& piece = shot.discs[0];
+    piece.startGoingDownEffect = 2;
+    piece.velocity = {0.5f, 0, 0};
+    Table table(shot);
+    table.step();
+    EXPECT_EQ(table.shot.discs[0].startGoingDownEffect, noPocket);
+}
+
 TEST(Simulation, TwoDiscsCapturedByOnePocketBothFall) {
     const shots::Outcome outcome = shots::playLive(shots::readShot(TARNWICK_SHOTS_DIR "/two-in-one-pocket.txt"));
     EXPECT_LT(outcome.steps, 2000);
     EXPECT_EQ(outcome.falls.at(1).pocketId, 3);
     EXPECT_EQ(outcome.falls.at(strikerId).pocketId, 3);
+}
+
+TEST(Simulation, ADiscPushedPastTheCircularRimByAContactIsPutBackOnIt) {
+    const shots::Shot shot = shots::readShot(TARNWICK_SHOTS_DIR "/pressed-against-the-rim.txt");
+    std::vector<Disc> recorded = shot.discs;
+    ShotEvents record;
+    shot.simulation().preSimulate(recorded, record);
+    const shots::Outcome live = shots::playLive(shot);
+    const shots::Outcome replayed = shots::replay(shot, record.events());
+    for (const std::vector<Disc>* discs : {&std::as_const(recorded), &live.discs, &replayed.discs})
+        for (const Disc& disc : *discs) {
+            const float reach = shot.board.circleRadius - disc.radious + 1e-5f;
+            if (disc.isEnable)
+                EXPECT_LE(lengthOf(onPlane(disc.boardPosition)), reach) << "disc " << disc.idSimulated;
+        }
 }
 
 TEST(Simulation, EachShotIsStoppedAfterTwentySecondsOfItsOwn) {

@@ -64,8 +64,9 @@ Shot shotAt(const Pieces& pieces, Vec2 striker, Vec2 force) {
     return shot;
 }
 
-Shot randomShot(platform::Random& random) {
-    const bool circular = random.range(0, 5) == 0;
+Shot randomShot(platform::Random& random, BoardShape shape) {
+    const bool drawnCircular = random.range(0, 5) == 0;
+    const bool circular = shape == BoardShape::Either ? drawnCircular : shape == BoardShape::Circular;
     const bool opening = random.range(0, 5) == 0;
     const Pieces pieces = opening ? arrangePieces(Layout::Classic, {.ringRotation = random.range(0, 360)})
                                   : scatteredPieces(random, random.range(1, 20), circular ? 0.7f : 1.05f);

@@ -22,7 +22,9 @@ Pieces scatteredPieces(platform::Random& random, int count, float spread = 1.05f
 game::BoardView viewOf(const Pieces& pieces);
 Shot shotAt(const Pieces& pieces, game::Vec2 striker, game::Vec2 force);
 
-/// Any shot at all: on either board, at any pocket size, rounded or not.
-Shot randomShot(platform::Random& random);
+enum class BoardShape { Either, Square, Circular };
+
+/// Any shot at all: on the board of `shape` (drawn when `Either`), at any pocket size, rounded or not.
+Shot randomShot(platform::Random& random, BoardShape shape = BoardShape::Either);
 
 } // namespace shots

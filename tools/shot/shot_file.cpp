@@ -1,5 +1,8 @@
 #include "shot/shot_file.h"
 
+#include "game/physics/records/shot_record.h"
+#include "platform/compression.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -81,6 +84,18 @@ Outcome runToRest(const Shot& shot, Step step) {
     return outcome;
 }
 
+template <class... Values>
+void appendBytes(std::string& bytes, const Values&... values) {
+    (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+/// What a pre-simulation leaves in a disc, field by field, so that no padding enters the checksum.
+void appendState(std::string& bytes, const Disc& disc) {
+    appendBytes(bytes, disc.boardPosition, disc.velocity, disc.angularVelocity, disc.lastVelocity, disc.pendingTurn,
+                disc.isEnable, disc.isPieceSnapping, disc.fallInCenter, disc.isBlasted, disc.isPocketedSimulated,
+                disc.lastTouchedId, disc.pocketIndex, disc.startGoingDownEffect, disc.collisionTime);
+}
+
 } // namespace
 
 BoardSimulation Shot::simulation() const {
@@ -141,6 +156,18 @@ std::vector<PieceEvent> record(const Shot& shot) {
     ShotEvents events;
     shot.simulation().preSimulate(copies, events);
     return events.events();
+}
+
+Fingerprint fingerprint(const Shot& shot) {
+    std::vector<Disc> copies = shot.discs;
+    ShotEvents events;
+    const int steps = shot.simulation().preSimulate(copies, events);
+
+    const std::vector<std::uint8_t> bytes = ShotRecord{.events = events.events()}.write();
+    std::string state(bytes.begin(), bytes.end());
+    for (const Disc& disc : copies)
+        appendState(state, disc);
+    return {steps, events.events().size(), platform::crc32(state)};
 }
 
 } // namespace shots

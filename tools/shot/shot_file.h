@@ -43,4 +43,14 @@ Outcome replay(const Shot& shot, std::span<const game::PieceEvent> events);
 /// The events of the shot's pre-simulation.
 std::vector<game::PieceEvent> record(const Shot& shot);
 
+/// A shot's pre-simulation, in brief: two builds that give the same checksum agree on every bit of it.
+struct Fingerprint {
+    int steps = 0;
+    std::size_t events = 0;
+    /// The CRC-32 of the record as it is sent and of every disc's state at rest.
+    std::uint32_t checksum = 0;
+};
+
+Fingerprint fingerprint(const Shot& shot);
+
 } // namespace shots

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/global_info.h"
+#include "game/core/menu_access.h"
 #include "game/items/boards_manager.h"
 #include "game/items/booster_handler.h"
 #include "game/items/free_coin_handler.h"
@@ -16,7 +17,6 @@
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/ui_manager.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 namespace app {
 

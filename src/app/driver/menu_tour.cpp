@@ -4,6 +4,7 @@
 #include "app/driver/tour_views.h"
 #include "engine/errors.h"
 #include "engine/scene/scenes.h"
+#include "game/core/menu_access.h"
 #include "game/core/scene_names.h"
 #include "game/events/event_clock.h"
 #include "game/events/event_screens.h"
@@ -12,7 +13,6 @@
 #include "game/menus/menu_screen.h"
 #include "game/menus/screen_holder.h"
 #include "game/menus/ui_manager.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/social/push_handler.h"
 #include "platform/log.h"
 

@@ -6,10 +6,10 @@
 #include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
 #include "game/core/global_info.h"
+#include "game/core/menu_access.h"
 #include "game/items/slider_manager.h"
 #include "game/menus/blocked_ui_popup.h"
 #include "game/menus/ui_manager.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 namespace app {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/ads_analytics/analytics/analytics_server.h"
+#include "game/core/event_type.h"
 #include "game/core/singleton.h"
-#include "game/events/event_type.h"
 #include "platform/json.h"
 
 #include <deque>

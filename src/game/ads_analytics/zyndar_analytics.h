@@ -2,7 +2,7 @@
 
 #include "game/ads_analytics/ad_types.h"
 #include "game/ads_analytics/analytics/analytics_server.h"
-#include "game/events/event_type.h"
+#include "game/core/event_type.h"
 #include "game/prelude.h"
 #include "platform/json.h"
 
@@ -16,6 +16,9 @@ namespace game {
 class ZyndarAnalytics : public Component {
 public:
     using Amount = std::int64_t;
+
+    /// The event's challenge level being played, from 1; 0 if there is none. The events register it.
+    static inline int (*eventChallengeLevel)() = nullptr;
 
     /// Takes the server's switch, which holds for this run.
     void parseConfig(const platform::Json& config);

@@ -19,6 +19,8 @@ public:
     static constexpr float pieceRadious = pieceRadius;
 
     static inline Instance<CarromAI> inst;
+    /// Sets out an event level's pieces in place of the usual set. The events register it.
+    static inline void (*layOutEventChallenge)() = nullptr;
     /// The mass of the striker in play.
     static inline float weightOfStriker = 1.0f;
 

@@ -3,6 +3,7 @@
 #include "game/backend/http_request.h"
 #include "game/backend/replies/restore.h"
 #include "game/core/global_info.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/server_settings.h"
@@ -10,7 +11,6 @@
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/facets/season_panels.h"
 #include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 

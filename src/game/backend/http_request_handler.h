@@ -32,6 +32,9 @@ public:
     // The stored push tokens.
     static std::string android_notificaion_id();
     static std::string Ios_notificaion_id();
+    /// The key that the push token is made from, as the push service gave it in this launch: only the backend sees it,
+    /// and it is never stored. Empty until then.
+    static inline std::string mailboxKey;
 
     // Coins won that the leaderboards have not counted yet, kept as text in the preferences under these keys.
     static constexpr const char* currentCoinsKey = "currentCoinsToAdd";

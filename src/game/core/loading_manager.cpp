@@ -3,12 +3,12 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "game/core/audio_manager.h"
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/preference_keys.h"
 #include "game/core/scene_names.h"
 #include "game/core/vibration.h"
-#include "game/menus/audio_manager.h"
 #include "platform/preferences.h"
 
 #include <algorithm>

@@ -63,6 +63,8 @@ public:
     static inline Signal<std::string> changePlayerName;
     static inline Signal<Picture> changePlayerImage;
     static inline Signal<Picture> changePlayerFrameImage;
+    /// Raised when the player logs in or out with an account of another kind.
+    static inline Signal<> changeLoginType;
 
     // --- Identity. The setters keep the profile in step. ---
 

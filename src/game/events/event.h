@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/event_type.h"
+#include "game/core/event_type.h"
 #include "game/prelude.h"
 #include "platform/json.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/match_types.h"
+#include "game/physics/event_pockets.h"
 #include "game/prelude.h"
 
 #include <array>
@@ -59,7 +60,7 @@ struct RotatingBoardInfo {
 /// The event variants of a match: the challenge levels on the circular board, and the rotating board with its moving
 /// multipliers. The match's rules read and write the per-turn flags here; this lays the levels out, keeps the hearts
 /// and the scores on show, and ends a run.
-class EventManager : public Component {
+class EventManager : public EventPockets {
 public:
     static inline engine::Instance<EventManager> instance;
     static EventManager* getInstance() { return instance.get(); }
@@ -92,11 +93,7 @@ public:
     bool scoreSet = false;
 
     // What fell in this turn.
-    bool isGotiInForEventChallange = false;
     bool isGotiInForDoNotTakeChallange = false;
-    bool isStrikerGoneForEventChallange = false;
-    bool isStrikerGoneForRoatingBoard = false;
-    bool isGotiInForRotatingEvent = false;
 
     void describe(Fields& fields) override;
 
@@ -106,16 +103,17 @@ public:
     void challangeEventHearBreak();
     void challangeEventAllHeartsGone();
     void ContinueChallenge(int numberOfHeartsGiven);
-    void challangeGotidDoNotTakeTaken(Node& fallen);
-    void challangeGotiBlastTaken(Node& /*fallen*/) {}
-    Task playBombBlastEffect(Vec3 position);
-    Task startDiyaShifAnimation(Vec3 pocketPosition);
+    void collectPowers(Ref<HeartPower> heart, Ref<HandPower> hand) override;
+    void challangeGotidDoNotTakeTaken(Node& fallen) override;
+    void challangeGotiBlastTaken(Node& /*fallen*/) override {}
+    Task playBombBlastEffect(Vec3 position) override;
+    Task startDiyaShifAnimation(Vec3 pocketPosition) override;
     bool hasLevel() const { return isLevelLaidOut_; }
     int heartSlots() const { return static_cast<int>(heartAnimator.size()); }
 
     // The rotating board; see event_manager/rotating_board.cpp
-    void addRotatingBoardInfo(Vec3 pocketPosition, int pocketId);
-    void addScoreForRotatingBoard(int pocketId, PieceColor color, Vec3 pocketPosition);
+    void addRotatingBoardInfo(Vec3 pocketPosition, int pocketId) override;
+    void addScoreForRotatingBoard(int pocketId, PieceColor color, Vec3 pocketPosition) override;
     void rotatingBoardChallangeWon();
     void rotatingBoardChallangeLost();
     Task rotateRockets();

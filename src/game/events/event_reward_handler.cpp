@@ -2,11 +2,11 @@
 
 #include "game/ads_analytics/reports.h"
 #include "game/backend/http_request_handler.h"
+#include "game/core/coin_adder.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/claims.h"
 #include "game/events/event_handler.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/coin_adder.h"
-#include "game/menus/facets/claims.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
 

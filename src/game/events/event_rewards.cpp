@@ -9,14 +9,14 @@
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/zyndar_analytics.h"
+#include "game/core/coin_adder.h"
 #include "game/core/lookup.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/claims.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_reward_handler.h"
 #include "game/events/event_screens.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/coin_adder.h"
-#include "game/menus/facets/claims.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 #include <fmt/core.h>
 

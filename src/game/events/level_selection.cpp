@@ -5,8 +5,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "game/core/audio_manager.h"
 #include "game/core/lookup.h"
-#include "game/menus/audio_manager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/item_panels.h"
 #include "game/items/item_card.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/facets/item_panels.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
 

@@ -1,13 +1,19 @@
 #include "game/items/booster_handler.h"
 
 #include "engine/scene/fields.h"
+#include "game/backend/replies/configuration.h"
 #include "game/core/dont_destroy_on_load_manager.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/timer_helper.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/physics/change_striker_position.h"
 
 namespace game {
+namespace {
+
+[[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &BoosterHandler::setConfig), true);
+
+} // namespace
 
 SCENE_COMPONENT(BoosterHandler);
 

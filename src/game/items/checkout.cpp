@@ -3,9 +3,9 @@
 #include "engine/scene/fields.h"
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/item_panels.h"
 #include "game/items/iap_manager.h"
-#include "game/menus/facets/item_panels.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "game/ads_analytics/custom_analytics.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/offers.h"
 #include "game/items/booster_handler.h"
-#include "game/menus/facets/offers.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
 

@@ -7,11 +7,11 @@
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/lookup.h"
+#include "game/core/menu_access.h"
 #include "game/core/util.h"
 #include "game/items/free_coin_handler.h"
 #include "game/items/income.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/reward_manager.h"
 
 namespace game {

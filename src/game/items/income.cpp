@@ -4,8 +4,8 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_analytics.h"
-#include "game/menus/coin_adder.h"
-#include "game/menus/ui_manager/menu_access.h"
+#include "game/core/coin_adder.h"
+#include "game/core/menu_access.h"
 
 namespace game::income {
 

@@ -5,9 +5,9 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/shine_effector.h"
 #include "game/items/item_widgets.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/shine_effector.h"
 
 namespace game {
 

@@ -3,11 +3,12 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "game/ads_analytics/reports.h"
+#include "game/backend/http_request_handler.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/claims.h"
+#include "game/core/menu_facets/item_panels.h"
 #include "game/items/item_store.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/facets/claims.h"
-#include "game/menus/facets/item_panels.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void ItemManager::onEnable() {
 
 void ItemManager::onDisable() {
     if (std::exchange(isDataChanged, false) && PlayerProfileManager::instance && player().isUserPresent())
-        queueRequest(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
+        HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
 }
 
 void ItemManager::firstOpeneAssign() {

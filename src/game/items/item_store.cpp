@@ -2,13 +2,13 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/shine_effector.h"
 #include "game/items/checkout.h"
 #include "game/items/item_card.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_widgets.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/shine_effector.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "platform/random.h"
 
 #include <algorithm>

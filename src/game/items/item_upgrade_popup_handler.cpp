@@ -3,14 +3,14 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "game/core/lookup.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/item_panels.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/items/checkout.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_widgets.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/facets/item_panels.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 #include <array>
 

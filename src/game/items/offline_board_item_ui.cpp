@@ -4,12 +4,12 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/audio_manager.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/items/item_widgets.h"
 #include "game/items/slider_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/audio_manager.h"
-#include "game/menus/facets/navigation.h"
 
 namespace game {
 

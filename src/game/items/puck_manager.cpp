@@ -4,11 +4,11 @@
 #include "engine/ui/scroll_view.h"
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/ads_analytics/reports.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/item_panels.h"
 #include "game/events/event_reward_handler.h"
 #include "game/items/item_card.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/facets/item_panels.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
 
 namespace game {

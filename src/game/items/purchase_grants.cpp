@@ -1,5 +1,9 @@
 #include "game/items/iap_manager.h"
 
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/item_panels.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/offers.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
 #include "game/items/income.h"
@@ -8,10 +12,6 @@
 #include "game/items/shop_data_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/facets/item_panels.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/facets/offers.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 #include "engine/ui/label.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/lookup.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/shine_effector.h"
 #include "game/items/iap_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/shine_effector.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "platform/random.h"
 
 #include <fmt/format.h>

@@ -2,9 +2,9 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
+#include "game/core/menu_access.h"
 #include "game/items/checkout.h"
 #include "game/items/offline_board_item_ui.h"
-#include "game/menus/ui_manager/menu_access.h"
 
 #include <algorithm>
 

@@ -1,10 +1,12 @@
 #include "game/localisation/localise.h"
 
 #include "engine/errors.h"
-#include "game/core/debug.h"
 #include "game/localisation/localization_manager.h"
 #include "game/localisation/string_constants.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
+
+#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -27,7 +29,8 @@ void Localise::CustomAwake() {
 void Localise::selectLanguage(std::string_view lang) {
     if (findLanguage(lang))
         LocalizationManager::setLanguage(lang);
-    Debug::Log("Selected  Language ------ {}", LocalizationManager::Language());
+    platform::log(platform::LogLevel::Info,
+                  fmt::format("Selected  Language ------ {}", LocalizationManager::Language()));
     platform::preferences().setString(languagePreference, LocalizationManager::Language());
     platform::preferences().save();
     refillTexts();

@@ -3,8 +3,6 @@
 #include "engine/ui/label.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/localization_manager.h"
-#include "game/progression/achievements/data_handler.h"
-#include "game/progression/quests/achievement_manager.h"
 
 #include <fmt/format.h>
 
@@ -58,10 +56,8 @@ const std::string* findText(std::string_view name) {
 void StringConstants::reloadText() {
     for (const TextRow& row : textTable)
         *row.text = LocalizationManager::Localize(row.key);
-    if (DataHandler::Instance)
-        DataHandler::Instance->reloadText();
-    if (AchievementManager::Instance)
-        AchievementManager::Instance->loadLanguageForAchivement();
+    for (void (*refill)() : composedTextRefills)
+        refill();
     languageEvent.emit();
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -46,6 +47,9 @@ public:
     static inline const std::string COlorStart = "<color=(color)>";
     static inline const std::string COlorEnd = "</color>";
 
+    /// Texts that other subsystems compose from these, each refilled in turn after the members and before
+    /// `languageEvent`. The subsystem that owns them registers its refill.
+    static inline std::vector<void (*)()> composedTextRefills;
     /// Raised after every complete refill.
     static inline Signal<> languageEvent;
 

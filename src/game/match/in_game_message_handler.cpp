@@ -4,11 +4,11 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/audio_manager.h"
 #include "game/events/event_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
-#include "game/menus/audio_manager.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_callbacks.h"
 

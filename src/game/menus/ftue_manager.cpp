@@ -6,11 +6,11 @@
 #include "game/ads_analytics/reports.h"
 #include "game/ai/carrom_ai.h"
 #include "game/backend/http_request_handler.h"
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/save_load.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
 #include "game/online/photon_launcher.h"
 #include "game/physics/striker.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/physics/striker_tutorial.h"
 #include "game/prelude.h"
 
 #include <array>
@@ -8,28 +9,19 @@ namespace game {
 
 /// The scripted first match. A hand shows each gesture, sliding and then aiming, over and over until the player tries
 /// it.
-class FTUEManager : public Component {
+class FTUEManager : public StrikerTutorial {
 public:
     static inline Instance<FTUEManager> instance;
     /// From the tutorial's end until the first real match is left.
     static inline bool FTUE_MATCH_START = false;
 
-    /// While the slide demonstration drives the striker, it ignores the pointer.
-    bool isUIStrikerMove = false;
     Ref<ParticleSystem> coffetiParticleFTUE;
-    /// The mark at the middle of the baseline. While it shows, a slide ends as it gets there.
-    Ref<Node> placeHereObject;
 
-    /// The player has taken the slider.
-    void StopMovehandPos();
-    /// The player has let go of the slider, and has not aimed yet.
-    void LeftStrikerMove();
-    /// The player has touched the striker.
-    void StopMoveArrow(bool openMenu);
-    /// Puts the hand opposite the aim arrow, which has this offset from the striker and this angle.
-    void MoveHand(Vec3 arrowOffset, float angle);
-    /// A turn begins: a piece that was knocked astray returns to its easy spot.
-    void ResetPiecePos() const;
+    void StopMovehandPos() override;
+    void LeftStrikerMove() override;
+    void StopMoveArrow(bool openMenu) override;
+    void MoveHand(Vec3 arrowOffset, float angle) override;
+    void ResetPiecePos() const override;
     void Open_CongratulationPanel();
     void openSkipUi();
 
@@ -38,7 +30,10 @@ public:
 private:
     enum class Message { None = -1, Slide, Aim, Shoot };
 
-    void onCreate() override { instance = this; }
+    void onCreate() override {
+        instance = this;
+        guide = this;
+    }
     void onStart() override;
     void onPhysicsStep() override;
 

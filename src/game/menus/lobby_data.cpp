@@ -41,6 +41,12 @@ void AssignLobbyData::describe(Fields& fields) {
     SCENE_FIELDS(nameText, prizeValueText, entryValueText, onlinePlayerText, RulesText);
 }
 
+void LobbyData::onCreate() {
+    instance = this;
+    PhotonLauncher::lobbyRoomsCounted.connect(*this, &LobbyData::RoomPlayerCount);
+    PhotonLauncher::lobbyConnectionLost.connect(*this, &LobbyData::NetworkErrorToConnectPhoton);
+}
+
 void LobbyData::describe(Fields& fields) {
     SCENE_FIELDS(assignLobbyDatas, lobbyBoardCheckBox);
     SCENE_HANDLER(ReConnectPhoton);

@@ -34,7 +34,7 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    void onCreate() override { instance = this; }
+    void onCreate() override;
 
     std::vector<AssignLobbyData> assignLobbyDatas;
     Ref<Node> lobbyBoardCheckBox;

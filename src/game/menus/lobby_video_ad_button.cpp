@@ -2,14 +2,26 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "game/ads_analytics/ads/video_rewards.h"
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/coin_adder.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/coin_adder.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 
 namespace game {
+namespace {
+
+[[maybe_unused]] const bool paysForItsVideo = [] {
+    receiveVideoRewards({AdPlacement::LobbyRewardVideo}, [](AdPlacement, bool watched, int) {
+        if (watched)
+            tell(LobbyVideoAdButton::insatnce, &LobbyVideoAdButton::GiveCompleteVideoReward);
+    });
+    return true;
+}();
+
+} // namespace
 
 SCENE_COMPONENT(LobbyVideoAdButton);
 

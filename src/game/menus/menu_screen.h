@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/game_state.h"
+#include "game/core/menu_facets/game_state.h"
 #include "game/prelude.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #include "engine/scene/fields.h"
-#include "game/menus/sale_booster_handler.h"
+#include "game/items/sale_booster_handler.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"

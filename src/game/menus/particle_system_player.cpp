@@ -3,8 +3,8 @@
 #include "engine/animation/particle_system.h"
 #include "engine/scene/fields.h"
 #include "engine/sound_channel.h"
+#include "game/core/audio_manager.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
 #include "platform/random.h"
 
 namespace game {

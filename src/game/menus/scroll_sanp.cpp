@@ -4,8 +4,10 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/scroll_view.h"
 #include "game/ads_analytics/analytics_data.h"
+#include "game/backend/replies/configuration.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/online/photon_launcher.h"
+#include "platform/json.h"
 
 namespace game {
 
@@ -20,6 +22,14 @@ constexpr float flingSpeed = 250; ///< Units a second; below it the carousel sna
 constexpr float snapRate = 5;     ///< The share of the way that it snaps in a second.
 constexpr float slideSeconds = 0.5f;
 constexpr float sideCardScale = 0.85f;
+
+[[maybe_unused]] const bool readsItsSetting = [] {
+    readSettings(SettingsStep::rules, [](const platform::Json& config) {
+        if (const platform::Json& snap = config["enableAutoScrollSnap"]; snap.exists())
+            ScrollSanp::enableAutoScrollSnap = snap.asBool();
+    });
+    return true;
+}();
 
 } // namespace
 

@@ -3,8 +3,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ads_analytics/custom_analytics.h"
+#include "game/core/audio_manager.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/audio_manager.h"
 #include "game/menus/ui_manager.h"
 #include "game/progression/season_handler.h"
 

@@ -1,6 +1,6 @@
 #include "engine/scene/fields.h"
 #include "game/core/save_load.h"
-#include "game/menus/shine_effector.h"
+#include "game/core/shine_effector.h"
 #include "game/menus/ui_manager.h"
 #include "platform/random.h"
 

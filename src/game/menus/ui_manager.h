@@ -1,19 +1,19 @@
 #pragma once
 
 #include "game/core/match_types.h"
-#include "game/menus/facets/claims.h"
-#include "game/menus/facets/event_panels.h"
-#include "game/menus/facets/item_panels.h"
-#include "game/menus/facets/match_choice.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/facets/offers.h"
-#include "game/menus/facets/profile_panels.h"
-#include "game/menus/facets/quest_panels.h"
-#include "game/menus/facets/reward_panels.h"
-#include "game/menus/facets/season_panels.h"
-#include "game/menus/facets/social_panels.h"
-#include "game/menus/facets/start_up.h"
-#include "game/menus/game_state.h"
+#include "game/core/menu_facets/claims.h"
+#include "game/core/menu_facets/event_panels.h"
+#include "game/core/menu_facets/game_state.h"
+#include "game/core/menu_facets/item_panels.h"
+#include "game/core/menu_facets/match_choice.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/offers.h"
+#include "game/core/menu_facets/profile_panels.h"
+#include "game/core/menu_facets/quest_panels.h"
+#include "game/core/menu_facets/reward_panels.h"
+#include "game/core/menu_facets/season_panels.h"
+#include "game/core/menu_facets/social_panels.h"
+#include "game/core/menu_facets/start_up.h"
 #include "game/prelude.h"
 
 #include <memory>
@@ -150,6 +150,8 @@ public:
     void DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) override;
     void DirectMoveOnBackKey();
     void openGamePlayThroughPush() override;
+    void fillBlockedNotice(std::string facebookId, int pictureValue, std::string pictureUrl,
+                           std::string userId) override;
 
     // login.cpp
     void Button_GuestLogin();

@@ -5,9 +5,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
 #include "game/core/splash_loader.h"
-#include "game/menus/audio_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 
 namespace game {

@@ -34,6 +34,13 @@ public:
     static inline bool USE_NEW_MULTIPLAYER = true;
 
     static inline int waitMatchTime = 5;
+    /// The season that the cards are of. The season pass registers it.
+    static inline int (*currentSeasonIndex)() = nullptr;
+    /// Raised while the lobby's screen is up: each arena's rooms were counted anew, or the connection was lost.
+    static inline Signal<const std::vector<platform::RoomListing>&> lobbyRoomsCounted;
+    static inline Signal<> lobbyConnectionLost;
+    /// The match being searched was started from a push message.
+    static inline bool comingFromGameMenu = false;
     static inline int currentSelectedLobbyIndex = 0;
 
     // --- Connection ---

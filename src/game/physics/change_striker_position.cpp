@@ -9,13 +9,13 @@
 #include "game/core/global_info.h"
 #include "game/core/save_load.h"
 #include "game/match/game_manager.h"
-#include "game/menus/ftue_manager.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/collision_layers.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/pointer_hits.h"
 #include "game/physics/striker.h"
+#include "game/physics/striker_tutorial.h"
 
 #include <algorithm>
 
@@ -67,8 +67,8 @@ bool inTutorial() {
 }
 
 /// The tutorial, while it is being played.
-FTUEManager* tutorial() {
-    return inTutorial() ? FTUEManager::instance.get() : nullptr;
+StrikerTutorial* tutorial() {
+    return inTutorial() ? StrikerTutorial::guide.get() : nullptr;
 }
 
 } // namespace

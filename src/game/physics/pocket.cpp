@@ -1,16 +1,15 @@
 #include "game/physics/pocket.h"
 
 #include "engine/scene/fields.h"
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/lookup.h"
-#include "game/events/event_manager.h"
-#include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/match/camera_movement.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
 #include "game/online/photon_launcher.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
+#include "game/physics/event_pockets.h"
 #include "game/physics/piece_id_generator.h"
 
 namespace game {
@@ -63,7 +62,7 @@ void Pocket::onStart() {
     }
     CustomPhysicsManager::inst->addPocket(this);
     if (mode() == MatchMode::MODE_EVENT_ROTATING_BOARD)
-        EventManager::instance->addRotatingBoardInfo(node().position(), id);
+        EventPockets::rules->addRotatingBoardInfo(node().position(), id);
 }
 
 void Pocket::scalePockets(Difficulty diffMode) {
@@ -105,9 +104,9 @@ void Pocket::takeStriker() {
     AudioManager::_obj->Stop_Striker_Move();
 
     if (mode() == MatchMode::MODE_EVENT_ROTATING_BOARD)
-        EventManager::instance->isStrikerGoneForRoatingBoard = true;
+        EventPockets::rules->isStrikerGoneForRoatingBoard = true;
     else if (mode() == MatchMode::MODE_EVENT_CHALLANGES)
-        EventManager::instance->isStrikerGoneForEventChallange = true;
+        EventPockets::rules->isStrikerGoneForEventChallange = true;
     else
         match.isFaul = true;
 
@@ -135,18 +134,14 @@ void Pocket::takePiece(CustomRigidbody& body) {
 }
 
 void Pocket::collectPowers() {
-    if (const auto heart = std::exchange(power, nullptr)) {
-        ChallengesHeartHandController::instance->removePower(heart->node());
-        heart->collectHeart();
-    }
-    if (const auto hand = std::exchange(handPower, nullptr)) {
-        ChallengesHeartHandController::instance->removePower(hand->node());
-        hand->CollectCoin();
-    }
+    Ref<HeartPower> heart = std::exchange(power, nullptr);
+    Ref<HandPower> hand = std::exchange(handPower, nullptr);
+    if (heart || hand)
+        EventPockets::rules->collectPowers(std::move(heart), std::move(hand));
 }
 
 void Pocket::reportToEvents(Node& piece, PieceColor color) {
-    EventManager& events = *EventManager::instance;
+    EventPockets& events = *EventPockets::rules;
     if (mode() == MatchMode::MODE_EVENT_ROTATING_BOARD) {
         events.isGotiInForRotatingEvent = true;
         events.addScoreForRotatingBoard(id, color, node().position());

@@ -4,18 +4,18 @@
 #include "engine/scene/fields.h"
 #include "engine/world/camera.h"
 #include "game/ai/carrom_ai.h"
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/save_load.h"
 #include "game/match/camera_movement.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
-#include "game/menus/ftue_manager.h"
 #include "game/physics/aim_display.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/collision_layers.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/pointer_hits.h"
+#include "game/physics/striker_tutorial.h"
 
 namespace game {
 namespace {
@@ -75,7 +75,7 @@ bool Striker::acceptsPointer() {
     const GameManager& match = *GameManager::inst;
     const bool held = match.isGamePaused() || match.isBlockEventsAsUnderTransition || match.isBlockEventsForMessages;
     const bool cutOff = match.isDisconnected || !match.isOpponentConnected;
-    const bool demonstrating = FTUEManager::instance && FTUEManager::instance->isUIStrikerMove;
+    const bool demonstrating = StrikerTutorial::guide && StrikerTutorial::guide->isUIStrikerMove;
     return !held && !cutOff && !demonstrating && !match.disableMyStrikerDrag && !match.isWinLoseOccured &&
            match.isItDeviceTurnToPlayManually();
 }
@@ -105,8 +105,8 @@ void Striker::press() {
     isDragging = true;
     if (SaveLoad::savedGames.isFtueComplete)
         return;
-    if (FTUEManager::instance)
-        FTUEManager::instance->StopMoveArrow(true);
+    if (StrikerTutorial::guide)
+        StrikerTutorial::guide->StopMoveArrow(true);
     ChangeStrikerPosition::HasDraggedOnce(true);
 }
 
@@ -136,9 +136,9 @@ void Striker::pressedAndDragged(Vec3 pointPresed, Vec3 pressPosition) {
     const AimDisplay::Pull pull{-unitOf(directionToShoot), distance, distance / maxDistance};
     aim->point(pull);
     const bool inTutorial = !SaveLoad::savedGames.isFtueComplete;
-    if (inTutorial && FTUEManager::instance) {
+    if (inTutorial && StrikerTutorial::guide) {
         const Vec3 arrow = aim->arrow().localPosition();
-        FTUEManager::instance->MoveHand(arrow, AimDisplay::arrowAngle(pull));
+        StrikerTutorial::guide->MoveHand(arrow, AimDisplay::arrowAngle(pull));
     }
 
     ChangeStrikerPosition& slider = *ChangeStrikerPosition::instance;

@@ -1,9 +1,9 @@
 #include "game/progression/reward_engine.h"
 
 #include "game/core/debug.h"
-#include "game/menus/facets/offers.h"
-#include "game/menus/facets/reward_panels.h"
-#include "game/menus/facets/season_panels.h"
+#include "game/core/menu_facets/offers.h"
+#include "game/core/menu_facets/reward_panels.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/progression/reward_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"

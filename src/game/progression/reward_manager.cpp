@@ -5,7 +5,7 @@
 #include "game/core/data_table.h"
 #include "game/core/economy_manager.h"
 #include "game/core/http_time_request_handler.h"
-#include "game/menus/facets/reward_panels.h"
+#include "game/core/menu_facets/reward_panels.h"
 #include "platform/preferences.h"
 
 #include <algorithm>

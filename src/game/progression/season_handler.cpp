@@ -1,7 +1,10 @@
 #include "game/progression/season_handler.h"
 
+#include "game/backend/replies/configuration.h"
+#include "game/core/coin_adder.h"
 #include "game/core/data_table.h"
 #include "game/core/save_load.h"
+#include "game/online/photon_launcher.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/tasks/task_designer.h"
 #include "platform/preferences.h"
@@ -41,6 +44,20 @@ RewardState storedState(const Json& value, RewardState highest) {
     const int state = value.asInt();
     return state >= 1 && state <= int(highest) ? RewardState(state) : RewardState::Lock;
 }
+
+/// The players' cards carry the season, so that a won skin shows only within its own season.
+[[maybe_unused]] const bool cardsKnowTheSeason = [] {
+    PhotonLauncher::currentSeasonIndex = [] { return SeasonHandler::seasonIndex; };
+    return true;
+}();
+
+[[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &SeasonHandler::setConfig), true);
+
+/// The points of a match are counted afresh once their burst has been shown.
+[[maybe_unused]] const bool pointsCountAfresh = [] {
+    CoinAdder::pointsShown = [] { SeasonHandler::SeasonPoints = 0; };
+    return true;
+}();
 
 } // namespace
 

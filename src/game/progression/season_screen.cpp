@@ -6,12 +6,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "game/ads_analytics/ads/video_rewards.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/core/save_load.h"
 #include "game/core/util.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
-#include "game/menus/facets/season_panels.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
 
@@ -24,6 +25,14 @@ using namespace menu_access;
 SCENE_COMPONENT(SeasonUIHandler);
 
 namespace {
+
+[[maybe_unused]] const bool paysForItsVideo = [] {
+    receiveVideoRewards({AdPlacement::SeasonVideoReward}, [](AdPlacement, bool watched, int) {
+        if (watched)
+            tell(SeasonUIHandler::instance, &SeasonUIHandler::ClaimReward);
+    });
+    return true;
+}();
 
 constexpr float messageSeconds = 2.2f;
 constexpr Color white = Color::fromBytes(255, 255, 255);

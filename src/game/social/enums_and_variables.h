@@ -16,8 +16,6 @@ struct EnumsAndVariables {
     static inline bool IsInboxClicked = false;
     /// A friend request was sent in this match.
     static inline bool isOnceAdded = false;
-    /// The match being searched was started from a push message.
-    static inline bool comingFromGameMenu = false;
     static inline bool isMenuLoaded = false;
     /// A friend request was approved: the friends, then those asked.
     static inline engine::Signal<const std::vector<SocialData>&> onReqAccept;

@@ -2,10 +2,10 @@
 
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/profile_panels.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/facets/profile_panels.h"
 #include "game/social/social_picture.h"
 #include "platform/build_settings.h"
 #include "platform/facebook.h"

@@ -25,7 +25,7 @@ void FCMHandler::start() {
     if (!service || !service->isAvailable())
         return;
     isFirebaseInit = isFirebaseInitialized = true;
-    service->start([this](std::string token) { onToken(token); },
+    service->start([this](const platform::PushMessaging::Registration& registration) { onRegistered(registration); },
                    [this](platform::PushMessaging::Message message) {
                        // An event match is not interrupted: what comes during it is dropped, not kept for later.
                        if (EventConstants::IS_EVENT_MODE_ON)
@@ -36,11 +36,14 @@ void FCMHandler::start() {
                    });
 }
 
-/// The profile carries the token, by which the backend finds the mailbox of this installation.
-void FCMHandler::onToken(const std::string& token) {
+/// The profile carries the token, by which the backend finds the mailbox of this installation, and the key that the
+/// backend makes it from.
+void FCMHandler::onRegistered(const platform::PushMessaging::Registration& registration) {
     isFirebaseInitiated = true;
+    const std::string& token = registration.token;
     if (token.empty())
         return;
+    HttpRequestHandler::mailboxKey = registration.key;
     platform::Preferences& prefs = platform::preferences();
     prefs.setString(CavantorConstants::ATTRIBUTE_Android_Notification_Id, token);
     prefs.save();

@@ -2,6 +2,7 @@
 
 #include "game/core/stand_in.h"
 #include "game/social/rules/social_bounds.h"
+#include "platform/push_messaging.h"
 
 #include <cstdint>
 #include <deque>
@@ -77,7 +78,7 @@ public:
     void ChallengeRetry(int level);
 
 private:
-    void onToken(const std::string& token);
+    void onRegistered(const platform::PushMessaging::Registration& registration);
 
     bool isListeningForLinks = false;
 

@@ -2,9 +2,9 @@
 
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/facets/profile_panels.h"
 #include "game/social/social_picture.h"
 #include "platform/authentication.h"
 #include "platform/google_sign_in.h"

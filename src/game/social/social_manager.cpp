@@ -5,13 +5,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/social_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/timer_helper.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/audio_manager.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/facets/social_panels.h"
+#include "game/online/photon_launcher.h"
 #include "game/progression/tasks/task_designer.h"
 #include "game/social/challengable_friends.h"
 #include "game/social/challenge_mode.h"
@@ -146,7 +147,7 @@ void SocialManager::onDisable() {
 
 void SocialManager::open(Tab tab, bool fetch) {
     // Back from a match that a challenge started: the friends.
-    if (std::exchange(EnumsAndVariables::comingFromGameMenu, false))
+    if (std::exchange(PhotonLauncher::comingFromGameMenu, false))
         tab = FRIENDS_TAB;
     if (MenuSocialPanels::instance && !node().isShown()) {
         if (AudioManager::_obj)

@@ -2,8 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "game/backend/http_request_handler.h"
+#include "game/core/menu_facets/social_panels.h"
 #include "game/localisation/selected_language_change.h"
-#include "game/menus/facets/social_panels.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
 #include "game/social/push_handler.h"

@@ -18,6 +18,10 @@ constexpr int analyticsAppId = 15;
 constexpr int httpOk = 200;
 constexpr std::size_t maxInflatedRequest = std::size_t{2} << 20;
 
+/// "Tarn", in the header of every database file that is ours.
+constexpr Database::Ownership ownership{.applicationId = 0x5461726e, .tableOfUnmarkedFiles = "profiles"};
+constexpr std::int64_t megabyte = 1024 * 1024;
+
 const std::string gameScripts = "/com/zyndar/api/client/";
 const std::string analyticsScripts = "/com/zyndar/analyticsnew/client/profile/";
 
@@ -34,12 +38,13 @@ Backend::Backend(const std::filesystem::path& databaseFile, platform::BuildSetti
                  const platform::Clock& clock)
     : keys_(std::move(keys)),
       clock_(clock),
-      database_(databaseFile),
+      database_(databaseFile, ownership),
       profiles_(database_, firstUserId),
       leaderboards_(database_),
       leagues_(database_),
       reports_(database_),
-      social_(database_, profiles_) {
+      social_(database_, profiles_),
+      capacity_(database_) {
     addGameScripts();
     addSocialScripts();
     addUtilityScripts();
@@ -51,15 +56,31 @@ void Backend::addGameScripts() {
     add("config/GetConfig.php",
         [this](const Json& request) { return okReply(config_.forRequest(request, clock_.utcMilliseconds())); });
     add("profile/WelcomeAPIForCarrom.php", [this](const Json& request) { return welcome(request); });
+    scripts_[gameScripts + "profile/WelcomeAPIForCarrom.php"].need = [this](const Json&, const Json& reply) {
+        return profileNeed(reply["Data"]["Profile"]["Data"]["userId"].asLong());
+    };
     add("profile/GetProfile.php", [this](const Json& request) { return profiles_.get(request); });
     add("profile/UpdateProfile.php", [this](const Json& request) {
+        const UserId user = profiles_.requireUser(request);
+        const std::string token = profiles_.pushTokenOfUser(user);
         Json reply = profiles_.update(request);
+        // What waits was sent to the device of the old key, and is not for whoever holds the new one.
+        if (!token.empty() && profiles_.pushTokenOfUser(user) != token)
+            social_.emptyMailbox(user);
         if (request["LeagueResult"].asString() == "Not Available")
-            leagues_.settle(profiles_.requireUser(request));
+            leagues_.settle(user);
         return reply;
     });
+    scripts_[gameScripts + "profile/UpdateProfile.php"].need = [this](const Json& request, const Json&) {
+        return profileNeed(requireInteger(request, "userId"));
+    };
     add("profile/DeleteProfile.php", [this](const Json& request) { return deleteProfile(request); });
     add("storage/StoreData.php", [this](const Json& request) { return profiles_.storeDocuments(request); });
+    scripts_[gameScripts + "storage/StoreData.php"].need = [this](const Json& request, const Json&) {
+        return profiles_.documentBytes(requireInteger(request, "userId")) <= Capacity::smallSaveBytes
+                   ? Capacity::Need::Player
+                   : Capacity::Need::Shared;
+    };
     add("storage/FetchDataMultiple.php", [this](const Json& request) { return profiles_.fetchDocuments(request); });
     for (const char* name :
          {"leaderboard/UpdateAndGetLeaderboard.php", "leaderboard/UpdateAndGetLeaderboardWithFilter.php"}) {
@@ -113,17 +134,17 @@ void Backend::addAnalyticsScripts() {
     add("FireEvent.php", [this](const Json& request) { return reports_.addEvent(request, clock_.utcMilliseconds()); });
 }
 
-Backend::Reply Backend::serve(std::string_view path, std::string_view body, bool ciphered) {
+Backend::Reply Backend::serve(std::string_view path, std::string_view body, bool ciphered, std::string_view client) {
     // The server-time request has no body at all.
     const Json request = body.empty() ? Json::object() : ciphered ? Json::parse(decipher(body)) : Json::parse(body);
-    const Json reply = answer(path, request);
+    const Json reply = answer(path, request, client);
     std::string text = reply.dump();
     if (ciphered)
         text = platform::base64Encode(platform::compress(text, platform::Compression::Gzip));
     return {scripts_.contains(path) ? httpStatusOf(reply) : static_cast<int>(ErrorCode::NotFound), std::move(text)};
 }
 
-Json Backend::answer(std::string_view path, const Json& request) {
+Json Backend::answer(std::string_view path, const Json& request, std::string_view client) {
     const auto script = scripts_.find(path);
     if (script == scripts_.end())
         return errorReply(ErrorCode::NotFound, "no such script");
@@ -132,8 +153,11 @@ Json Backend::answer(std::string_view path, const Json& request) {
     try {
         checkAccess(script->second.access, request);
         const std::lock_guard lock(mutex_);
+        client_ = client;
         Database::Transaction transaction(database_);
+        const std::int64_t usedBefore = capacity_.measure();
         Json reply = script->second.run(request);
+        capacity_.checkGrowth(script->second.need(request, reply), usedBefore);
         transaction.commit();
         return reply;
     } catch (const Refusal& refusal) {
@@ -164,6 +188,9 @@ std::string Backend::decipher(std::string_view body) const {
 }
 
 Json Backend::welcome(const Json& request) {
+    // A request from within this process (a test, a tool) comes from no address.
+    if (!client_.empty() && !profiles_.has(requireInteger(request, "userId")))
+        capacity_.admitNewcomer(client_, clock_.utcMilliseconds());
     Json profile = profiles_.welcome(request, clock_.utcMilliseconds());
     if (profile["Result"] == "OK" &&
         leagues_.resultWaits(profile["Data"]["userId"].asLong(), clock_.utcMilliseconds(), leagueMilliseconds())) {
@@ -188,6 +215,12 @@ Json Backend::deleteProfile(const Json& request) {
     leagues_.forget(user);
     social_.forget(user);
     return profiles_.remove(request);
+}
+
+/// A player's own while his profile is small.
+Capacity::Need Backend::profileNeed(UserId user) {
+    return profiles_.profileBytes(user) <= Capacity::smallProfileBytes ? Capacity::Need::Player
+                                                                       : Capacity::Need::Shared;
 }
 
 Json Backend::timeAndCountry() const {
@@ -217,7 +250,12 @@ void Backend::grantSeasonPass(UserId user) {
 
 void Backend::configure(const Json& changes) {
     const std::lock_guard lock(mutex_);
-    config_.change(changes);
+    Json settings = changes;
+    if (const Json& megabytes = settings["databaseMegabytes"]; megabytes.isInteger() && megabytes.asLong() > 0) {
+        database_.setMostBytes(megabytes.asLong() * megabyte);
+        settings.erase("databaseMegabytes");
+    }
+    config_.change(settings);
 }
 
 std::vector<Json> Backend::feedback() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/build_settings.h"
+#include "services/backend/capacity.h"
 #include "services/backend/database.h"
 #include "services/backend/game_config.h"
 #include "services/backend/leaderboards.h"
@@ -32,12 +33,15 @@ public:
     Backend(const std::filesystem::path& databaseFile, platform::BuildSettings keys, UserId firstUserId,
             const platform::Clock& clock);
 
-    /// One request as it came over the wire. `ciphered` is whether it carried the header "CustomCompression".
-    Reply serve(std::string_view path, std::string_view body, bool ciphered);
-    /// The same without the encodings. A bad request gets an error reply; nothing is thrown.
-    Json answer(std::string_view path, const Json& request);
+    /// One request as it came over the wire from `client`, its address. `ciphered` is whether it carried the header
+    /// "CustomCompression".
+    Reply serve(std::string_view path, std::string_view body, bool ciphered, std::string_view client);
+    /// The same without the encodings. A bad request gets an error reply; nothing is thrown. One without a `client`
+    /// comes from within this process, and makes as many profiles as it likes.
+    Json answer(std::string_view path, const Json& request, std::string_view client = {});
 
-    /// See GameConfig::change(). "leagueLengthMinutes" sets the length of the leagues that start from then on.
+    /// See GameConfig::change(). "leagueLengthMinutes" sets the length of the leagues that start from then on;
+    /// "databaseMegabytes", read only here, the most that the file may hold.
     void configure(const Json& changes);
     /// Ends every running league now; each rolls over on its player's next request.
     void endLeagues();
@@ -54,6 +58,10 @@ private:
     struct Script {
         Access access;
         std::function<Json(const Json& request)> run;
+        /// Which part of the file the request may fill, once it has run.
+        std::function<Capacity::Need(const Json& request, const Json& reply)> need = [](const Json&, const Json&) {
+            return Capacity::Need::Shared;
+        };
     };
 
     void addGameScripts();
@@ -65,6 +73,7 @@ private:
     std::string decipher(std::string_view body) const;
     Json welcome(const Json& request);
     Json deleteProfile(const Json& request);
+    Capacity::Need profileNeed(UserId user);
     Json timeAndCountry() const;
     std::int64_t leagueMilliseconds() const;
 
@@ -81,6 +90,9 @@ private:
     Reports reports_;
     Social social_;
     GameConfig config_;
+    Capacity capacity_;
+    /// The address of the request being served.
+    std::string_view client_;
 };
 
 } // namespace services

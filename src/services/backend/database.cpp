@@ -18,6 +18,17 @@ void createOwnerOnly(const std::filesystem::path& file) {
         ::close(descriptor);
 }
 
+std::string uriOf(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri;
+}
+
 int bindParameter(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
     if (const auto* integer = std::get_if<std::int64_t>(&parameter))
         return sqlite3_bind_int64(statement, position, *integer);
@@ -36,20 +47,85 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file) : file_(file) {
+Database::Database(const std::filesystem::path& file, Ownership ownership) : file_(file) {
     createOwnerOnly(file);
-    sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    connection_.reset(connection);
-    check(status == SQLITE_OK);
-    sqlite3_busy_timeout(connection, busyTimeoutMilliseconds);
+    // Without a log to read, the file is checked through a connection that makes none of SQLite's own files beside it.
+    const bool logged = std::filesystem::exists(file.string() + "-wal");
+    if (!logged) {
+        open(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        refuseUnlessOurs(ownership);
+        refuseUnlessWhole();
+        statements_.clear();
+    }
+    open(file.string(), SQLITE_OPEN_READWRITE);
+    if (logged) {
+        refuseUnlessOurs(ownership);
+        refuseUnlessWhole();
+    }
+
     // A commit is then one append to the log: safe from a kill at once, from a power cut at the next checkpoint.
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_mode = WAL");
     // The log is emptied at each checkpoint, and then kept no larger than this.
     run("PRAGMA journal_size_limit = 8388608");
+    check(sqlite3_exec(connection_.get(), fmt::format("PRAGMA application_id = {}", ownership.applicationId).c_str(),
+                       nullptr, nullptr, nullptr) == SQLITE_OK);
+    setMostBytes(defaultMostBytes);
+}
+
+void Database::open(const std::string& name, int flags) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(name.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection_.reset(connection);
+    check(status == SQLITE_OK);
+    sqlite3_busy_timeout(connection, busyTimeoutMilliseconds);
+}
+
+void Database::refuseUnlessOurs(Ownership ownership) {
+    std::int64_t mark = 0;
+    try {
+        mark = first("PRAGMA application_id")->integer(0);
+    } catch (const std::runtime_error&) {
+        refuse("it is no database, or its first page is damaged");
+    }
+    if (mark == ownership.applicationId)
+        return;
+    const bool empty = !first("SELECT 1 FROM sqlite_schema");
+    if (mark == 0 && (empty || first("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?",
+                                     {ownership.tableOfUnmarkedFiles})))
+        return;
+    refuse("it belongs to another program");
+}
+
+/// The quick check reads every page of every table and index once, and checks their structure, not that the indexes
+/// agree with their tables. A file of 1 GiB takes half a second when the system has its pages cached, and two or three
+/// seconds from the disk.
+void Database::refuseUnlessWhole() {
+    std::string problem;
+    try {
+        const std::vector<Row> rows = run("PRAGMA quick_check(1)");
+        if (rows.empty() || rows.front().text(0) != "ok")
+            problem = rows.empty() ? "the check found nothing" : rows.front().text(0);
+    } catch (const std::runtime_error&) {
+        problem = sqlite3_errmsg(connection_.get());
+    }
+    if (!problem.empty())
+        refuse(fmt::format("it is damaged ({})", problem));
+}
+
+void Database::refuse(const std::string& reason) {
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    statements_.clear();
+    connection_.reset();
+    throw std::runtime_error(fmt::format("the database {} was left as it was: {}. Move it away to start with a new one",
+                                         file_.string(), reason));
+}
+
+void Database::setMostBytes(std::int64_t bytes) {
     const std::int64_t pageSize = first("PRAGMA page_size")->integer(0);
-    sqlite3_exec(connection_.get(), fmt::format("PRAGMA max_page_count = {}", mostBytes / pageSize).c_str(), nullptr,
+    mostBytes_ = bytes;
+    // The count is raised at least to the pages that the file has; the write of one more page then fails.
+    sqlite3_exec(connection_.get(), fmt::format("PRAGMA max_page_count = {}", bytes / pageSize).c_str(), nullptr,
                  nullptr, nullptr);
 }
 
@@ -63,6 +139,12 @@ void Database::addColumn(const char* table, const char* column, const char* defi
 
 std::int64_t Database::size() {
     return first("PRAGMA page_count")->integer(0) * first("PRAGMA page_size")->integer(0);
+}
+
+std::int64_t Database::usedBytes() {
+    return first("SELECT (page_count - freelist_count) * page_size FROM pragma_page_count(), pragma_freelist_count(),"
+                 " pragma_page_size()")
+        ->integer(0);
 }
 
 std::vector<Database::Row> Database::run(const char* sql, Parameters parameters) {

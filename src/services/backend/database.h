@@ -48,16 +48,29 @@ public:
         Database& database_;
     };
 
-    /// The most that the file may hold. A write past it fails, and its request with it.
-    static constexpr std::int64_t mostBytes = std::int64_t{1} << 30;
+    /// How a file is known to be ours: the mark in its header, or, in a file from before the mark, a table of ours.
+    struct Ownership {
+        std::int32_t applicationId;
+        const char* tableOfUnmarkedFiles;
+    };
 
-    /// Creates the file, owner-only, if it is missing.
-    explicit Database(const std::filesystem::path& file);
+    /// The most that the file may hold unless setMostBytes() says otherwise.
+    static constexpr std::int64_t defaultMostBytes = std::int64_t{1} << 30;
+
+    /// Creates the file, owner-only, if it is missing. Nothing is written to a file that is there until it is known to
+    /// be ours and whole: a file of another program, or a damaged one, is refused as it was found.
+    Database(const std::filesystem::path& file, Ownership ownership);
+
+    /// A write that would take the file past this fails, and its request with it.
+    void setMostBytes(std::int64_t bytes);
+    std::int64_t mostBytes() const { return mostBytes_; }
 
     /// Adds a column that a database made by an older version lacks. All three are literals.
     void addColumn(const char* table, const char* column, const char* definition);
     /// The bytes of the file, as its pages count them.
     std::int64_t size();
+    /// The bytes that records take: the file's pages but those free for reuse.
+    std::int64_t usedBytes();
 
     /// `sql` is a literal: each is compiled once and found again by its address.
     std::vector<Row> run(const char* sql, Parameters parameters = {});
@@ -72,8 +85,14 @@ private:
     sqlite3_stmt* compiled(const char* sql);
     static Row readRow(sqlite3_stmt* statement);
     void check(bool succeeded) const;
+    void open(const std::string& name, int flags);
+    void refuseUnlessOurs(Ownership ownership);
+    void refuseUnlessWhole();
+    /// Closes the file without a checkpoint, so that it stays as it was found, and throws.
+    [[noreturn]] void refuse(const std::string& reason);
 
     std::filesystem::path file_;
+    std::int64_t mostBytes_ = defaultMostBytes;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
 };

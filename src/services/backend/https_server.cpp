@@ -51,7 +51,8 @@ std::optional<std::string> readBody(const httplib::Request& request, const httpl
 }
 
 void respond(Backend& backend, const httplib::Request& request, std::string_view body, httplib::Response& response) {
-    const Backend::Reply reply = backend.serve(request.path, body, request.has_header("CustomCompression"));
+    const Backend::Reply reply =
+        backend.serve(request.path, body, request.has_header("CustomCompression"), request.remote_addr);
     response.status = reply.httpStatus;
     response.set_content(reply.body, "application/json");
 }

@@ -4,6 +4,7 @@
 #include "platform/compression.h"
 #include "platform/text.h"
 #include "services/backend/database.h"
+#include "services/mailbox_key.h"
 
 #include <fmt/format.h>
 
@@ -23,6 +24,10 @@ constexpr std::size_t largestProfile = 64 * 1024;
 constexpr std::size_t largestDocument = 256 * 1024;
 constexpr std::int64_t mostDocuments = 32;
 constexpr std::string_view deletionKey = "secretKeyDataDeletion";
+/// The token that friend cards and pushes carry, and the key of the mailbox that it is made from.
+constexpr std::string_view pushToken = "android_notificaion_id";
+constexpr std::string_view mailboxKey = "mailboxKey";
+constexpr std::size_t longestMailboxKey = 64;
 
 /// What a restore reads besides the balances. Flags that would overwrite a purchase or a reward on the device
 /// ("IsRemoveAds", "InviteRewardGiven") have no default: they are sent only once a device has reported them.
@@ -164,6 +169,25 @@ std::int64_t Profiles::versionOf(UserId user) {
     return row ? row->integer(0) : 0;
 }
 
+bool Profiles::has(UserId user) {
+    return database_.first("SELECT 1 FROM profiles WHERE id = ?", {user}).has_value();
+}
+
+std::string Profiles::pushTokenOfUser(UserId user) {
+    const auto row = database_.first("SELECT ifnull(fields ->> ?, '') FROM profiles WHERE id = ?", {pushToken, user});
+    return row ? row->text(0) : std::string();
+}
+
+std::int64_t Profiles::profileBytes(UserId user) {
+    const auto row = database_.first("SELECT length(CAST(fields AS BLOB)) FROM profiles WHERE id = ?", {user});
+    return row ? row->integer(0) : 0;
+}
+
+std::int64_t Profiles::documentBytes(UserId user) {
+    return database_.first("SELECT ifnull(sum(length(CAST(data AS BLOB))), 0) FROM documents WHERE user = ?", {user})
+        ->integer(0);
+}
+
 UserId Profiles::requireUser(const Json& request) {
     const UserId user = requireInteger(request, "userId");
     if (!database_.first("SELECT 1 FROM profiles WHERE id = ? AND NOT deleted", {user}))
@@ -183,14 +207,18 @@ Json Profiles::describe(UserId user) {
     return fieldsOfUser(user).set("userId", user);
 }
 
+/// A token is stored only as made from the key that the request gives, so that it can only ever open the mailbox of
+/// whoever holds that key; a token sent on its own is not taken.
 void Profiles::merge(UserId user, const Json& changes) {
     Json fields = fieldsOfUser(user);
     for (const auto& [key, value] : changes.members()) {
-        if (value.exists() && key != "userId" && key != deletionKey)
+        if (value.exists() && key != "userId" && key != deletionKey && key != pushToken && key != mailboxKey)
             fields.set(key, key == "playerName" ? Json(platform::visibleName(value.asString())) : value);
         if (fields.size() > maxProfileFields)
             throw Refusal(ErrorCode::Malformed, "too many profile fields");
     }
+    if (const std::string key = changes[mailboxKey].asString(); !key.empty() && key.size() <= longestMailboxKey)
+        fields.set(pushToken, pushTokenOf(key));
     database_.run("UPDATE profiles SET fields = ? WHERE id = ?",
                   {boundedRecord(fields, largestProfile, "profile"), user});
 }

@@ -28,6 +28,13 @@ public:
     std::optional<std::int64_t> createdAt(UserId user);
     /// As a purchase of the season pass that the store has confirmed; the profile's next welcome tells its device.
     void grantSeasonPass(UserId user);
+    /// Whether this database knows the id, of a deleted profile too.
+    bool has(UserId user);
+    /// The token of the mailbox that the profile's messages go to; empty if it has none.
+    std::string pushTokenOfUser(UserId user);
+    /// What the player's profile and his documents take, as stored.
+    std::int64_t profileBytes(UserId user);
+    std::int64_t documentBytes(UserId user);
     /// The request's "userId"; refuses the request unless that profile exists.
     UserId requireUser(const Json& request);
 

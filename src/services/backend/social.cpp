@@ -313,6 +313,10 @@ void Social::forget(UserId user) {
     database_.run("DELETE FROM friends WHERE user = ? OR friend = ?", {user, user});
     database_.run("DELETE FROM friend_requests WHERE asker = ? OR asked = ?", {user, user});
     database_.run("DELETE FROM gifts WHERE receiver = ? OR sender = ?", {user, user});
+    emptyMailbox(user);
+}
+
+void Social::emptyMailbox(UserId user) {
     database_.run("DELETE FROM pushes WHERE receiver = ?", {user});
 }
 

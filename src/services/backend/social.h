@@ -33,6 +33,8 @@ public:
 
     /// Drops everything of a deleted profile, on both sides.
     void forget(UserId user);
+    /// Drops the messages that wait for the player.
+    void emptyMailbox(UserId user);
 
 private:
     Json cardOf(UserId user);

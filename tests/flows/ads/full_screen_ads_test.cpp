@@ -3,9 +3,9 @@
 #include "engine/scene/scenes.h"
 #include "flows/ads/ads_test.h"
 #include "game/ads_analytics/analytics_data.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/reward_panels.h"
 #include "game/match/game_manager.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/facets/reward_panels.h"
 #include "host/headless/headless_host.h"
 
 namespace game {

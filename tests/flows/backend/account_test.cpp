@@ -2,11 +2,11 @@
 
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/profile_panels.h"
 #include "game/core/server_settings.h"
 #include "game/core/timer_helper.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/facets/profile_panels.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "platform/clock.h"
 #include "platform/compression.h"

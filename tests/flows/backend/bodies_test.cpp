@@ -48,12 +48,14 @@ std::vector<Form> forms() {
         {{3}, write, selections + items},
         {{59},
          write,
-         selections + "playerName playerimagevalue countryFlag IsRemoveAds playerFrame android_notificaion_id " +
+         selections +
+             "playerName playerimagevalue countryFlag IsRemoveAds playerFrame android_notificaion_id mailboxKey " +
              items},
         {{13},
          write,
          "mode userId playerName playerimagevalue player_default_image_value countryFlag" + history +
-             "IsRemoveAds playerFrame SocialEnabled ios_notificaion_id android_notificaion_id IsSeasonPassPurchased "
+             "IsRemoveAds playerFrame SocialEnabled ios_notificaion_id android_notificaion_id mailboxKey "
+             "IsSeasonPassPurchased "
              "IsSeasonPassGoldNameClaim PurchasedGoldIndex"},
         {{25}, write, "mode userId playerTrophies playerShields countryFlag"},
         {{30}, write, "mode userId LeagueResult"},
@@ -114,8 +116,8 @@ TEST_F(Bodies, OnlyANewPlayerSendsHisProfileAlong) {
     EXPECT_THAT(keysOf(body), testing::EndsWith("ABTestResult countryFlag data"));
     EXPECT_EQ(keysOf(body["data"]),
               "playerName playerimagevalue coins diamonds selectBoards selectPieces selectStrikers cameraMovement "
-              "firstTurn difficultyLevel masterXp masterXpLevel SocialEnabled android_notificaion_id playerTrophies "
-              "playerShields");
+              "firstTurn difficultyLevel masterXp masterXpLevel SocialEnabled android_notificaion_id mailboxKey "
+              "playerTrophies playerShields");
 }
 
 TEST_F(Bodies, OthersAreSentAPictureThatTheyCanShow) {

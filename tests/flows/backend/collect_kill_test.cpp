@@ -1,13 +1,14 @@
 // A gift or an invitation reward that the player collects is paid exactly once, whatever moment the game is killed,
 // closed or its screen left at. Each run is a real process on services of their own process: it settles what the last
 // run left, checks the balance against the backend, seeds one gift, collects it, and is killed or closed at a random
-// moment, in the middle of the round trip for most runs.
+// moment, in the middle of the round trip for most runs. A third of the kills wait for the backend's answer to reach
+// the device, so that a loaded machine, on which every moment drifts, still kills inside the round trip.
 #include "flows/backend/backend_flow.h"
 
 #include "game/backend/requests/bodies.h"
 #include "game/core/global_info.h"
-#include "game/menus/facets/reward_panels.h"
-#include "game/menus/facets/social_panels.h"
+#include "game/core/menu_facets/reward_panels.h"
+#include "game/core/menu_facets/social_panels.h"
 #include "game/social/gift_settlement.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
@@ -32,13 +33,19 @@ constexpr int coinGift = 500;
 /// Past the collect's round trip, a run may still end within this.
 constexpr int windowMicroseconds = 150'000;
 
+/// The longest that a kill waits once the answer has come.
+constexpr int afterAnswerMicroseconds = 2'000;
+
 enum class Ending { Killed, ScreenLeftThenKilled, Closed };
+/// What a kill's moment is counted from: the collect, or the backend's answer to it, before the device reads it.
+enum class Anchor { Collect, Answer };
 
 struct Moment {
     Ending ending;
     /// From the collect on, as a part of its round trip (at most 1.2), or else in microseconds.
     double partOfRoundTrip;
     int microseconds;
+    Anchor anchor = Anchor::Collect;
 
     /// The round trip takes a few milliseconds, and less in an optimised build: most runs end within it.
     std::chrono::microseconds after(std::chrono::microseconds roundTrip) const {
@@ -56,10 +63,16 @@ std::vector<Moment> moments(unsigned seed) {
     while (drawn.size() < runs) {
         const int kind = draw(5);
         const Ending ending = kind < 3 ? Ending::Killed : kind < 5 ? Ending::ScreenLeftThenKilled : Ending::Closed;
-        if (draw(7) > 0)
+        if (ending != Ending::Closed && draw(2) == 0) {
+            // Two in three at once, before the device has read a byte of the answer: enough of them, whatever the
+            // load, to end runs/8 runs inside the round trip.
+            const bool atOnce = draw(2) > 0;
+            drawn.push_back({ending, 0, atOnce ? 0 : draw(afterAnswerMicroseconds), Anchor::Answer});
+        } else if (draw(7) > 0) {
             drawn.push_back({ending, draw(1'200) / 1'000.0, 0});
-        else
+        } else {
             drawn.push_back({ending, 0, std::max(1, draw(windowMicroseconds))});
+        }
     }
     return drawn;
 }
@@ -149,10 +162,28 @@ protected:
         ASSERT_EQ(sent["Result"], "OK") << sent.dump();
     }
 
-    /// A kill comes from another thread, at any point of a frame, as the system's would. The next launch finds what
-    /// the run left.
+    /// A kill comes from another thread, at any point of a frame, as the system's would; or at once, as the answer
+    /// arrives. The next launch finds what the run left.
+    static void killAfter(std::chrono::microseconds delay) {
+        if (delay.count() == 0)
+            std::raise(SIGKILL);
+        std::thread([delay] {
+            std::this_thread::sleep_for(delay);
+            std::raise(SIGKILL);
+        }).detach();
+    }
+
+    /// Before the collect: a kill counted from the answer is armed on its way back.
+    void armKill(const Moment& moment, HTTP_STATE collect) {
+        if (moment.anchor != Anchor::Answer)
+            return;
+        wire.emplace();
+        const auto delay = std::chrono::microseconds(moment.microseconds);
+        wire->tamper(collect, [delay](platform::WebResponse&) { killAfter(delay); });
+    }
+
     void endRun(const Moment& moment) {
-        const auto delay = moment.after(roundTrip);
+        const auto delay = moment.anchor == Anchor::Answer ? std::chrono::microseconds(0) : moment.after(roundTrip);
         const auto framesFor = [this](std::chrono::microseconds span) {
             for (const auto until = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < until;)
                 wait(1.f / 60);
@@ -161,10 +192,8 @@ protected:
             return framesFor(delay);
         if (moment.ending == Ending::ScreenLeftThenKilled)
             MenuSocialPanels::instance->closeSocialScreen();
-        std::thread([delay] {
-            std::this_thread::sleep_for(delay);
-            std::raise(SIGKILL);
-        }).detach();
+        if (moment.anchor == Anchor::Collect)
+            killAfter(std::max(delay, std::chrono::microseconds(1)));
         framesFor(delay + std::chrono::seconds(5));
         ADD_FAILURE() << "the kill did not come";
     }
@@ -173,9 +202,9 @@ protected:
     /// once more in a last launch.
     void runAll(unsigned drawSeed, int kind, std::int64_t coinsEach, std::int64_t gemsEach, int runsPerDevice,
                 const std::function<void()>& collect) {
+        const HTTP_STATE consume = kind == int(GIFT_ITEM_TYPE::INVITE) ? CONSUME_APP_INVITE_GIFTS : CONSUME_GIFT;
         int leftOwed = 0, pending = 0, run = 0;
         const auto endDevice = [&] {
-            leftOwed += owedOnDisk();
             inLaunch(options(), [&] {
                 relaunch();
                 expectPaidOnce(runsPerDevice, kind, coinsEach, gemsEach);
@@ -191,14 +220,16 @@ protected:
                 device = fmt::format("device-{}", run / runsPerDevice);
                 registerDevice();
             }
-            leftOwed += owedOnDisk();
             SCOPED_TRACE(
-                fmt::format("run {}: {} us, ending {}", run, moment.after(roundTrip).count(), int(moment.ending)));
+                fmt::format("run {}: {} us from the {}, ending {}", run,
+                            moment.anchor == Anchor::Answer ? moment.microseconds : moment.after(roundTrip).count(),
+                            moment.anchor == Anchor::Answer ? "answer" : "collect", int(moment.ending)));
             const int seeded = run % runsPerDevice;
             const auto play = [&] {
                 relaunch();
                 expectPaidOnce(seeded, kind, coinsEach, gemsEach);
                 seed(kind, run);
+                armKill(moment, consume);
                 collect();
                 // The kill's moment is counted from here.
                 const auto began = std::chrono::steady_clock::now();
@@ -218,6 +249,10 @@ protected:
                 killedLaunch(options(), play);
             if (run == 0)
                 roundTrip = std::chrono::microseconds(std::stoll(notes().read("round trip").value_or("6000")));
+            const bool owed = owedOnDisk();
+            leftOwed += owed;
+            if (moment.anchor == Anchor::Answer && moment.microseconds == 0)
+                EXPECT_TRUE(owed) << "killed as the answer came, the device still owes the collect";
             ++run;
         }
         endDevice();

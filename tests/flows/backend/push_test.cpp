@@ -4,9 +4,9 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/core/global_info.h"
+#include "game/core/menu_facets/match_choice.h"
+#include "game/core/menu_facets/social_panels.h"
 #include "game/core/timer_helper.h"
-#include "game/menus/facets/match_choice.h"
-#include "game/menus/facets/social_panels.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_manager.h"
@@ -65,6 +65,15 @@ protected:
 
     int sender = 0;
 };
+
+TEST_F(WithSecondPlayer, AMessageFromAnotherDeviceReachesThisOneThroughTheTokenMadeFromItsKey) {
+    auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
+    ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["android_notificaion_id"] == service.token(); }, 10));
+    askBackend(SEND_PUSH_NOTIFICATIONS,
+               {{"userId", userId()},
+                {"additionalData", Json::object({{"senderId", sender}, {"senderName", "Asha"}, {"pushType", 2}})}});
+    EXPECT_TRUE(waitUntil([&] { return shows("Wants to add you."); }, 10));
+}
 
 /// The social screen open on a tab.
 class OpenLists : public WithSecondPlayer {

@@ -1,6 +1,6 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
-#include "game/menus/facets/season_panels.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/progression/season_handler.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "app/driver/menu_tour.h"
 #include "flows/challenges/challenge_test.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/events/challenge_event_handler.h"
-#include "game/menus/facets/navigation.h"
 #include "game/progression/reward_engine.h"
 #include "host/headless/headless_host.h"
 #include "platform/preferences.h"

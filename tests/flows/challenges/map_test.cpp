@@ -2,8 +2,8 @@
 #include "engine/ui/label.h"
 #include "flows/challenges/challenge_test.h"
 #include "game/core/economy_manager.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/events/challenge_map/challenge_ui_handler.h"
-#include "game/menus/facets/navigation.h"
 #include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 

@@ -4,11 +4,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/global_info.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
-#include "game/menus/facets/navigation.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 

@@ -1,6 +1,6 @@
 #include "flows/items/items_test.h"
+#include "game/core/menu_facets/item_panels.h"
 #include "game/items/item_upgrade_popup_handler.h"
-#include "game/menus/facets/item_panels.h"
 #include "game/progression/reward_manager.h"
 
 namespace game {

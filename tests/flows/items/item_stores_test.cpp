@@ -4,8 +4,8 @@
 #include "game/progression/season_handler.h"
 
 #include "engine/scene/scenes.h"
-#include "game/menus/facets/item_panels.h"
-#include "game/menus/facets/navigation.h"
+#include "game/core/menu_facets/item_panels.h"
+#include "game/core/menu_facets/navigation.h"
 #include "support/cut_items.h"
 
 namespace game {

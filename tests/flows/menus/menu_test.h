@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/driver/menu_tour.h"
-#include "game/menus/facets/navigation.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "support/game_test.h"
 

@@ -1,17 +1,17 @@
 #include "engine/scene/scenes.h"
 #include "flows/menus/menu_test.h"
+#include "game/core/coin_adder.h"
+#include "game/core/coin_anim_controller.h"
+#include "game/core/menu_facets/reward_panels.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/preference_keys.h"
 #include "game/core/scene_names.h"
-#include "game/menus/coin_adder.h"
-#include "game/menus/coin_anim_controller.h"
-#include "game/menus/facets/reward_panels.h"
-#include "game/menus/facets/season_panels.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/progression/reward_engine.h"
 
 #include "engine/ui/screen_map.h"
-#include "game/menus/facets/item_panels.h"
+#include "game/core/menu_facets/item_panels.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "flows/menus/menu_test.h"
-#include "game/menus/facets/quest_panels.h"
+#include "game/core/menu_facets/quest_panels.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/tasks/task_designer.h"

@@ -2,8 +2,8 @@
 
 #include "flows/menus/menu_test.h"
 #include "game/core/loading_manager.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/player_profile_manager.h"
-#include "game/menus/facets/navigation.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
 #include "platform/preferences.h"

@@ -1,9 +1,9 @@
 #include "flows/online/online_test.h"
 
 #include "game/core/global_info.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/events/event_constants.h"
 #include "game/match/game_manager.h"
-#include "game/menus/facets/navigation.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/online/photon_launcher.h"
 #include "services/realtime/faulty_link.h"

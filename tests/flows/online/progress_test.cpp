@@ -1,7 +1,7 @@
 #include "flows/online/online_test.h"
 
 #include "game/core/global_info.h"
-#include "game/menus/facets/quest_panels.h"
+#include "game/core/menu_facets/quest_panels.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/tasks/task_designer.h"
 #include "platform/preferences.h"

@@ -1,9 +1,9 @@
 #include "flows/online/online_test.h"
 
 #include "game/core/global_info.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/save_load.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/facets/navigation.h"
 #include "game/online/bots_helper.h"
 #include "platform/data_folder.h"
 #include "platform/rooms.h"

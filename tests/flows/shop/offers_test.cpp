@@ -1,10 +1,10 @@
 #include "engine/scene/scenes.h"
 #include "flows/shop/shop_test.h"
 #include "game/ads_analytics/analytics_data.h"
+#include "game/core/menu_facets/offers.h"
 #include "game/core/scene_names.h"
 #include "game/core/timer_helper.h"
 #include "game/items/booster_handler.h"
-#include "game/menus/facets/offers.h"
 #include "game/progression/season_handler.h"
 
 namespace game {

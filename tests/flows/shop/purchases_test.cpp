@@ -2,11 +2,11 @@
 #include "engine/ui/scroll_view.h"
 #include "flows/shop/shop_test.h"
 #include "game/core/dont_destroy_on_load_manager.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/scene_names.h"
 #include "game/items/item.h"
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/shop_data_manager.h"
-#include "game/menus/facets/navigation.h"
 
 namespace game {
 namespace {

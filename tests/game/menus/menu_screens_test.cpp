@@ -1,7 +1,7 @@
 #include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/scene_names.h"
-#include "game/menus/facets/navigation.h"
 #include "game/prelude.h"
 #include "platform/assets.h"
 #include "platform/text.h"

@@ -91,7 +91,8 @@ TEST_F(BackendTest, ADatabaseOfAnOlderVersionGainsItsNewColumnsAndKeepsItsRows) 
     for (const char* file : {"backend.sqlite", "backend.sqlite-wal", "backend.sqlite-shm"})
         fs::remove(folder.path() / file);
     {
-        Database older(folder.path() / "backend.sqlite");
+        // Files of that version carry no mark of their own.
+        Database older(folder.path() / "backend.sqlite", {.applicationId = 0, .tableOfUnmarkedFiles = "profiles"});
         older.run("CREATE TABLE profiles (id INTEGER PRIMARY KEY, fields TEXT NOT NULL,"
                   " version INTEGER NOT NULL DEFAULT 0, deleted INTEGER NOT NULL DEFAULT 0,"
                   " facebook_id TEXT AS (fields ->> 'fb_id'), google_id TEXT AS (fields ->> 'g_id'))");
@@ -253,6 +254,26 @@ TEST_F(BackendTest, ChatIsCleanedAndReportsAreKeptWithoutTheirKeys) {
     event.set("secretKey", services->clientConfig().settings.analyticsSecretKey);
     services->backend().answer(fireEvent, event);
     EXPECT_EQ(Json::arrayOf(services->backend().analyticsEvents()).dump(), R"([{"eventName":"Game Open"}])");
+}
+
+TEST_F(BackendTest, OneAddressMakesItsShareOfProfilesAnHour) {
+    const auto welcomeFrom = [&](const char* address, UserId user) {
+        Json request = Json::object({{"appId", 18},
+                                     {"secretKey", services->clientConfig().settings.backendSecretKey},
+                                     {"userId", user},
+                                     {"data", Json::object()}});
+        return services->backend().answer("/com/zyndar/api/client/profile/WelcomeAPIForCarrom.php", request,
+                                          address)["Result"] == "OK";
+    };
+    const UserId known = newUser();
+    for (int made = 0; made < Capacity::newcomersPerHour; ++made)
+        ASSERT_TRUE(welcomeFrom("10.0.0.1", -1)) << made;
+    EXPECT_FALSE(welcomeFrom("10.0.0.1", -1));
+    EXPECT_FALSE(welcomeFrom("10.0.0.1", 5000)) << "nor an id that this database never made";
+    EXPECT_TRUE(welcomeFrom("10.0.0.1", known));
+    EXPECT_TRUE(welcomeFrom("10.0.0.2", -1));
+    clock.advance(60 * 60);
+    EXPECT_TRUE(welcomeFrom("10.0.0.1", -1));
 }
 
 TEST_F(BackendTest, EveryRecordIsBoundedInSize) {

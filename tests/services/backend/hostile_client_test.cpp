@@ -1,72 +1,22 @@
 // A client that forges its requests, against the real carrom-services over HTTPS. The protocol proves nobody's
 // identity, but within it the server keeps its own promises: each forged request below is refused and changes nothing.
 
-#include "host/common/curl_http.h"
 #include "platform/cipher.h"
 #include "platform/compression.h"
-#include "services/backend/protocol.h"
-#include "services/client_config.h"
+#include "platform/data_folder.h"
+#include "services/backend/real_services.h"
 #include "services/mailbox_key.h"
-#include "support/child_process.h"
-#include "support/temporary_folder.h"
 
 #include <algorithm>
-#include <csignal>
 #include <fmt/format.h>
-#include <gtest/gtest.h>
 
 namespace services {
 namespace {
 
-using platform::Json;
-
 constexpr int Coins = 1, Gems = 2, Challenge = 3, Invite = 100;
 
-class HostileClient : public testing::Test {
+class HostileClient : public RealServices {
 protected:
-    void SetUp() override {
-        start();
-        config = ClientConfig::load(folder.path() / ClientConfig::fileName);
-        http.emplace(config.settings.certificate);
-    }
-
-    void start() {
-        server.emplace(support::builtProgram("carrom-services"), std::vector<std::string>{"--data-dir", folder.path()},
-                       support::ChildProcess::Streams::Piped);
-        ASSERT_TRUE(server->readLine());
-    }
-    /// The database is then one file, with all that its log held.
-    void stop() {
-        server->signal(SIGTERM);
-        server->wait();
-    }
-
-    /// The reply, or null if the server answered with an HTTP error.
-    Json ask(const std::string& script, Json body) {
-        body.set("appId", 18).set("secretKey", config.settings.backendSecretKey);
-        const platform::WebCall call = http->start({.method = platform::HttpMethod::Post,
-                                                    .url = config.settings.backendUrl + script,
-                                                    .headers = {{"Content-Type", "application/json"}},
-                                                    .body = body.dump()});
-        http->settle();
-        http->poll();
-        return Json::parse(call.response().ok() ? call.response().body : "");
-    }
-    Json game(const std::string& script, Json body) { return ask("com/zyndar/api/client/" + script, std::move(body)); }
-    static bool refused(const Json& reply) { return reply["Result"] != "OK"; }
-
-    Json welcome(UserId user, Json local = Json::object()) {
-        return game("profile/WelcomeAPIForCarrom.php", Json::object({{"userId", user}, {"data", std::move(local)}}));
-    }
-    UserId newPlayer(const std::string& name = "P", const std::string& token = "") {
-        return welcome(-1, Json::object({{"playerName", name},
-                                         {"android_notificaion_id", token}}))["Data"]["Profile"]["Data"]["userId"]
-            .asLong();
-    }
-    void befriend(UserId a, UserId b) {
-        ASSERT_FALSE(refused(game("social/AddCustomFriends.php", Json::object({{"userId", a}, {"friendId", b}}))));
-        ASSERT_FALSE(refused(game("social/ApproveCustomFriends.php", Json::object({{"userId", b}, {"friendId", a}}))));
-    }
     Json gift(UserId from, Json to, int kind, Json details) {
         return game("profile/SendGift.php", Json::object({{"userId", from},
                                                           {"toUserId", std::move(to)},
@@ -76,10 +26,19 @@ protected:
     static Json coins(int amount) { return Json::object({{"giftAmount", amount}, {"playerName", "A"}}); }
     Json pending(UserId user) { return game("profile/ReceiveGifts.php", Json::object({{"userId", user}}))["gifts"]; }
 
-    support::TemporaryFolder folder;
-    std::optional<support::ChildProcess> server;
-    ClientConfig config;
-    std::optional<host::CurlHttp> http;
+    /// Documents of `bytes` each under the keys `first`, `first`1, ...
+    Json store(UserId user, const std::string& first, int count, std::size_t bytes) {
+        const std::string data(bytes, 'd');
+        Json documents = Json::array();
+        for (int d = 0; d < count; ++d)
+            documents.push(Json::object({{"key", d == 0 ? first : fmt::format("{}{}", first, d)},
+                                         {"data", data},
+                                         {"checksum", std::to_string(platform::crc32(data))}}));
+        return game("storage/StoreData.php", Json::object({{"userId", user}, {"data", std::move(documents)}}));
+    }
+    std::int64_t fileSize() const {
+        return static_cast<std::int64_t>(std::filesystem::file_size(folder.path() / "backend.sqlite"));
+    }
 };
 
 TEST_F(HostileClient, ForgedGiftsAreRefusedAndNothingOfThemIsStored) {
@@ -154,20 +113,48 @@ TEST_F(HostileClient, AnInvitationPaysOnlyANewPlayerOnceAndNeverHimself) {
     EXPECT_EQ(pending(inviter).size(), 10u);
 }
 
-TEST_F(HostileClient, TheTokenOnAFriendCardOpensNoMailbox) {
-    const std::string key = platform::secureRandomHex(32);
-    const UserId owner = newPlayer("O", pushTokenOf(key)), other = newPlayer();
+TEST_F(HostileClient, ATokenOpensNoMailboxAndFollowsOnlyTheKeyThatMakesIt) {
+    const std::string key = platform::secureRandomHex(32), otherKey = platform::secureRandomHex(32);
+    const UserId owner = newPlayer("O", key), other = newPlayer("X", otherKey);
     befriend(owner, other);
-    const Json card = game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", other}}))["approved"][0];
-    const std::string token = card["android_notificaion_id"].asString();
+    const auto cardOf = [&](UserId user, UserId friendOf) {
+        const Json cards =
+            game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", friendOf}}))["approved"];
+        return cards[0]["userId"] == user ? cards[0]["android_notificaion_id"].asString() : std::string();
+    };
+    const std::string token = cardOf(owner, other);
     ASSERT_EQ(token, pushTokenOf(key));
-    ASSERT_FALSE(refused(game("social/SendPushNotification.php",
-                              Json::object({{"userId", owner}, {"additionalData", Json::object({{"pushType", 1}})}}))));
-
+    const auto push = [&] {
+        ASSERT_FALSE(refused(game("social/SendPushNotification.php",
+                                  Json::object({{"userId", owner}, {"additionalData", Json::object({{"n", 1}})}}))));
+    };
     const auto take = [&](Json body) { return game("social/TakePushMessages.php", std::move(body))["messages"]; };
+    const auto update = [&](Json fields) {
+        return refused(game("profile/UpdateProfile.php", fields.set("userId", owner)));
+    };
+    push();
     EXPECT_EQ(take(Json::object({{"token", token}})).size(), 0u);
     EXPECT_EQ(take(Json::object({{"key", token}})).size(), 0u);
-    EXPECT_EQ(take(Json::object({{"key", key}})).size(), 1u) << "still there for its owner";
+
+    // A token sent on its own is not taken, whoever's it is.
+    const std::string forger = platform::secureRandomHex(32);
+    ASSERT_FALSE(update(Json::object({{"android_notificaion_id", pushTokenOf(forger)}})));
+    ASSERT_FALSE(update(Json::object({{"android_notificaion_id", pushTokenOf(otherKey)}})));
+    EXPECT_EQ(cardOf(owner, other), token);
+    EXPECT_EQ(take(Json::object({{"key", forger}})).size(), 0u);
+    EXPECT_EQ(take(Json::object({{"key", otherKey}})).size(), 0u);
+
+    // With a key of his own, a forger points the profile at his mailbox, and finds nothing that waited.
+    ASSERT_FALSE(update(Json::object({{"mailboxKey", forger}})));
+    EXPECT_EQ(cardOf(owner, other), pushTokenOf(forger));
+    EXPECT_EQ(take(Json::object({{"key", forger}})).size(), 0u);
+    EXPECT_EQ(take(Json::object({{"key", key}})).size(), 0u);
+
+    // The owner's device sends its key again with its next update, and the messages come to it.
+    ASSERT_FALSE(update(Json::object({{"mailboxKey", key}})));
+    push();
+    EXPECT_EQ(take(Json::object({{"key", forger}})).size(), 0u);
+    EXPECT_EQ(take(Json::object({{"key", key}})).size(), 1u);
 }
 
 TEST_F(HostileClient, AWrongDeletionKeyDeletesNothing) {
@@ -291,6 +278,69 @@ TEST_F(HostileClient, AFloodOfTheLargestRequestsGrowsTheDatabaseWithinItsBounds)
           [&](int) { return Json::object({{"userId", player}, {"message", std::string(15 * kilobyte, 'b')}}); });
     std::printf("in all: sent %.1f MB, the database grew by %.1f MB\n", double(sentInAll) / megabyte,
                 double(grownInAll) / megabyte);
+}
+
+TEST_F(HostileClient, AFloodOfMadeUpPlayersToTheFileBoundLeavesRoomForANewPlayerAndASave) {
+    constexpr std::int64_t kilobyte = 1024, megabyte = 1024 * kilobyte, bound = 64 * megabyte;
+    stop();
+    platform::DataFolder(folder.path()).write("config.json", Json::object({{"databaseMegabytes", 64}}).dump());
+    start();
+    const UserId existing = newPlayer();
+    ASSERT_FALSE(refused(store(existing, "Pucks", 2, 4 * kilobyte)));
+    const auto newcomerAndExistingGetIn = [&](const char* when) {
+        const UserId newcomer =
+            welcome(-1, Json::object({{"playerName", "New"}, {"coins", 2000}}))["Data"]["Profile"]["Data"]["userId"]
+                .asLong();
+        EXPECT_GT(newcomer, 0) << when;
+        EXPECT_FALSE(refused(store(newcomer, "Boards", 1, 20 * kilobyte))) << when;
+        EXPECT_FALSE(refused(store(existing, when, 1, 20 * kilobyte))) << when;
+    };
+
+    const auto madeUpPlayer = [&] {
+        return welcome(-1,
+                       Json::object({{"playerName", "F"},
+                                     {"story", std::string(60 * kilobyte, 's')}}))["Data"]["Profile"]["Data"]["userId"]
+            .asLong();
+    };
+
+    // Made-up players, each with the largest profile and 32 of the largest documents, until one stores none.
+    int madeUp = 0;
+    for (bool storedAny = true; storedAny; ++madeUp) {
+        const UserId player = madeUpPlayer();
+        ASSERT_GT(player, 0);
+        storedAny = false;
+        for (int request = 0; request < 8; ++request)
+            storedAny |= !refused(store(player, fmt::format("K{}_", request), 4, 250 * kilobyte));
+    }
+    std::printf("%d made-up players stored %.1f MB of a %.0f MB bound\n", madeUp, double(fileSize()) / megabyte,
+                double(bound) / megabyte);
+    EXPECT_GE(madeUp, 6);
+    newcomerAndExistingGetIn("after the documents");
+
+    // Then more made-up players with their shares of the smaller records, until neither the players nor their records
+    // are taken.
+    int stored = 0;
+    for (bool tookAny = true; tookAny;) {
+        const UserId player = madeUpPlayer();
+        tookAny = player > 0;
+        for (int entry = 0; player > 0 && entry < 32; ++entry) {
+            stored += !refused(game("leaderboard/UpdateAndGetLeaderboard.php",
+                                    Json::object({{"userId", player},
+                                                  {"leaderboardId", 4},
+                                                  {"value", 1},
+                                                  {"saveOrdering", "add"},
+                                                  {"filter", fmt::format("{:060}", entry)},
+                                                  {"playerName", std::string(15 * kilobyte, 'l')}})));
+        }
+    }
+    EXPECT_GT(stored, 32) << "the largest requests left room for the smaller ones";
+    newcomerAndExistingGetIn("after the small records");
+    stop();
+    std::printf("the file holds %.1f MB\n", double(fileSize()) / megabyte);
+    // The largest requests fill the file up to the part that is kept for the players who come.
+    EXPECT_GE(fileSize(), bound / 16 * 15 - megabyte);
+    EXPECT_LE(fileSize(), bound / 16 * 15 + megabyte);
+    start();
 }
 
 } // namespace

@@ -16,11 +16,13 @@ protected:
         request.set("appId", 18).set("secretKey", services.clientConfig().settings.backendSecretKey);
         return services.backend().answer("/com/zyndar/api/client/" + script, request);
     }
-    Json welcome(UserId user, const char* token = "") {
-        const Json local = Json::object({{"playerName", "P"}, {"android_notificaion_id", token}});
+    Json welcome(UserId user, const char* mailboxKey = "") {
+        const Json local = Json::object({{"playerName", "P"}, {"mailboxKey", mailboxKey}});
         return ask("profile/WelcomeAPIForCarrom.php", Json::object({{"userId", user}, {"data", local}}));
     }
-    UserId newUser(const char* token = "") { return welcome(-1, token)["Data"]["Profile"]["Data"]["userId"].asLong(); }
+    UserId newUser(const char* mailboxKey = "") {
+        return welcome(-1, mailboxKey)["Data"]["Profile"]["Data"]["userId"].asLong();
+    }
 
     Json friends(UserId user) { return ask("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", user}})); }
     Json befriend(const char* script, UserId user, Json other) {
@@ -93,8 +95,8 @@ TEST_F(SocialTest, AGiftPaysOnceAndOnlyWithinItsBounds) {
 }
 
 TEST_F(SocialTest, PushesWaitInTheReceiversMailboxAsTexts) {
-    const std::string tokenA = pushTokenOf("key-a"), tokenB = pushTokenOf("key-b");
-    const UserId a = newUser(tokenA.c_str()), b = newUser(tokenB.c_str());
+    const std::string tokenB = pushTokenOf("key-b");
+    const UserId a = newUser("key-a"), b = newUser("key-b");
     const Json data = Json::object({{"senderId", a}, {"senderName", "A"}, {"pushType", 2}});
     EXPECT_EQ(ask("social/SendPushNotification.php", Json::object({{"userId", b}, {"additionalData", data}}))["Result"],
               "OK");
@@ -110,7 +112,7 @@ TEST_F(SocialTest, PushesWaitInTheReceiversMailboxAsTexts) {
 }
 
 TEST_F(SocialTest, ADeletedProfileLeavesNoFriendshipGiftOrMessage) {
-    const UserId a = newUser(pushTokenOf("key-a").c_str()), b = newUser();
+    const UserId a = newUser("key-a"), b = newUser();
     befriend("social/AddCustomFriends.php", a, b);
     befriend("social/ApproveCustomFriends.php", b, a);
     gift(b, a, 1, 10);

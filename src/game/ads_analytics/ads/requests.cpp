@@ -5,9 +5,9 @@
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/ads/zyndar_mediation_group.h"
 #include "game/ads_analytics/zyndar_analytics.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/save_load.h"
 #include "game/core/util.h"
-#include "game/menus/facets/navigation.h"
 #include "platform/placement_ad_network.h"
 
 #include <algorithm>

@@ -4,23 +4,14 @@
 
 #include "engine/scene/scenes.h"
 #include "game/ads_analytics/ads/shop_video_cap.h"
+#include "game/ads_analytics/ads/video_rewards.h"
 #include "game/core/economy_manager.h"
+#include "game/core/menu_facets/reward_panels.h"
 #include "game/core/scene_names.h"
 #include "game/core/util.h"
-#include "game/events/event_handler.h"
-#include "game/items/boards_manager.h"
-#include "game/items/free_coin_screen.h"
-#include "game/items/item_upgrade_popup_handler.h"
-#include "game/items/puck_manager.h"
-#include "game/items/shop_data_manager.h"
-#include "game/items/slider_manager.h"
-#include "game/items/striker_manager.h"
-#include "game/match/game_manager.h"
-#include "game/menus/facets/item_panels.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/facets/reward_panels.h"
-#include "game/menus/lobby_video_ad_button.h"
-#include "game/progression/season_screens.h"
+
+#include <array>
+#include <vector>
 
 namespace game {
 namespace {
@@ -35,76 +26,33 @@ constexpr std::int64_t uncappedBelowCoins = 2000;
 constinit ShopVideoCap coinVideos("videoToCoinCount", "videoToCoinTime");
 constinit ShopVideoCap gemVideos("videoToGemsCount", "videoToGemsTime");
 
-template <class Holder, class Method, class... Args>
-void tell(const Holder& receiver, Method method, Args... args) {
-    if (receiver)
-        ((*receiver).*method)(args...);
+std::array<VideoRewardReceiver, std::size_t(AdPlacement::EventTicketReward) + 1>& receivers() {
+    static std::array<VideoRewardReceiver, std::size_t(AdPlacement::EventTicketReward) + 1> each{};
+    return each;
 }
 
-/// An item is asked for in its own screen, or in the popup that offers it.
-template <class PopupMethod, class Holder, class ScreenMethod, class... Args>
-void tellItemView(PopupMethod inPopup, const Holder& screen, ScreenMethod inScreen, Args... args) {
-    if (MenuItemPanels::instance && MenuItemPanels::instance->ItemAsPopup)
-        tell(ItemUpgradePopupHandler::instance, inPopup, args...);
-    else
-        tell(screen, inScreen, args...);
+std::vector<void (*)()>& redraws() {
+    static std::vector<void (*)()> each;
+    return each;
 }
 
-/// An item's purchase stays open until its receiver has heard, either way.
-void settleItem(AdPlacement purpose, bool paid, int strikerNo) {
-    using Popup = ItemUpgradePopupHandler;
-    switch (purpose) {
-    case UpgradeStriker:
-        return tellItemView(&Popup::actualStrikerUpgrade, StrikerManager::instance, &StrikerManager::actualUpgrade,
-                            paid, strikerNo);
-    case BuyStriker:
-        return tellItemView(&Popup::unlockedStrikerNewItem, StrikerManager::instance, &StrikerManager::unlockedNewItem,
-                            paid);
-    case BuyPiece:
-        return tellItemView(&Popup::actualPuckUnlock, PuckManager::instance, &PuckManager::actualUnlock, paid);
-    case BuyBoard:
-        return tellItemView(&Popup::actualBoardUnlock, BoardsManager::instance, &BoardsManager::actualUnlock, paid);
-    case BuyBoard_Offline_Mode: return tell(SliderManager::instance, &SliderManager::unlock, paid);
-    default: return;
-    }
-}
-
-/// Redraws the free-coin screen's video slots.
-void LoadAfterAds() {
-    if (MenuNavigation::instance && MenuNavigation::instance->currentState == GameState::FreeCoinPanel)
-        tell(FreeCoinScreen::instance, &FreeCoinScreen::Assign_VideoRewardValue);
+void redrawAfterVideo() {
+    for (void (*redraw)() : redraws())
+        redraw();
 }
 
 void Complete_Ads(AdPlacement purpose, int strikerNo) {
-    switch (purpose) {
-    case Reward1:
-    case Reward2:
-    case Reward3:
-    case Reward4: return tell(FreeCoinScreen::instance, &FreeCoinScreen::CompletedVideoAd, int(purpose));
-    case shopCoinReward:
-    case shopGemsReward:
-        return tell(ShopDataManager::Insatnce, &ShopDataManager::Get_VideoReward, purpose == shopCoinReward);
-    case SurpriseReward: return tell(MenuRewardPanels::instance, &MenuRewardPanels::rewardSurpriseGift);
-    case LobbyRewardVideo: return tell(LobbyVideoAdButton::insatnce, &LobbyVideoAdButton::GiveCompleteVideoReward);
-    case ReviveAds: return tell(GameManager::inst, &GameManager::AfterWatchAds);
-    case DoubleCoinReward: return tell(GameManager::inst, &GameManager::rewardSurpriseGift);
-    case LoseScreenReward: return tell(GameManager::inst, &GameManager::rewardLoseGift);
-    case SeasonVideoReward: return tell(SeasonUIHandler::instance, &SeasonUIHandler::ClaimReward);
-    case EventTicketReward: return tell(EventHandler::Instance, &EventHandler::rewardHeartOnWatchAd);
-    default: return settleItem(purpose, true, strikerNo);
-    }
+    if (purpose == SurpriseReward)
+        return tell(MenuRewardPanels::instance, &MenuRewardPanels::rewardSurpriseGift);
+    if (const VideoRewardReceiver receiver = receivers().at(std::size_t(purpose)))
+        receiver(purpose, true, strikerNo);
 }
 
 void Close_Ads(AdPlacement purpose, int strikerNo) {
-    switch (purpose) {
-    case Reward1:
-    case Reward2:
-    case Reward3:
-    case Reward4: return LoadAfterAds();
-    case ReviveAds: return tell(GameManager::inst, &GameManager::Button_GiveUp);
-    case SurpriseReward: return tell(MenuRewardPanels::instance, &MenuRewardPanels::closeGiftsPopup);
-    default: return settleItem(purpose, false, strikerNo);
-    }
+    if (purpose == SurpriseReward)
+        return tell(MenuRewardPanels::instance, &MenuRewardPanels::closeGiftsPopup);
+    if (const VideoRewardReceiver receiver = receivers().at(std::size_t(purpose)))
+        receiver(purpose, false, strikerNo);
 }
 
 std::string timeToWait(ShopVideoCap& videos) {
@@ -113,6 +61,15 @@ std::string timeToWait(ShopVideoCap& videos) {
 }
 
 } // namespace
+
+void receiveVideoRewards(std::initializer_list<AdPlacement> placements, VideoRewardReceiver receiver) {
+    for (AdPlacement placement : placements)
+        receivers().at(std::size_t(placement)) = receiver;
+}
+
+void redrawWhenVideosLoad(void (*redraw)()) {
+    redraws().push_back(redraw);
+}
 
 void ZyndarAds::ShowRewared(AdPlacement purpose, AdUnitPlacement placement, std::string_view placementDetails) {
     ShowImpl(
@@ -134,7 +91,7 @@ void ZyndarAds::HandleRewardedAdClosed(AdPlacement purpose) {
 
 void ZyndarAds::RewardedAdLoaded() {
     if (activeSceneName() == scenes::mainMenu)
-        callAfter(dispatchDelay, LoadAfterAds);
+        callAfter(dispatchDelay, redrawAfterVideo);
 }
 
 void ZyndarAds::resetShopVideoTimes() {

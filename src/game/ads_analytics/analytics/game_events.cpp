@@ -3,7 +3,6 @@
 #include "game/ads_analytics/zyndar_analytics.h"
 
 #include "game/core/global_info.h"
-#include "game/events/event_manager.h"
 #include "platform/preferences.h"
 
 #include <array>
@@ -88,7 +87,7 @@ Json eventMatch(EventType type) {
     case EventType::CHALLENGE:
         parameters.set("EventType", "Challenge");
         parameters.set("ChallengeIndex",
-                       EventManager::instance ? EventManager::instance->currentEventChallangeLevel + 1 : 0);
+                       ZyndarAnalytics::eventChallengeLevel ? ZyndarAnalytics::eventChallengeLevel() : 0);
         break;
     }
     return parameters.set("EventIndex", int(type));

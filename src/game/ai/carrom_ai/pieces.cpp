@@ -3,7 +3,6 @@
 
 #include "engine/scene/fields.h"
 #include "game/core/global_info.h"
-#include "game/events/event_manager.h"
 #include "game/match/game_manager.h"
 #include "game/online/photon_launcher.h"
 #include "game/physics/custom_physics_manager.h"
@@ -63,7 +62,8 @@ void CarromAI::incrRanomizeRotation() {
 
 void CarromAI::onStart() {
     if (GlobalInfo::inst->gameMode == MatchMode::MODE_EVENT_CHALLANGES) {
-        EventManager::instance->layoutEventChallanges();
+        if (layOutEventChallenge)
+            layOutEventChallenge();
         return;
     }
     layOutPieces();

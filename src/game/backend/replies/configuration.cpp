@@ -3,21 +3,29 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
-#include "game/events/event_handler.h"
-#include "game/items/booster_handler.h"
-#include "game/menus/sale_booster_handler.h"
-#include "game/menus/scroll_sanp.h"
-#include "game/online/bots_helper.h"
-#include "game/online/photon_launcher.h"
-#include "game/progression/season_handler.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
+
+#include <array>
+#include <vector>
 
 namespace game {
 
 using platform::Json;
 
 namespace {
+
+using Reader = void (*)(const Json& config);
+
+std::vector<Reader>& readersOf(SettingsStep step) {
+    static std::array<std::vector<Reader>, 3> readers;
+    return readers.at(std::size_t(step));
+}
+
+void applyReaders(SettingsStep step, const Json& config) {
+    for (Reader reader : readersOf(step))
+        reader(config);
+}
 
 void take(const Json& value, int& setting) {
     if (value.exists())
@@ -56,13 +64,11 @@ void applyMatchmaking(const Json& config) {
     take(config["shieldsGapAllowed"], rules.shieldsGapAllowed);
     take(config["shieldsSlabs"], rules.shieldsSlabs);
     take(config["shieldsGapHardCapWaitTime"], rules.shieldsGapHardCapWaitTime);
-    take(config["matchMakingWaitTime"], PhotonLauncher::waitMatchTime);
-    BotsHelper::setConfig(config);
+    applyReaders(SettingsStep::rules, config);
 }
 
 void applyCommonRules(const Json& config) {
     CavantorConstants::setVersionOnServer(config);
-    take(config["enableAutoScrollSnap"], ScrollSanp::enableAutoScrollSnap);
     GlobalInfo::setRemoveAdsSettings(config["removeAds"]);
     takeAndStore(config["enable_vivox"], GlobalInfo::isVoiceOpen, "VIVOX_new");
     takeAndStore(config["facebook_login_Enable_from_Server"], GlobalInfo::facebook_login_Enable_from_Server,
@@ -74,12 +80,14 @@ void applyCommonRules(const Json& config) {
 void applyCommonOffers(const Json& config) {
     takeBoosterPacks(config["ACTUAL_PRICE"], &GlobalInfo::IAPDATA::actualValue);
     takeBoosterPacks(config["PERCENTAGE_PRICE"], &GlobalInfo::IAPDATA::percentageValue);
-    BoosterHandler::setConfig(config);
-    SeasonHandler::setConfig(config);
-    EventHandler::Instance->setConfig(config);
+    applyReaders(SettingsStep::offers, config);
 }
 
 } // namespace
+
+void readSettings(SettingsStep step, void (*reader)(const Json& config)) {
+    readersOf(step).push_back(reader);
+}
 
 void applyConfiguration(const Json& config) {
     applyCommonRules(config);
@@ -96,7 +104,7 @@ void applyWelcomeRules(const Json& config) {
 
 void applyWelcomeOffers(const Json& config) {
     takeBoosterPacks(config["OFFTER_PRICE"], &GlobalInfo::IAPDATA::offerValue);
-    SaleBoosterHandler::setConfig();
+    applyReaders(SettingsStep::saleOffer, config);
     applyCommonOffers(config);
 }
 

@@ -7,6 +7,14 @@ class Json;
 
 namespace game {
 
+/// When a reply's settings reach a subsystem above the backend: with the rules, or with the offers once the booster
+/// packs have their prices. `saleOffer` comes only in a welcome reply, after the sale's prices and before the offers.
+enum class SettingsStep { rules, saleOffer, offers };
+
+/// Registers a reader of the settings that a subsystem above the backend owns, once, before any reply. Those of a
+/// step read in the order in which they registered.
+void readSettings(SettingsStep step, void (*reader)(const platform::Json& config));
+
 /// The "Data" of a configuration reply.
 void applyConfiguration(const platform::Json& config);
 

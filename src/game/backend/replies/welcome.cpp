@@ -11,11 +11,10 @@
 #include "game/backend/replies/configuration.h"
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/reading.h"
+#include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/timer_helper.h"
-#include "game/menus/blocked_ui_popup.h"
-#include "game/menus/facets/profile_panels.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
@@ -73,8 +72,8 @@ void showWhetherBlocked() {
     if (saved.isBlocked) {
         const PlayerProfileManager& player = *PlayerProfileManager::instance;
         endMenuLoading(false);
-        BlockedUiPopup::setData(player.playerFb_Id, saved.playerImageValue, saved.playerUrl,
-                                std::to_string(player.playerUser_Id));
+        MenuProfilePanels::instance->fillBlockedNotice(player.playerFb_Id, saved.playerImageValue, saved.playerUrl,
+                                                       std::to_string(player.playerUser_Id));
     }
     if (const Ref<Node>& popup = MenuProfilePanels::instance->userBlockedPopup)
         popup->setActive(saved.isBlocked);

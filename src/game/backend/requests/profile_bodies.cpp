@@ -81,10 +81,17 @@ void appendHistory(Json& body) {
                   {"AnalyticsData", AnalyticsData::getCompressedJson()}});
 }
 
+/// The backend takes the token only as made from its key.
+void appendMailboxKey(Json& body) {
+    if (!HttpRequestHandler::mailboxKey.empty())
+        body.set("mailboxKey", HttpRequestHandler::mailboxKey);
+}
+
 void appendPushToken(Json& body) {
     const std::string token = HttpRequestHandler::android_notificaion_id();
     if (!token.empty() && token != HttpRequestHandler::noPushToken)
         body.set(Key::ATTRIBUTE_Android_Notification_Id, token);
+    appendMailboxKey(body);
 }
 
 /// What the backend makes a new player's profile from.
@@ -98,6 +105,7 @@ Json localProfile() {
                      {Key::ATTRIBUTE_masterXpLevel, EconomyManager::instance->MasterXpLevel},
                      socialEnabled(),
                      {Key::ATTRIBUTE_Android_Notification_Id, CustomAnalytics::android_notificaion_id}});
+    appendMailboxKey(profile);
     appendRating(profile);
     return profile;
 }

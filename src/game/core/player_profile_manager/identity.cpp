@@ -7,11 +7,10 @@
 #include "game/core/data_table.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/global_info.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/settings/setting_handler.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
 #include "platform/preferences.h"
@@ -116,10 +115,7 @@ void PlayerProfileManager::setPlayerUrl(std::string url) {
 
 void PlayerProfileManager::setLoginType(std::string type) {
     profile().loginType = loginType = std::move(type);
-    if (SettingHandler::instance && MenuNavigation::instance->currentState == GameState::SettingPanel) {
-        SettingHandler::instance->AssignFacebookbutton();
-        SettingHandler::instance->AssignGoogleButton();
-    }
+    changeLoginType.emit();
 }
 
 void PlayerProfileManager::setPlayerImageValue(int value) {

@@ -2,10 +2,10 @@
 
 #include "game/backend/http_request_handler.h"
 #include "game/core/lookup.h"
+#include "game/core/menu_facets/profile_panels.h"
 #include "game/core/reward_pictures.h"
 #include "game/events/event_reward_handler.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/facets/profile_panels.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/season_handler.h"

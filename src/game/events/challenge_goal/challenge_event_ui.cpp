@@ -9,6 +9,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/ads_analytics/reports.h"
+#include "game/core/audio_manager.h"
+#include "game/core/coin_adder.h"
 #include "game/core/economy_manager.h"
 #include "game/core/util.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
@@ -16,8 +18,6 @@
 #include "game/events/challenge_goal/challenge_effect_manager.h"
 #include "game/events/challenge_map/challenge_ui_handler.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/audio_manager.h"
-#include "game/menus/coin_adder.h"
 
 #include <fmt/format.h>
 

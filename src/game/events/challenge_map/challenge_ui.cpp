@@ -6,12 +6,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
+#include "game/core/menu_facets/event_panels.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/events/challenge_map/challenge_ui_handler.h"
 #include "game/events/challenges_handler.h"
-#include "game/menus/audio_manager.h"
-#include "game/menus/facets/event_panels.h"
 
 namespace game {
 

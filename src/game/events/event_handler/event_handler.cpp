@@ -1,6 +1,8 @@
 #include "game/events/event_handler.h"
 
 #include "engine/scene/fields.h"
+#include "game/ads_analytics/ads/video_rewards.h"
+#include "game/backend/replies/configuration.h"
 #include "game/core/data_table.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/economy_manager.h"
@@ -22,6 +24,19 @@ SCENE_COMPONENT(EventHandler);
 using platform::Json;
 
 namespace {
+
+[[maybe_unused]] const bool paysForItsVideo = [] {
+    receiveVideoRewards({AdPlacement::EventTicketReward}, [](AdPlacement, bool watched, int) {
+        if (watched)
+            tell(EventHandler::Instance, &EventHandler::rewardHeartOnWatchAd);
+    });
+    return true;
+}();
+
+[[maybe_unused]] const bool readsItsSettings = [] {
+    readSettings(SettingsStep::offers, [](const Json& config) { EventHandler::Instance->setConfig(config); });
+    return true;
+}();
 
 template <class Enum>
 Enum byName(const Json& value, std::initializer_list<std::pair<std::string_view, Enum>> names, Enum fallback) {

@@ -1,9 +1,9 @@
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/event_panels.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/optional_objects.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
-#include "game/menus/facets/event_panels.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/ui_manager/menu_access.h"
-#include "game/menus/ui_manager/menu_widgets.h"
 
 #include "engine/animation/tween.h"
 

@@ -44,6 +44,7 @@ void EventManager::describe(Fields& fields) {
 
 void EventManager::onCreate() {
     instance = this;
+    rules = this;
     if (EventHandler::Instance)
         currentEventChallangeLevel = EventHandler::Instance->getCurrentEvent().ChallengesWon;
 }

@@ -1,13 +1,15 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/ads_analytics/zyndar_analytics.h"
 #include "game/ai/carrom_ai.h"
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/events/event_manager.h"
 #include "game/events/events_ui.h"
+#include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/events/rules/event_scoring.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
@@ -30,7 +32,31 @@ constexpr std::array pocketScales{1.35f, 1.21f, 1.1f};
 constexpr float heartBreakSeconds = 0.42f;
 constexpr float blastSeconds = 3;
 
+/// The computer's board sets out an event level's own pieces in place of the usual ones.
+[[maybe_unused]] const bool laysOutItsLevels = [] {
+    CarromAI::layOutEventChallenge = [] { EventManager::instance->layoutEventChallanges(); };
+    return true;
+}();
+
+[[maybe_unused]] const bool reportsItsLevel = [] {
+    ZyndarAnalytics::eventChallengeLevel = [] {
+        return EventManager::instance ? EventManager::instance->currentEventChallangeLevel + 1 : 0;
+    };
+    return true;
+}();
+
 } // namespace
+
+void EventManager::collectPowers(Ref<HeartPower> heart, Ref<HandPower> hand) {
+    if (heart) {
+        ChallengesHeartHandController::instance->removePower(heart->node());
+        heart->collectHeart();
+    }
+    if (hand) {
+        ChallengesHeartHandController::instance->removePower(hand->node());
+        hand->CollectCoin();
+    }
+}
 
 void EventManager::layoutEventChallanges() {
     // The board's own pockets go, whether they have started yet or not: the level brings its own.

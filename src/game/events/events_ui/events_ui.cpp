@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/world/camera.h"
+#include "game/core/audio_manager.h"
 #include "game/core/debug.h"
 #include "game/core/lookup.h"
 #include "game/core/timer_helper.h"
@@ -10,7 +11,6 @@
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
 #include "platform/base64.h"
 #include "platform/preferences.h"
 

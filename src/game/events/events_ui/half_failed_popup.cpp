@@ -7,6 +7,7 @@
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/ads_analytics/zyndar_analytics.h"
+#include "game/core/audio_manager.h"
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
@@ -15,7 +16,6 @@
 #include "game/events/event_manager.h"
 #include "game/events/events_ui.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
 
 #include <fmt/core.h>
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/fields.h"
 #include "engine/world/camera.h"
+#include "game/core/audio_manager.h"
 #include "game/core/util.h"
 #include "game/match/camera_movement.h"
-#include "game/menus/audio_manager.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/pocket.h"
 

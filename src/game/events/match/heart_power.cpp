@@ -1,9 +1,9 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
+#include "game/core/audio_manager.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
 #include "game/physics/pocket.h"
 
 // A heart flies from its pocket to the strikes counter and adds one strike.

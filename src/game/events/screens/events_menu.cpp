@@ -2,14 +2,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/global_info.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/game_state.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/optional_objects.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/game_state.h"
-#include "game/menus/ui_manager/menu_access.h"
-#include "game/menus/ui_manager/menu_widgets.h"
 #include "platform/device.h"
 
 // The events menu with its cards, and the home screen's way to it.

@@ -5,6 +5,7 @@
 #include "game/backend/http_request.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/leader_board_player_data.h"
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/lookup.h"
 #include "game/core/picture_download.h"
@@ -13,7 +14,6 @@
 #include "game/events/event_reward_handler.h"
 #include "game/events/event_screens.h"
 #include "game/localisation/text_formats.h"
-#include "game/menus/audio_manager.h"
 
 #include <fmt/format.h>
 

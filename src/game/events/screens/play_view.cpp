@@ -3,15 +3,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/coin_anim_controller.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/event_panels.h"
+#include "game/core/menu_facets/match_choice.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_rewards.h"
 #include "game/events/event_screens.h"
 #include "game/events/level_selection.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/facets/event_panels.h"
-#include "game/menus/facets/match_choice.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/online/photon_launcher.h"
 #include "platform/build_settings.h"
 
@@ -20,6 +21,19 @@
 // The panel of one event, from which its matches start.
 
 namespace game {
+namespace {
+
+/// Event tokens fly to the counter as the token of the event last opened.
+[[maybe_unused]] const bool tokensFlyAsTheirEvent = [] {
+    CoinAnimController::eventTokenPicture = []() -> std::optional<Picture> {
+        if (!UIEventPlayView::Instance.wasSet())
+            return std::nullopt;
+        return EventHandler::Instance->getEventAtIndex(UIEventPlayView::Instance->CurrentEventId).TokenSprite;
+    };
+    return true;
+}();
+
+} // namespace
 
 SCENE_COMPONENT(UIEventPlayView);
 

@@ -2,14 +2,14 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/event_panels.h"
+#include "game/core/menu_facets/offers.h"
+#include "game/core/optional_objects.h"
 #include "game/events/event_clock.h"
 #include "game/events/event_constants.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
-#include "game/menus/facets/event_panels.h"
-#include "game/menus/facets/offers.h"
-#include "game/menus/ui_manager/menu_access.h"
-#include "game/menus/ui_manager/menu_widgets.h"
 
 // The rules of an event, the popup that announces the events, and the reminder that shows it.
 

@@ -1,13 +1,13 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/menu_access.h"
+#include "game/core/optional_objects.h"
+#include "game/core/shine_effector.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
 #include "game/items/iap_manager.h"
 #include "game/items/store_product_ids.h"
-#include "game/menus/shine_effector.h"
-#include "game/menus/ui_manager/menu_access.h"
-#include "game/menus/ui_manager/menu_widgets.h"
 #include "platform/random.h"
 
 // The all-events ticket offer, and the small components that dress a panel in the shown event's art.

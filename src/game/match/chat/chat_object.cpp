@@ -3,13 +3,13 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/audio_manager.h"
 #include "game/core/vibration.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/rules/seats.h"
-#include "game/menus/audio_manager.h"
 
 #include <algorithm>
 #include <array>

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/audio_manager.h"
 #include "game/core/util.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/level_piece.h"
@@ -13,7 +14,6 @@
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
-#include "game/menus/audio_manager.h"
 #include "game/online/photon_launcher.h"
 
 #include <limits>

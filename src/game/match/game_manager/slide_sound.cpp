@@ -1,5 +1,5 @@
+#include "game/core/audio_manager.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
 
 #include <algorithm>
 

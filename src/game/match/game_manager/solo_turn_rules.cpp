@@ -1,12 +1,12 @@
 #include "engine/ui/label.h"
 #include "game/ai/carrom_ai.h"
+#include "game/core/audio_manager.h"
 #include "game/events/challenge_event_handler.h"
 #include "game/events/event_manager.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/events/rules/event_scoring.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
-#include "game/menus/audio_manager.h"
 #include "game/physics/custom_physics_manager.h"
 
 #include <algorithm>

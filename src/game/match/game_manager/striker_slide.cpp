@@ -1,6 +1,6 @@
+#include "game/core/audio_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
-#include "game/menus/audio_manager.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/striker.h"

@@ -2,13 +2,14 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/preference_keys.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
-#include "game/menus/audio_manager.h"
 #include "game/menus/ui_manager.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
@@ -58,6 +59,12 @@ void SettingHandler::onStart() {
     toggleVibarationButton();
     AssignFacebookbutton();
     AssignGoogleButton();
+    PlayerProfileManager::changeLoginType.connect(*this, [this] {
+        if (MenuNavigation::instance->currentState == GameState::SettingPanel) {
+            AssignFacebookbutton();
+            AssignGoogleButton();
+        }
+    });
 }
 
 void SettingHandler::onEnable() {

@@ -33,7 +33,7 @@ void showJoinWait(const MenuWidgets& widgets, bool waiting) {
 } // namespace
 
 void UIManager::Button_PlayWithFriend() {
-    EnumsAndVariables::comingFromGameMenu = false;
+    PhotonLauncher::comingFromGameMenu = false;
     Stop_Insufficeient_Coin_Toast();
     widgets->roomcodePLayWithFriend->setText(std::to_string(setUp().myPlayWithFriendRoomCode));
     setSameDevice(false);

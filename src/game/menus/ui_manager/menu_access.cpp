@@ -5,18 +5,8 @@
 #include "game/core/scene_names.h"
 #include "game/online/photon_launcher.h"
 #include "platform/device.h"
-#include "platform/text.h"
 
 namespace game::menu_access {
-
-void storeNumber(std::string_view key, int value) {
-    preferences().setInt(key, value);
-    preferences().save();
-}
-
-std::int64_t storedTime(std::string_view key) {
-    return platform::parseLong(preferences().getString(key)).value_or(0);
-}
 
 void queueRequest(HTTP_STATE operation) {
     HttpRequestHandler::Instance()->addHttpRequest(operation);

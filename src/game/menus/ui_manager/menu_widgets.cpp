@@ -13,12 +13,6 @@
 
 namespace game {
 
-bool takeDown(const Ref<Node>& object) {
-    const bool wasUp = isUp(object);
-    setShown(object, false);
-    return wasUp;
-}
-
 void MenuWidgets::describe(Fields& fields) {
     SCENE_FIELDS(bottomPanel, upperPanel, mainButton, welcome_FTUE_SURE_BUTTON, shineImageOnButton);
     SCENE_FIELDS(modeSpirtes, modeImage, modeNameText, roomCode, roomCodeUI, panelObj, modeButton, symbolImage,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/menus/game_state.h"
+#include "game/core/menu_facets/game_state.h"
+#include "game/core/optional_objects.h"
 #include "game/menus/menu_screen.h"
 #include "game/prelude.h"
 
@@ -12,17 +13,6 @@ class PickList;
 
 /// The tabs of the bottom bar, as indices of `mainButton`.
 SCENE_ENUM(MenuTab, int, HOME_TAB, ITEMS_TAB, SHOP_TAB, SOCIAL_TAB, EVENTS_TAB);
-
-// The scene may leave out the objects of a feature that is switched off; these treat a missing one as hidden.
-inline bool isUp(const Ref<Node>& object) {
-    return object && object->isActive();
-}
-inline void setShown(const Ref<Node>& object, bool shown) {
-    if (object)
-        object->setActive(shown);
-}
-/// Hides the object if it is up, and says whether it was.
-bool takeDown(const Ref<Node>& object);
 
 /// What a screen says about the match being set up.
 struct MatchTitle {

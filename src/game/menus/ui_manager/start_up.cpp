@@ -98,6 +98,11 @@ void UIManager::CustomStart(bool deactivateLoadingScreen) {
 }
 
 /// The first entry of this run, or the first after a social login.
+void UIManager::fillBlockedNotice(std::string facebookId, int pictureValue, std::string pictureUrl,
+                                  std::string userId) {
+    BlockedUiPopup::setData(std::move(facebookId), pictureValue, std::move(pictureUrl), std::move(userId));
+}
+
 void UIManager::enterFirstTime(bool deactivateLoadingScreen) {
     showLoadingOverlay();
     const std::optional<HTTP_STATE> socialCall = socialProfileCall();

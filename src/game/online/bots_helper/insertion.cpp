@@ -1,6 +1,7 @@
 // When a search gets bots.
 #include "game/online/bots_helper.h"
 
+#include "game/backend/replies/configuration.h"
 #include "game/online/photon_launcher.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
@@ -15,6 +16,17 @@ using platform::rooms;
 namespace {
 constexpr int secondsBeforeFirstBot = 3;
 constexpr int mostExtraSeconds = 5;
+
+/// The search's wait and its bots come with the backend's configuration.
+[[maybe_unused]] const bool readsItsSettings = [] {
+    readSettings(SettingsStep::rules, [](const platform::Json& config) {
+        if (const platform::Json& wait = config["matchMakingWaitTime"]; wait.exists())
+            PhotonLauncher::waitMatchTime = wait.asInt();
+        BotsHelper::setConfig(config);
+    });
+    return true;
+}();
+
 } // namespace
 
 void BotsHelper::setConfig(const platform::Json& settings) {

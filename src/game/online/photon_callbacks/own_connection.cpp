@@ -1,9 +1,9 @@
 // This device pauses, loses the room, and finds its way back.
 #include "game/online/photon_callbacks.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_launcher.h"

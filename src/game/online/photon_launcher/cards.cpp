@@ -5,15 +5,14 @@
 #include "game/ai/carrom_ai.h"
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
+#include "game/core/menu_facets/match_choice.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/facets/match_choice.h"
-#include "game/menus/facets/navigation.h"
 #include "game/online/bot_card.h"
 #include "game/online/bots_helper.h"
 #include "game/online/vivox_voice_manager.h"
-#include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -29,6 +28,10 @@ constexpr const char* cardCall = "strikerDataReceived";
 constexpr int highestBotActor = 99;
 // The avatars that every build has: the record's readers know more of them than the call's.
 constexpr int lastCommonAvatar = 14;
+
+int seasonIndexOfCards() {
+    return PhotonLauncher::currentSeasonIndex ? PhotonLauncher::currentSeasonIndex() : 0;
+}
 constexpr int lastOldestAvatar = 7;
 
 /// The picture for a device that cannot show the player's season or event avatar.
@@ -60,7 +63,7 @@ PlayerCardRecord ownRecord() {
             .shields = saved.playerShields,
             .needsFirstTurn = saved.iNeedFirstTurn,
             .sameTurnCounter = saved.sameTurnCounter,
-            .seasonIndex = SeasonHandler::seasonIndex,
+            .seasonIndex = seasonIndexOfCards(),
             .frame = saved.playerFrameValue,
             .strikerSkin = info.getDefaultStrikerSkinValue(),
             .puckSkin = info.getDefaultPuckSkinValue(),
@@ -123,7 +126,7 @@ void PhotonLauncher::sendStrikerData() {
 void PhotonLauncher::strikerDataReceived(const platform::RemoteCall& call) {
     if (call.name != cardCall || nowGameConnected)
         return;
-    auto card = StrikerData::fromArguments(call.arguments, SeasonHandler::seasonIndex);
+    auto card = StrikerData::fromArguments(call.arguments, seasonIndexOfCards());
     if (!card || !mayComeFrom(*card, call.sender))
         return;
     if (!isPlayingWithFriends() && card->gameArena != gameArena) {

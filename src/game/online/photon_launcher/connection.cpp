@@ -5,11 +5,10 @@
 #include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
+#include "game/core/menu_facets/match_choice.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/scene_names.h"
 #include "game/match/camera_movement.h"
-#include "game/menus/facets/match_choice.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/lobby_data.h"
 #include "game/online/bots_helper.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/physics/custom_physics_manager.h"
@@ -211,7 +210,7 @@ void PhotonLauncher::OnDisconnected() {
         if (nowGameConnected)
             MenuMatchChoice::instance->bringBackLobbyScreen();
         if (menu.currentState == GameState::lobbySelectionPanel)
-            LobbyData::instance->NetworkErrorToConnectPhoton();
+            lobbyConnectionLost.emit();
         else if (menu.currentState == GameState::matchMakingPanel)
             menu.Active_NetworkErrorPopup();
         if (isSearchScreen(menu.currentState) || menu.currentState == GameState::NetworkErrorPanel)

@@ -1,11 +1,10 @@
 // Rooms with a known name: a player's own code, or a challenge's. They are always listed, so that a code finds them.
 #include "game/online/photon_launcher.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
-#include "game/menus/audio_manager.h"
-#include "game/menus/facets/match_choice.h"
-#include "game/menus/facets/navigation.h"
-#include "game/social/enums_and_variables.h"
+#include "game/core/menu_facets/match_choice.h"
+#include "game/core/menu_facets/navigation.h"
 #include "platform/random.h"
 
 namespace game {
@@ -35,7 +34,7 @@ std::string PhotonLauncher::getRandomName() {
 void PhotonLauncher::joinOrCreateFriendRoom() {
     const bool isChallenge = MenuMatchChoice::instance->isPushMatch;
     if (isChallenge)
-        EnumsAndVariables::comingFromGameMenu = true;
+        PhotonLauncher::comingFromGameMenu = true;
     rooms().joinOrCreateRoom(isChallenge ? GlobalInfo::MY_roomCode : ownRoomCode(), ownRoomProperties().toOptions());
 }
 

@@ -1,10 +1,9 @@
 // The search for strangers: join the room that fits best, or open one and wait.
 #include "game/online/photon_launcher.h"
 
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/lobby_data.h"
 #include "game/online/bots_helper.h"
 
 namespace game {
@@ -16,7 +15,7 @@ void PhotonLauncher::OnRoomListUpdate(const std::vector<RoomListing>& report) {
     applyRoomListUpdate(roomInfoList, report);
     setVariabels();
     if (MenuNavigation::instance->currentState == GameState::lobbySelectionPanel)
-        LobbyData::instance->RoomPlayerCount(roomInfoList);
+        lobbyRoomsCounted.emit(roomInfoList);
 }
 
 MatchRoomProperties PhotonLauncher::ownRoomProperties() {

@@ -1,12 +1,21 @@
 // The run of a released shot to rest, which gives the shot record and tells whether the shot decides the match.
 #include "game/physics/custom_physics_manager.h"
 
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/match/game_manager.h"
 #include "game/physics/custom_rigidbody.h"
 
 namespace game {
 namespace {
+
+/// A shot run to rest on copies is not heard.
+[[maybe_unused]] const bool rehearsalsAreQuiet = [] {
+    AudioManager::isBoardRehearsing = [] {
+        return CustomPhysicsManager::simulatedState == CustomPhysicsManager::SIMULATION_PLAY_STATE;
+    };
+    return true;
+}();
 
 /// A piece that creeps into its pocket is no sight for the win camera.
 constexpr float slowestFollowedFall = 0.1f;

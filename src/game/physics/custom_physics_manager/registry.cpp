@@ -2,8 +2,8 @@
 #include "game/physics/custom_physics_manager.h"
 
 #include "game/ai/carrom_ai.h"
+#include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
-#include "game/menus/audio_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
 #include "game/physics/pocket.h"

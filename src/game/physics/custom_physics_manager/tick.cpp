@@ -4,12 +4,12 @@
 #include "engine/scene/fields.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
-#include "game/events/event_manager.h"
 #include "game/match/camera_movement.h"
 #include "game/match/game_manager.h"
 #include "game/online/photon_callbacks.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/custom_rigidbody.h"
+#include "game/physics/event_pockets.h"
 #include "game/physics/pocket.h"
 #include "game/physics/striker.h"
 
@@ -160,7 +160,7 @@ void CustomPhysicsManager::present(const Happening& happening) {
         bodyOf(happening.other).sourceCollider = body;
         break;
     case Happening::Kind::Blast:
-        startTask(EventManager::instance->playBombBlastEffect(body.node().position()));
+        startTask(EventPockets::rules->playBombBlastEffect(body.node().position()));
         body.stopAllSounds();
         body.setActive(false);
         break;

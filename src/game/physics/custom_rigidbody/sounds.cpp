@@ -2,7 +2,7 @@
 #include "game/physics/custom_rigidbody.h"
 
 #include "engine/sound_channel.h"
-#include "game/menus/audio_manager.h"
+#include "game/core/audio_manager.h"
 #include "platform/random.h"
 
 namespace game {

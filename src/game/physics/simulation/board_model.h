@@ -24,11 +24,17 @@ struct MotionRules {
     /// Under the win camera a captured disc is not held at its height.
     bool letsCapturedSink = false;
 
-    float round(float value) const {
+    float round(float value) const { return rounded ? toFiveDecimals(value) : value; }
+    Vec3 round(Vec3 v) const { return rounded ? toFiveDecimals(v) : v; }
+
+    static float toFiveDecimals(float value) {
         constexpr float fiveDecimals = 100000.0f;
-        return rounded ? roundHalfToEven(value * fiveDecimals) / fiveDecimals : value;
+        return roundHalfToEven(value * fiveDecimals) / fiveDecimals;
     }
-    Vec3 round(Vec3 v) const { return rounded ? Vec3(round(v.x), round(v.y), round(v.z)) : v; }
+    /// Kept out of line, so that a step that does not round carries only the test.
+    [[gnu::noinline]] static Vec3 toFiveDecimals(Vec3 v) {
+        return {toFiveDecimals(v.x), toFiveDecimals(v.y), toFiveDecimals(v.z)};
+    }
 };
 
 struct Cushions {

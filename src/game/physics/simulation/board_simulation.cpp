@@ -3,6 +3,7 @@
 #include "game/physics/simulation/collisions.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace game {
 namespace {
@@ -18,9 +19,14 @@ BoardSimulation::BoardSimulation() {
 }
 
 void BoardSimulation::step(Discs discs) {
+    // The game may have moved discs, or changed the board, since the last step.
+    proximity.track(discs, board.holes);
+    advance(discs);
+}
+
+bool BoardSimulation::advance(Discs discs) {
     reported.clear();
     allCollisionEntries.clear();
-    proximity.track(discs);
     for (std::size_t index = 0; index < discs.size(); ++index) {
         if (discs[index]->isInMotion())
             moveDisc(index, discs);
@@ -28,7 +34,7 @@ void BoardSimulation::step(Discs discs) {
             discs[index]->angularVelocity = 0.0f;
     }
     testPockets(discs, Source::Physics);
-    endOverlongShot(discs);
+    return endOverlongShot(discs);
 }
 
 int BoardSimulation::preSimulate(std::span<Disc> copies, ShotEvents& record) {
@@ -40,10 +46,11 @@ int BoardSimulation::preSimulate(std::span<Disc> copies, ShotEvents& record) {
     recording = &record;
     recordingTime = 0.0f;
     shotTime = 0.0f;
+    proximity.track(discs, board.holes);
     int steps = 0;
-    for (; !hasAllPicesStopedSimulated(discs); ++steps) {
+    for (bool resting = hasAllPicesStopedSimulated(discs); !resting; ++steps) {
         recordingTime += rules.deltaTime;
-        step(discs);
+        resting = advance(discs);
     }
     recording = nullptr;
     return steps;
@@ -53,17 +60,21 @@ bool BoardSimulation::hasAllPicesStopedSimulated(Discs discs) {
     return std::ranges::none_of(discs, [](const Disc* disc) { return disc->isInMotion(); });
 }
 
-void BoardSimulation::moveDisc(std::size_t index, Discs discs) {
+// Inlined into the step, which saves the call on each of its thousands of disc moves.
+[[gnu::always_inline]] void BoardSimulation::moveDisc(std::size_t index, Discs discs) {
     Disc& disc = *discs[index];
     Motion motion = CustomFixedUpdate(disc, rules);
     if (board.circleRadius > 0.0f)
         meetCircle(disc, motion);
     else if (isBeyondAny(board.cushions, motion.newPosition, disc.radious))
         meetCushions(disc, motion);
-    if (proximity.mayTouchAnother(index, motion.newPosition))
-        meetOtherDiscs(disc, motion, discs);
+    if (!proximity.usable() || proximity.mayTouchAnother(index, motion.newPosition))
+        meetOtherDiscs(index, motion, discs);
     applyProperties(disc, motion, rules, StopRule::Applies);
-    proximity.move(index, disc.boardPosition);
+    // The filter has seen the tested position, which the applied one differs from by a rounding at most, or not at
+    // all if it is not a number.
+    if (proximity.usable() && !isNumber(motion.newPosition))
+        proximity.move(index, onPlane(disc.boardPosition));
 }
 
 void BoardSimulation::meetCushions(Disc& disc, Motion& motion) {
@@ -92,33 +103,59 @@ void BoardSimulation::onCollisionWithEdge(Disc& disc, const Motion& motion) {
     report({Happening::Kind::EdgeHit, &disc});
 }
 
-void BoardSimulation::meetOtherDiscs(Disc& disc, Motion& motion, Discs discs) {
+/// The other discs are met in the order of their registration, each at the position that the contacts before it left.
+void BoardSimulation::meetOtherDiscs(std::size_t index, Motion& motion, Discs discs) {
+    Disc& disc = *discs[index];
     motion.newPosition = rules.round(motion.newPosition);
-    for (Disc* other : discs) {
-        if (!overlaps(disc, motion.newPosition, *other) || other == &disc || !other->isEnable)
-            continue;
-        // Two discs steering for one pocket would keep each other out of it for ever.
-        const bool bothCaptured = disc.isPieceSnapping && other->isPieceSnapping;
-        if (bothCaptured || isCollisionEntryPresent(disc.idSimulated, other->idSimulated))
-            continue;
-
-        allCollisionEntries.push_back({disc.idSimulated, other->idSimulated});
-        collide(disc, motion, *other, rules);
-        report({Happening::Kind::Contact, &disc, other});
-
-        if (disc.isBombType) {
-            blastBomb(disc, discs, *other);
-            report({Happening::Kind::Blast, &disc});
-            return;
-        }
-        if (other->isBombType) {
-            motion.newVelocity = blastBomb(*other, discs, disc);
-            report({Happening::Kind::Blast, other});
-        }
-        if (recording)
-            recording->addPieceCollisionEvent(recordingTime, disc, motion.newVelocity, motion.newPosition, *other);
-        motion.newPosition = rules.round(motion.newPosition);
+    if (!proximity.usable()) {
+        for (Disc* other : discs)
+            if (meetOther(disc, motion, *other, discs) == Meeting::Blast)
+                return;
+        return;
     }
+    using Set = ProximityFilter::Set;
+    for (Set candidates = proximity.neighbours(index); candidates != 0;) {
+        const auto other = static_cast<std::size_t>(std::countr_zero(candidates));
+        const Meeting meeting = meetOther(disc, motion, *discs[other], discs);
+        if (meeting == Meeting::Blast)
+            return;
+        candidates &= candidates - 1;
+        if (meeting == Meeting::Contact) {
+            // The contact moved the disc, so the discs after this one are those near where it is now.
+            proximity.move(index, onPlane(motion.newPosition));
+            candidates = proximity.neighbours(index) & ~((Set(2) << other) - 1);
+        }
+    }
+}
+
+BoardSimulation::Meeting BoardSimulation::meetOther(Disc& disc, Motion& motion, Disc& other, Discs discs) {
+    if (!overlaps(disc, motion.newPosition, other) || &other == &disc || !other.isEnable)
+        return Meeting::None;
+    // Two discs steering for one pocket would keep each other out of it for ever.
+    const bool bothCaptured = disc.isPieceSnapping && other.isPieceSnapping;
+    if (bothCaptured || isCollisionEntryPresent(disc.idSimulated, other.idSimulated))
+        return Meeting::None;
+
+    allCollisionEntries.push_back({disc.idSimulated, other.idSimulated});
+    collide(disc, motion, other, rules);
+    // The pair's response can push a disc that another presses against the rim past it.
+    if (board.circleRadius > 0.0f)
+        motion.newPosition = withinCircle(motion.newPosition, board.circleRadius, disc.radious);
+    report({Happening::Kind::Contact, &disc, &other});
+
+    if (disc.isBombType) {
+        blastBomb(disc, discs, other);
+        report({Happening::Kind::Blast, &disc});
+        return Meeting::Blast;
+    }
+    if (other.isBombType) {
+        motion.newVelocity = blastBomb(other, discs, disc);
+        report({Happening::Kind::Blast, &other});
+    }
+    if (recording)
+        recording->addPieceCollisionEvent(recordingTime, disc, motion.newVelocity, motion.newPosition, other);
+    motion.newPosition = rules.round(motion.newPosition);
+    return Meeting::Contact;
 }
 
 bool BoardSimulation::isCollisionEntryPresent(int id1, int id2) const {
@@ -127,14 +164,16 @@ bool BoardSimulation::isCollisionEntryPresent(int id1, int id2) const {
     });
 }
 
-void BoardSimulation::endOverlongShot(Discs discs) {
+bool BoardSimulation::endOverlongShot(Discs discs) {
     shotTime += rules.deltaTime;
     if (shotTime >= longestShot) {
         for (Disc* disc : discs)
             disc->halt();
     }
-    if (hasAllPicesStopedSimulated(discs))
+    const bool resting = hasAllPicesStopedSimulated(discs);
+    if (resting)
         shotTime = 0.0f;
+    return resting;
 }
 
 void BoardSimulation::report(Happening happening) {

@@ -60,10 +60,16 @@ private:
         int cr2;
     };
 
+    /// What a disc's test against another came to.
+    enum class Meeting { None, Contact, Blast };
+
+    /// A live step of tracked discs. Answers whether they all rest.
+    bool advance(Discs discs);
     void moveDisc(std::size_t index, Discs discs);
     void meetCushions(Disc& disc, Motion& motion);
     void meetCircle(Disc& disc, Motion& motion);
-    void meetOtherDiscs(Disc& disc, Motion& motion, Discs discs);
+    void meetOtherDiscs(std::size_t index, Motion& motion, Discs discs);
+    Meeting meetOther(Disc& disc, Motion& motion, Disc& other, Discs discs);
     bool isCollisionEntryPresent(int id1, int id2) const;
     void onCollisionWithEdge(Disc& disc, const Motion& motion);
 
@@ -71,12 +77,15 @@ private:
     void replayEvent(const PieceEvent& event, Disc& disc, Motion& motion, Discs discs);
 
     void testPockets(Discs discs, Source captures);
+    void testPocketsInReach(Discs discs);
     void testPocket(Disc& disc, const Hole& hole, Source captures);
+    void leaveFarPocket(Disc& disc, const Hole& hole) const;
     bool shouldCapture(const Disc& disc, const Hole& hole, float distance) const;
     void capture(Disc& disc, const Hole& hole);
     void pocket(Disc& disc, const Hole& hole);
 
-    void endOverlongShot(Discs discs);
+    /// Answers whether every disc rests.
+    bool endOverlongShot(Discs discs);
     void report(Happening happening);
 
     ProximityFilter proximity;

@@ -39,6 +39,16 @@ inline constexpr Vec3 circularBoardCenter{0.0f, 0.06f, 0.0f};
 /// number when the disc's path misses the circle.
 Motion reboundFromCircle(const Disc& disc, float circleRadius);
 
+/// `position`, drawn back along its radius to where the disc touches the circular border, if it reaches past it.
+inline Vec3 withinCircle(Vec3 position, float circleRadius, float radius) {
+    const float reach = circleRadius - radius;
+    const float distance = get2DDistance(circularBoardCenter, position);
+    if (!(distance > reach))
+        return position;
+    const Vec2 onRim = onPlane(circularBoardCenter) + unitOf(onPlane(position) - onPlane(circularBoardCenter)) * reach;
+    return atHeight(onRim, position.y);
+}
+
 /// The speeds after a head-on elastic collision of masses m1 and m2 at speeds u1 and u2.
 float calculateV1AfterCollision(float m1, float u1, float m2, float u2);
 float calculateV2AfterCollision(float m1, float u1, float m2, float u2);

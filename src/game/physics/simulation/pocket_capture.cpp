@@ -2,6 +2,7 @@
 #include "game/physics/simulation/board_simulation.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace game {
@@ -49,6 +50,11 @@ int getSortingIndex(BoardSimulation::Discs discs, std::size_t index, int pocketI
 } // namespace
 
 void BoardSimulation::testPockets(Discs discs, Source captures) {
+    // A live step has just tracked its discs; a replayed one moves them by the record, untracked.
+    if (captures == Source::Physics && proximity.usable()) {
+        testPocketsInReach(discs);
+        return;
+    }
     const float middle = openMiddle(board);
     for (Disc* disc : discs) {
         const bool inTheOpen = largerCoordinate(onPlane(disc->boardPosition)) < middle;
@@ -57,6 +63,32 @@ void BoardSimulation::testPockets(Discs discs, Source captures) {
         for (const Hole& hole : board.holes)
             testPocket(*disc, hole, captures);
     }
+}
+
+void BoardSimulation::testPocketsInReach(Discs discs) {
+    using Set = ProximityFilter::Set;
+    for (Set candidates = proximity.discsNearPockets(); candidates != 0; candidates &= candidates - 1) {
+        const auto index = static_cast<std::size_t>(std::countr_zero(candidates));
+        Disc& disc = *discs[index];
+        if (!disc.isInMotion())
+            continue;
+        const Set inReach = proximity.pocketsInReach(index);
+        for (std::size_t hole = 0; hole < board.holes.size(); ++hole) {
+            if (inReach >> hole & 1)
+                testPocket(disc, board.holes[hole], Source::Physics);
+            else
+                leaveFarPocket(disc, board.holes[hole]);
+        }
+        proximity.notePocket(index, disc);
+    }
+}
+
+/// What `testPocket` comes to for a pocket that the disc is certainly outside.
+void BoardSimulation::leaveFarPocket(Disc& disc, const Hole& hole) const {
+    if (board.capture != CaptureMode::SNNAPING_MODE_EAZY && !disc.isPieceSnapping)
+        return;
+    if (disc.startGoingDownEffect == hole.id)
+        disc.startGoingDownEffect = noPocket;
 }
 
 void BoardSimulation::testPocket(Disc& disc, const Hole& hole, Source captures) {

@@ -1,9 +1,9 @@
 #include "game/progression/achievements/achievement.h"
 
 #include "game/core/economy_manager.h"
+#include "game/core/menu_facets/quest_panels.h"
 #include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
-#include "game/menus/facets/quest_panels.h"
 #include "game/progression/achievements/data_handler.h"
 
 #include <algorithm>

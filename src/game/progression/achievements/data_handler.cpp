@@ -5,7 +5,7 @@
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/lookup.h"
-#include "game/menus/facets/quest_panels.h"
+#include "game/core/menu_facets/quest_panels.h"
 #include "platform/preferences.h"
 
 namespace game {

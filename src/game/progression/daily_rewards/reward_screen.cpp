@@ -3,10 +3,10 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/menus/coin_adder.h"
-#include "game/menus/facets/claims.h"
-#include "game/menus/facets/reward_panels.h"
-#include "game/menus/ui_manager/menu_access.h"
+#include "game/core/coin_adder.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/claims.h"
+#include "game/core/menu_facets/reward_panels.h"
 #include "game/progression/reward_manager.h"
 
 namespace game {

@@ -5,10 +5,10 @@
 
 #include "game/ads_analytics/reports.h"
 #include "game/backend/http_request_handler.h"
+#include "game/core/audio_manager.h"
+#include "game/core/coin_adder.h"
 #include "game/core/economy_manager.h"
-#include "game/menus/audio_manager.h"
-#include "game/menus/coin_adder.h"
-#include "game/menus/facets/claims.h"
+#include "game/core/menu_facets/claims.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
 

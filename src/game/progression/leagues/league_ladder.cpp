@@ -5,10 +5,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/economy_manager.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
-#include "game/menus/facets/season_panels.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/league_data_handler.h"
 

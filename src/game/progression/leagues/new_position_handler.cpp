@@ -1,10 +1,10 @@
 #include "game/progression/leagues/new_position_handler.h"
 
 #include "engine/scene/fields.h"
+#include "game/core/audio_manager.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/match/game_manager.h"
-#include "game/menus/audio_manager.h"
-#include "game/menus/facets/navigation.h"
-#include "game/menus/facets/season_panels.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/leagues/league_ladder.h"

@@ -6,7 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
-#include "game/menus/audio_manager.h"
+#include "game/core/audio_manager.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/leagues/league_blocks.h"

@@ -5,10 +5,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/ads_analytics/reports.h"
+#include "game/core/coin_adder.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/claims.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/coin_adder.h"
-#include "game/menus/facets/claims.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/quests/achievement_item.h"
 #include "game/progression/quests/progress_bar.h"
@@ -17,6 +17,20 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+/// The goals' texts follow the language, and then the achievements' rows that show them.
+[[maybe_unused]] const bool followsTheLanguage = [] {
+    StringConstants::composedTextRefills.push_back([] {
+        if (DataHandler::Instance)
+            DataHandler::Instance->reloadText();
+        if (AchievementManager::Instance)
+            AchievementManager::Instance->loadLanguageForAchivement();
+    });
+    return true;
+}();
+
+} // namespace
 
 using namespace menu_access;
 

@@ -5,9 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ads_analytics/reports.h"
-#include "game/menus/coin_adder.h"
-#include "game/menus/facets/claims.h"
-#include "game/menus/ui_manager/menu_access.h"
+#include "game/core/coin_adder.h"
+#include "game/core/menu_access.h"
+#include "game/core/menu_facets/claims.h"
 #include "game/progression/quests/progress_bar.h"
 
 namespace game {

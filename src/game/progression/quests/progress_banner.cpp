@@ -4,7 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/menus/ui_manager/menu_access.h"
+#include "game/core/menu_access.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/menus/ui_manager/menu_access.h"
+#include "game/core/menu_access.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/quests/achievement_manager.h"
 

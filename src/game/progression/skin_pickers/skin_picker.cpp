@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/menu_access.h"
 #include "game/events/event.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_reward_handler.h"
@@ -10,7 +11,6 @@
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
-#include "game/menus/ui_manager/menu_access.h"
 #include "game/progression/season_handler.h"
 
 namespace game {

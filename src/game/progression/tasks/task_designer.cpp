@@ -4,7 +4,7 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
-#include "game/menus/facets/quest_panels.h"
+#include "game/core/menu_facets/quest_panels.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/quests/daily_task_manager.h"
 #include "platform/clock.h"

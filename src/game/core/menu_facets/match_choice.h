@@ -3,8 +3,8 @@
 
 #include "engine/ref.h"
 #include "game/core/match_types.h"
-#include "game/menus/facets/menu_door.h"
-#include "game/menus/game_state.h"
+#include "game/core/menu_facets/game_state.h"
+#include "game/core/menu_facets/menu_door.h"
 
 namespace engine {
 class Toggle;

@@ -1,11 +1,10 @@
-#include "game/menus/coin_adder.h"
+#include "game/core/coin_adder.h"
 
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
-#include "game/menus/audio_manager.h"
-#include "game/menus/coin_anim_controller.h"
-#include "game/progression/season_handler.h"
+#include "game/core/audio_manager.h"
+#include "game/core/coin_anim_controller.h"
 
 namespace game {
 
@@ -116,7 +115,8 @@ Task CoinAdder::showPoints(Vec3 position, int points) {
     tween::fade(*textObject, 0, riseSeconds);
     co_await seconds(riseSeconds);
     textObject->setActive(false);
-    SeasonHandler::SeasonPoints = 0;
+    if (pointsShown)
+        pointsShown();
 }
 
 void CoinAdder::playMusic() {

@@ -1,7 +1,7 @@
 // The social screen as the menu opens it, and the marks of news in its inbox.
 #pragma once
 
-#include "game/menus/facets/menu_door.h"
+#include "game/core/menu_facets/menu_door.h"
 
 namespace game {
 

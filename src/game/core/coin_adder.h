@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/effect_type.h"
 #include "game/core/singleton.h"
-#include "game/menus/effect_type.h"
 
 #include <deque>
 
@@ -13,6 +13,9 @@ class CoinAnimController;
 /// The first one outlives the menu, and takes over the counters of each menu that is loaded later.
 class CoinAdder : public Singleton<CoinAdder> {
 public:
+    /// Called once a burst's points have risen and faded. The season pass registers it, to count afresh.
+    static inline void (*pointsShown)() = nullptr;
+
     /// `points` is the number of icons in a season or event burst, and `endPos` is where event tokens go.
     /// `coint` and `isScreen` change nothing.
     void addCoin(Vec3 position, int coint, EffectType effectType, bool isScreen = false, Ref<Node> endPos = {},

@@ -1,4 +1,4 @@
-#include "game/menus/facets/menu_door.h"
+#include "game/core/menu_facets/menu_door.h"
 
 #include "game/menus/ui_manager.h"
 

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "game/menus/effect_type.h"
+#include "game/core/effect_type.h"
 #include "game/prelude.h"
+
+#include <optional>
 
 namespace game {
 
 /// One flying icon of a `CoinAdder` burst. It returns itself to the pool.
 class CoinAnimController : public Component {
 public:
+    /// The token of the event whose panel is open, or none if no event's panel was. The events register it.
+    static inline std::optional<Picture> (*eventTokenPicture)() = nullptr;
+
     /// Starts the flight from where the icon is. `radius` is how far a season icon jumps first.
     void setData(float radius, EffectType _effectType, Node& target);
 

@@ -11,6 +11,8 @@ namespace game {
 class AudioManager : public Component {
 public:
     static inline Instance<AudioManager> _obj;
+    /// Whether the board is running a shot to rest on copies, which must not be heard. The board registers it.
+    static inline bool (*isBoardRehearsing)() = nullptr;
 
     // The discs play these themselves.
     std::vector<Sound> PucktoPuck;

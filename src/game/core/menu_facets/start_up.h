@@ -1,7 +1,7 @@
 // Where the menu begins when it is loaded, and what ends its loading.
 #pragma once
 
-#include "game/menus/facets/menu_door.h"
+#include "game/core/menu_facets/menu_door.h"
 
 namespace game {
 

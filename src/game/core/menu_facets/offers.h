@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/ref.h"
-#include "game/menus/facets/menu_door.h"
+#include "game/core/menu_facets/menu_door.h"
 
 namespace engine {
 class Node;

@@ -1,11 +1,9 @@
-#include "game/menus/coin_anim_controller.h"
+#include "game/core/coin_anim_controller.h"
 
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
-#include "game/events/event_handler.h"
-#include "game/events/event_screens.h"
-#include "game/menus/coin_adder.h"
+#include "game/core/coin_adder.h"
 #include "platform/random.h"
 
 namespace game {
@@ -24,9 +22,7 @@ Picture CoinAnimController::pictureOf(EffectType kind) const {
     case EffectType::TYPE_GEMS_OBJE_TO_HUD: return diamondSprite;
     case EffectType::TYPE_SEASON_ONJ_TO_HUD: return seasonSprite;
     case EffectType::TYPE_EVENT_OBJ_TO_HUD:
-        return UIEventPlayView::Instance.wasSet()
-                   ? EventHandler::Instance->getEventAtIndex(UIEventPlayView::Instance->CurrentEventId).TokenSprite
-                   : coinSprite;
+        return eventTokenPicture ? eventTokenPicture().value_or(coinSprite) : coinSprite;
     default: return coinSprite;
     }
 }

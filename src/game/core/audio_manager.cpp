@@ -1,4 +1,4 @@
-#include "game/menus/audio_manager.h"
+#include "game/core/audio_manager.h"
 
 #include "engine/scene/fields.h"
 #include "engine/sound_channel.h"
@@ -6,7 +6,6 @@
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/preference_keys.h"
 #include "game/localisation/localise.h"
-#include "game/physics/custom_physics_manager.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -18,7 +17,7 @@ SCENE_COMPONENT(AudioManager);
 namespace {
 
 bool isSimulating() {
-    return CustomPhysicsManager::simulatedState == CustomPhysicsManager::SIMULATION_PLAY_STATE;
+    return AudioManager::isBoardRehearsing && AudioManager::isBoardRehearsing();
 }
 
 void switchOnIfUnset(const char* key) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ref.h"
-#include "game/menus/facets/menu_door.h"
+#include "game/core/menu_facets/menu_door.h"
 
 namespace engine {
 class Node;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/ref.h"
-#include "game/menus/facets/menu_door.h"
+#include "game/core/menu_facets/menu_door.h"
+
+#include <string>
 
 namespace engine {
 class Node;
@@ -22,6 +24,9 @@ public:
     engine::Ref<engine::Node> userExistPopup;
 
     virtual void handleProfileAsPopup(bool enable) = 0;
+    /// Fills the notice of a blocked account with the player's picture and id; `userBlockedPopup` shows it.
+    virtual void fillBlockedNotice(std::string facebookId, int pictureValue, std::string pictureUrl,
+                                   std::string userId) = 0;
     virtual void AssignFBData() = 0;
     virtual void Delete_profile_Button() = 0;
     virtual void close_Delete_profile() = 0;

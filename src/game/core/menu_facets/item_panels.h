@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/ref.h"
-#include "game/menus/facets/menu_door.h"
-#include "game/menus/game_state.h"
+#include "game/core/menu_facets/game_state.h"
+#include "game/core/menu_facets/menu_door.h"
 
 namespace engine {
 class Node;

@@ -1,4 +1,4 @@
-#include "game/menus/shine_effector.h"
+#include "game/core/shine_effector.h"
 
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"

@@ -3,7 +3,7 @@
 
 #include "engine/ref.h"
 #include "engine/signal.h"
-#include "game/menus/facets/menu_door.h"
+#include "game/core/menu_facets/menu_door.h"
 
 namespace engine {
 class Node;

@@ -1,12 +1,12 @@
-#include "game/localisation/language_selection_handler.h"
+#include "game/menus/language/language_selection_handler.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/core/audio_manager.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/localisation/localise.h"
 #include "game/localisation/localization_manager.h"
-#include "game/menus/audio_manager.h"
-#include "game/menus/facets/navigation.h"
 
 namespace game {
 namespace {

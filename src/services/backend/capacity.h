@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace services {
+
+class Database;
+
+/// Keeps room in the file for the players who come. Every player's shares are bounded, but shares multiply by the
+/// players, and anyone can make players; so the file is split into three parts, each open to less than the last:
+///
+/// - up to 7/8 of its limit, any request;
+/// - up to 15/16, only requests that add at most `mostAddedInReserve` bytes of records;
+/// - up to the limit, only such requests that make or change a player's profile while it stays within
+///   `smallProfileBytes`, or save his documents while they stay within `smallSaveBytes` in all.
+///
+/// And one address makes at most `newcomersPerHour` profiles an hour, so that a flood that fills the rest takes the
+/// last part slowly.
+class Capacity {
+public:
+    enum class Need {
+        /// Gifts, messages, scores and the rest.
+        Shared,
+        /// A sign-up, a profile's change, a small save.
+        Player,
+    };
+
+    static constexpr std::int64_t smallProfileBytes = 16 * 1024;
+    static constexpr std::int64_t smallSaveBytes = 64 * 1024;
+    /// A small save with its pages.
+    static constexpr std::int64_t mostAddedInReserve = 96 * 1024;
+    static constexpr int newcomersPerHour = 200;
+
+    explicit Capacity(Database& database) : database_(database) {}
+
+    /// What the records take now, to be passed to checkGrowth() once the request has run.
+    std::int64_t measure();
+    /// Refuses the request if what it added takes the records past the part of the file that is open to it.
+    void checkGrowth(Need need, std::int64_t usedBefore);
+    /// Refuses the request if `address` has made its share of profiles this hour.
+    void admitNewcomer(std::string_view address, std::int64_t nowMilliseconds);
+
+private:
+    struct Hour {
+        std::int64_t start = 0;
+        int profilesMade = 0;
+    };
+
+    Database& database_;
+    std::map<std::string, Hour, std::less<>> newcomers_;
+};
+
+} // namespace services
