@@ -25,6 +25,9 @@ public:
     // the arena. The online play registers them.
     static inline bool (*peersShareVersion)() = nullptr;
     static inline int (*onlineArena)() = nullptr;
+    /// Whether the bots have had their first-match help, after which they aim as their level says. The online play
+    /// registers it.
+    static inline bool (*botsAreOverTheirFirstMatch)() = nullptr;
     /// The mass of the striker in play.
     static inline float weightOfStriker = 1.0f;
 

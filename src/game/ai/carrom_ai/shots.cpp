@@ -6,7 +6,6 @@
 #include "game/ai/shot_errors.h"
 #include "game/core/global_info.h"
 #include "game/core/match_status.h"
-#include "game/online/bots_helper.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/striker.h"
 #include "game/physics/striker_turn.h"
@@ -62,7 +61,8 @@ std::optional<AIShotResult> CarromAI::completeAIBot(PieceColor targetPieceId) {
     const int level = ComputerSeat::instance->botLevel();
     auto shot = chooseShot(board, targetPieceId, level);
     if (shot)
-        shot->fource = errorsOn(board).ofBot(shot->fource, level, BotsHelper::isBotFTUEOver());
+        shot->fource =
+            errorsOn(board).ofBot(shot->fource, level, botsAreOverTheirFirstMatch && botsAreOverTheirFirstMatch());
     return shot;
 }
 

@@ -18,10 +18,11 @@ namespace {
 constexpr int secondsBeforeFirstBot = 3;
 constexpr int mostExtraSeconds = 5;
 
-/// The computer's board sets out an online match's pieces.
+/// The computer's board sets out an online match's pieces, and aims a bot's shots.
 [[maybe_unused]] const bool computerKnowsTheRoom = [] {
     CarromAI::peersShareVersion = [] { return PhotonLauncher::instance->bothPlayerBackendVersionSame(); };
     CarromAI::onlineArena = [] { return PhotonLauncher::gameArena; };
+    CarromAI::botsAreOverTheirFirstMatch = &BotsHelper::isBotFTUEOver;
     return true;
 }();
 
