@@ -78,5 +78,31 @@ TEST_F(DatabaseFile, OneOfAnotherProgramIsRefusedUnchangedWithoutALog) {
     expectNoLog();
 }
 
+TEST_F(DatabaseFile, OneOfAnotherProgramWithItsLogIsRefusedUnchangedWithoutAnIndexOfTheLog) {
+    stop();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().filename().string().starts_with("backend.sqlite"))
+            fs::remove(entry.path());
+    // The other program was stopped after a checkpoint, with its last writes still in its log.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA journal_mode = WAL; CREATE TABLE notes (text TEXT); PRAGMA wal_checkpoint;"
+                           " INSERT INTO notes VALUES ('mine')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(other);
+    fs::remove(folder.path() / "backend.sqlite-shm");
+    const fs::path log = folder.path() / "backend.sqlite-wal";
+    ASSERT_TRUE(fs::exists(log));
+    const std::string bytes = bytesOf(file()), logBytes = bytesOf(log);
+
+    EXPECT_NE(refusedStart().find("another program"), std::string::npos);
+    EXPECT_EQ(bytesOf(file()), bytes);
+    EXPECT_EQ(bytesOf(log), logBytes);
+    EXPECT_FALSE(fs::exists(folder.path() / "backend.sqlite-shm"));
+}
+
 } // namespace
 } // namespace services
