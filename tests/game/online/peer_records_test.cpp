@@ -1,4 +1,4 @@
-#include "game/online/peer_record.h"
+#include "game/core/peer_record.h"
 #include "game/online/player_card.h"
 #include "game/online/reconnect_snapshot.h"
 #include "game/online/resync_payloads.h"
