@@ -1,4 +1,4 @@
-#include "game/online/player_card.h"
+#include "game/match/player_card.h"
 
 #include "game/core/peer_record.h"
 #include "platform/random.h"
