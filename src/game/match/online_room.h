@@ -24,6 +24,12 @@ struct OnlineRoom {
         static std::int64_t none = 0;
         return none;
     };
+    /// Whether every device in the room speaks the newer layer of messages.
+    static inline bool (*speaksNewerLayer)() = [] { return false; };
+    /// Takes the trophies that a rematch puts at stake.
+    static inline void (*stakeTrophies)() = [] {};
+    /// Leaves the room, as the back key does.
+    static inline void (*leave)() = [] {};
     /// Sets back what a match leaves behind on the board, the camera and the shared state, before the next one.
     static inline void (*resetGameVars)() = [] {};
     // A bot's remarks on the shot just played.

@@ -37,6 +37,9 @@ namespace {
     OnlineRoom::isWaitingForAbsentSeat = &PhotonCallbacks::isPauseGameIfUserGone;
     OnlineRoom::cardOf = [](int actorIndex) { return PhotonLauncher::instance->getStrikerData(actorIndex); };
     OnlineRoom::opponentTrophies = []() -> std::int64_t& { return PhotonLauncher::instance->opponentTrophies; };
+    OnlineRoom::speaksNewerLayer = &PhotonLauncher::canUseNewMultiplyerSystem;
+    OnlineRoom::stakeTrophies = [] { PhotonLauncher::instance->CheckAndReduceTrophies(); };
+    OnlineRoom::leave = [] { PhotonLauncher::DisconnectStatic(true); };
     OnlineRoom::resetGameVars = &PhotonLauncher::resetGameVars;
     OnlineRoom::botRemarkOnOwnPot = &BotsHelper::sendChatMessageIfOpponentsLastPiceIsRemaining;
     OnlineRoom::botRemarkOnOpponentsPot = &BotsHelper::sendChatMessageIfOpponentsPieceIsPot;
