@@ -12,7 +12,7 @@
 #include "game/core/match_status.h"
 #include "game/core/save_load.h"
 #include "game/match/facets/match_board.h"
-#include "game/online/photon_launcher.h"
+#include "game/match/online_room.h"
 #include "game/physics/striker.h"
 #include "game/physics/striker_turn.h"
 
@@ -196,7 +196,7 @@ void FTUEManager::Button_FTUE_Congratulation() {
     GlobalInfo::inst->setGameMode(GlobalInfo::TWO_PLAYER_WITH_AI);
     SaveLoad::savedGames.setIsFtueComplete(true);
     GlobalInfo::inst->isFtueCompleted = true;
-    PhotonLauncher::resetGameVars();
+    OnlineRoom::resetGameVars();
     LoadingManager::instance->ActiveLoadingScreeen(true, "NewGame", false, false);
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_ECONOMY);
 }

@@ -9,8 +9,8 @@
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/room_popups.h"
 #include "game/online/multiplyer_handling.h"
-#include "game/online/photon_callbacks.h"
 
 #include <algorithm>
 #include <array>
@@ -162,7 +162,7 @@ Task InGameMessageHandler::holdInNewerLayer() {
         openMessagePanelTimer -= frameTime().delta;
         co_await nextFrame();
     }
-    PhotonCallbacks::instance->DisablePleaseWait(false);
+    RoomPopups::popups->DisablePleaseWait(false);
     co_await waitOutRestOf(leastSeconds, startTime);
 }
 

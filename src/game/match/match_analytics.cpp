@@ -13,9 +13,8 @@
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/online_room.h"
 #include "game/match/rules/seats.h"
-#include "game/online/bots_helper.h"
-#include "game/online/photon_launcher.h"
 
 #include <optional>
 
@@ -50,8 +49,8 @@ void reportStartAgainstOthers() {
     const MenuMatchChoice& menu = *MenuMatchChoice::instance;
     const bool fourSeats = rules::hasFourSeats(mode());
     if (isOnline()) {
-        analytics().OnlineGameStart(BotsHelper::isItBotsGame(), now.day, now.matches, now.gems, now.coins, now.level,
-                                    fourSeats, menu.game, PhotonLauncher::gameArena);
+        analytics().OnlineGameStart(OnlineRoom::isBotsGame(), now.day, now.matches, now.gems, now.coins, now.level,
+                                    fourSeats, menu.game, OnlineRoom::arena());
     } else if (menu.selectedGameMode == GameMode::playWithComputer) {
         analytics().PlayWithComputerStart(now.day, now.matches, now.gems, now.coins, now.level, fourSeats, menu.game,
                                           static_cast<int>(GlobalInfo::inst->DifficultyMode));
@@ -67,8 +66,8 @@ void reportResultAgainstOthers(bool won) {
     const MenuMatchChoice& menu = *MenuMatchChoice::instance;
     const bool fourSeats = rules::hasFourSeats(mode());
     if (isOnline()) {
-        analytics().OnlineGameOver(BotsHelper::isItBotsGame(), now.day, now.matches, now.gems, now.coins, now.level,
-                                   menu.game, PhotonLauncher::gameArena, fourSeats, won);
+        analytics().OnlineGameOver(OnlineRoom::isBotsGame(), now.day, now.matches, now.gems, now.coins, now.level,
+                                   menu.game, OnlineRoom::arena(), fourSeats, won);
         if (now.matches == firstMilestone)
             analytics().TenMatchCompleted(now.gems, now.coins, now.level);
         else if (now.matches == secondMilestone)

@@ -1,8 +1,8 @@
 #include "game/match/match_messages.h"
 
+#include "game/core/peer_record.h"
 #include "game/core/zyndar_network_reader.h"
 #include "game/core/zyndar_network_writer.h"
-#include "game/online/peer_record.h"
 
 #include <cmath>
 

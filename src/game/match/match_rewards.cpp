@@ -6,7 +6,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
-#include "game/online/photon_launcher.h"
+#include "game/match/online_room.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
 #include "game/social/social_network_handler.h"
@@ -34,7 +34,7 @@ void settleTrophies(bool won) {
     PlayerProfileManager& profile = *PlayerProfileManager::instance;
     if (!isOnline() || !std::exchange(profile.isTrophieReduce, false))
         return;
-    std::int64_t& opponentTrophies = PhotonLauncher::instance->opponentTrophies;
+    std::int64_t& opponentTrophies = OnlineRoom::opponentTrophies();
     if (won) {
         const std::int64_t opponentStake = profile.opponentReduceableTrophies(opponentTrophies);
         opponentTrophies -= opponentStake;
@@ -52,7 +52,7 @@ int seasonPointsFor(bool won) {
         return season.looseRewardPoint;
     if (isFriendRoom())
         return season.pwfRewardPoint;
-    return season.onlineRewardPoint.at(isOnline() ? PhotonLauncher::gameArena : difficultyIndex());
+    return season.onlineRewardPoint.at(isOnline() ? OnlineRoom::arena() : difficultyIndex());
 }
 
 void addSeasonPoints(bool won) {
@@ -130,7 +130,7 @@ std::optional<int> extraRewardPercent() {
 
 std::optional<int> doublePrizeOnOffer() {
     constexpr int highestArena = 1;
-    if (!isOnline() || wasDoublePrizePaidWithinADay() || isFriendRoom() || PhotonLauncher::gameArena > highestArena)
+    if (!isOnline() || wasDoublePrizePaidWithinADay() || isFriendRoom() || OnlineRoom::arena() > highestArena)
         return std::nullopt;
     // Only a prize that this match paid is doubled: the online event's pays none, whatever arena was chosen before.
     const int prize = stakes().value_or(Stakes{}).prize;

@@ -12,8 +12,9 @@
 #include "game/match/game_manager.h"
 #include "game/match/local_index.h"
 #include "game/match/match_set_up.h"
-#include "game/online/other_players.h"
-#include "game/online/photon_launcher.h"
+#include "game/match/online_room.h"
+#include "game/match/other_players.h"
+#include "game/match/player_card.h"
 #include "game/progression/season_handler.h"
 
 namespace game {
@@ -23,7 +24,7 @@ constexpr const char* unknown = "?";
 constexpr const char* unknownFigure = "???";
 
 const StrikerData* cardOf(int seat) {
-    return PhotonLauncher::instance->getStrikerData(GlobalInfo::inst->getActorIndex(seat));
+    return OnlineRoom::cardOf(GlobalInfo::inst->getActorIndex(seat));
 }
 
 const Strikers& strikerOf(const StrikerData& card) {

@@ -1,7 +1,7 @@
 // The made-up players behind bots.
 #pragma once
 
-#include "game/online/player_card.h"
+#include "game/match/player_card.h"
 
 #include <string>
 

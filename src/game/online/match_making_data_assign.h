@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/online/other_players.h"
+#include "game/match/other_players.h"
 #include "game/prelude.h"
 
 #include <string>

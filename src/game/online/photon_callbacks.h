@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/match/room_popups.h"
 #include "game/online/resync_payloads.h"
 #include "game/online/room_signals.h"
 
@@ -12,7 +13,7 @@ class PhotonReconnectManager;
 
 /// Decides what the match does when a player, or this device, leaves the room or comes back: wait, count down,
 /// catch up, or end the match. The newer message layer's cases go on to PhotonReconnectManager.
-class PhotonCallbacks : public Component {
+class PhotonCallbacks : public RoomPopups {
 public:
     /// Seconds that a player of a one-against-one match may stay away.
     static constexpr int reconnectTimer = 30;
@@ -23,37 +24,35 @@ public:
 
     /// While it holds, the board and the turn timer stand still.
     static bool isPauseGameIfUserGone();
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
     /// The older layer's handling of a seat whose player is gone.
-    void OnPlayerLeftRoomImpl(int seat);
+    void OnPlayerLeftRoomImpl(int seat) override;
 
     // --- Popups ---
 
     /// The note that slides in while the opponent keeps a turn's end waiting.
-    void EnablePleaseWait();
-    void DisablePleaseWait(bool fourceDisable);
+    void EnablePleaseWait() override;
+    void DisablePleaseWait(bool fourceDisable) override;
     void ShowReconnectPopup();
     void HideReconnectPopup();
     void ShowPleaseWaitPopup();
-    void HidePleaseWaitPopup();
+    void HidePleaseWaitPopup() override;
     void changeAttemptText();
-    void disbaleRetryAndPleaseWait();
+    void disbaleRetryAndPleaseWait() override;
     /// Stops the countdown.
-    void disableGameOverTimerFourPlayer();
-    void reconnectTryAgain();
+    void disableGameOverTimerFourPlayer() override;
+    void reconnectTryAgain() override;
+    void hideCutOffPopups() override;
     void home();
 
     // --- Catching up ---
 
     /// At each turn's start: sends the board to the devices that were told to wait for it.
-    void clearWaitingForTurnData(float timer);
+    void clearWaitingForTurnData(float timer) override;
     /// Applies a state reply.
-    void dataReceived(std::span<const std::uint8_t> dataPassed);
+    void dataReceived(std::span<const std::uint8_t> dataPassed) override;
 
     void describe(Fields& fields) override;
-
-    bool isPermissionAsking = false;   ///< the microphone question is open, so a pause is no absence
-    bool isJoinChannelCalling = false; ///< and it was asked in order to start voice chat
 
     // The older layer's popups, then the newer one's.
     Ref<Node> reconnectPanel;

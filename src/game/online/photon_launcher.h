@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/match_types.h"
-#include "game/online/player_card.h"
+#include "game/match/player_card.h"
 #include "game/online/room_choice.h"
 #include "game/online/room_signals.h"
 

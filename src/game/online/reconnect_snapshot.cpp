@@ -1,6 +1,6 @@
 #include "game/online/reconnect_snapshot.h"
 
-#include "game/online/peer_record.h"
+#include "game/core/peer_record.h"
 
 #include <cmath>
 

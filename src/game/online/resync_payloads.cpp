@@ -1,7 +1,7 @@
 #include "game/online/resync_payloads.h"
 
 #include "game/core/match_types.h"
-#include "game/online/peer_record.h"
+#include "game/core/peer_record.h"
 
 #include <algorithm>
 #include <cmath>

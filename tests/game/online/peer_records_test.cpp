@@ -1,5 +1,5 @@
-#include "game/online/peer_record.h"
-#include "game/online/player_card.h"
+#include "game/core/peer_record.h"
+#include "game/match/player_card.h"
 #include "game/online/reconnect_snapshot.h"
 #include "game/online/resync_payloads.h"
 #include "platform/compression.h"

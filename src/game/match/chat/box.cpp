@@ -13,9 +13,10 @@
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/online_room.h"
 #include "game/match/typed_messege.h"
-#include "game/online/photon_callbacks.h"
 #include "platform/preferences.h"
+#include "platform/rooms.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ bool ChatUiHandler::mayOpen() const {
     const GameManager& match = *GameManager::inst;
     // On the result screen the players may talk again, of a rematch for instance.
     const bool isEnding = match.isWinLoseOccured && !match.gameOverObject->isActive();
-    return chatEnabed && !match.isGamePaused() && !isEnding && !PhotonCallbacks::isPauseGameIfUserGone();
+    return chatEnabed && !match.isGamePaused() && !isEnding && !OnlineRoom::isWaitingForAbsentSeat();
 }
 
 void ChatUiHandler::openChatUI(bool fromChatButton) {
@@ -222,7 +223,8 @@ void ChatUiHandler::sendActualTExt(const std::string& actualMessege) {
     // Not the selected tab: the player may have moved to another during the check.
     constexpr auto kind = static_cast<std::uint8_t>(CHAT_BOX::TYPED);
     GameManager::SendReliableData(GameManager::SEND_TEXT_CHAT_MESSEGE,
-                                  ChatMessageContent{kind, match::ownSeat(), actualMessege}.values(), Receivers::All);
+                                  ChatMessageContent{kind, match::ownSeat(), actualMessege}.values(),
+                                  platform::Receivers::All);
     chatInput->setText("");
     closeUI();
 }

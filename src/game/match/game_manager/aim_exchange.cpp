@@ -1,7 +1,7 @@
+#include "game/core/peer_record.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/online/multiplyer_handling.h"
-#include "game/online/peer_record.h"
 #include "game/physics/striker.h"
 
 #include <algorithm>

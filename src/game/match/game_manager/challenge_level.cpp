@@ -14,7 +14,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
-#include "game/online/photon_launcher.h"
+#include "game/match/online_room.h"
 
 #include <limits>
 
@@ -163,7 +163,7 @@ void GameManager::Button_Replay() {
 void GameManager::RestartLevel() {
     StopParticle();
     AudioManager::_obj->Play_ButtonClick();
-    PhotonLauncher::resetGameVars();
+    OnlineRoom::resetGameVars();
     match::reportChallengeRetry();
     loadNextMatch(false);
 }

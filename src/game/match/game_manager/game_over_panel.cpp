@@ -18,9 +18,9 @@
 #include "game/match/match_analytics.h"
 #include "game/match/match_rewards.h"
 #include "game/match/match_set_up.h"
+#include "game/match/online_room.h"
 #include "game/match/profile_ui_handler.h"
 #include "game/match/rules/seats.h"
-#include "game/online/photon_launcher.h"
 #include "game/progression/achievements/data_handler.h"
 #include "platform/preferences.h"
 
@@ -111,7 +111,7 @@ void GameManager::showResult() {
     StringConstants::setString(GameOverGameModeText, modeCaption());
     StringConstants::setString(GameOverGameTypeModeText, playTypeCaption());
     lobbyImage->setActive(match::isOnline() && !EventConstants::IS_EVENT_MODE_ON);
-    lobbyImage->picture = entryOrFirst(GlobalInfo::inst->lobbyImagesSprites, PhotonLauncher::gameArena);
+    lobbyImage->picture = entryOrFirst(GlobalInfo::inst->lobbyImagesSprites, OnlineRoom::arena());
 
     const match::Stakes stakes = match::stakes().value_or(match::Stakes{});
     totalWinScoreLabel->setActive(stakes.prize > 0);

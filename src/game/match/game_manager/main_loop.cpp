@@ -8,8 +8,8 @@
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/room_popups.h"
 #include "game/online/bots_helper.h"
-#include "game/online/photon_callbacks.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "platform/preferences.h"
@@ -98,11 +98,11 @@ bool GameManager::isGamePaused() const {
 }
 
 void GameManager::pauseGame() {
-    PhotonCallbacks::instance->OnApplicationPause(true);
+    RoomPopups::popups->OnApplicationPause(true);
 }
 
 void GameManager::resumeGame() {
-    PhotonCallbacks::instance->OnApplicationPause(false);
+    RoomPopups::popups->OnApplicationPause(false);
 }
 
 } // namespace game

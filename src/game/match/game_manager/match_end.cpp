@@ -13,10 +13,10 @@
 #include "game/match/match_set_up.h"
 #include "game/match/particle_system_player.h"
 #include "game/match/profile_ui_handler.h"
+#include "game/match/room_popups.h"
 #include "game/match/rules/seats.h"
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
-#include "game/online/photon_callbacks.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_physics_manager.h"
@@ -113,8 +113,8 @@ void GameManager::endPlay(bool won) {
     stopTimer();
     startStrikerDance();
     if (match::isOnline()) {
-        PhotonCallbacks::instance->disableGameOverTimerFourPlayer();
-        PhotonCallbacks::instance->disbaleRetryAndPleaseWait();
+        RoomPopups::popups->disableGameOverTimerFourPlayer();
+        RoomPopups::popups->disbaleRetryAndPleaseWait();
     }
     InGameMessageHandler::insatnce->disableMsg();
 
@@ -150,10 +150,7 @@ void GameManager::diableNewMultiplayerPopups() {
     multiplyer->StopAllCustomCoroutines();
     isDisconnectPopup = false;
 
-    PhotonCallbacks& popups = *PhotonCallbacks::instance;
-    popups.DisablePleaseWait(true);
-    popups.disconnectedNewMultiplayer->setActive(false);
-    popups.waitConnectingNewMultiplayer->setActive(false);
+    RoomPopups::popups->hideCutOffPopups();
 }
 
 // --- Results that come from the room ---

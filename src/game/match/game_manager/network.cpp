@@ -1,7 +1,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/room_popups.h"
 #include "game/online/multiplyer_handling.h"
-#include "game/online/photon_callbacks.h"
 #include "game/online/room_signals.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/physics/change_striker_position.h"
@@ -65,7 +65,7 @@ void GameManager::OnEvent(const platform::RoomEvent& event) {
         break;
     case SEND_SYNC_FOUR_PLAYER:
         if (data)
-            PhotonCallbacks::instance->dataReceived(*data);
+            RoomPopups::popups->dataReceived(*data);
         break;
     case SEND_SYNC_STRIKER_POSITION_IF_OVERLAP: syncStrikerPositionIfOverlap(content); break;
     case SEND_TEXT_CHAT_MESSEGE: typedChatReceived(event); break;
@@ -132,8 +132,8 @@ void GameManager::reconnectImpl() {
     match::me().setConnected(true);
     match::me().isGameRunningFine = true;
     isDisconnected = false;
-    PhotonCallbacks::instance->DisablePleaseWait(false);
-    PhotonCallbacks::instance->HidePleaseWaitPopup();
+    RoomPopups::popups->DisablePleaseWait(false);
+    RoomPopups::popups->HidePleaseWaitPopup();
     if (whichUserIdHasTurn == match::ownSeat() && isReadyToShootStriker)
         changeStrikerPosition->enableShift(true);
 }

@@ -9,9 +9,10 @@
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/profile_ui_handler.h"
-#include "game/online/photon_callbacks.h"
+#include "game/match/room_popups.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/physics/custom_physics_manager.h"
+#include "platform/rooms.h"
 
 #include <utility>
 
@@ -82,7 +83,7 @@ void GameManager::Button_LeaveMatch() {
     }
 
     if (match::isOnline())
-        platform::rooms().call("userLeftTheGame", {match::ownSeat()}, Receivers::Others);
+        platform::rooms().call("userLeftTheGame", {match::ownSeat()}, platform::Receivers::Others);
     AnalyticsData::IncrementResultValues(match::isOnline(), false);
 
     isBlockEventsForMessages = true;
@@ -106,7 +107,7 @@ void GameManager::Button_ConnectAfterComfirm() {
 void GameManager::Button_HomeAfterComfirm() {
     isDisconnectPopup = false;
     quitPopUpPanel_UserComfirm->setActive(false);
-    PhotonCallbacks::instance->reconnectTryAgain();
+    RoomPopups::popups->reconnectTryAgain();
 }
 
 // --- The microphone ---
@@ -117,15 +118,15 @@ void GameManager::OpenPermissionPopup() {
 
 void GameManager::Button_ClosePermission() {
     VivoxVoiceManager::Instance()->ImagefillAmount = false;
-    PhotonCallbacks::instance->isPermissionAsking = false;
+    RoomPopups::popups->isPermissionAsking = false;
     VivoxVoiceManager::OnChangeMyVoice_Image.emit(false, true, true);
     showPermissionPopup(false);
 }
 
 void GameManager::Button_AllowPermission() {
     showPermissionPopup(false);
-    PhotonCallbacks::instance->isPermissionAsking = true;
-    PhotonCallbacks::instance->isJoinChannelCalling = true;
+    RoomPopups::popups->isPermissionAsking = true;
+    RoomPopups::popups->isJoinChannelCalling = true;
     VivoxVoiceManager::Instance()->AskForPermissions();
 }
 

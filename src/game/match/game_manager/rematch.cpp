@@ -8,8 +8,8 @@
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/online_room.h"
 #include "game/match/rules/seats.h"
-#include "game/online/photon_launcher.h"
 #include "game/online/room_signals.h"
 #include "game/online/vivox_voice_manager.h"
 
@@ -53,7 +53,7 @@ void prepareNextLayout() {
     CarromAI::pieceRandomRotation %= 360;
     auto rotation = std::tie(CarromAI::pieceRandomRotation, CarromAI::newPieceRandomRotation, CarromAI::useNewRotation);
     const std::tuple<int, float, bool> agreed = rotation;
-    PhotonLauncher::resetGameVars();
+    OnlineRoom::resetGameVars();
     if (match::isOnline())
         rotation = agreed;
 }
@@ -142,7 +142,7 @@ void GameManager::Rematch() {
     const int fee = GlobalInfo::inst->selectedEntryFees;
     EconomyManager::instance->ReduceCoins(fee);
     reportCoinsSink(fee, "Rematch_Fee");
-    PhotonLauncher::instance->CheckAndReduceTrophies();
+    OnlineRoom::stakeTrophies();
 
     prepareNextLayout();
     AudioManager::_obj->Play_ButtonClick();

@@ -11,8 +11,8 @@
 #include "game/localisation/text_formats.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/online_room.h"
 #include "game/match/particle_system_player.h"
-#include "game/online/photon_launcher.h"
 #include "game/online/vivox_voice_manager.h"
 #include "platform/preferences.h"
 
@@ -94,7 +94,7 @@ void GameManager::leaveToMenu() {
     isGamePause = false;
     LoadingPanel->setActive(true);
     if (match::isOnline() && platform::rooms().isConnected())
-        PhotonLauncher::DisconnectStatic(true);
+        OnlineRoom::leave();
     LoadingManager::instance->ActiveLoadingScreeen(true, scenes::mainMenu, false, false);
 }
 

@@ -4,9 +4,8 @@
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
+#include "game/match/online_room.h"
 #include "game/match/rules/shot_verdict.h"
-#include "game/online/bots_helper.h"
-#include "game/online/photon_launcher.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
@@ -41,18 +40,17 @@ int GameManager::getMaxFreeStyleScore() {
     constexpr int lastShortArena = 1;
     if (!isOnlineOneOnOne(match::mode()))
         return rules::fullFreeStyleTarget;
-    const bool betweenFriends =
-        GlobalInfo::inst->isPlayWithFriendMode && PhotonLauncher::instance->bothPlayerBackendVersionSame();
-    return betweenFriends || PhotonLauncher::gameArena > lastShortArena ? rules::fullFreeStyleTarget
-                                                                        : rules::shortFreeStyleTarget;
+    const bool betweenFriends = GlobalInfo::inst->isPlayWithFriendMode && OnlineRoom::peersShareVersion();
+    return betweenFriends || OnlineRoom::arena() > lastShortArena ? rules::fullFreeStyleTarget
+                                                                  : rules::shortFreeStyleTarget;
 }
 
 void GameManager::piecePockteted1(PieceIdGenerator& piece) {
     if (rules::earnsAnotherShot(piece.getPieceColorId(), shooterColor())) {
         repeatChance = true;
-        BotsHelper::sendChatMessageIfOpponentsLastPiceIsRemaining();
+        OnlineRoom::botRemarkOnOwnPot();
     } else {
-        BotsHelper::sendChatMessageIfOpponentsPieceIsPot();
+        OnlineRoom::botRemarkOnOpponentsPot();
     }
 }
 

@@ -11,10 +11,10 @@
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
+#include "game/match/online_room.h"
+#include "game/match/room_popups.h"
 #include "game/match/rules/seats.h"
 #include "game/online/multiplyer_handling.h"
-#include "game/online/photon_callbacks.h"
-#include "game/online/photon_launcher.h"
 #include "game/physics/custom_physics_manager.h"
 #include "platform/preferences.h"
 
@@ -59,7 +59,7 @@ bool MatchOnlineTurns::is4x4Mode() {
 
 // The pieces are laid out after this, so they can wear the puck sets that are chosen here.
 void GameManager::onStart() {
-    useNewMultiplayerSystem = PhotonLauncher::canUseNewMultiplyerSystem();
+    useNewMultiplayerSystem = OnlineRoom::speaksNewerLayer();
     Debug::Log("useNewMultiplayerSystem :{}", useNewMultiplayerSystem);
 
     HandPower::isStartedEffect = false;
@@ -133,7 +133,7 @@ void GameManager::ShowFirstBlackMessage() {
 void GameManager::handleUsersLeftWhileLoading() {
     const std::vector<int> seatsLeft = std::exchange(GlobalInfo::inst->usersLeft, {});
     for (const int userId : seatsLeft)
-        PhotonCallbacks::instance->OnPlayerLeftRoomImpl(userId);
+        RoomPopups::popups->OnPlayerLeftRoomImpl(userId);
 
     if (seatsLeft.empty() || !canUseNewMultiplayerSystem())
         return;

@@ -3,9 +3,9 @@
 #include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/room_popups.h"
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
-#include "game/online/photon_callbacks.h"
 
 #include <algorithm>
 
@@ -82,7 +82,7 @@ Task GameManager::settleInNewerLayer() {
     co_await announceAndAwaitEveryone("allStopped");
     callNecessoryMethods();
     AfterStopRPC();
-    PhotonCallbacks::instance->DisablePleaseWait(false);
+    RoomPopups::popups->DisablePleaseWait(false);
     multiplyer->updateSyncCounter();
 }
 
@@ -94,7 +94,7 @@ Task GameManager::announceAndAwaitEveryone(std::string eventName) {
     for (bool toldToWait = false; !multiplyer->isAllUserEventsCame(eventName, match::ownSeat()); co_await nextFrame()) {
         if (!toldToWait && !isWinLoseOccured && frameTime().now - timeHold > patience) {
             toldToWait = true;
-            PhotonCallbacks::instance->EnablePleaseWait();
+            RoomPopups::popups->EnablePleaseWait();
         }
         if (multiplyer->isTimerForGameOver())
             declearTimeRelatedWinAndLost();

@@ -6,8 +6,9 @@
 #include "game/core/economy_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/online_room.h"
+#include "game/match/player_card.h"
 #include "game/match/profile_ui_handler.h"
-#include "game/online/photon_launcher.h"
 #include "game/progression/leagues/new_position_handler.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/facebook_login_script.h"
@@ -23,8 +24,7 @@ int GameManager::getOpponentUserID() {
     const GlobalInfo& info = *GlobalInfo::inst;
     if (!match::isOnline())
         return -1;
-    const StrikerData* card =
-        PhotonLauncher::instance->getStrikerData(info.getActorIndex(info.getOpponentsUserID().front()));
+    const StrikerData* card = OnlineRoom::cardOf(info.getActorIndex(info.getOpponentsUserID().front()));
     return card && card->record && card->record->hasProfile() ? card->record->userId : -1;
 }
 

@@ -1,9 +1,9 @@
 #include "game/core/debug.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/room_popups.h"
 #include "game/match/rules/seats.h"
 #include "game/online/bots_helper.h"
-#include "game/online/photon_callbacks.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
@@ -109,7 +109,7 @@ void GameManager::callSetTurnImpl(int userId, bool disableMyStriker) {
     applyStrikerObject(getCurrentStiker());
     CustomPhysicsManager::inst->timeSimulation = 0;
     if (match::isOnline())
-        PhotonCallbacks::instance->clearWaitingForTurnData(striker->timer);
+        RoomPopups::popups->clearWaitingForTurnData(striker->timer);
 
     if (is4x4Mode() && (std::exchange(isFirstTurn, false) || changesHands))
         MovePlayerLabelAndRestart(userId);

@@ -3,8 +3,9 @@
 #include "game/core/audio_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/online_room.h"
+#include "game/match/room_popups.h"
 #include "game/online/multiplyer_handling.h"
-#include "game/online/photon_callbacks.h"
 #include "game/physics/striker.h"
 
 #include <algorithm>
@@ -65,11 +66,11 @@ Task GameManager::startTimerCorr(Ref<Image> progressBar, float totaltime) {
             startTask(Active_BlackMessagesStrip(Strip::TimeRunningOut));
             progressBar->color = Color::red;
         }
-        if (!PhotonCallbacks::isPauseGameIfUserGone())
+        if (!OnlineRoom::isWaitingForAbsentSeat())
             time -= frameTime().delta;
     }
 
-    co_await until([this] { return isWinLoseOccured || !PhotonCallbacks::isPauseGameIfUserGone(); });
+    co_await until([this] { return isWinLoseOccured || !OnlineRoom::isWaitingForAbsentSeat(); });
     if (canUseNewMultiplayerSystem())
         co_await agreeTimeOverInNewerLayer();
     else if (match::isOnline())
@@ -82,7 +83,7 @@ Task GameManager::agreeTimeOverInNewerLayer() {
     isWaitingForTimeOver = true;
     co_await announceAndAwaitEveryone("timeOver");
     isWaitingForTimeOver = false;
-    PhotonCallbacks::instance->DisablePleaseWait(false);
+    RoomPopups::popups->DisablePleaseWait(false);
     callEverythingStopedEnumarator.stopAndClear();
     multiplyer->updateSyncCounter();
 }

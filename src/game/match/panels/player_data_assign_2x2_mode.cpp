@@ -8,9 +8,9 @@
 #include "game/match/match_set_up.h"
 #include "game/match/panels/seat_identity.h"
 #include "game/match/panels/voice_controls.h"
+#include "game/match/room_popups.h"
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
-#include "game/online/photon_callbacks.h"
 #include "game/online/vivox_voice_manager.h"
 
 #include <utility>
@@ -156,7 +156,7 @@ void PlayerDataAssign2x2Mode::setUpVoice() {
 void PlayerDataAssign2x2Mode::MuteSelf() {
     Voice& voice = *Voice::Instance();
     if (!Voice::IsMicPermissionGranted()) {
-        if (PhotonCallbacks::instance->isPermissionAsking)
+        if (RoomPopups::popups->isPermissionAsking)
             return;
         voice.ImagefillAmount = true;
         Voice::OnPermissionGranted.emit(false);

@@ -3,10 +3,10 @@
 
 #include "game/core/global_info.h"
 #include "game/core/match_status.h"
+#include "game/core/peer_record.h"
 #include "game/match/facets/match_notices.h"
 #include "game/match/facets/match_result.h"
 #include "game/match/facets/online_turns.h"
-#include "game/online/peer_record.h"
 #include "game/physics/striker_turn.h"
 
 #include <algorithm>

@@ -55,6 +55,7 @@ void PhotonCallbacks::describe(Fields& fields) {
 
 void PhotonCallbacks::onCreate() {
     instance = this;
+    popups = this;
     if (!GlobalInfo::isOnlineGame)
         return;
     platform::rooms().setQueuePaused(true);
@@ -129,6 +130,12 @@ void PhotonCallbacks::HideReconnectPopup() {
 void PhotonCallbacks::ShowPleaseWaitPopup() {
     closeChat();
     waitConnectingNewMultiplayer->setActive(true);
+}
+
+void PhotonCallbacks::hideCutOffPopups() {
+    DisablePleaseWait(true);
+    disconnectedNewMultiplayer->setActive(false);
+    waitConnectingNewMultiplayer->setActive(false);
 }
 
 void PhotonCallbacks::HidePleaseWaitPopup() {

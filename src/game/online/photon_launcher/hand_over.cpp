@@ -14,8 +14,10 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
+#include "game/match/online_room.h"
 #include "game/online/bots_helper.h"
 #include "game/online/match_making_data_assign.h"
+#include "game/online/photon_callbacks.h"
 #include "game/online/vivox_voice_manager.h"
 
 #include <algorithm>
@@ -26,6 +28,23 @@ namespace game {
 using platform::rooms;
 
 namespace {
+
+/// The match reads its room, and sets the room's match back, through these.
+[[maybe_unused]] const bool matchKnowsTheRoom = [] {
+    OnlineRoom::arena = [] { return PhotonLauncher::gameArena; };
+    OnlineRoom::peersShareVersion = [] { return PhotonLauncher::instance->bothPlayerBackendVersionSame(); };
+    OnlineRoom::isBotsGame = &BotsHelper::isItBotsGame;
+    OnlineRoom::isWaitingForAbsentSeat = &PhotonCallbacks::isPauseGameIfUserGone;
+    OnlineRoom::cardOf = [](int actorIndex) { return PhotonLauncher::instance->getStrikerData(actorIndex); };
+    OnlineRoom::opponentTrophies = []() -> std::int64_t& { return PhotonLauncher::instance->opponentTrophies; };
+    OnlineRoom::speaksNewerLayer = &PhotonLauncher::canUseNewMultiplyerSystem;
+    OnlineRoom::stakeTrophies = [] { PhotonLauncher::instance->CheckAndReduceTrophies(); };
+    OnlineRoom::leave = [] { PhotonLauncher::DisconnectStatic(true); };
+    OnlineRoom::resetGameVars = &PhotonLauncher::resetGameVars;
+    OnlineRoom::botRemarkOnOwnPot = &BotsHelper::sendChatMessageIfOpponentsLastPiceIsRemaining;
+    OnlineRoom::botRemarkOnOpponentsPot = &BotsHelper::sendChatMessageIfOpponentsPieceIsPot;
+    return true;
+}();
 
 constexpr float secondsToMeetOpponents = 3;
 /// A lone player against bots can come back for this long.

@@ -1,10 +1,10 @@
-#include "game/online/other_players.h"
+#include "game/match/other_players.h"
 
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
-#include "game/online/player_card.h"
+#include "game/match/player_card.h"
 
 namespace game {
 namespace {

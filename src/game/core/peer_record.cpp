@@ -1,4 +1,4 @@
-#include "game/online/peer_record.h"
+#include "game/core/peer_record.h"
 
 #include "platform/compression.h"
 

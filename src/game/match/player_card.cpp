@@ -1,6 +1,6 @@
-#include "game/online/player_card.h"
+#include "game/match/player_card.h"
 
-#include "game/online/peer_record.h"
+#include "game/core/peer_record.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
