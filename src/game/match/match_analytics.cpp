@@ -11,7 +11,7 @@
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/save_load.h"
 #include "game/events/event_handler.h"
-#include "game/events/event_manager.h"
+#include "game/match/event_board.h"
 #include "game/match/match_set_up.h"
 #include "game/match/rules/seats.h"
 #include "game/online/bots_helper.h"
@@ -42,7 +42,7 @@ std::optional<EventType> currentEventType() {
 }
 
 int eventLevelNumber() {
-    return EventManager::instance->currentEventChallangeLevel + 1;
+    return EventBoard::board->currentEventChallangeLevel + 1;
 }
 
 void reportStartAgainstOthers() {
