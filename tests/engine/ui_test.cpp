@@ -269,6 +269,8 @@ TEST_F(Ui, AFrameWithNothingMarkedBuildsNoPictureAndEachKindOfChangeBuildsOne) {
     Image& glow = *named("Glow").get<Image>();
     EXPECT_EQ(builds([&] { tween::value(glow, 0, 1, 10.f / 60, [&](float along) { glow.shine = along; }); }, 20), 10)
         << "each of a tween's ten steps";
+    EXPECT_EQ(builds([&] { tween::value(glow, 0, 1, 1, [&](float along) { glow.shine = along; }).steps(4); }, 70), 5)
+        << "a tween in four jumps, and its end";
     EXPECT_EQ(builds([&] { named("Back").get<Tally>()->callAfter(0.1f, [] {}); }, 30), 1) << "a timed call";
     EXPECT_EQ(builds([] { requestFrame(); }), 1) << "a frame asked for by hand";
     EXPECT_EQ(builds([] {}, 30), 0) << "still again";

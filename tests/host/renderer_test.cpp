@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <span>
 
 namespace host {
 namespace {
@@ -24,7 +26,23 @@ MATCHER_P(IsNearly, expected, "") {
     return true;
 }
 
-using Drawing = DrawingTest;
+class Drawing : public DrawingTest {
+protected:
+    /// Makes each change in turn, and sees the kept picture painted again where `check` allows, as a fresh one paints
+    /// it.
+    void expectPaintedAsAnew(const std::vector<std::function<void()>>& changes,
+                             const std::function<void(std::size_t, const std::vector<SDL_Rect>&)>& check) {
+        OffscreenWindow fresh({64, 64}, pictures);
+        paint();
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const platform::DrawList before = list;
+            changes[i]();
+            check(i, changedAreas(before, list, {64, 64}));
+            fresh.draw(platform::DrawList{.background = Color::white});
+            EXPECT_TRUE(paint().pixels == fresh.draw(list).pixels) << "after change " << i;
+        }
+    }
+};
 
 TEST_F(Drawing, TintsBlendsAndClips) {
     addArt("white", plain(32, white));
@@ -89,19 +107,13 @@ TEST_F(Drawing, WhatChangedIsPaintedAgainAndTheRestIsKept) {
         [&] { place(5, {{36, 50}, {60, 62}}); },       [&] { list.commands.erase(list.commands.begin()); },
         [&] { list.background = Color::grey; },
     };
-    OffscreenWindow fresh({64, 64}, pictures);
-    paint();
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        const platform::DrawList before = list;
-        changes[i]();
-        const std::vector<SDL_Rect> areas = changedAreas(before, list, {64, 64});
+    expectPaintedAsAnew(changes, [](std::size_t i, const std::vector<SDL_Rect>& areas) {
         if (i < 3)
             EXPECT_LT(areas.at(0).w * areas.at(0).h, 64 * 64 / 2) << "change " << i << " is painted in full";
-        fresh.draw(platform::DrawList{.background = Color::white});
-        EXPECT_TRUE(paint().pixels == fresh.draw(list).pixels) << "after change " << i;
-    }
+    });
 
     // Long enough for the still back of the list to be kept and copied.
+    OffscreenWindow fresh({64, 64}, pictures);
     for (int i = 0; i < 10; ++i)
         addQuad({{float(i), 0}, {float(i) + 20.5f, 30}}, Color::green.withAlpha(0.1f));
     addQuad({{0, 0}, {4, 4}}, Color::white.withAlpha(0.7f));
@@ -112,6 +124,37 @@ TEST_F(Drawing, WhatChangedIsPaintedAgainAndTheRestIsKept) {
         fresh.draw(platform::DrawList{.background = Color::white});
         EXPECT_TRUE(paint().pixels == fresh.draw(list).pixels) << "in frame " << frame;
     }
+}
+
+// Widgets without art share one command; what moves among them is painted again, and they are not.
+TEST_F(Drawing, AShapeThatMovesAmongOthersOfItsCommandIsPaintedAlone) {
+    addQuad(wholeView, Color::red.withAlpha(0.5f));
+    for (const Rect place : {Rect{{4, 4}, {12, 12}}, Rect{{40, 40}, {48, 48}}}) {
+        addQuad(place, Color::green);
+        addQuad({place.min + 2.f, place.max - 2.f}, Color::white.withAlpha(0.5f));
+    }
+    // The four quads after the backdrop become one command.
+    platform::DrawCommand& shared = list.commands.at(1);
+    for (std::size_t i = 2; i < list.commands.size(); ++i) {
+        for (std::size_t index = 0; index < 6; ++index)
+            list.indices[std::size_t(list.commands[i].firstIndex) + index] += shared.vertexCount;
+        shared.vertexCount += 4;
+        shared.indexCount += 6;
+    }
+    list.commands.resize(2);
+
+    const auto corners = [&](std::size_t quad) {
+        return std::span(list.vertices).subspan(std::size_t(shared.firstVertex) + 4 * quad, 4);
+    };
+    const std::vector<std::function<void()>> changes{
+        [&] { std::ranges::for_each(corners(3), [](auto& corner) { corner.x += 1.5f; }); },
+        [&] { std::ranges::for_each(corners(3), [](auto& corner) { corner.y -= 2.25f; }); },
+        [&] { std::ranges::for_each(corners(0), [](auto& corner) { corner.g = 0; }); },
+    };
+    expectPaintedAsAnew(changes, [](std::size_t i, const std::vector<SDL_Rect>& areas) {
+        ASSERT_EQ(areas.size(), 1u) << "change " << i;
+        EXPECT_LE(areas[0].w * areas[0].h, 12 * 12) << "change " << i << " paints the whole command";
+    });
 }
 
 TEST_F(Drawing, ArtComesFromTheSizeThatFitsAndGreyIsATextureOfItsOwn) {

@@ -38,6 +38,11 @@ Tween& Tween::inRealTime() {
     return *this;
 }
 
+Tween& Tween::steps(int perRun) {
+    state_->steps = perRun;
+    return *this;
+}
+
 Tween& Tween::id(std::string id) {
     state_->id = std::move(id);
     return *this;

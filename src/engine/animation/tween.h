@@ -35,6 +35,9 @@ public:
     Tween& relative();
     /// Ignores the scale of game time.
     Tween& inRealTime();
+    /// Moves in `perRun` even jumps a run, and writes (so marks a frame) only when it takes one: a spinner turns at a
+    /// rate that a still screen can afford.
+    Tween& steps(int perRun);
     Tween& id(std::string id);
     Tween& onUpdate(std::function<void()> handler);
     Tween& onComplete(std::function<void()> handler);

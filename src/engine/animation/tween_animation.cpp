@@ -7,7 +7,7 @@ namespace engine {
 SCENE_COMPONENT(TweenAnimation);
 
 void TweenAnimation::describe(Fields& fields) {
-    SCENE_FIELDS(id, duration, delay, autoPlay, onComplete, from_, to_, relative_, loops_, yoyo_);
+    SCENE_FIELDS(id, duration, delay, autoPlay, onComplete, from_, to_, relative_, loops_, yoyo_, steps_);
     fields.choice("property", property_, propertyNames);
     fields.choice("ease", ease_, easeNames);
     SCENE_HANDLER(restart);
@@ -39,7 +39,7 @@ void TweenAnimation::restart() {
     tween_ = tween::value(*this, 0, 1, duration, [this, from, to](float along) {
         writeProperty(node(), property_, from + (to - from) * along);
     });
-    tween_.ease(ease_).delay(delay).loops(loops_, yoyo_).id(id).onComplete([this] { onComplete.emit(); });
+    tween_.ease(ease_).delay(delay).loops(loops_, yoyo_).steps(steps_).id(id).onComplete([this] { onComplete.emit(); });
 }
 
 void TweenAnimation::play() {

@@ -47,6 +47,7 @@ private:
     Ease ease_ = Ease::OutQuad;
     int loops_ = 1;
     bool yoyo_ = false;
+    int steps_ = 0; ///< The jumps of a run, if it does not move smoothly.
 
     std::optional<PropertyValue> rest_;
     Tween tween_;

@@ -3,6 +3,9 @@
 #include "engine/errors.h"
 #include "engine/frame_time.h"
 
+#include <cmath>
+#include <utility>
+
 namespace engine {
 
 void TweenState::begin() {
@@ -33,8 +36,15 @@ void TweenState::advance(float seconds) {
     const double progress = (elapsed - delay) / std::max(duration, 1e-6f) + 1e-5;
     if (runs != Tween::forever && progress >= runs)
         return complete();
-    const auto share = float(std::fmod(progress, 1));
-    show(backAndForth && std::fmod(progress, 2) >= 1 ? 1 - share : share);
+    auto share = float(std::fmod(progress, 1));
+    if (backAndForth && std::fmod(progress, 2) >= 1)
+        share = 1 - share;
+    if (steps > 0) {
+        share = std::floor(share * float(steps)) / float(steps);
+        if (share == std::exchange(shown, share))
+            return;
+    }
+    show(share);
 }
 
 void TweenState::complete() {

@@ -32,6 +32,8 @@ struct TweenState {
     int runs = 1;
     bool backAndForth = false;
     bool inRealTime = false;
+    int steps = 0;    ///< None is smooth.
+    float shown = -1; ///< The share that the last step wrote, while it moves in steps.
 
     double elapsed = 0;
     bool isPaused = false;

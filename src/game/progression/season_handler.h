@@ -91,6 +91,8 @@ public:
     /// Entry i is board 100 + i.
     std::vector<BoardSkin> boardSkinList;
     std::string timerValue = "0";
+    /// The whole seconds that `timerValue` shows, once step() has formatted it.
+    std::int64_t shownSecondsLeft = -1;
 
     /// For a win, by arena or by the computer's difficulty.
     std::array<int, 8> onlineRewardPoint{5, 5, 5, 5, 5, 5, 5, 5};

@@ -171,7 +171,11 @@ std::string SeasonHandler::GetTimeStringfromMilliseconnds(std::int64_t milliseco
 void SeasonHandler::step() {
     if (IsSeasonEnable && isTimerRun) {
         if (const std::int64_t remaining = seasonEnd() - utcNow(); remaining >= 0) {
-            setTimerValue(GetTimeStringfromMilliseconnds(remaining));
+            // The text counts whole seconds; formatting it in every frame cost more than the rest of a still screen.
+            if (const std::int64_t shown = remaining / 1000; shown != shownSecondsLeft) {
+                shownSecondsLeft = shown;
+                setTimerValue(GetTimeStringfromMilliseconnds(remaining));
+            }
         } else {
             isTimerRun = false;
             setSeasonEnable(false);

@@ -40,9 +40,11 @@ public:
             fail("cannot start a request");
     }
 
-    void finish(CURLcode result) {
-        long status = 0;
+    /// Returns how many connections it opened.
+    long finish(CURLcode result) {
+        long status = 0, connections = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy_, CURLINFO_NUM_CONNECTS, &connections);
         response_.status = static_cast<int>(status);
         readHeaders();
         if (result == CURLE_WRITE_ERROR)
@@ -52,6 +54,7 @@ public:
         else if (status >= firstRedirectStatus)
             fail(fmt::format("HTTP status {}", status));
         detach();
+        return connections;
     }
 
     void fail(std::string reason) {
@@ -182,7 +185,7 @@ void CurlHttp::advance() {
     while (const CURLMsg* message = curl_multi_info_read(multi_, &ignoredCount)) {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        transfer->finish(message->data.result);
+        connectionsOpened_ += int(transfer->finish(message->data.result));
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     /// While off, every request fails as if there were no connection, those in flight too.
     void setNetworkOn(bool on);
+    /// How many connections the requests so far have opened; a request on a kept one opens none.
+    int connectionsOpened() const { return connectionsOpened_; }
 
 private:
     class Transfer;
@@ -31,6 +33,7 @@ private:
 
     std::string trustedCertificate_;
     bool networkOn_ = true;
+    int connectionsOpened_ = 0;
     void* multi_;
     std::list<Transfer> transfers_;
 };

@@ -25,6 +25,33 @@ bool paintAlike(const DrawList& a, const DrawCommand& x, const DrawList& b, cons
            std::ranges::equal(indicesOf(a, x), indicesOf(b, y));
 }
 
+/// Whether the two commands draw the same triangles from the same texture, wherever their corners lie.
+bool sameShape(const DrawList& a, const DrawCommand& x, const DrawList& b, const DrawCommand& y) {
+    return x.kind == Kind::Triangles && y.kind == Kind::Triangles && x.clip == y.clip && x.texture == y.texture &&
+           x.vertexCount == y.vertexCount && x.indexCount == y.indexCount &&
+           std::ranges::equal(indicesOf(a, x), indicesOf(b, y));
+}
+
+/// The pixels that the triangles of two commands of the same shape can touch, in either, where a corner has moved or
+/// changed its colour. Many widgets share one command, and a turning spinner should not paint all of them again.
+SDL_Rect changedTriangles(const DrawList& a, const DrawCommand& x, const DrawList& b, const DrawCommand& y) {
+    const std::span<const platform::DrawVertex> before = verticesOf(a, x), after = verticesOf(b, y);
+    constexpr float far = std::numeric_limits<float>::max();
+    Rect changed{Vec2(far), Vec2(-far)};
+    const std::span<const int> indices = indicesOf(b, y);
+    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        const std::span<const int> corners = indices.subspan(first, 3);
+        if (std::ranges::all_of(corners, [&](int i) { return before[std::size_t(i)] == after[std::size_t(i)]; }))
+            continue;
+        for (const int i : corners)
+            for (const platform::DrawVertex& vertex : {before[std::size_t(i)], after[std::size_t(i)]})
+                changed = {glm::min(changed.min, Vec2(vertex.x, vertex.y)),
+                           glm::max(changed.max, Vec2(vertex.x, vertex.y))};
+    }
+    changed = changed.grown(1).intersection(y.clip);
+    return changed.isEmpty() ? SDL_Rect{} : toPixels(changed);
+}
+
 /// What a change to the commands of one list can alter. A change inside a layer can alter all of the layer, as
 /// laid down.
 class Reach {
@@ -42,9 +69,11 @@ public:
         }
     }
 
+    bool inLayer(std::size_t index) const { return list_.commands[outermost_[index]].kind == Kind::BeginLayer; }
+
     SDL_Rect of(std::size_t index) {
         const std::size_t outermost = outermost_[index];
-        if (list_.commands[outermost].kind != Kind::BeginLayer)
+        if (!inLayer(index))
             return coveredPixels(list_, index);
         const auto [known, isNew] = layers_.try_emplace(outermost);
         if (isNew)
@@ -162,12 +191,21 @@ std::vector<SDL_Rect> changedAreas(const DrawList& before, const DrawList& after
     };
     // Paired by position when the counts agree; otherwise all that lies between what begins and ends alike.
     std::vector<std::size_t> oldChanges, newChanges;
+    std::vector<SDL_Rect> areas;
     if (oldCount == newCount) {
-        for (std::size_t i = 0; i < newCount; ++i)
-            if (!alike(i, i)) {
-                oldChanges.push_back(i);
-                newChanges.push_back(i);
+        const Reach oldReach(before), newReach(after);
+        for (std::size_t i = 0; i < newCount; ++i) {
+            const DrawCommand &was = before.commands[i], &is = after.commands[i];
+            if (alike(i, i))
+                continue;
+            if (!oldReach.inLayer(i) && !newReach.inLayer(i) && sameShape(before, was, after, is)) {
+                if (SDL_Rect area = changedTriangles(before, was, after, is); SDL_IntersectRect(&area, &view, &area))
+                    areas.push_back(area);
+                continue;
             }
+            oldChanges.push_back(i);
+            newChanges.push_back(i);
+        }
     } else {
         std::size_t head = 0, tail = 0;
         const std::size_t shorter = std::min(oldCount, newCount);
@@ -181,7 +219,6 @@ std::vector<SDL_Rect> changedAreas(const DrawList& before, const DrawList& after
             newChanges.push_back(i);
     }
 
-    std::vector<SDL_Rect> areas;
     const auto add = [&](const DrawList& list, const std::vector<std::size_t>& changes) {
         Reach reach(list);
         for (const std::size_t index : changes) {

@@ -60,6 +60,7 @@ bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
 
 Renderer::Renderer(SDL_Window& window, PictureLibrary& pictures)
     : renderer_(makeRenderer(window)),
+      windowCopy_(*renderer_),
       pictures_(pictures),
       picturesRevision_(pictures.revision()),
       textures_(*renderer_, pictures) {
@@ -82,8 +83,8 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& view) {
     if (viewSize_ != PixelSize(view.w, view.h)) {
         viewSize_ = {view.w, view.h};
         layers_.clear();
-        kept_ = makeCopy();
-        back_ = makeCopy();
+        kept_ = makeKeptTarget();
+        back_ = makeKeptTarget();
         whole = true;
     }
     if (whole)
@@ -95,33 +96,13 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& view) {
     const SDL_Rect wholeView{0, 0, viewSize_.x, viewSize_.y};
     const std::vector<SDL_Rect> areas = whole ? std::vector{wholeView} : changedAreas(*painted_, list, viewSize_);
 
-    begin(view);
-    std::size_t from = 0;
-    if (!whole) {
-        from = stillBack(list);
-        for (const SDL_Rect& kept : keptAround(areas))
-            SDL_RenderCopy(renderer_.get(), kept_.get(), &kept, &kept);
-    }
+    const std::size_t from = whole ? 0 : stillBack(list);
+    beginTarget(*kept_);
     for (const SDL_Rect& area : areas)
         paint(list, area, from, list.commands.size());
-    for (const SDL_Rect& area : areas)
-        copyInto(*kept_, area);
+    show(view);
     textures_.trim();
     painted_ = list;
-}
-
-std::vector<SDL_Rect> Renderer::keptAround(const std::vector<SDL_Rect>& areas) const {
-    const SDL_Rect view{0, 0, viewSize_.x, viewSize_.y};
-    if (areas.size() != 1)
-        return {view};
-    const SDL_Rect& area = areas.front();
-    const int bottom = area.y + area.h;
-    std::vector<SDL_Rect> around{{0, 0, view.w, area.y},
-                                 {0, bottom, view.w, view.h - bottom},
-                                 {0, area.y, area.x, area.h},
-                                 {area.x + area.w, area.y, view.w - area.x - area.w, area.h}};
-    std::erase_if(around, [](const SDL_Rect& each) { return SDL_RectEmpty(&each); });
-    return around;
 }
 
 std::size_t Renderer::stillBack(const DrawList& list) {
@@ -132,29 +113,29 @@ std::size_t Renderer::stillBack(const DrawList& list) {
     const std::size_t count = std::min(unchanged, std::exchange(lastUnchanged_, unchanged));
     if (count < fewestBackCommands || ++drawsSinceBack_ < drawsBetweenBacks)
         return 0;
-    const SDL_Rect wholeView{0, 0, viewSize_.x, viewSize_.y};
-    paint(list, wholeView, 0, count);
-    copyInto(*back_, wholeView);
+    beginTarget(*back_);
+    paint(list, {0, 0, viewSize_.x, viewSize_.y}, 0, count);
     backList_ = list;
     backCount_ = count;
     drawsSinceBack_ = 0;
     return count;
 }
 
-TexturePtr Renderer::makeCopy() {
-    TexturePtr copy(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              viewSize_.x, viewSize_.y),
-                            "keep the picture"));
-    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_NONE);
-    return copy;
-}
-
 void Renderer::forget() {
     painted_.reset();
 }
 
-void Renderer::begin(const SDL_Rect& view) {
+void Renderer::beginTarget(SDL_Texture& target) {
+    SDL_SetRenderTarget(renderer_.get(), &target);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    upsideDown_ = true;
+}
+
+SDL_Rect Renderer::asPainted(const SDL_Rect& rect) const {
+    return upsideDown_ ? SDL_Rect{rect.x, viewSize_.y - rect.y - rect.h, rect.w, rect.h} : rect;
+}
+
+void Renderer::show(const SDL_Rect& view) {
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
@@ -163,7 +144,8 @@ void Renderer::begin(const SDL_Rect& view) {
         SDL_SetRenderDrawColor(renderer, letterboxColor.r, letterboxColor.g, letterboxColor.b, letterboxColor.a);
         SDL_RenderClear(renderer);
     }
-    SDL_RenderSetViewport(renderer, &view);
+    if (!windowCopy_.copy(*kept_, view, outputSize()))
+        SDL_RenderCopyEx(renderer, kept_.get(), nullptr, &view, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 void Renderer::paint(const DrawList& list, const SDL_Rect& area, std::size_t from, std::size_t until) {
@@ -171,13 +153,14 @@ void Renderer::paint(const DrawList& list, const SDL_Rect& area, std::size_t fro
     openLayers_ = 0;
     SDL_Renderer* renderer = renderer_.get();
     SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Rect painted = asPainted(area);
     if (from > 0) {
-        SDL_RenderCopy(renderer, back_.get(), &area, &area);
+        SDL_RenderCopy(renderer, back_.get(), &painted, &painted);
     } else {
         SDL_SetRenderDrawColor(renderer, toByte(list.background.r), toByte(list.background.g),
                                toByte(list.background.b), 255);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &area);
+        SDL_RenderFillRect(renderer, &painted);
     }
 
     for (std::size_t i = from; i < until; ++i) {
@@ -187,20 +170,13 @@ void Renderer::paint(const DrawList& list, const SDL_Rect& area, std::size_t fro
                 drawTriangles(list, list.commands[i]);
             break;
         case Kind::BeginLayer: beginLayer(layerBounds(list, i)); break;
-        case Kind::BeginMask: beginTarget(*layers_.at(openLayers_ - 1).mask, layers_.at(openLayers_ - 1).bounds); break;
+        case Kind::BeginMask:
+            beginLayerTarget(*layers_.at(openLayers_ - 1).mask, layers_.at(openLayers_ - 1).bounds);
+            break;
         case Kind::EndMasked: endLayer(SDL_BLENDFACTOR_SRC_ALPHA); break;
         case Kind::EndCutOut: endLayer(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); break;
         }
     }
-}
-
-void Renderer::copyInto(SDL_Texture& copy, const SDL_Rect& area) {
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    keptPixels_.resize(std::size_t(area.w) * std::size_t(area.h));
-    const int bytesPerRow = area.w * int(sizeof(std::uint32_t));
-    if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_ARGB8888, keptPixels_.data(), bytesPerRow) != 0 ||
-        SDL_UpdateTexture(&copy, &area, keptPixels_.data(), bytesPerRow) != 0)
-        throwSdlError("keep the picture");
 }
 
 void Renderer::drawTriangles(const DrawList& list, const DrawCommand& command) {
@@ -218,6 +194,12 @@ void Renderer::drawTriangles(const DrawList& list, const DrawCommand& command) {
     vertices_.clear();
     for (const platform::DrawVertex& vertex : verticesOf(list, command))
         vertices_.push_back(toSdl(vertex));
+    if (upsideDown_) {
+        const float height = float(viewSize_.y);
+        for (SDL_Vertex& vertex : vertices_)
+            vertex.position.y = height - vertex.position.y;
+        clip = asPainted(clip);
+    }
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedOver());
     if (SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), command.vertexCount,
@@ -231,6 +213,13 @@ TexturePtr Renderer::makeTarget() {
                               "make a layer"));
 }
 
+TexturePtr Renderer::makeKeptTarget() {
+    TexturePtr target = makeTarget();
+    SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+    return target;
+}
+
 void Renderer::beginLayer(const SDL_Rect& bounds) {
     if (openLayers_ == layers_.size())
         layers_.push_back({makeTarget(), makeTarget()});
@@ -238,11 +227,12 @@ void Renderer::beginLayer(const SDL_Rect& bounds) {
     if (!SDL_IntersectRect(&bounds, &area_, &layer.bounds))
         layer.bounds = {};
     layer.below = SDL_GetRenderTarget(renderer_.get());
-    beginTarget(*layer.content, layer.bounds);
+    beginLayerTarget(*layer.content, layer.bounds);
 }
 
-void Renderer::beginTarget(SDL_Texture& target, const SDL_Rect& bounds) {
+void Renderer::beginLayerTarget(SDL_Texture& target, const SDL_Rect& bounds) {
     SDL_SetRenderTarget(renderer_.get(), &target);
+    upsideDown_ = false;
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_.get(), &bounds);
@@ -254,7 +244,10 @@ void Renderer::endLayer(SDL_BlendFactor maskFactor) {
         SDL_SetRenderTarget(renderer_.get(), to);
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         SDL_SetTextureBlendMode(from, blend);
-        SDL_RenderCopy(renderer_.get(), from, &layer.bounds, &layer.bounds);
+        upsideDown_ = to == kept_.get() || to == back_.get();
+        const SDL_Rect painted = asPainted(layer.bounds);
+        SDL_RenderCopyEx(renderer_.get(), from, &layer.bounds, &painted, 0, nullptr,
+                         upsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     };
     copy(layer.mask.get(), layer.content.get(),
          SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, maskFactor, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,

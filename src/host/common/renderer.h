@@ -2,6 +2,7 @@
 
 #include "host/common/sdl.h"
 #include "host/common/texture_cache.h"
+#include "host/common/window_copy.h"
 #include "platform/draw_list.h"
 
 #include <optional>
@@ -41,35 +42,38 @@ private:
         SDL_Texture* below = nullptr; ///< The target that it is laid down on; null is the window.
     };
 
-    /// What must be copied from the kept picture, since painting `areas` will not cover it.
-    std::vector<SDL_Rect> keptAround(const std::vector<SDL_Rect>& areas) const;
-    /// Aims at `view` in the window, and darkens the rest of it.
-    void begin(const SDL_Rect& view);
+    /// Paints into `target`, one of the textures that hold a picture of the view.
+    void beginTarget(SDL_Texture& target);
+    /// `rect` of the view, where the current target holds it.
+    SDL_Rect asPainted(const SDL_Rect& rect) const;
+    /// Copies the kept picture to `view` in the window, and darkens the rest of it.
+    void show(const SDL_Rect& view);
     /// Paints the commands of `list` from `from` until `until` only within `area`, in pixels of the view, over the
     /// kept back if `from` is past the first.
     void paint(const platform::DrawList& list, const SDL_Rect& area, std::size_t from, std::size_t until);
-    /// Copies `area` of the view into `copy`.
-    void copyInto(SDL_Texture& copy, const SDL_Rect& area);
     /// How many commands at the back of `list` the kept back holds; it may keep a new one first.
     std::size_t stillBack(const platform::DrawList& list);
-    TexturePtr makeCopy();
     void drawTriangles(const platform::DrawList& list, const platform::DrawCommand& command);
     void beginLayer(const SDL_Rect& bounds);
-    void beginTarget(SDL_Texture& target, const SDL_Rect& bounds);
+    /// Paints into a layer's `target`, of which only `bounds` is cleared.
+    void beginLayerTarget(SDL_Texture& target, const SDL_Rect& bounds);
     /// `maskFactor` is what the layer is multiplied by, in terms of the mask.
     void endLayer(SDL_BlendFactor maskFactor);
     TexturePtr makeTarget();
+    /// A target that holds a picture of the view, copied pixel for pixel.
+    TexturePtr makeKeptTarget();
 
     RendererPtr renderer_;
+    WindowCopy windowCopy_;
     PictureLibrary& pictures_;
     int picturesRevision_;
     TextureCache textures_;
 
     PixelSize viewSize_{0};
-    /// What was painted last, as large as the view. It is read back from the window, rather than painted into a
-    /// texture, since a texture is painted upside down, and edges that fall on pixel centres would shift.
+    /// What was painted last, as large as the view. Every list is painted here, only where it changed, and the whole
+    /// is copied to the window, whose own pixels do not outlive a frame. It holds the view upside down, as the window
+    /// does, so that an edge that falls on a pixel centre covers the same pixels as it would in the window.
     TexturePtr kept_;
-    std::vector<std::uint32_t> keptPixels_;
     /// The first `backCount_` commands of `backList_` alone, as large as the view: the board or the screen behind
     /// what moves, painted once and copied while it keeps still.
     TexturePtr back_;
@@ -85,6 +89,8 @@ private:
     std::vector<SDL_Rect> covered_; ///< What each command of the list being painted can touch.
     std::vector<Layer> layers_;     ///< By depth, and kept from frame to frame.
     std::size_t openLayers_ = 0;
+    /// Whether the current target is `kept_` or `back_`, painted upside down, rather than a layer.
+    bool upsideDown_ = false;
     std::vector<SDL_Vertex> vertices_;
 };
 

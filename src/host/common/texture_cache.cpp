@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace host {
 
 SDL_BlendMode premultipliedOver() {
@@ -61,13 +63,20 @@ void TextureCache::trim() {
     for (auto entry = entries_.begin(); entry != entries_.end();)
         entry = isOrphan(*entry) ? erase(entry) : std::next(entry);
 
+    bool forgot = false;
     while (bytes_ > budgetBytes_) {
         const auto oldest =
             std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == frame_)
             break;
         erase(oldest);
+        forgot = true;
     }
+    // The pixels of most pictures lie among smaller blocks, which the allocator keeps unless asked to give back what
+    // is free. It costs 2 ms, and happens when a new screen brings pictures of its own: a dozen times for a walk
+    // through every screen, which it leaves 9 MiB smaller.
+    if (forgot)
+        malloc_trim(0);
     ++frame_;
 }
 

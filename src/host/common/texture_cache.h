@@ -14,7 +14,8 @@ SDL_BlendMode premultipliedOver();
 /// Makes each texture when it is first drawn, and forgets those unused for longest once they exceed a budget.
 class TextureCache {
 public:
-    static constexpr std::size_t defaultBudgetBytes = 96 << 20;
+    /// A match draws 14 MiB; all the pictures of the menu together come to 35 MiB.
+    static constexpr std::size_t defaultBudgetBytes = 24 << 20;
 
     TextureCache(SDL_Renderer& renderer, PictureLibrary& pictures, std::size_t budgetBytes = defaultBudgetBytes);
 

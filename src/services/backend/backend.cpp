@@ -159,6 +159,7 @@ Json Backend::answer(std::string_view path, const Json& request, std::string_vie
         Json reply = script->second.run(request);
         capacity_.checkGrowth(script->second.need(request, reply), usedBefore);
         transaction.commit();
+        capacity_.countAdmitted(clock_.utcMilliseconds());
         return reply;
     } catch (const Refusal& refusal) {
         return errorReply(refusal.code, refusal.what());

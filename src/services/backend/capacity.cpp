@@ -4,6 +4,7 @@
 #include "services/backend/database.h"
 #include "services/backend/protocol.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace services {
@@ -11,12 +12,10 @@ namespace services {
 namespace {
 
 constexpr std::int64_t hourMilliseconds = 60 * 60 * platform::millisecondsPerSecond;
-/// The addresses that are remembered at once; those whose hour is over go first.
-constexpr std::size_t mostAddresses = 100'000;
-
 } // namespace
 
 std::int64_t Capacity::measure() {
+    admitted_.clear();
     return database_.usedBytes();
 }
 
@@ -34,21 +33,32 @@ void Capacity::checkGrowth(Need need, std::int64_t usedBefore) {
 }
 
 void Capacity::admitNewcomer(std::string_view address, std::int64_t nowMilliseconds) {
-    if (newcomers_.size() >= mostAddresses)
-        std::erase_if(newcomers_,
-                      [&](const auto& entry) { return nowMilliseconds - entry.second.start >= hourMilliseconds; });
-    auto entry = newcomers_.find(address);
+    const auto entry = newcomers_.find(address);
+    if (entry != newcomers_.end() && nowMilliseconds - entry->second.start < hourMilliseconds &&
+        nowMilliseconds >= entry->second.start && entry->second.profilesMade >= newcomersPerHour)
+        throw Refusal(ErrorCode::Refused, "this address has made its share of new players this hour");
+    admitted_ = address;
+}
+
+/// So many addresses at once cannot keep any other out: the oldest one is forgotten, and may make more profiles.
+void Capacity::countAdmitted(std::int64_t nowMilliseconds) {
+    if (admitted_.empty())
+        return;
+    auto entry = newcomers_.find(admitted_);
     if (entry == newcomers_.end()) {
         if (newcomers_.size() >= mostAddresses)
-            throw Refusal(ErrorCode::Refused, "too many new players at once");
-        entry = newcomers_.emplace(std::string(address), Hour{nowMilliseconds, 0}).first;
+            std::erase_if(newcomers_,
+                          [&](const auto& kept) { return nowMilliseconds - kept.second.start >= hourMilliseconds; });
+        if (newcomers_.size() >= mostAddresses)
+            newcomers_.erase(std::ranges::min_element(
+                newcomers_, [](const auto& a, const auto& b) { return a.second.start < b.second.start; }));
+        entry = newcomers_.emplace(admitted_, Hour{nowMilliseconds, 0}).first;
     }
     Hour& hour = entry->second;
     if (nowMilliseconds - hour.start >= hourMilliseconds || nowMilliseconds < hour.start)
         hour = {nowMilliseconds, 0};
-    if (hour.profilesMade >= newcomersPerHour)
-        throw Refusal(ErrorCode::Refused, "this address has made its share of new players this hour");
     ++hour.profilesMade;
+    admitted_.clear();
 }
 
 } // namespace services

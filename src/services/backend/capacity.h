@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -36,12 +37,17 @@ public:
 
     explicit Capacity(Database& database) : database_(database) {}
 
-    /// What the records take now, to be passed to checkGrowth() once the request has run.
+    /// The addresses that are remembered at once; past that, the one whose hour began first is forgotten.
+    static constexpr std::size_t mostAddresses = 100'000;
+
+    /// What the records take now, as a request begins, to be passed to checkGrowth() once it has run.
     std::int64_t measure();
     /// Refuses the request if what it added takes the records past the part of the file that is open to it.
     void checkGrowth(Need need, std::int64_t usedBefore);
-    /// Refuses the request if `address` has made its share of profiles this hour.
+    /// Refuses the request if `address` has made its share of profiles this hour. Otherwise the profile counts once
+    /// countAdmitted() says that the request that makes it is committed: a request that fails costs no share.
     void admitNewcomer(std::string_view address, std::int64_t nowMilliseconds);
+    void countAdmitted(std::int64_t nowMilliseconds);
 
 private:
     struct Hour {
@@ -51,6 +57,8 @@ private:
 
     Database& database_;
     std::map<std::string, Hour, std::less<>> newcomers_;
+    /// The address of the request that runs, if it makes a profile.
+    std::string admitted_;
 };
 
 } // namespace services

@@ -49,14 +49,15 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 
 Database::Database(const std::filesystem::path& file, Ownership ownership) : file_(file) {
     createOwnerOnly(file);
-    // Without a log to read, the file is checked through a connection that makes none of SQLite's own files beside it.
+    // The file is first read through a connection that makes none of SQLite's own files beside it. That one does not
+    // see a log beside the file; but another program's file shows its mark or its tables without the log from its
+    // first checkpoint on, and the whole, log and all, is checked again once the log is read.
     const bool logged = std::filesystem::exists(file.string() + "-wal");
-    if (!logged) {
-        open(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        refuseUnlessOurs(ownership);
+    open(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    refuseUnlessOurs(ownership);
+    if (!logged)
         refuseUnlessWhole();
-        statements_.clear();
-    }
+    statements_.clear();
     open(file.string(), SQLITE_OPEN_READWRITE);
     if (logged) {
         refuseUnlessOurs(ownership);

@@ -14,9 +14,13 @@ namespace {
 
 constexpr std::size_t maxRequestBytes = std::size_t{1} << 20;
 constexpr std::size_t requestsPerConnection = 10'000;
-/// How long a connection may keep silent, before its first request as between two: long enough for any device that
-/// means to talk, and short enough that silent connections cannot hold the workers.
+/// How long a connection may keep silent through its handshake and while it sends a request: long enough for any
+/// device that means to talk, and short enough that silent connections cannot hold the workers.
 constexpr int idleSeconds = 1;
+/// How long it may wait for its next request: longer than a device takes between the polls of its mailbox (a
+/// second), so that a device at rest keeps one connection rather than shaking hands anew every other second. It must
+/// have shaken hands first, which costs a flood as much as the server.
+constexpr int keptSeconds = 5;
 constexpr int httpBadRequest = 400;
 /// Each open connection has a thread and a descriptor; past this many, new ones wait to be served.
 constexpr std::size_t mostConnections = 4096;
@@ -90,7 +94,7 @@ HttpsServer::HttpsServer(Backend& backend, const Certificate& certificate, const
     };
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(requestsPerConnection);
-    server_->set_keep_alive_timeout(idleSeconds);
+    server_->set_keep_alive_timeout(keptSeconds);
     // Also bounds the handshake, which a connection that never speaks would otherwise hold a worker in for seconds.
     server_->set_read_timeout(idleSeconds, 0);
     server_->set_payload_max_length(maxRequestBytes);

@@ -23,6 +23,8 @@ constexpr std::size_t largestProfile = 64 * 1024;
 /// A device keeps a handful of documents, each a few kilobytes.
 constexpr std::size_t largestDocument = 256 * 1024;
 constexpr std::int64_t mostDocuments = 32;
+/// The game's keys are short names; a key is stored twice, in the table and in its index.
+constexpr std::size_t longestDocumentKey = 256;
 constexpr std::string_view deletionKey = "secretKeyDataDeletion";
 /// The token that friend cards and pushes carry, and the key of the mailbox that it is made from.
 constexpr std::string_view pushToken = "android_notificaion_id";
@@ -131,6 +133,9 @@ Json Profiles::storeDocuments(const Json& request) {
     bool newVersion = false;
     for (const Json& item : requireArray(request, "data")) {
         const std::string key = requireText(item, "key");
+        if (key.size() > longestDocumentKey)
+            throw Refusal(ErrorCode::Malformed,
+                          fmt::format("a document's key is longer than {} bytes", longestDocumentKey));
         const std::string data = requireText(item, "data");
         const std::string checksum = requireText(item, "checksum");
         if (checksum != std::to_string(platform::crc32(data)))
@@ -184,7 +189,10 @@ std::int64_t Profiles::profileBytes(UserId user) {
 }
 
 std::int64_t Profiles::documentBytes(UserId user) {
-    return database_.first("SELECT ifnull(sum(length(CAST(data AS BLOB))), 0) FROM documents WHERE user = ?", {user})
+    return database_
+        .first("SELECT ifnull(sum(length(CAST(key AS BLOB)) + length(CAST(data AS BLOB))), 0) FROM documents WHERE "
+               "user = ?",
+               {user})
         ->integer(0);
 }
 

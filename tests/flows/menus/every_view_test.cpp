@@ -15,9 +15,10 @@ bool isNotice(std::string_view view) {
     return view.starts_with("Push") || view == "AchievementUnlocked" || view == "QuestProgress";
 }
 
-/// A spinner turns for as long as what it waits for, which these views hold for ever.
-bool showsAWait(std::string_view view) {
-    return view == "SocialLoading";
+/// A spinner turns for as long as what it waits for, which these views hold for ever: in jumps, eight a second.
+int picturesASecondAtRest(std::string_view view) {
+    constexpr int countdown = 2, spinner = 8;
+    return view == "SocialLoading" ? spinner : countdown;
 }
 
 class EveryView : public support::GameTest, public testing::WithParamInterface<std::tuple<LanguageInfo, Shape>> {};
@@ -66,21 +67,18 @@ TEST_F(EveryViewAtRest, MarksEachChangeOfItsPicture) {
 }
 
 // Once its opening decoration has played, a view keeps still: it builds no more pictures than a countdown that
-// moves once a second would. A gleam or glow that loops for ever draws every frame.
+// moves once a second would, or a spinner that turns in jumps. A gleam or glow that loops for ever draws every frame.
 TEST_F(EveryViewAtRest, KeepsStillOnceItsDecorationHasPlayed) {
     constexpr float settling = 30; // the longest decoration, the home screen's, plays for some 25 seconds
     constexpr float watched = 5;
-    constexpr int picturesASecond = 2;
     launch({.offline = true});
     for (const std::string& view : app::menuViews(*this)) {
-        if (showsAWait(view))
-            continue;
         app::openMenuView(*this, view);
         wait(settling);
         // The first picture is what changed while it settled.
         const std::int64_t settled = drawMarkedFrames() + 1;
         wait(watched);
-        EXPECT_LE(drawMarkedFrames(false) - settled, picturesASecond * watched) << view;
+        EXPECT_LE(drawMarkedFrames(false) - settled, picturesASecondAtRest(view) * watched) << view;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
 #include "game/progression/tasks/task_designer.h"
+#include "host/headless/headless_host.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,21 @@ TEST_F(SeasonScreen, TheNextRowWaitsUntilItsLockHasOpened) {
     EXPECT_EQ(pass().seasonStages[1].free.state, RewardState::Avaliable);
     EXPECT_EQ(pass().seasonStages[1].video.state, RewardState::Avaliable);
     EXPECT_TRUE(canTap("Free2"));
+}
+
+TEST_F(SeasonScreen, TheTimeLeftCountsDownEachSecond) {
+    launchInSeason();
+    // Two hours and a few seconds from now.
+    SeasonHandler::server_SeasonNoofDay = platform::clock().utcMilliseconds() - EpochBase + 7'203'500;
+    SeasonHandler::isTimerRun = true;
+    MenuSeasonPanels::instance->Active_SeasonPanel();
+    std::vector<std::string> shown;
+    for (int second = 0; second < 3; ++second) {
+        wait(1);
+        shown.push_back(pass().TimerValue());
+        EXPECT_TRUE(shows(shown.back())) << shown.back();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"2h:0m:2s", "2h:0m:1s", "2h:0m:0s"}));
 }
 
 /// How far the achievements of a kind have come, all of them together.

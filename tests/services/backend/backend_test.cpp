@@ -1,6 +1,9 @@
 #include "platform/clock.h"
 #include "platform/compression.h"
 #include "services/backend/backend.h"
+#include "services/backend/capacity.h"
+#include "services/backend/database.h"
+#include "services/backend/protocol.h"
 #include "services/local_services.h"
 #include "support/temporary_folder.h"
 
@@ -274,6 +277,34 @@ TEST_F(BackendTest, OneAddressMakesItsShareOfProfilesAnHour) {
     EXPECT_TRUE(welcomeFrom("10.0.0.2", -1));
     clock.advance(60 * 60);
     EXPECT_TRUE(welcomeFrom("10.0.0.1", -1));
+}
+
+TEST_F(BackendTest, ASignUpThatFailsCostsNoShareAndNoCrowdOfAddressesKeepsANewOneOut) {
+    const auto welcomeFrom = [&](const std::string& address, const Json& local) {
+        Json request = Json::object({{"appId", 18},
+                                     {"secretKey", services->clientConfig().settings.backendSecretKey},
+                                     {"userId", -1},
+                                     {"data", local}});
+        return services->backend().answer("/com/zyndar/api/client/profile/WelcomeAPIForCarrom.php", request,
+                                          address)["Result"] == "OK";
+    };
+    for (int failed = 0; failed <= Capacity::newcomersPerHour; ++failed)
+        ASSERT_FALSE(welcomeFrom("10.0.0.3", "not a profile"));
+    EXPECT_TRUE(welcomeFrom("10.0.0.3", Json::object()));
+
+    Database database(folder.path() / "addresses.sqlite", {.applicationId = 1, .tableOfUnmarkedFiles = "none"});
+    Capacity capacity(database);
+    for (std::size_t address = 0; address < Capacity::mostAddresses; ++address) {
+        capacity.admitNewcomer(fmt::format("10.1.{}", address), 0);
+        capacity.countAdmitted(0);
+    }
+    EXPECT_NO_THROW(capacity.admitNewcomer("10.2.0.1", 1));
+    capacity.countAdmitted(1);
+    for (int made = 0; made < Capacity::newcomersPerHour; ++made) {
+        capacity.admitNewcomer("10.2.0.2", 2);
+        capacity.countAdmitted(2);
+    }
+    EXPECT_THROW(capacity.admitNewcomer("10.2.0.2", 3), Refusal) << "an address that is kept keeps its count";
 }
 
 TEST_F(BackendTest, EveryRecordIsBoundedInSize) {

@@ -37,6 +37,23 @@ protected:
         return output;
     }
 
+    /// Stops the services and puts in place of their file one that another program wrote with `sql`; if it `keepsLog`,
+    /// the program stopped with its last writes in its log, whose index went with it.
+    bool writeAnotherProgramsFile(const char* sql, bool keepsLog) {
+        stop();
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+            if (entry.path().filename().string().starts_with("backend.sqlite"))
+                fs::remove(entry.path());
+        sqlite3* other = nullptr;
+        const bool written = sqlite3_open(file().c_str(), &other) == SQLITE_OK &&
+                             sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (keepsLog)
+            sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(other);
+        fs::remove(folder.path() / "backend.sqlite-shm");
+        return written;
+    }
+
     void expectNoLog() const {
         for (const char* log : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"})
             EXPECT_FALSE(fs::exists(folder.path() / log)) << log;
@@ -61,21 +78,26 @@ TEST_F(DatabaseFile, DamagedInItsMiddleItStopsTheStartAndStaysAsItWas) {
 }
 
 TEST_F(DatabaseFile, OneOfAnotherProgramIsRefusedUnchangedWithoutALog) {
-    stop();
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
-        if (entry.path().filename().string().starts_with("backend.sqlite"))
-            fs::remove(entry.path());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
-    sqlite3_close(other);
+    ASSERT_TRUE(writeAnotherProgramsFile("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')", false));
     const std::string bytes = bytesOf(file());
 
     EXPECT_NE(refusedStart().find("another program"), std::string::npos);
     EXPECT_EQ(bytesOf(file()), bytes);
     expectNoLog();
+}
+
+TEST_F(DatabaseFile, OneOfAnotherProgramWithItsLogIsRefusedUnchangedWithoutAnIndexOfTheLog) {
+    ASSERT_TRUE(writeAnotherProgramsFile("PRAGMA journal_mode = WAL; CREATE TABLE notes (text TEXT);"
+                                         " PRAGMA wal_checkpoint; INSERT INTO notes VALUES ('mine')",
+                                         true));
+    const fs::path log = folder.path() / "backend.sqlite-wal";
+    ASSERT_TRUE(fs::exists(log));
+    const std::string bytes = bytesOf(file()), logBytes = bytesOf(log);
+
+    EXPECT_NE(refusedStart().find("another program"), std::string::npos);
+    EXPECT_EQ(bytesOf(file()), bytes);
+    EXPECT_EQ(bytesOf(log), logBytes);
+    EXPECT_FALSE(fs::exists(folder.path() / "backend.sqlite-shm"));
 }
 
 } // namespace

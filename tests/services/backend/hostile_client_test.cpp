@@ -293,7 +293,8 @@ TEST_F(HostileClient, AFloodOfMadeUpPlayersToTheFileBoundLeavesRoomForANewPlayer
                 .asLong();
         EXPECT_GT(newcomer, 0) << when;
         EXPECT_FALSE(refused(store(newcomer, "Boards", 1, 20 * kilobyte))) << when;
-        EXPECT_FALSE(refused(store(existing, when, 1, 20 * kilobyte))) << when;
+        // The game saves over its own keys.
+        EXPECT_FALSE(refused(store(existing, "Progress", 1, 20 * kilobyte))) << when;
     };
 
     const auto madeUpPlayer = [&] {
@@ -335,6 +336,21 @@ TEST_F(HostileClient, AFloodOfMadeUpPlayersToTheFileBoundLeavesRoomForANewPlayer
     }
     EXPECT_GT(stored, 32) << "the largest requests left room for the smaller ones";
     newcomerAndExistingGetIn("after the small records");
+
+    // Then made-up players whose documents hold nothing but long keys, which are stored twice.
+    for (int player = 0; player < 8; ++player) {
+        const UserId madeUp = newPlayer("K");
+        for (int document = 0; document < 32; ++document) {
+            const std::string key = fmt::format("{:02}{}", document, std::string(40 * kilobyte, 'k'));
+            game("storage/StoreData.php",
+                 Json::object(
+                     {{"userId", madeUp},
+                      {"data",
+                       Json::array({Json::object(
+                           {{"key", key}, {"data", ""}, {"checksum", std::to_string(platform::crc32(""))}})})}}));
+        }
+    }
+    newcomerAndExistingGetIn("after the long keys");
     stop();
     std::printf("the file holds %.1f MB\n", double(fileSize()) / megabyte);
     // The largest requests fill the file up to the part that is kept for the players who come.

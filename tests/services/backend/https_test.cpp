@@ -213,6 +213,20 @@ TEST(HttpsServer, SilentConnectionsLeaveTheWorkersToRealRequests) {
     EXPECT_GE(silent.reopened(), 300) << "the server closes them";
 }
 
+// A device at rest polls its mailbox every second: it keeps its connection, rather than shaking hands for each poll.
+TEST(HttpsServer, KeepsTheConnectionOfADeviceThatPollsEverySecond) {
+    const support::TemporaryFolder folder;
+    const platform::SimulatedClock clock;
+    const LocalServices services(folder.path(), clock);
+    host::CurlHttp http(services.clientConfig().settings.certificate);
+    for (int poll = 0; poll < 4; ++poll) {
+        if (poll > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1'100));
+        EXPECT_TRUE(exchange(http, post(services.clientConfig(), "util/GetCountry.php", "")).ok()) << poll;
+    }
+    EXPECT_EQ(http.connectionsOpened(), 1);
+}
+
 TEST(HttpsServer, LosesNothingThatItAcknowledgedWhenItIsKilled) {
     const support::TemporaryFolder folder;
     platform::Random random(1);
