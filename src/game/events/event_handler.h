@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/events/event.h"
+#include "game/match/chosen_event.h"
 #include "game/prelude.h"
 #include "platform/json.h"
 
@@ -23,7 +24,7 @@ struct EventInfo {
 
 /// The persistent manager of the timed events: their schedule, their stored progress, the per-frame timers and
 /// refills, the end of a run, the start of an event match and the events' popups on the menu.
-class EventHandler : public Component {
+class EventHandler : public ChosenEvent {
 public:
     static inline engine::Instance<EventHandler> Instance;
 
@@ -64,6 +65,12 @@ public:
     static double getCurrentTimeInMillis();
     /// The name of the event in that slot, in the player's language (the texts "Event_Title_0" to "Event_Title_2").
     static std::string title(int slot);
+
+    // What the match reads of the chosen event
+    std::optional<EventType> chosenEventType() override;
+    std::string chosenEventTitle() const override { return title(currentSelectedEventIndex); }
+    Picture eventBoard() const override { return board; }
+    const WonSkins* runningEventsSkins() const override;
 
     // Schedule and storage; see event_handler/schedule.cpp
     void setConfig(const platform::Json& config);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/match_types.h"
-#include "game/physics/event_pockets.h"
+#include "game/match/event_board.h"
 #include "game/prelude.h"
 
 #include <array>
@@ -58,9 +58,9 @@ struct RotatingBoardInfo {
 };
 
 /// The event variants of a match: the challenge levels on the circular board, and the rotating board with its moving
-/// multipliers. The match's rules read and write the per-turn flags here; this lays the levels out, keeps the hearts
-/// and the scores on show, and ends a run.
-class EventManager : public EventPockets {
+/// multipliers. This lays the levels out, keeps the hearts and the scores on show, judges each turn by the event's
+/// rules, and ends a run.
+class EventManager : public EventBoard {
 public:
     static inline engine::Instance<EventManager> instance;
     static EventManager* getInstance() { return instance.get(); }
@@ -68,22 +68,15 @@ public:
     Ref<Node> squareBoardRef, circularBoardRef;
     Ref<Node> prefebOfEventChallangeSpecialPuck, prefebOfEventChallangeBombPuck, prefebOfEventChallangeDoNotTakePuck;
     Ref<Node> prefebOfBombBlast, prefebPocket, prefebParentRefrence;
-    Ref<Node> gotiTargetPosEventChallange;
-    Ref<Node> hudEventChallanges;
     Ref<Slider> targetSliderEventChallanges;
     Ref<Label> scoreEventChallanges;
     /// One a heart slot: the whole heart, and the mark shown once it broke.
     std::vector<Ref<Node>> heartAnimator, heartEventChallanges;
     Ref<Node> diyaShiftPrefeb, diyaShiftDestination;
-    Picture eventChallangeSpecialSprite = "events/puck_special";
-    Picture eventChallangeDoNotTakeSprite = "events/puck_forbidden";
 
     Ref<Node> prefebRocketInPocket, rocketLayer;
-    Ref<Node> hudRoatatingBoard;
     Ref<Label> scoreEventRoatatingBoard;
-    Ref<Node> rotatingBoardBlackIconImage, rotatingBoardWhiteIconImage;
 
-    int currentEventChallangeLevel = 0;
     /// The laid-out level, as it stands in play.
     EventChallangeLevelInfo currentEventChallangeLevelInfo;
     std::vector<RotatingBoardInfo> rotatingBoardInfo;
@@ -96,6 +89,12 @@ public:
     bool isGotiInForDoNotTakeChallange = false;
 
     void describe(Fields& fields) override;
+
+    // A turn, by the event's rules; see event_manager/turns.cpp
+    void turnHandedOver(bool followsShot) override;
+    void piecesLanded(bool followsShot) override;
+    void specialPuckCollected() override;
+    bool levelWon() const override;
 
     // The challenge levels; see event_manager/levels.cpp
     void layoutEventChallanges();
@@ -114,9 +113,9 @@ public:
     // The rotating board; see event_manager/rotating_board.cpp
     void addRotatingBoardInfo(Vec3 pocketPosition, int pocketId) override;
     void addScoreForRotatingBoard(int pocketId, PieceColor color, Vec3 pocketPosition) override;
-    void rotatingBoardChallangeWon();
+    void rotatingBoardChallangeWon() override;
     void rotatingBoardChallangeLost();
-    Task rotateRockets();
+    Task rotateRockets() override;
     static int getNeighbourPocketIndex(int index);
 
 private:

@@ -7,11 +7,10 @@
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
-#include "game/core/lookup.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/save_load.h"
-#include "game/events/event_handler.h"
-#include "game/events/event_manager.h"
+#include "game/match/chosen_event.h"
+#include "game/match/event_board.h"
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
 #include "game/match/rules/seats.h"
@@ -34,14 +33,11 @@ struct Standing {
 };
 
 std::optional<EventType> currentEventType() {
-    EventHandler& events = *EventHandler::Instance;
-    if (!hasIndex(events.getEvents(), events.currentSelectedEventIndex))
-        return std::nullopt;
-    return events.getCurrentEvent().eventType;
+    return ChosenEvent::chosen->chosenEventType();
 }
 
 int eventLevelNumber() {
-    return EventManager::instance->currentEventChallangeLevel + 1;
+    return EventBoard::board->currentEventChallangeLevel + 1;
 }
 
 void reportStartAgainstOthers() {

@@ -4,11 +4,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "game/events/event_handler.h"
-#include "game/events/event_reward_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
+#include "game/match/chosen_event.h"
 #include "game/match/game_manager.h"
 #include "game/match/local_index.h"
 #include "game/match/match_set_up.h"
@@ -43,8 +42,10 @@ ItemLook withSkin(ItemLook plain, int skinId, int seasonIndex, Picture (WonSkins
     std::vector<const WonSkins*> sources;
     if (sameSeason && isSeasonSkin)
         sources.push_back(&*SeasonHandler::instance);
-    if ((sameSeason || !isSeasonSkin) && EventHandler::Instance->IsAnyEventActive())
-        sources.push_back(EventRewardHandler::getInstance());
+    if (sameSeason || !isSeasonSkin) {
+        if (const WonSkins* events = ChosenEvent::chosen->runningEventsSkins())
+            sources.push_back(events);
+    }
     for (const WonSkins* source : sources) {
         if (const Picture icon = (source->*iconOf)(skinId))
             return {icon, (source->*nameOf)(skinId)};

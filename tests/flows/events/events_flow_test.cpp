@@ -576,6 +576,20 @@ TEST_F(EventFlows, EveryChallengeLevelIsWonByItsShots) {
     }
 }
 
+TEST_F(EventFlows, AChallengeLevelsDryShotCostsAHeart) {
+    inLaunch({.offline = true}, [&] {
+        app::enterMenu(*this);
+        ASSERT_TRUE(app::runCommand(*this, "event-level 0")["ok"].asBool());
+        ASSERT_TRUE(app::runCommand(*this, "event 0")["ok"].asBool());
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        EXPECT_EQ(variant().currentEventChallangeLevelInfo.heartsGiven, 3) << "the first turn follows no shot";
+        app::shoot(*this, {.x = 0, .degrees = 90, .power = 0.05f});
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        EXPECT_EQ(variant().currentEventChallangeLevelInfo.heartsGiven, 2);
+        EXPECT_FALSE(MatchStatus::instance->isWinLoseOccured);
+    });
+}
+
 } // namespace
 } // namespace game
 

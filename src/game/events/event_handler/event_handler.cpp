@@ -8,6 +8,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/lookup.h"
 #include "game/events/event_clock.h"
+#include "game/events/event_reward_handler.h"
 #include "game/localisation/string_constants.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -105,8 +106,10 @@ void EventHandler::describe(Fields& fields) {
 }
 
 void EventHandler::onCreate() {
-    if (DontDestroyOnLoadManager::keepFirst(Instance, *this))
+    if (DontDestroyOnLoadManager::keepFirst(Instance, *this)) {
+        chosen = this;
         readCatalogue();
+    }
 }
 
 void EventHandler::onEnable() {
@@ -139,6 +142,16 @@ bool EventHandler::IsAnyEventActive() const {
 
 std::string EventHandler::title(int slot) {
     return StringConstants::text(fmt::format("Event_Title_{}", std::clamp(slot, 0, slotCount - 1)));
+}
+
+std::optional<EventType> EventHandler::chosenEventType() {
+    if (!hasIndex(getEvents(), currentSelectedEventIndex))
+        return std::nullopt;
+    return getCurrentEvent().eventType;
+}
+
+const WonSkins* EventHandler::runningEventsSkins() const {
+    return IsAnyEventActive() ? EventRewardHandler::getInstance() : nullptr;
 }
 
 bool EventHandler::IsAnyEventUnlocked() const {

@@ -45,6 +45,7 @@ void EventManager::describe(Fields& fields) {
 void EventManager::onCreate() {
     instance = this;
     rules = this;
+    board = this;
     if (EventHandler::Instance)
         currentEventChallangeLevel = EventHandler::Instance->getCurrentEvent().ChallengesWon;
 }

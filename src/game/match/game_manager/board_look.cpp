@@ -3,9 +3,9 @@
 #include "game/core/event_constants.h"
 #include "game/core/lookup.h"
 #include "game/core/save_load.h"
-#include "game/events/event_handler.h"
-#include "game/events/event_manager.h"
 #include "game/items/striker_store_data.h"
+#include "game/match/chosen_event.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/progression/season_handler.h"
@@ -57,8 +57,8 @@ void GameManager::SetPieceImagesAll() {
     for (const Ref<Image>& icon : {rightScoreTransitionPosition, rightScoreFourPlayerTransitionPosition,
                                    freeStyle2v2WhiteHudRefrence, freeStyle4v4WhiteHudRefrence})
         icon->picture = opponentPieceSprite;
-    showOn(EventManager::instance->rotatingBoardBlackIconImage, myPieceSprite);
-    showOn(EventManager::instance->rotatingBoardWhiteIconImage, opponentPieceSprite);
+    showOn(EventBoard::board->rotatingBoardBlackIconImage, myPieceSprite);
+    showOn(EventBoard::board->rotatingBoardWhiteIconImage, opponentPieceSprite);
 }
 
 void GameManager::dressBoard() {
@@ -82,7 +82,7 @@ void GameManager::dressBoard() {
     }
 
     if (EventConstants::IS_EVENT_MODE_ON) {
-        boardMaterial->picture = EventHandler::Instance->board;
+        boardMaterial->picture = ChosenEvent::chosen->eventBoard();
         BGPattenImage->picture = chrixmasImage;
     }
 }

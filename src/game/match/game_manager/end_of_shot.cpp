@@ -1,7 +1,7 @@
 #include "engine/ui/image.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
-#include "game/events/event_manager.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/rules/free_spot.h"
@@ -149,7 +149,7 @@ void GameManager::returnPenaltyPiece() {
 
 Vec3 GameManager::reserveReturnSpot(const Node& piece) {
     if (match::isEventChallenge())
-        return reserve(ingameParent->toLocal(EventManager::instance->gotiTargetPosEventChallange->position()));
+        return reserve(ingameParent->toLocal(EventBoard::board->gotiTargetPosEventChallange->position()));
     const Vec3 home = piece.get<CustomRigidbody>()->initialPosition;
     if (match::isChallenge() && CustomPhysicsManager::inst->isAvailable(home, CarromAI::pieceRadious))
         return reserve(home);

@@ -10,9 +10,9 @@
 #include "game/core/lookup.h"
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
-#include "game/events/event_handler.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
+#include "game/match/chosen_event.h"
 #include "game/match/game_manager.h"
 #include "game/match/in_game_message_handler.h"
 #include "game/match/match_analytics.h"
@@ -52,8 +52,8 @@ std::string modeCaption() {
 
 /// An event's match is titled for its event, whatever board rules it borrows.
 std::string playTypeCaption() {
-    if (EventConstants::IS_EVENT_MODE_ON && EventHandler::Instance)
-        return EventHandler::title(EventHandler::Instance->currentSelectedEventIndex);
+    if (EventConstants::IS_EVENT_MODE_ON && ChosenEvent::chosen)
+        return ChosenEvent::chosen->chosenEventTitle();
     if (match::isFreeStyle())
         return StringConstants::FREE_STYLE;
     return match::playType() == PlayType::CARROM_TYPE ? StringConstants::CARROM : StringConstants::POOL_DISC;

@@ -1,7 +1,6 @@
 #include "engine/ui/image.h"
 #include "game/core/audio_manager.h"
-#include "game/events/event_manager.h"
-#include "game/events/rules/event_scoring.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/rules/free_spot.h"
@@ -48,10 +47,7 @@ Task GameManager::pieceTransition(int userId) {
     co_await flyPieces();
     landPieces();
 
-    EventManager& event = *EventManager::instance;
-    if (match::isEventChallenge() && initGame &&
-        event_rules::heartsGone(event.currentEventChallangeLevelInfo.heartsGiven))
-        event.challangeEventAllHeartsGone();
+    EventBoard::board->piecesLanded(initGame);
 
     co_await slideStrikers(userId);
     callSetTurnImpl(userId);

@@ -6,9 +6,9 @@
 #include "game/core/event_constants.h"
 #include "game/core/loading_manager.h"
 #include "game/core/scene_names.h"
-#include "game/events/event_handler.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
+#include "game/match/chosen_event.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
@@ -23,8 +23,8 @@
 namespace game {
 
 void GameManager::PlayLooseSound() {
-    const bool isSoloEvent = EventConstants::IS_EVENT_MODE_ON &&
-                             EventHandler::Instance->getCurrentEvent().eventType != EventType::MULTIPLAYER;
+    const bool isSoloEvent =
+        EventConstants::IS_EVENT_MODE_ON && ChosenEvent::chosen->chosenEventType() != EventType::MULTIPLAYER;
     if (!isSoloEvent)
         AudioManager::_obj->Play_YouLose();
 }

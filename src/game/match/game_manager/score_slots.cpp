@@ -2,7 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/world/camera.h"
 #include "game/core/save_load.h"
-#include "game/events/event_manager.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/rules/seats.h"
@@ -26,7 +26,7 @@ Vec3 GameManager::boardPointUnder(const Node& slot) const {
 /// A player who plays alone has one place for everything.
 std::optional<Vec3> GameManager::soloSlotPoint() const {
     if (match::isEventChallenge())
-        return boardPointUnder(*EventManager::instance->gotiTargetPosEventChallange);
+        return boardPointUnder(*EventBoard::board->gotiTargetPosEventChallange);
     if (!match::isChallenge() && !match::isTutorial())
         return std::nullopt;
     return challengeGotiTransitionPosition ? boardPointUnder(*challengeGotiTransitionPosition) : Vec3(0);

@@ -1,6 +1,5 @@
 #include "game/core/audio_manager.h"
-#include "game/events/event_manager.h"
-#include "game/events/rules/event_scoring.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
@@ -57,8 +56,7 @@ void GameManager::piecePockteted1(PieceIdGenerator& piece) {
 /// A piece has reached the score display.
 void GameManager::piecePockteted2(PieceIdGenerator& piece) {
     if (match::isEventChallenge() && piece.actualColorId == PieceColor::EVENT_CHALLANGE_SPECIAL_PUCK) {
-        EventManager& event = *EventManager::instance;
-        event.updateScoreEventChallange(++event.currentEventChallangeLevelInfo.currentCollected);
+        EventBoard::board->specialPuckCollected();
     } else if (match::isChallenge()) {
         countChallengePiece();
     } else {
@@ -100,13 +98,11 @@ MatchOutcome GameManager::outcomeOfBoard() const {
 }
 
 void GameManager::endEventIfWon() {
-    EventManager& event = *EventManager::instance;
-    const EventChallangeLevelInfo& level = event.currentEventChallangeLevelInfo;
+    EventBoard& event = *EventBoard::board;
     if (match::isRotatingBoard() && countBoard().pieces == 0) {
         match::reportRotatingBoardWin();
         event.rotatingBoardChallangeWon();
-    } else if (match::isEventChallenge() &&
-               event_rules::levelWon(level.currentCollected, level.totalSpecialPucksNeeded)) {
+    } else if (match::isEventChallenge() && event.levelWon()) {
         match::reportEventLevelWin();
         userWonTheGame(false);
     }

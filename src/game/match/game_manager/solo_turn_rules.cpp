@@ -2,9 +2,8 @@
 #include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
 #include "game/events/challenge_event_handler.h"
-#include "game/events/event_manager.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
-#include "game/events/rules/event_scoring.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/physics/custom_physics_manager.h"
@@ -20,41 +19,13 @@ namespace {
 /// The values of GlobalInfo::isGotiInPocketForChallenge: what fell last in the turn.
 enum LastFall { nothingFell = 0, pieceFell = 1, strikerFell = 2 };
 
-void applyEventChallengeRules(EventManager& event) {
-    // Each heart breaks on its own, so that each is heard.
-    for (int lost = event_rules::heartsLostByShot(event.isGotiInForEventChallange, event.isGotiInForDoNotTakeChallange,
-                                                  event.isStrikerGoneForEventChallange);
-         lost > 0; --lost) {
-        --event.currentEventChallangeLevelInfo.heartsGiven;
-        event.challangeEventHearBreak();
-    }
-}
-
-void applyRotatingBoardRules(EventManager& event) {
-    if (event_rules::rotatingRunLost(event.isGotiInForRotatingEvent, event.isStrikerGoneForRoatingBoard,
-                                     event.currentTurnsGone))
-        event.rotatingBoardChallangeLost();
-}
-
 } // namespace
 
 void GameManager::applySoloTurnRules() {
-    EventManager& event = *EventManager::instance;
-    ++event.currentTurnsGone;
-
-    // The first hand-over of an event challenge follows no shot.
-    if (match::isEventChallenge() && initGame)
-        applyEventChallengeRules(event);
-    if (match::isRotatingBoard())
-        applyRotatingBoardRules(event);
+    // The first hand-over of a match follows no shot.
+    EventBoard::board->turnHandedOver(initGame);
     if (match::isChallenge())
         applyChallengeTurnRules();
-
-    event.isGotiInForEventChallange = false;
-    event.isGotiInForDoNotTakeChallange = false;
-    event.isStrikerGoneForEventChallange = false;
-    event.isStrikerGoneForRoatingBoard = false;
-    event.isGotiInForRotatingEvent = false;
 }
 
 void GameManager::applyChallengeTurnRules() {
