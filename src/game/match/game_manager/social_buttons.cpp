@@ -5,12 +5,12 @@
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
 #include "game/match/game_manager.h"
+#include "game/match/match_reports.h"
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
 #include "game/match/player_card.h"
 #include "game/match/profile_ui_handler.h"
 #include "game/match/social_links.h"
-#include "game/progression/leagues/new_position_handler.h"
 
 namespace game {
 
@@ -129,8 +129,7 @@ void GameManager::Button_League() {
     StopParticle();
     AudioManager::_obj->Play_ButtonClick();
     leaguePositionPanel->setActive(true);
-    if (NewPositionInGameHandler::instance)
-        NewPositionInGameHandler::instance->hideButton();
+    MatchReports::leagueOpened();
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_INGAME);
 }
 
