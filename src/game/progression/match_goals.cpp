@@ -27,7 +27,7 @@ void countOwnShot(int ownPieces, bool queenCovered) {
         keeper->achievementdata.IncrementQueenCoveredCount();
 }
 
-/// The pucks of a turn count when the next seat takes over after another's turn, those of a shot at every hand-over.
+/// The pucks of a shot count at every hand-over; those of the player's turn once another seat's turn has ended.
 void countTurn(bool ownTurn) {
     if (!TaskDesigner::Instance)
         return;
