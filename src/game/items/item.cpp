@@ -1,10 +1,10 @@
 #include "game/items/item.h"
 
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/events/event_reward_handler.h"
 #include "game/items/iap_manager.h"
+#include "game/items/item_choices.h"
 #include "game/items/item_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
@@ -19,9 +19,9 @@ namespace {
 
 /// Where the rest of the game keeps what it knows about one kind of item.
 struct KindAccess {
-    int (GlobalInfo::*inUse)() const;
-    void (GlobalInfo::*setSelected)(int);
-    void (GlobalInfo::*setOneTimeSelected)(int);
+    int (ItemChoices::*inUse)() const;
+    void (ItemChoices::*setSelected)(int);
+    void (ItemChoices::*setOneTimeSelected)(int);
     bool (*isLent)(int);
     void (*lend)(int);
     void (StrikerStoreData::*save)(bool);
@@ -29,7 +29,7 @@ struct KindAccess {
 };
 
 const KindAccess& accessTo(ItemKind kind) {
-    using G = GlobalInfo;
+    using G = ItemChoices;
     static constexpr std::array<KindAccess, 3> kinds{{
         {&G::defaultStriker, &G::setDefaultStriker, &G::setOneTimeSelectedStriker, G::isStrikerUnlockedForOneTime,
          G::addOneTimeSelectedStriker, &StrikerStoreData::SaveDataStriker, ACHIEVEMNT_ID::UNLOCK_X_STRICKERS},
@@ -137,7 +137,7 @@ std::vector<Item> Item::all(ItemKind kind) {
 }
 
 Item Item::inUse(ItemKind kind) {
-    return {kind, (*GlobalInfo::inst.*accessTo(kind).inUse)()};
+    return {kind, (ItemChoices::current().*accessTo(kind).inUse)()};
 }
 
 void Item::save(ItemKind kind, bool saveDataOnServer) {
@@ -199,7 +199,7 @@ void Item::grant() const {
 }
 
 void Item::select() const {
-    GlobalInfo& setUp = *GlobalInfo::inst;
+    ItemChoices& setUp = ItemChoices::current();
     (setUp.*accessTo(kind).setOneTimeSelected)(isLent() ? id : noItem);
     if (!isLent())
         (setUp.*accessTo(kind).setSelected)(id);

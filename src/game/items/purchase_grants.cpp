@@ -10,6 +10,7 @@
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/puck_manager.h"
 #include "game/items/shop_data_manager.h"
+#include "game/items/shop_packs.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
 
@@ -63,7 +64,7 @@ void grantBoosters(int count) {
 
 void grantBoosterPack(int pack) {
     audio().Play_ClaimCoin();
-    grantBoosters(setUp().aimBoosterIAPDatas.at(pack).offerValue);
+    grantBoosters(ShopPacks::current().aimBoosterIAPDatas.at(pack).offerValue);
 }
 
 void grantTicketsForAllEvents() {

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/core/audio_manager.h"
 #include "game/events/event_manager.h"
+#include "game/items/item_choices.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
@@ -117,8 +118,8 @@ void InGameMessageHandler::fill(const MessageInfo& info, int puckSet, const std:
         return;
     }
     if (puckSet != noPuck) {
-        const GlobalInfo& choices = *GlobalInfo::inst;
-        const PuckFaces faces = choices.getPuckTexture(puckSet, choices.getDefaultPuckSkinValue(), true);
+        const PuckFaces faces =
+            ItemChoices::current().getPuckTexture(puckSet, ItemChoices::current().getDefaultPuckSkinValue(), true);
         info.potSpieceImage->picture = faces.of(match::me().targetPieceId);
     }
     if (message.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
+#include "game/prelude.h"
 
 #include <stdexcept>
 
@@ -9,15 +10,15 @@
 namespace game::match {
 
 inline MatchMode mode() {
-    return GlobalInfo::inst->gameMode;
+    return MatchSeats::current().gameMode;
 }
 
 inline PlayType playType() {
-    return GlobalInfo::inst->getPlayType();
+    return MatchSeats::current().getPlayType();
 }
 
 inline bool isOnline() {
-    return GlobalInfo::isOnlineGame;
+    return MatchSeats::isOnlineGame;
 }
 
 inline bool isFreeStyle() {
@@ -41,7 +42,7 @@ inline bool isRotatingBoard() {
 }
 
 inline int seatCount() {
-    return GlobalInfo::inst->totalUsersInGame;
+    return MatchSeats::current().totalUsersInGame;
 }
 
 inline bool isSeat(int userId) {
@@ -50,11 +51,11 @@ inline bool isSeat(int userId) {
 
 /// This device's seat.
 inline int ownSeat() {
-    return GlobalInfo::inst->userId;
+    return MatchSeats::current().userId;
 }
 
 inline UsersInfo& seat(int userId) {
-    UsersInfo* info = GlobalInfo::inst->getUserInfo(userId);
+    UsersInfo* info = MatchSeats::current().getUserInfo(userId);
     if (!info)
         throw std::out_of_range("The match has no such seat");
     return *info;

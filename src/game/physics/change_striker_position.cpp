@@ -6,7 +6,7 @@
 #include "engine/world/disc_renderer.h"
 #include "engine/world/sprite.h"
 #include "game/ai/carrom_ai.h"
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/save_load.h"
 #include "game/physics/chalk_projection.h"
@@ -55,7 +55,7 @@ float getStrikerRefPosition(float colliderPos) {
 
 /// Moves a striker to `coordinate` on its baseline, counted from left to right as this device shows the board.
 Vec3 movedAlongBaseline(Vec3 position, float coordinate) {
-    const float rotation = GlobalInfo::inst->gameRoation;
+    const float rotation = MatchSeats::current().gameRoation;
     if (StrikerTurn::instance->getCurrentUsersSide() % 2 == 0)
         position.x = rotation == -180.0f ? -coordinate : coordinate;
     else
@@ -209,7 +209,7 @@ Vec3 ChangeStrikerPosition::setDown() {
 
 void ChangeStrikerPosition::release() {
     const Vec3 spot = setDown();
-    if (GlobalInfo::isOnlineGame)
+    if (MatchSeats::isOnlineGame)
         StrikerTurn::instance->shareStrikerSetDown(spot);
     if (!tutorial())
         return;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "flows/match/match_test.h"
+#include "game/core/match_seats.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
+#include "game/physics/challenge_shot.h"
 
 namespace game {
 
@@ -47,7 +49,7 @@ protected:
     void winLevel() {
         while (!match().isWinLoseOccured && potAPiece()) {
         }
-        ASSERT_TRUE(match().isWinLoseOccured && GlobalInfo::didYouWonTheGame);
+        ASSERT_TRUE(match().isWinLoseOccured && MatchSeats::didYouWonTheGame);
         ASSERT_TRUE(waitUntil([] { return match().challengeGameOverPanel->isShown(); }, 30));
     }
 
@@ -61,7 +63,7 @@ protected:
     }
 
     void startLevel(int index) {
-        GlobalInfo::inst->currentChallangeIndex = index;
+        ChallengeShot::current().currentChallangeIndex = index;
         start(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE);
     }
 };

@@ -12,9 +12,9 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/leader_board_player_data.h"
 #include "game/backend/replies/rankings.h"
+#include "game/core/app_links.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
 #include "game/core/match_status.h"
 #include "game/core/menu_facets/event_panels.h"
 #include "game/core/menu_facets/item_panels.h"
@@ -156,7 +156,7 @@ TEST_F(EventFlows, WithNoEventTheEntrySaysWhyAndOffersAnUpdateWhereOneHasThem) {
             if (!each.offersUpdate)
                 return;
             tap("Update");
-            EXPECT_THAT(host().openedUrls(), testing::ElementsAre(GlobalInfo::inst->appUrl));
+            EXPECT_THAT(host().openedUrls(), testing::ElementsAre(AppLinks::appUrl()));
         });
     }
 }

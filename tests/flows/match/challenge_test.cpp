@@ -2,8 +2,10 @@
 
 #include "engine/ui/label.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/match_seats.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
+#include "game/physics/challenge_shot.h"
 
 // The rules of a challenge level, played on the first level's layout with a catalogue entry of the test's own.
 
@@ -17,7 +19,7 @@ protected:
         waitForScene("MainMenu");
         SaveLoad::savedGames.setIsFtueComplete(true);
         ChallengesHandler::instance->challengeDatas = {level};
-        GlobalInfo::inst->currentChallangeIndex = 0;
+        ChallengeShot::current().currentChallangeIndex = 0;
         start(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE);
         place(PieceColor::WHITE_PIECE_ID, {0, 1});
     }
@@ -40,7 +42,7 @@ TEST_F(Challenge, IsWonWithItsLastPiece) {
     potAPiece();
     EXPECT_FALSE(match().isWinLoseOccured);
     potAPiece();
-    EXPECT_TRUE(match().isWinLoseOccured && GlobalInfo::didYouWonTheGame);
+    EXPECT_TRUE(match().isWinLoseOccured && MatchSeats::didYouWonTheGame);
     EXPECT_EQ(rules::starsFor(match().getActualStarPercentage()), 3);
 }
 
@@ -49,7 +51,7 @@ TEST_F(Challenge, AShotMayFinishAfterTheTimeIsUpAndLosesWithoutAnEventToReportTo
     ASSERT_TRUE(waitUntil([] { return match().challengeTimerText->text() == "00m:00s"; }));
     potAPiece();
     EXPECT_EQ(match().scoreChallanges->text(), "1/2");
-    EXPECT_TRUE(match().isWinLoseOccured && !GlobalInfo::didYouWonTheGame);
+    EXPECT_TRUE(match().isWinLoseOccured && !MatchSeats::didYouWonTheGame);
 }
 
 TEST_F(Challenge, ALevelOutOfStrikesOffersAReviveForFiveSecondsThenFails) {

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/core/economy_manager.h"
+#include "game/items/aim_booster_state.h"
 #include "game/physics/chalk_projection.h"
 #include "platform/preferences.h"
 
@@ -51,11 +52,11 @@ TEST_F(MatchScreen, ABoosterComesFromStockThenForGemsAndLastsOneTurn) {
 
 TEST_F(MatchScreen, UnlimitedBoostersShowNoCountdownWithoutTheServersTime) {
     start(againstComputer, PlayType::POOL_TYPE);
-    GlobalInfo::AIM_BOOSTER_ACTIVATE = true;
-    GlobalInfo::AIM_BOOSTER_START_TIME = 1'736'942'400'000;
+    AimBoosterState::AIM_BOOSTER_ACTIVATE = true;
+    AimBoosterState::AIM_BOOSTER_START_TIME = 1'736'942'400'000;
     wait(1);
     EXPECT_EQ(match().aim_booster_time->text(), "");
-    EXPECT_TRUE(GlobalInfo::AIM_BOOSTER_ACTIVATE);
+    EXPECT_TRUE(AimBoosterState::AIM_BOOSTER_ACTIVATE);
 }
 
 } // namespace

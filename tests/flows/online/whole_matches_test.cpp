@@ -1,6 +1,7 @@
 #include "flows/online/online_test.h"
 
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
+#include "game/core/match_seats.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
 #include "platform/data_folder.h"
@@ -109,7 +110,7 @@ TEST_F(WholeMatches, TwoPeopleAndTwoBots) {
 TEST_F(WholeMatches, FreshInstallsMeetInAFriendRoom) {
     const Reports reports = run(2, [&](Device& device) {
         if (device.number == 0) {
-            const std::string code = std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode);
+            const std::string code = std::to_string(FriendInvitation::myPlayWithFriendRoomCode);
             std::ofstream(folder() / "code") << code;
             device.createFriendRoom(PlayType::FREESTYLE_TYPE);
             device.look("code");
@@ -119,7 +120,7 @@ TEST_F(WholeMatches, FreshInstallsMeetInAFriendRoom) {
             device.joinFriendRoom(platform::readFile(folder() / "code").value());
         }
         playTwice(device);
-        EXPECT_EQ(GlobalInfo::playTypeChanged, PlayType::FREESTYLE_TYPE);
+        EXPECT_EQ(MatchSeats::playTypeChanged, PlayType::FREESTYLE_TYPE);
     });
     expectSound(reports, 2, {.fee = 50, .prize = 100});
 }

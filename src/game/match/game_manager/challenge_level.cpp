@@ -7,14 +7,18 @@
 #include "engine/ui/slider.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/audio_manager.h"
+#include "game/core/match_seats.h"
+#include "game/core/screen_hand_over.h"
 #include "game/core/util.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/level_piece.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
+#include "game/physics/challenge_shot.h"
 
 #include <limits>
 
@@ -23,7 +27,7 @@
 namespace game {
 
 void GameManager::setUpChallenge() {
-    const int index = GlobalInfo::inst->currentChallangeIndex;
+    const int index = ChallengeShot::current().currentChallangeIndex;
     const ChallengeData& level = ChallengesHandler::instance->challengeDatas.at(index);
     currentStrike = originalStrikes = level.totalStrikes;
     targetPieces = maxTargetPieces = level.totalPicesToTake;
@@ -34,7 +38,7 @@ void GameManager::setUpChallenge() {
     showCountedPieces(layout);
     layout.setActive(true);
     levelNumberText->setText(std::to_string(index + 1));
-    challengeStrikerImage->picture = StrikerStoreData::instance->striker(GlobalInfo::inst->defaultStriker()).icon;
+    challengeStrikerImage->picture = StrikerStoreData::instance->striker(ItemChoices::current().defaultStriker()).icon;
     challengeTimerText->setActive(maxChallengesTime > 0);
     if (Node* clock = challengeTimerText->node().parent())
         clock->setActive(maxChallengesTime > 0);
@@ -140,7 +144,7 @@ void GameManager::AfterWatchAds() {
     StarBarHandler(0);
 
     isWinLoseOccured = false;
-    GlobalInfo::inst->maskingSortingOrder = GlobalInfo::firstMaskingSortingOrder;
+    MatchSeats::current().maskingSortingOrder = MatchSeats::firstMaskingSortingOrder;
     showMatchButtons(true);
 }
 
@@ -169,12 +173,12 @@ void GameManager::RestartLevel() {
 }
 
 void GameManager::Next_Level_Challenge() {
-    GlobalInfo::inst->isChallengeNextLevel = true;
+    ScreenHandOver::current().isChallengeNextLevel = true;
     leaveResultScreen();
 }
 
 void GameManager::Button_Home_Challenge() {
-    GlobalInfo::inst->isChallengeHomeClick = true;
+    ScreenHandOver::current().isChallengeHomeClick = true;
     leaveResultScreen();
 }
 

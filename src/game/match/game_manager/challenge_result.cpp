@@ -9,17 +9,19 @@
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
 #include "game/events/challenge_event_handler.h"
 #include "game/events/challenges_handler.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/match/game_manager.h"
 #include "game/match/heart_manager.h"
 #include "game/match/match_analytics.h"
+#include "game/match/match_stakes.h"
 #include "game/match/particle_system_player.h"
 #include "game/match/rules/scoring.h"
+#include "game/physics/challenge_shot.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/tasks/task_designer.h"
@@ -49,7 +51,7 @@ std::string xpLine(int xp) {
 
 ChallengeOutcome GameManager::keepChallengeResult(bool isChallengeComplete) {
     ChallengesHandler& levels = *ChallengesHandler::instance;
-    const int index = GlobalInfo::inst->currentChallangeIndex;
+    const int index = ChallengeShot::current().currentChallangeIndex;
     ChallengeData& level = levels.challengeDatas.at(static_cast<std::size_t>(index));
     ChallengeEventHandler& goal = *ChallengeEventHandler::instance;
     EconomyManager& economy = *EconomyManager::instance;
@@ -57,7 +59,7 @@ ChallengeOutcome GameManager::keepChallengeResult(bool isChallengeComplete) {
     ChallengeOutcome outcome{.won = isChallengeComplete, .previousStars = level.noOfStar, .wasPlayed = level.isPlayed};
     if (!isChallengeComplete) {
         if (!level.isPlayed) {
-            outcome.xp = GlobalInfo::loseXpForChallengeGamePlay;
+            outcome.xp = MatchStakes::loseXpForChallengeGamePlay;
             economy.AddXp(outcome.xp, false);
         }
     } else {
@@ -70,7 +72,7 @@ ChallengeOutcome GameManager::keepChallengeResult(bool isChallengeComplete) {
             level.hasTakenCrown = true;
         }
         if (level.noOfStar == 0) {
-            outcome.xp = GlobalInfo::winXpForChallengeGamePlay;
+            outcome.xp = MatchStakes::winXpForChallengeGamePlay;
             economy.AddXp(outcome.xp, false);
         }
         ChallengeData* next = levels.level(index + 1);
@@ -127,7 +129,7 @@ Task GameManager::OpenChallengeGameOver(bool isChallengeComplete, float waitTime
         co_return;
     }
 
-    strikerImageInRevive->picture = StrikerStoreData::instance->striker(GlobalInfo::inst->defaultStriker()).icon;
+    strikerImageInRevive->picture = StrikerStoreData::instance->striker(ItemChoices::current().defaultStriker()).icon;
     if (openRevivePanel && ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded)) {
         revivePanel->setActive(true);
         revivePanelTime = frameTime().now;
@@ -162,12 +164,12 @@ Task GameManager::showChallengePanel(ChallengeOutcome outcome) {
     match::reportChallengeEnd(outcome.won);
     setShown(AllCombo, false);
     challengeGameOverPanel->setActive(true);
-    GlobalInfo::inst->resetOneTimSelections(false);
-    GlobalInfo::isGotiInPocketForChallenge = 1;
-    GlobalInfo::ConsderIsGotiInPocketForChallenge = false;
-    GlobalInfo::CoinsReduced = 0;
+    ItemChoices::current().resetOneTimSelections(false);
+    ChallengeShot::isGotiInPocketForChallenge = 1;
+    ChallengeShot::ConsderIsGotiInPocketForChallenge = false;
+    ChallengeShot::CoinsReduced = 0;
     callAfter(10, [this] { StopParticle(); });
-    levelText->setText(std::to_string(GlobalInfo::inst->currentChallangeIndex + 1));
+    levelText->setText(std::to_string(ChallengeShot::current().currentChallangeIndex + 1));
     for (const Ref<Node>& star : challengeActiveStar)
         setShown(star, false);
 

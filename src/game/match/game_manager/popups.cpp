@@ -2,7 +2,9 @@
 #include "game/ads_analytics/reports.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_constants.h"
+#include "game/core/screen_hand_over.h"
 #include "game/events/events_ui.h"
+#include "game/items/item_choices.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/ftue_manager.h"
@@ -11,6 +13,7 @@
 #include "game/match/profile_ui_handler.h"
 #include "game/match/room_popups.h"
 #include "game/online/vivox_voice_manager.h"
+#include "game/physics/challenge_shot.h"
 #include "game/physics/custom_physics_manager.h"
 #include "platform/rooms.h"
 
@@ -73,13 +76,12 @@ void GameManager::Button_LeaveMatch() {
     if (std::exchange(FTUEManager::FTUE_MATCH_START, false))
         reportTutorialEvent(TutorialEvent::FirstMatchLeft);
 
-    GlobalInfo& info = *GlobalInfo::inst;
-    GlobalInfo::isFromWin = true;
-    info.isFtueCompleted = false;
-    info.resetOneTimSelections(!match::isChallenge());
+    ScreenHandOver::isFromWin = true;
+    ScreenHandOver::current().isFtueCompleted = false;
+    ItemChoices::current().resetOneTimSelections(!match::isChallenge());
     if (match::isChallenge()) {
-        info.isChallengeNextLevel = true;
-        info.currentChallangeIndex = -1;
+        ScreenHandOver::current().isChallengeNextLevel = true;
+        ChallengeShot::current().currentChallangeIndex = -1;
     }
 
     if (match::isOnline())

@@ -6,6 +6,7 @@
 #include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/physics/challenge_shot.h"
 #include "game/physics/custom_physics_manager.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@
 namespace game {
 namespace {
 
-/// The values of GlobalInfo::isGotiInPocketForChallenge: what fell last in the turn.
+/// The values of ChallengeShot::isGotiInPocketForChallenge: what fell last in the turn.
 enum LastFall { nothingFell = 0, pieceFell = 1, strikerFell = 2 };
 
 } // namespace
@@ -29,11 +30,11 @@ void GameManager::applySoloTurnRules() {
 }
 
 void GameManager::applyChallengeTurnRules() {
-    const int piecesPocketed = GlobalInfo::CoinsReduced;
-    const int lastFall = std::exchange(GlobalInfo::isGotiInPocketForChallenge, nothingFell);
+    const int piecesPocketed = ChallengeShot::CoinsReduced;
+    const int lastFall = std::exchange(ChallengeShot::isGotiInPocketForChallenge, nothingFell);
 
     if (lastFall == pieceFell) {
-        if (GlobalInfo::ConsderIsGotiInPocketForChallenge)
+        if (ChallengeShot::ConsderIsGotiInPocketForChallenge)
             ComboCount += piecesPocketed;
         ChallengeEventHandler::instance->addEventScore(piecesPocketed, EVENT_TYPE::TYPE_PIECES);
     }

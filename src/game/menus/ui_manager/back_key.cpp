@@ -1,6 +1,7 @@
 #include "game/menus/ui_manager.h"
 
 #include "game/backend/http_request.h"
+#include "game/core/screen_hand_over.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/items/boards_manager.h"
 #include "game/items/puck_manager.h"
@@ -12,6 +13,7 @@
 #include "game/online/match_making_data_assign.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/vivox_voice_manager.h"
+#include "game/physics/challenge_shot.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/about_us.h"
 #include "game/social/social_manager.h"
@@ -173,7 +175,7 @@ void UIManager::backFromMatchSetUp() {
         }
     }
     goTo(mainMenuPanel);
-    if (std::exchange(setUp().tryToOpenDailyRewards, false))
+    if (std::exchange(ScreenHandOver::current().tryToOpenDailyRewards, false))
         SecondTimeRewardShow();
 }
 
@@ -189,7 +191,7 @@ bool UIManager::backFromSideScreen() {
         return true;
     }
     if (currentState == challengePanel) {
-        setUp().currentChallangeIndex = -1;
+        ChallengeShot::current().currentChallangeIndex = -1;
         setShown(widgets->newChallangeSymbol, preferences().getInt(menu_keys::challengesSeen) != 1);
     }
     goTo(mainMenuPanel);

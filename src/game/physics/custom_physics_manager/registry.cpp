@@ -3,7 +3,7 @@
 
 #include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
 #include "game/physics/pocket.h"
@@ -70,7 +70,7 @@ void CustomPhysicsManager::pauseSounds(bool stopSounds) {
 }
 
 void CustomPhysicsManager::resumeSounds() {
-    if (GlobalInfo::isOnlineGame)
+    if (MatchSeats::isOnlineGame)
         return;
     for (const Ref<CustomRigidbody>& body : allBodies)
         body->resumeSound();

@@ -3,7 +3,8 @@
 
 #include "engine/scene/fields.h"
 #include "game/ai/carrom_ai.h"
-#include "game/core/global_info.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/custom_rigidbody.h"
@@ -38,15 +39,14 @@ void CustomPhysicsManager::onCreate() {
 }
 
 void CustomPhysicsManager::resetSnapingMode() {
-    const GlobalInfo& info = *GlobalInfo::inst;
-    const bool easy = info.getDifficultyMode() == Difficulty::EAZY_DIFFICULTY_MODE ||
-                      info.gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD ||
-                      info.gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER;
+    const bool easy = MatchChoices::current().getDifficultyMode() == Difficulty::EAZY_DIFFICULTY_MODE ||
+                      MatchSeats::current().gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD ||
+                      MatchSeats::current().gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER;
     pocketSnappingMode = easy ? CaptureMode::SNNAPING_MODE_EAZY : CaptureMode::SNNAPING_MODE_DIFFCUIT;
 }
 
 bool CustomPhysicsManager::isCircularBoard() {
-    const MatchMode mode = GlobalInfo::inst->gameMode;
+    const MatchMode mode = MatchSeats::current().gameMode;
     return mode == MatchMode::MODE_EVENT_CHALLANGES || mode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER ||
            mode == MatchMode::MODE_EVENT_MINI_GAME;
 }
@@ -70,7 +70,7 @@ const BoardModel& CustomPhysicsManager::board() {
 MotionRules CustomPhysicsManager::motionRules() const {
     return {.deltaTime = CustomRigidbody::deltaTime,
             .gravity = lengthOf(gravity),
-            .rounded = GlobalInfo::isOnlineGame,
+            .rounded = MatchSeats::isOnlineGame,
             .letsCapturedSink = ShotCamera::instance->hasEffectStarted};
 }
 
@@ -86,7 +86,7 @@ bool CustomPhysicsManager::isHeld() const {
     const MatchStatus& match = *MatchStatus::instance;
     if (pauseUntilDeserialize)
         return true;
-    if (!GlobalInfo::isOnlineGame)
+    if (!MatchSeats::isOnlineGame)
         return match.isGamePaused();
     return !match.canUseNewMultiplayerSystem() && (match.isDisconnected || !match.isOpponentConnected);
 }
@@ -138,7 +138,7 @@ void CustomPhysicsManager::replayStep() {
 /// with the same board nonetheless.
 void CustomPhysicsManager::foreseeRestingPlaces() {
     restingDiscs.clear();
-    if (!GlobalInfo::isOnlineGame || !ShotCamera::instance->hasEffectStarted)
+    if (!MatchSeats::isOnlineGame || !ShotCamera::instance->hasEffectStarted)
         return;
     for (const Disc* disc : discs)
         restingDiscs.push_back(*disc);
@@ -177,7 +177,7 @@ void CustomPhysicsManager::present(const Happening& happening) {
 void CustomPhysicsManager::refreshAimBooster() {
     const MatchStatus& match = *MatchStatus::instance;
     const StrikerTurn& turn = *StrikerTurn::instance;
-    const bool aiming = turn.striker && match.whichUserIdHasTurn == GlobalInfo::inst->userId &&
+    const bool aiming = turn.striker && match.whichUserIdHasTurn == MatchSeats::current().userId &&
                         turn.striker->isDragging && turn.striker->isMoreThenMinDistance();
     if (aiming && chalkProjection->useChalk)
         chalkProjection->applyChalk(*turn.striker);
