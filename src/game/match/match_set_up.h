@@ -1,69 +1,27 @@
 #pragma once
 
-#include "game/core/match_seats.h"
+#include "game/core/users_info.h"
 #include "game/prelude.h"
-
-#include <stdexcept>
 
 // Short questions about the running match's set-up, for the code of this folder.
 
 namespace game::match {
 
-inline MatchMode mode() {
-    return MatchSeats::current().gameMode;
-}
-
-inline PlayType playType() {
-    return MatchSeats::current().getPlayType();
-}
-
-inline bool isOnline() {
-    return MatchSeats::isOnlineGame;
-}
-
-inline bool isFreeStyle() {
-    return playType() == PlayType::FREESTYLE_TYPE;
-}
-
-inline bool isChallenge() {
-    return playType() == PlayType::CHALLANGES_TYPE;
-}
-
-inline bool isTutorial() {
-    return mode() == MatchMode::FTUEMODE;
-}
-
-inline bool isEventChallenge() {
-    return mode() == MatchMode::MODE_EVENT_CHALLANGES;
-}
-
-inline bool isRotatingBoard() {
-    return mode() == MatchMode::MODE_EVENT_ROTATING_BOARD;
-}
-
-inline int seatCount() {
-    return MatchSeats::current().totalUsersInGame;
-}
-
-inline bool isSeat(int userId) {
-    return userId >= 0 && userId < seatCount();
-}
-
+MatchMode mode();
+PlayType playType();
+bool isOnline();
+bool isFreeStyle();
+bool isChallenge();
+bool isTutorial();
+bool isEventChallenge();
+bool isRotatingBoard();
+int seatCount();
+bool isSeat(int userId);
 /// This device's seat.
-inline int ownSeat() {
-    return MatchSeats::current().userId;
-}
-
-inline UsersInfo& seat(int userId) {
-    UsersInfo* info = MatchSeats::current().getUserInfo(userId);
-    if (!info)
-        throw std::out_of_range("The match has no such seat");
-    return *info;
-}
-
-inline UsersInfo& me() {
-    return seat(ownSeat());
-}
+int ownSeat();
+/// Throws for a seat that the match does not have.
+UsersInfo& seat(int userId);
+UsersInfo& me();
 
 // For the parts that the scene may leave out.
 
