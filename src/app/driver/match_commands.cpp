@@ -1,7 +1,7 @@
 #include "app/driver/commands.h"
 #include "app/driver/match_play.h"
 #include "game/ai/carrom_ai.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/match/game_manager.h"
@@ -67,7 +67,7 @@ const Command boardCommand("board", [](Driver&, const Arguments&, Json& answer) 
     answer.set("over", match.isWinLoseOccured);
     answer.edit("scores").push(match.firstTeamScore);
     answer.edit("scores").push(match.secondTeamScore);
-    if (MatchSeats::current().getPlayType() == PlayType::CHALLANGES_TYPE) {
+    if (MatchKind::current().getPlayType() == PlayType::CHALLANGES_TYPE) {
         answer.set("level", ChallengeShot::current().currentChallangeIndex + 1);
         answer.set("strikesLeft", match.currentStrike);
         answer.set("piecesNeeded", match.piecesStillNeeded());

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/world/camera.h"
 #include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/scene_names.h"
@@ -71,8 +72,8 @@ void startMatch(Driver& driver, MatchMode mode, PlayType type, Difficulty diffic
     if (driver.scene() != scenes::match)
         driver.waitForScene(scenes::mainMenu);
 
-    MatchSeats::isSameDevice = isOnSameDevice(mode);
-    MatchSeats::current().setPlayType(type);
+    MatchKind::isSameDevice = isOnSameDevice(mode);
+    MatchKind::current().setPlayType(type);
     MatchChoices::current().setDifficultyMode(difficulty);
     if (GameManager::inst)
         GameManager::inst->setActive(false); // its seats are about to be replaced

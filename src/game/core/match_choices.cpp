@@ -1,7 +1,7 @@
 #include "game/core/match_choices.h"
 
 #include "game/core/arenas.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/core/save_load.h"
 #include "game/core/stored_choice.h"
 
@@ -42,9 +42,9 @@ void MatchChoices::setIsFirstTurnForAI(bool playerOpens) {
 }
 
 Difficulty MatchChoices::getDifficultyMode() const {
-    if (!MatchSeats::isOnlineGame)
+    if (!MatchKind::isOnlineGame)
         return DifficultyMode;
-    const MatchMode mode = MatchSeats::current().gameMode;
+    const MatchMode mode = MatchKind::current().gameMode;
     if (mode == MatchMode::MODE_EVENT_ROTATING_BOARD || mode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER)
         return Difficulty::MEDIUM_DIFFICULTY_MODE;
     return Arenas::current().played().difficultyMode;

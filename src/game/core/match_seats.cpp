@@ -1,4 +1,5 @@
 #include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 
 #include "game/core/debug.h"
 #include "game/core/lookup.h"
@@ -52,17 +53,19 @@ int nextSeat(int seat) {
 
 void MatchSeats::setGameMode(MatchMode mode) {
     Debug::Log("Game mode {}", mode);
-    gameMode = mode;
+    MatchKind::current().gameMode = mode;
     fillUsersInformation();
 }
 
 void MatchSeats::fillUsersInformation() {
     usersInfo.clear();
+    const MatchMode gameMode = MatchKind::current().gameMode;
     const int seatCount = seatCountOf(gameMode);
     if (seatCount == 0)
         return;
 
-    isOnlineGame = isOnline(gameMode);
+    MatchKind::isOnlineGame = isOnline(gameMode);
+    const bool isOnlineGame = MatchKind::isOnlineGame;
     totalUsersInGame = seatCount;
     userId = isOnlineGame && ownOnlineSeat ? ownOnlineSeat() : 0;
     // Each device turns the board so that its own side is at the bottom. A seat left from a larger match has none.
@@ -85,17 +88,6 @@ void MatchSeats::drawOnlineSeat(UsersInfo& seat) const {
     seat.botType = drawBotType();
 }
 
-PlayType MatchSeats::getPlayType() const {
-    switch (gameMode) {
-    case MODE_EVENT_CHALLANGES:
-    case MODE_EVENT_CIRCULAR_MULTIPLAYER:
-    case MODE_EVENT_MINI_GAME: playTypeChanged = CARROM_TYPE; break;
-    case MODE_EVENT_ROTATING_BOARD: playTypeChanged = FREESTYLE_TYPE; break;
-    default: break;
-    }
-    return playTypeChanged;
-}
-
 void MatchSeats::incrementRematchTurnCounter() {
     rematchTurnCounter = rematchTurnCounter + 1 < totalUsersInGame ? rematchTurnCounter + 1 : 0;
 }
@@ -106,7 +98,7 @@ UsersInfo* MatchSeats::getUserInfo(int seat) {
 }
 
 int MatchSeats::getAnyOpponenet() const {
-    return isOnlineOneOnOne(gameMode) ? 1 - userId : nextSeat(userId);
+    return isOnlineOneOnOne(MatchKind::current().gameMode) ? 1 - userId : nextSeat(userId);
 }
 
 std::vector<int> MatchSeats::getOpponentsUserID() const {

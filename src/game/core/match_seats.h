@@ -10,13 +10,10 @@
 
 namespace game {
 
-/// The mode and the seats of the next or running match. The menus set them up and the match reads them; the shared
-/// state's start-up renews them.
+/// The seats of the next or running match. The menus set them up and the match reads them; the shared state's start-up
+/// renews them.
 class MatchSeats {
 public:
-    using enum MatchMode;
-    using enum PlayType;
-
     static MatchSeats& current() {
         static MatchSeats seats;
         return seats;
@@ -30,9 +27,6 @@ public:
     void setGameMode(MatchMode mode);
     /// For an online mode, the actor mapping and the player cards must be in place first.
     void fillUsersInformation();
-    /// The event modes force their own play type, which then stays stored.
-    PlayType getPlayType() const;
-    void setPlayType(PlayType type) { playTypeChanged = type; }
     void incrementRematchTurnCounter();
     void resetRematchTurnCounter() { rematchTurnCounter = 0; }
 
@@ -52,13 +46,6 @@ public:
     std::array<std::uint8_t, maxSeats> getUsersConnectionStates();
     void setUsersConnectionStates(std::span<const std::uint8_t> states);
 
-    static inline bool isOnlineGame = false;
-    static inline bool isSameDevice = false;
-    static inline PlayType playTypeChanged = PlayType::POOL_TYPE;
-    static inline bool didYouWonTheGame = false;
-    static inline bool useLobbyBoard = true; // ranked online matches play on the arena's board
-    MatchMode gameMode = MatchMode::TWO_PLAYER_WITH_AI;
-    bool isPlayWithFriendMode = false;
     std::vector<UsersInfo> usersInfo; // in seat order
     int userId = 0;                   // this device's seat
     int totalUsersInGame = 0;

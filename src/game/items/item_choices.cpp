@@ -2,6 +2,7 @@
 
 #include "game/core/arenas.h"
 #include "game/core/lookup.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/reward_pictures.h"
 #include "game/core/save_load.h"
@@ -159,7 +160,7 @@ void ItemChoices::resetOneTimSelections(bool resetPices) {
 }
 
 bool ItemChoices::canHandleOneTimeBoard() const {
-    return !MatchSeats::isOnlineGame || !MatchSeats::useLobbyBoard || MatchSeats::current().isPlayWithFriendMode;
+    return !MatchKind::isOnlineGame || !MatchKind::useLobbyBoard || MatchKind::current().isPlayWithFriendMode;
 }
 
 int ItemChoices::getLobbyBoard() const {

@@ -5,7 +5,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
 #include "game/core/match_choices.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/core/player_profile_manager.h"
 #include "game/items/item_choices.h"
 #include "game/match/game_manager.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr const char* doublePrizePaidKey = "doubleCoinReward"; // milliseconds on the device's clock
 
 bool isFriendRoom() {
-    return isOnline() && MatchSeats::current().isPlayWithFriendMode;
+    return isOnline() && MatchKind::current().isPlayWithFriendMode;
 }
 
 std::size_t difficultyIndex() {

@@ -1,5 +1,6 @@
 #include "game/match/match_set_up.h"
 
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 
 #include <stdexcept>
@@ -7,15 +8,15 @@
 namespace game::match {
 
 MatchMode mode() {
-    return MatchSeats::current().gameMode;
+    return MatchKind::current().gameMode;
 }
 
 PlayType playType() {
-    return MatchSeats::current().getPlayType();
+    return MatchKind::current().getPlayType();
 }
 
 bool isOnline() {
-    return MatchSeats::isOnlineGame;
+    return MatchKind::isOnlineGame;
 }
 
 bool isFreeStyle() {

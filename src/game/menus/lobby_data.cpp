@@ -5,7 +5,7 @@
 #include "game/core/arenas.h"
 #include "game/core/lookup.h"
 #include "game/core/match_choices.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/menus/ui_manager.h"
@@ -30,7 +30,7 @@ constexpr int fewestShown = 5;
 constexpr int mostShown = 49;
 
 std::string rulesLine(int arena) {
-    const PlayType type = MatchSeats::current().getPlayType();
+    const PlayType type = MatchKind::current().getPlayType();
     const bool isShort =
         arena < shortGameArenas && (MatchChoices::current().VsMode == 0 || type == PlayType::CHALLANGES_TYPE);
     const std::string& game = type == PlayType::POOL_TYPE        ? Text::Disc_Pool
@@ -97,8 +97,8 @@ void LobbyData::ReConnectPhoton() {
 }
 
 void LobbyData::updateUseLobbyBoard() {
-    MatchSeats::useLobbyBoard = preferences().getInt(menu_keys::useLobbyBoard, 1) == 1;
-    lobbyBoardCheckBox->setActive(MatchSeats::useLobbyBoard);
+    MatchKind::useLobbyBoard = preferences().getInt(menu_keys::useLobbyBoard, 1) == 1;
+    lobbyBoardCheckBox->setActive(MatchKind::useLobbyBoard);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/online/room_actors.h"
 
 #include "game/core/arenas.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/items/item_choices.h"
 #include "game/online/photon_launcher.h"
@@ -89,7 +90,7 @@ void RoomActors::updateGameWinLostOnServer(int winningSeat) {
 
 MatchOutcome RoomActors::getGameWinLostOnServer() const {
     const MatchSeats& seats = MatchSeats::current();
-    const platform::Room* room = MatchSeats::isOnlineGame ? platform::rooms().room() : nullptr;
+    const platform::Room* room = MatchKind::isOnlineGame ? platform::rooms().room() : nullptr;
     const int* winner = room ? platform::propertyOf<int>(room->properties, winnerProperty) : nullptr;
     if (!winner || *winner == noWinner)
         return MatchOutcome::NO_ONE_WON;

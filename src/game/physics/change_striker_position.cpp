@@ -6,6 +6,7 @@
 #include "engine/world/disc_renderer.h"
 #include "engine/world/sprite.h"
 #include "game/ai/carrom_ai.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/save_load.h"
@@ -209,7 +210,7 @@ Vec3 ChangeStrikerPosition::setDown() {
 
 void ChangeStrikerPosition::release() {
     const Vec3 spot = setDown();
-    if (MatchSeats::isOnlineGame)
+    if (MatchKind::isOnlineGame)
         StrikerTurn::instance->shareStrikerSetDown(spot);
     if (!tutorial())
         return;

@@ -1,6 +1,7 @@
 #include "game/physics/piece_id_generator.h"
 
 #include "engine/scene/fields.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/shot_tally.h"
@@ -32,7 +33,7 @@ void PieceIdGenerator::setId(int newId) {
 }
 
 PieceColor PieceIdGenerator::getPieceColorId() const {
-    const PlayType type = MatchSeats::current().getPlayType();
+    const PlayType type = MatchKind::current().getPlayType();
     const bool anyColorScores = type == PlayType::FREESTYLE_TYPE || type == PlayType::CHALLANGES_TYPE;
     return anyColorScores && pieceColorIdIntial != UsersInfo::RED_PIECE_ID ? UsersInfo::BOTH_PIECE_ID
                                                                            : pieceColorIdIntial;
@@ -42,8 +43,9 @@ void PieceIdGenerator::dress() {
     if (actualColorId == UsersInfo::RED_PIECE_ID)
         return;
     MatchSeats& seats = MatchSeats::current();
-    const PieceColor own = seats.getPlayType() == PlayType::FREESTYLE_TYPE ? UsersInfo::BLACK_PIECE_ID
-                                                                           : seats.getMyUserInfo()->targetPieceId;
+    const PieceColor own = MatchKind::current().getPlayType() == PlayType::FREESTYLE_TYPE
+                               ? UsersInfo::BLACK_PIECE_ID
+                               : seats.getMyUserInfo()->targetPieceId;
     node().get<CustomRigidbody>()->setPicture(puckPicture(actualColorId, actualColorId == own));
 }
 

@@ -4,7 +4,8 @@
 #include "game/core/audio_manager.h"
 #include "game/core/lookup.h"
 #include "game/core/match_choices.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
+#include "game/core/users_info.h"
 #include "game/physics/challenge_shot.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
@@ -32,7 +33,7 @@ constexpr int pieceFell = 1;
 constexpr int strikerFell = 2;
 
 MatchMode mode() {
-    return MatchSeats::current().gameMode;
+    return MatchKind::current().gameMode;
 }
 
 bool levelPlacesPockets() {
@@ -40,9 +41,9 @@ bool levelPlacesPockets() {
 }
 
 float scalePocket(Difficulty difficulty) {
-    if (MatchSeats::current().getPlayType() == PlayType::CHALLANGES_TYPE)
+    if (MatchKind::current().getPlayType() == PlayType::CHALLANGES_TYPE)
         return challengeScale;
-    if (MatchSeats::isOnlineGame && Pocket::onlineArena && Pocket::onlineArena() == 1)
+    if (MatchKind::isOnlineGame && Pocket::onlineArena && Pocket::onlineArena() == 1)
         return secondArenaScale;
     return entryOrLast(pocketScales, static_cast<int>(difficulty));
 }

@@ -5,6 +5,7 @@
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/friend_invitation.h"
 #include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/menu_facets/quest_panels.h"
 #include "game/core/save_load.h"
@@ -25,6 +26,7 @@ constexpr int targetFrameRate = 60;
 
 /// Each part of the shared state as a fresh installation has it.
 void renewSharedState() {
+    MatchKind::current() = {};
     MatchSeats::current() = {};
     MatchChoices::current() = {};
     MatchStakes::current() = {};

@@ -4,7 +4,7 @@
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/coin_adder.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/season_panels.h"
@@ -70,7 +70,7 @@ void useSeasonBoardInLobby() {
     preferences().setInt("XMAS_BOARD", 1);
     preferences().setInt("BoardChallengeChanged", 0);
     preferences().save();
-    MatchSeats::useLobbyBoard = true;
+    MatchKind::useLobbyBoard = true;
 }
 
 } // namespace

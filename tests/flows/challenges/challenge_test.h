@@ -1,7 +1,7 @@
 #pragma once
 
 #include "flows/match/match_test.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/physics/challenge_shot.h"
@@ -49,7 +49,7 @@ protected:
     void winLevel() {
         while (!match().isWinLoseOccured && potAPiece()) {
         }
-        ASSERT_TRUE(match().isWinLoseOccured && MatchSeats::didYouWonTheGame);
+        ASSERT_TRUE(match().isWinLoseOccured && MatchKind::didYouWonTheGame);
         ASSERT_TRUE(waitUntil([] { return match().challengeGameOverPanel->isShown(); }, 30));
     }
 

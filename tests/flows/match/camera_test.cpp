@@ -2,7 +2,7 @@
 
 #include "engine/world/camera.h"
 #include "game/core/match_choices.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/match/camera_movement.h"
 
 #include <optional>
@@ -121,7 +121,7 @@ TEST_F(MatchCamera, FollowsTheWinningShotLowAndSlowlyAndReturns) {
     }
     EXPECT_GT(camera().y, 3.9f);
     EXPECT_EQ(CustomRigidbody::deltaTime, CustomRigidbody::FIXED_DELTA_TIME);
-    EXPECT_TRUE(waitUntil([] { return match().isWinLoseOccured && MatchSeats::didYouWonTheGame; }));
+    EXPECT_TRUE(waitUntil([] { return match().isWinLoseOccured && MatchKind::didYouWonTheGame; }));
 }
 
 TEST_F(MatchCamera, StaysAboveTheWinningShotForAPlayerWhoSwitchedItOff) {
@@ -130,7 +130,7 @@ TEST_F(MatchCamera, StaysAboveTheWinningShotForAPlayerWhoSwitchedItOff) {
     releaseTheWinningShot();
     EXPECT_TRUE(CameraMovement::startCameraMovementStatus) << "an opponent may still want to see it";
     EXPECT_FALSE(CameraMovement::inst->hasEffectStarted);
-    EXPECT_TRUE(waitUntil([] { return match().isWinLoseOccured && MatchSeats::didYouWonTheGame; }));
+    EXPECT_TRUE(waitUntil([] { return match().isWinLoseOccured && MatchKind::didYouWonTheGame; }));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "game/ads_analytics/zyndar_ads.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/physics/challenge_shot.h"
@@ -42,7 +42,7 @@ TEST_F(Challenge, IsWonWithItsLastPiece) {
     potAPiece();
     EXPECT_FALSE(match().isWinLoseOccured);
     potAPiece();
-    EXPECT_TRUE(match().isWinLoseOccured && MatchSeats::didYouWonTheGame);
+    EXPECT_TRUE(match().isWinLoseOccured && MatchKind::didYouWonTheGame);
     EXPECT_EQ(rules::starsFor(match().getActualStarPercentage()), 3);
 }
 
@@ -51,7 +51,7 @@ TEST_F(Challenge, AShotMayFinishAfterTheTimeIsUpAndLosesWithoutAnEventToReportTo
     ASSERT_TRUE(waitUntil([] { return match().challengeTimerText->text() == "00m:00s"; }));
     potAPiece();
     EXPECT_EQ(match().scoreChallanges->text(), "1/2");
-    EXPECT_TRUE(match().isWinLoseOccured && !MatchSeats::didYouWonTheGame);
+    EXPECT_TRUE(match().isWinLoseOccured && !MatchKind::didYouWonTheGame);
 }
 
 TEST_F(Challenge, ALevelOutOfStrikesOffersAReviveForFiveSecondsThenFails) {

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "game/core/economy_manager.h"
 #include "game/core/economy_rates.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/screen_hand_over.h"
 #include "game/match/match_rewards.h"
@@ -82,7 +83,7 @@ TEST_F(ResultScreen, ShowsEachSeatOfOneDeviceInTheFrameAndColoursThatTheMatchDid
 
 TEST_F(ResultScreen, ADoublePrizeIsOfferedOnceADayInTheTwoLowestArenas) {
     launchToMenu();
-    MatchSeats::isOnlineGame = true;
+    MatchKind::isOnlineGame = true;
     MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
     MatchStakes::current().selectedPrizeValue = 500;
     PhotonLauncher::gameArena = 2;

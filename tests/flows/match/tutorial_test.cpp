@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "flows/match/match_test.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/scene_names.h"
 #include "game/match/ftue_manager.h"
@@ -23,7 +24,7 @@ protected:
 
     void expectFirstMatch() {
         ASSERT_TRUE(waitUntil([] { return !FTUEManager::instance && app::canShoot(); }));
-        EXPECT_EQ(MatchSeats::current().gameMode, MatchMode::TWO_PLAYER_WITH_AI);
+        EXPECT_EQ(MatchKind::current().gameMode, MatchMode::TWO_PLAYER_WITH_AI);
         EXPECT_TRUE(SaveLoad::savedGames.isFtueComplete);
     }
 };

@@ -4,7 +4,7 @@
 #include "flows/match/bot_shot.h"
 #include "game/core/arenas.h"
 #include "game/core/economy_manager.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 
 #include <fmt/core.h>
 
@@ -41,7 +41,7 @@ protected:
     }
 
     static int pointsOnScoreList() {
-        const PlayType type = MatchSeats::current().getPlayType();
+        const PlayType type = MatchKind::current().getPlayType();
         int points = 0;
         for (const ScoreHelperNew& entry : match().scoreHelperNewList) {
             if (entry.color != PieceColor::RED_PIECE_ID || type == PlayType::FREESTYLE_TYPE)
@@ -75,7 +75,7 @@ TEST_P(WholeMatch, EndsPaysAndLeadsOn) {
     const std::pair experienceBefore{economy.MasterXpLevel, economy.MasterXp};
 
     ASSERT_NO_FATAL_FAILURE(playToTheEnd());
-    const bool won = MatchSeats::didYouWonTheGame;
+    const bool won = MatchKind::didYouWonTheGame;
     // scripts/soak reads this line.
     fmt::print("match mode {} difficulty {} won {:d} turns {}\n", setting.mode, setting.difficulty, won,
                match().onlyTurnSyncCounter);

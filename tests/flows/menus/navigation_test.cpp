@@ -4,6 +4,7 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/core/arenas.h"
 #include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/navigation.h"
@@ -85,8 +86,8 @@ TEST_F(Navigation, EveryOfflineModeAndPlayTypeStartsFromTheMenu) {
                 tapThrough({"Play"});
             waitForScene(scenes::match);
             wait(1);
-            EXPECT_EQ(MatchSeats::current().gameMode, mode.mode);
-            EXPECT_EQ(MatchSeats::current().getPlayType(), type);
+            EXPECT_EQ(MatchKind::current().gameMode, mode.mode);
+            EXPECT_EQ(MatchKind::current().getPlayType(), type);
         }
     }
 }
@@ -100,7 +101,7 @@ TEST_F(Navigation, AMatchLeftByItsBackButtonReturnsToWhereItBegan) {
         ScreenHandOver::current().isBackGamePlay = true;
         app::enterMenu(*this);
         EXPECT_EQ(screen(), expected);
-        EXPECT_EQ(MatchSeats::current().gameMode, mode);
+        EXPECT_EQ(MatchKind::current().gameMode, mode);
     }
 }
 

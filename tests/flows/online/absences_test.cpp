@@ -1,6 +1,7 @@
 #include "flows/online/online_test.h"
 
 #include "game/core/event_constants.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/menu_facets/navigation.h"
@@ -144,7 +145,7 @@ TEST_F(Absence, ACutBeforeTheMatchLoadsRefundsTheFeeOnce) {
         } else {
             device.enterMatch();
             device.finishMatch();
-            EXPECT_TRUE(MatchSeats::didYouWonTheGame);
+            EXPECT_TRUE(MatchKind::didYouWonTheGame);
         }
     });
 }
@@ -304,7 +305,7 @@ TEST_F(Absence, ABotWaitsTenSecondsAndNoLonger) {
             device.wait(1);
         }
         EXPECT_TRUE(match.isWinLoseOccured);
-        EXPECT_FALSE(MatchSeats::didYouWonTheGame);
+        EXPECT_FALSE(MatchKind::didYouWonTheGame);
     });
 }
 

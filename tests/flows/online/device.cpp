@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ai/carrom_ai.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/save_load.h"
@@ -226,7 +227,7 @@ void Device::finishMatch() {
     play();
     expectSoon("the result screen", [&] { return app::showsResultButtons(); });
     wait(3);
-    report.edit("matches").push(match_.set("won", MatchSeats::didYouWonTheGame).set("settled", wallet()));
+    report.edit("matches").push(match_.set("won", MatchKind::didYouWonTheGame).set("settled", wallet()));
     if (app::showsLevelUp())
         tap(controls().back().position);
 }

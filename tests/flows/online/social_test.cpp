@@ -5,7 +5,7 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/economy_manager.h"
 #include "game/core/friend_invitation.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/player_profile_manager.h"
 #include "game/social/enums_and_variables.h"
@@ -282,7 +282,7 @@ TEST_F(Social, ACarromChallengeThenAPoolOneEachMeetInOneRoomOfOneCode) {
             }
             device.enterMatch();
             EXPECT_EQ(FriendInvitation::MY_GameType, type);
-            EXPECT_EQ(MatchSeats::current().getPlayType(), type) << "the match loaded";
+            EXPECT_EQ(MatchKind::current().getPlayType(), type) << "the match loaded";
             EXPECT_EQ(FriendInvitation::MY_roomCode.size(), 8u);
             const std::string round = picker;
             notes.put(fmt::format("room-{}-{}", round, device.number), FriendInvitation::MY_roomCode);

@@ -1,7 +1,7 @@
 #include "flows/online/online_test.h"
 
 #include "game/core/friend_invitation.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
 #include "platform/data_folder.h"
@@ -120,7 +120,7 @@ TEST_F(WholeMatches, FreshInstallsMeetInAFriendRoom) {
             device.joinFriendRoom(platform::readFile(folder() / "code").value());
         }
         playTwice(device);
-        EXPECT_EQ(MatchSeats::playTypeChanged, PlayType::FREESTYLE_TYPE);
+        EXPECT_EQ(MatchKind::playTypeChanged, PlayType::FREESTYLE_TYPE);
     });
     expectSound(reports, 2, {.fee = 50, .prize = 100});
 }

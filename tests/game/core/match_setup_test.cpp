@@ -1,5 +1,6 @@
 #include "game/core/arenas.h"
 #include "game/core/managers_test.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/items/item_choices.h"
 #include "game/online/photon_launcher.h"
@@ -48,7 +49,7 @@ TEST_F(MatchSetup, EachModeBuildsItsSeats) {
         EXPECT_EQ(MatchSeats::current().userId, each.ownSeat);
         EXPECT_EQ(MatchSeats::current().gameRoation, each.rotation);
     }
-    EXPECT_EQ(MatchSeats::current().getPlayType(), PlayType::CARROM_TYPE);
+    EXPECT_EQ(MatchKind::current().getPlayType(), PlayType::CARROM_TYPE);
 }
 
 TEST_F(MatchSetup, OnlyAnOpposingSeatCountsAsAnOpposingBot) {

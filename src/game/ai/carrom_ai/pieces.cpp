@@ -2,6 +2,7 @@
 #include "game/ai/carrom_ai.h"
 
 #include "engine/scene/fields.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/screen_hand_over.h"
 #include "game/physics/custom_physics_manager.h"
@@ -21,11 +22,11 @@ constexpr float highlightRetryDelay = 0.3f;
 constexpr int piecesLeftForQueenHighlight = 2;
 
 LayoutSituation currentSituation() {
-    return {.mode = MatchSeats::current().gameMode,
-            .playType = MatchSeats::current().getPlayType(),
-            .isOnline = MatchSeats::isOnlineGame,
+    return {.mode = MatchKind::current().gameMode,
+            .playType = MatchKind::current().getPlayType(),
+            .isOnline = MatchKind::isOnlineGame,
             .followsTutorial = ScreenHandOver::current().isFtueCompleted,
-            .isFriendGame = MatchSeats::isOnlineGame && MatchSeats::current().isPlayWithFriendMode &&
+            .isFriendGame = MatchKind::isOnlineGame && MatchKind::current().isPlayWithFriendMode &&
                             CarromAI::peersShareVersion && CarromAI::peersShareVersion(),
             .arena = CarromAI::onlineArena ? CarromAI::onlineArena() : 0};
 }
@@ -35,7 +36,7 @@ bool isHighlighted(PieceColor color, bool ofOpponent) {
     const bool isOwn = color == MatchSeats::current().getMyUserInfo()->targetPieceId;
     if (ofOpponent)
         return !isQueen && !isOwn;
-    if (MatchSeats::current().getPlayType() == PlayType::CHALLANGES_TYPE)
+    if (MatchKind::current().getPlayType() == PlayType::CHALLANGES_TYPE)
         return isQueen && CustomPhysicsManager::inst->getPucksCount() <= piecesLeftForQueenHighlight;
     return !isQueen && isOwn;
 }
@@ -60,13 +61,13 @@ void CarromAI::incrRanomizeRotation() {
 }
 
 void CarromAI::onStart() {
-    if (MatchSeats::current().gameMode == MatchMode::MODE_EVENT_CHALLANGES) {
+    if (MatchKind::current().gameMode == MatchMode::MODE_EVENT_CHALLANGES) {
         if (layOutEventChallenge)
             layOutEventChallenge();
         return;
     }
     layOutPieces();
-    const PlayType type = MatchSeats::current().getPlayType();
+    const PlayType type = MatchKind::current().getPlayType();
     if (type == PlayType::FREESTYLE_TYPE || type == PlayType::CHALLANGES_TYPE)
         convertFreeStyle();
 }

@@ -5,7 +5,7 @@
 #include "game/ai/search/shot_search.h"
 #include "game/ai/shot_errors.h"
 #include "game/core/match_choices.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_status.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/striker.h"
@@ -46,7 +46,7 @@ std::optional<AIShotResult> CarromAI::chooseShot(const BoardView& board, PieceCo
     const ShotSearch search(board, currentBaseline(), estimates, striker->get<Striker>()->getMaxPower(),
                             platform::random());
     return choice.choose(search, color,
-                         {MatchSeats::current().getPlayType(), CustomPhysicsManager::isCircularBoard(), botLevel});
+                         {MatchKind::current().getPlayType(), CustomPhysicsManager::isCircularBoard(), botLevel});
 }
 
 std::optional<AIShotResult> CarromAI::completeAI(PieceColor targetPieceId) {

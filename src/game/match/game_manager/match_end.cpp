@@ -4,6 +4,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/debug.h"
 #include "game/core/event_constants.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/events/event_handler.h"
 #include "game/events/events_ui.h"
@@ -27,7 +28,7 @@ namespace game {
 namespace {
 
 void writeResultToRoom() {
-    const bool won = MatchSeats::didYouWonTheGame;
+    const bool won = MatchKind::didYouWonTheGame;
     RoomActors::updateGameWinLostOnServer(won ? match::ownSeat() : MatchSeats::current().getAnyOpponenet());
 }
 
@@ -120,7 +121,7 @@ void GameManager::endPlay(bool won) {
     }
     InGameMessageHandler::insatnce->disableMsg();
 
-    MatchSeats::didYouWonTheGame = won;
+    MatchKind::didYouWonTheGame = won;
     writeResultToRoom();
     isWinLoseOccured = true;
 

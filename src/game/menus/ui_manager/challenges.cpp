@@ -1,6 +1,7 @@
 #include "game/menus/ui_manager.h"
 
 #include "game/core/event_constants.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/event_handler.h"
@@ -31,7 +32,7 @@ void UIManager::SelectChallenge(int challengeNo) {
 }
 
 void UIManager::Button_Challenge_Play() {
-    MatchSeats::current().setPlayType(PlayType::CHALLANGES_TYPE);
+    MatchKind::current().setPlayType(PlayType::CHALLANGES_TYPE);
     MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_AI);
     loadOfflineMatch();
 }

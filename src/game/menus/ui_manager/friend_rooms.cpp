@@ -6,7 +6,7 @@
 #include "engine/ui/toggle.h"
 #include "game/core/friend_invitation.h"
 #include "game/core/match_choices.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/match/match_stakes.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
@@ -77,7 +77,7 @@ void UIManager::Button_PlaySameDevice() {
     audio().Play_ButtonClick();
     goTo(GameState::modeselectionPanel, overFriendsScreen);
     setSameDevice(true);
-    MatchSeats::current().isPlayWithFriendMode = selectedGameMode == GameMode::playWithFriends;
+    MatchKind::current().isPlayWithFriendMode = selectedGameMode == GameMode::playWithFriends;
     AssignModeSelectionVariable();
 }
 

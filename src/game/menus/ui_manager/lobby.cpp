@@ -4,6 +4,7 @@
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/core/arenas.h"
 #include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/events/event_handler.h"
 #include "game/match/match_stakes.h"
@@ -26,7 +27,7 @@ constexpr const char* lobbyBoardHintSeen = "xmas_board_lobby";
 
 bool isLobbyBoardHintDue() {
     return preferences().getInt("XMAS_BOARD") == 1 && !preferences().hasKey(lobbyBoardHintSeen) &&
-           MatchSeats::useLobbyBoard && SeasonHandler::IsSeasonEnable;
+           MatchKind::useLobbyBoard && SeasonHandler::IsSeasonEnable;
 }
 
 void forgetLastOnlineMatch() {
@@ -59,7 +60,7 @@ void UIManager::AssignValueOfLobbySelectionPanel() {
 
 void UIManager::ToggleUseLobbyBoardPanel() {
     audio().Play_CheckBox();
-    storeNumber(menu_keys::useLobbyBoard, MatchSeats::useLobbyBoard ? 0 : 1);
+    storeNumber(menu_keys::useLobbyBoard, MatchKind::useLobbyBoard ? 0 : 1);
     storeNumber(lobbyBoardHintSeen, 1);
     LobbyData::instance->updateUseLobbyBoard();
     takeDown(ftueObject.at(FTUE_LOBBY_BOARD));

@@ -7,6 +7,7 @@
 #include "game/core/event_constants.h"
 #include "game/core/friend_invitation.h"
 #include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/items/item_choices.h"
 #include "game/items/slider_manager.h"
@@ -48,7 +49,7 @@ MatchMode UIManager::getGameModeVar() const {
 
 void UIManager::setSameDevice(bool sameDevice) {
     isSameDevice = sameDevice;
-    MatchSeats::isSameDevice = sameDevice;
+    MatchKind::isSameDevice = sameDevice;
 }
 
 /// If the backend wants a newer version, it asks the player to update and answers false.
@@ -149,7 +150,7 @@ void UIManager::openVenueChoice() {
 
 void UIManager::adoptPlayType() const {
     if (game >= int(PlayType::POOL_TYPE) && game <= int(PlayType::FREESTYLE_TYPE))
-        MatchSeats::playTypeChanged = PlayType(game);
+        MatchKind::playTypeChanged = PlayType(game);
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/core/friend_invitation.h"
 #include "game/core/loading_manager.h"
 #include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/preference_keys.h"
 #include "game/core/screen_hand_over.h"
@@ -192,7 +193,7 @@ void UIManager::startItemHelp() {
 }
 
 void UIManager::returnFromChallenge() {
-    if (MatchSeats::current().getPlayType() != PlayType::CHALLANGES_TYPE)
+    if (MatchKind::current().getPlayType() != PlayType::CHALLANGES_TYPE)
         return;
     if (std::exchange(ScreenHandOver::current().isChallengeNextLevel, false) ||
         std::exchange(ScreenHandOver::current().isChallengeHomeClick, false)) {
@@ -263,16 +264,15 @@ void UIManager::DirectMoveOnBackKey() {
         setEventMode(true);
         return;
     }
-    const MatchMode mode = MatchSeats::current().gameMode;
+    const MatchMode mode = MatchKind::current().gameMode;
     gamePlayerMode = mode == MatchMode::FOUR_PLAYER_WITH_AI || mode == MatchMode::FOUR_PLAYER_WITH_ONLINE ? 1 : 0;
     if (isAgainstComputer(mode))
         selectedGameMode = GameMode::playWithComputer;
     else if (isOnSameDevice(mode))
         selectedGameMode = GameMode::playWithFriends;
     else if (mode == MatchMode::TWO_PLAYER_WITH_ONLINE || mode == MatchMode::FOUR_PLAYER_WITH_ONLINE)
-        selectedGameMode =
-            MatchSeats::current().isPlayWithFriendMode ? GameMode::playWithFriends : GameMode::playOnline;
-    game = int(MatchSeats::current().getPlayType());
+        selectedGameMode = MatchKind::current().isPlayWithFriendMode ? GameMode::playWithFriends : GameMode::playOnline;
+    game = int(MatchKind::current().getPlayType());
 
     if (selectedGameMode == GameMode::playWithFriends)
         Button_PlayWithFriend();

@@ -1,6 +1,7 @@
 // What bots say.
 #include "game/online/bots_helper.h"
 
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/match/chat/recieved_messege.h"
@@ -85,7 +86,7 @@ void BotsHelper::sendChatMessageIfOpponentsPieceIsPot() {
 }
 
 void BotsHelper::sendChatMessageIfOpponentsLastPiceIsRemaining() {
-    if (!isItBotsGame() || !isOnlineOneOnOne(MatchSeats::current().gameMode) || seatOnTurn().isBotNew)
+    if (!isItBotsGame() || !isOnlineOneOnOne(MatchKind::current().gameMode) || seatOnTurn().isBotNew)
         return;
     const PieceColor target = seatOnTurn().targetPieceId;
     if (target != PieceColor::BOTH_PIECE_ID && piecesOnBoard(target) == 1)

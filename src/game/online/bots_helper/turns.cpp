@@ -1,6 +1,7 @@
 // Who plays a bot's turn, how quickly and how well.
 #include "game/online/bots_helper.h"
 
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/rematch.h"
@@ -37,7 +38,7 @@ bool BotsHelper::isBotPresent() {
 }
 
 bool BotsHelper::isItBotsGame() {
-    return isBotPresent() && isOnline(MatchSeats::current().gameMode);
+    return isBotPresent() && isOnline(MatchKind::current().gameMode);
 }
 
 int BotsHelper::getTotalRealUsersCount() {
@@ -71,7 +72,7 @@ bool BotsHelper::amITakingBotsTurn() {
 void BotsHelper::resetTurnSpecifcData(int seat) {
     if (!isItBotsGame())
         return;
-    if (MatchSeats::current().gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER)
+    if (MatchKind::current().gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER)
         aiDifficuilityLevel = hardest;
     else
         aiDifficuilityLevel = isBotFTUEOver() ? storedDifficulty() : easiest;

@@ -1,6 +1,7 @@
 // The time that an absent opponent has, and the snapshot that brings a device back into step.
 #include "game/online/multiplyer_handling.h"
 
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/peer_record.h"
@@ -41,7 +42,7 @@ std::vector<std::uint8_t> MultiplyerHandling::serilize() {
         notices.enableBottomTextMsg("");
     MatchSeats::current().getOppoenetUserInfo()->setConnected(true);
     return ReconnectSnapshot{.matchDecided = match.isWinLoseOccured,
-                             .writerWon = MatchSeats::didYouWonTheGame,
+                             .writerWon = MatchKind::didYouWonTheGame,
                              .writerConnected = isConnected(MatchSeats::current().userId),
                              .matchState = static_cast<int>(match.state),
                              .strikerPosition = turn.strikerObject ? turn.getStrikerPosition() : Vec3(0),

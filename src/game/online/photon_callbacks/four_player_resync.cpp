@@ -2,6 +2,7 @@
 #include "game/online/photon_callbacks.h"
 
 #include "game/ai/carrom_ai.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/match_board.h"
@@ -69,7 +70,7 @@ void markAsker(const StateReplyPayload& reply) {
 
 bool isUserWonTheGame(int seat) {
     const bool isOwnTeam = seat == MatchSeats::current().userId || seat == MatchSeats::current().getMyParterId();
-    return isOwnTeam == MatchSeats::didYouWonTheGame;
+    return isOwnTeam == MatchKind::didYouWonTheGame;
 }
 
 SyncType chooseAnswer(int askersSeat, int askersCounter, bool askerIsReady) {

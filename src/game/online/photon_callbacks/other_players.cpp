@@ -1,6 +1,7 @@
 // Another player leaves the room or comes back.
 #include "game/online/photon_callbacks.h"
 
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/match_notices.h"
@@ -59,7 +60,7 @@ void PhotonCallbacks::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
     }
 
     // A friend room must be gone before its creator can open the same code again.
-    if (match.isWinLoseOccured && MatchSeats::current().isPlayWithFriendMode && !rematch.isRematchStarting)
+    if (match.isWinLoseOccured && MatchKind::current().isPlayWithFriendMode && !rematch.isRematchStarting)
         rooms().leaveRoom();
 }
 

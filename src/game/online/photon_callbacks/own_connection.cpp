@@ -2,6 +2,7 @@
 #include "game/online/photon_callbacks.h"
 
 #include "game/core/audio_manager.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/server_settings.h"
@@ -53,7 +54,7 @@ bool isOwnTurn() {
 } // namespace
 
 void PhotonCallbacks::OnApplicationPause(bool paused) {
-    if (isPermissionAsking || !MatchSeats::isOnlineGame)
+    if (isPermissionAsking || !MatchKind::isOnlineGame)
         return;
     MatchStatus& match = *MatchStatus::instance;
     MatchRematch& rematch = *MatchRematch::instance;

@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/localisation/string_constants.h"
@@ -57,7 +58,7 @@ void PhotonCallbacks::describe(Fields& fields) {
 void PhotonCallbacks::onCreate() {
     instance = this;
     popups = this;
-    if (!MatchSeats::isOnlineGame)
+    if (!MatchKind::isOnlineGame)
         return;
     platform::rooms().setQueuePaused(true);
 
@@ -89,7 +90,7 @@ void PhotonCallbacks::onStart() {
 }
 
 bool PhotonCallbacks::isPauseGameIfUserGone() {
-    if (!MatchSeats::isOnlineGame || !MatchStatus::instance)
+    if (!MatchKind::isOnlineGame || !MatchStatus::instance)
         return false;
     const MatchStatus& match = *MatchStatus::instance;
     if (match.canUseNewMultiplayerSystem())

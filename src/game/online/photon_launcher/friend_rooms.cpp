@@ -3,6 +3,7 @@
 
 #include "game/core/audio_manager.h"
 #include "game/core/friend_invitation.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/navigation.h"
@@ -61,7 +62,7 @@ Task PhotonLauncher::JoinButtonPlayWithFriendsImpl(std::string code) {
     gameModeNew = room->mode;
     gameType = room->type;
     MatchSeats::current().setGameMode(gameModeNew);
-    MatchSeats::playTypeChanged = gameType;
+    MatchKind::playTypeChanged = gameType;
     maxPlayersNew = seatsOf(gameModeNew);
     rooms().joinRoom(code);
     if (gameModeNew == MatchMode::FOUR_PLAYER_WITH_ONLINE)

@@ -9,6 +9,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
 #include "game/core/friend_invitation.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/match_choice.h"
@@ -242,16 +243,16 @@ void PhotonLauncher::chargeEntry() {
     checkForEventTicketReduction();
     MatchMakingDataAssign& screen = *MatchMakingDataAssign::instance;
     moneyDeducted = isOnlineOneOnOne(gameModeNew) ? screen.Assign2x2OpponentData() : screen.Assign4x4OpponentData();
-    MatchSeats::playTypeChanged = gameType;
+    MatchKind::playTypeChanged = gameType;
     MatchSeats::current().setGameMode(gameModeNew);
 }
 
 void PhotonLauncher::enterMatch() {
     moneyDeducted = 0;
-    MatchSeats::current().isPlayWithFriendMode = isPlayingWithFriends();
+    MatchKind::current().isPlayWithFriendMode = isPlayingWithFriends();
     MatchSeats::current().resetRematchTurnCounter();
     if (isPlayingWithFriends() && MenuMatchChoice::instance->isJoinRoom)
-        MatchSeats::playTypeChanged = gameType = getCreatorsGameType();
+        MatchKind::playTypeChanged = gameType = getCreatorsGameType();
 
     CheckAndReduceTrophies();
     AudioManager::_obj->Stop_AllMusic();

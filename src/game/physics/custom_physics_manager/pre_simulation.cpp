@@ -2,6 +2,7 @@
 #include "game/physics/custom_physics_manager.h"
 
 #include "game/core/audio_manager.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/physics/custom_rigidbody.h"
@@ -76,7 +77,7 @@ Ref<CustomRigidbody> CustomPhysicsManager::checkWinLoseOccured() {
 
 Ref<CustomRigidbody> CustomPhysicsManager::decidingPiece(std::span<const Disc> copies) const {
     const Falls falls = countFalls(copies);
-    const bool showsCover = falls.coverQueen && MatchSeats::current().gameMode != MatchMode::MODE_EVENT_ROTATING_BOARD;
+    const bool showsCover = falls.coverQueen && MatchKind::current().gameMode != MatchMode::MODE_EVENT_ROTATING_BOARD;
     if (falls.striker || falls.pieces != 1 || !(falls.decideMatch || showsCover))
         return nullptr;
 

@@ -3,7 +3,8 @@
 
 #include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
+#include "game/core/users_info.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
 #include "game/physics/pocket.h"
@@ -70,7 +71,7 @@ void CustomPhysicsManager::pauseSounds(bool stopSounds) {
 }
 
 void CustomPhysicsManager::resumeSounds() {
-    if (MatchSeats::isOnlineGame)
+    if (MatchKind::isOnlineGame)
         return;
     for (const Ref<CustomRigidbody>& body : allBodies)
         body->resumeSound();

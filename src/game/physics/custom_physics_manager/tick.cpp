@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/physics/chalk_projection.h"
@@ -40,13 +41,13 @@ void CustomPhysicsManager::onCreate() {
 
 void CustomPhysicsManager::resetSnapingMode() {
     const bool easy = MatchChoices::current().getDifficultyMode() == Difficulty::EAZY_DIFFICULTY_MODE ||
-                      MatchSeats::current().gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD ||
-                      MatchSeats::current().gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER;
+                      MatchKind::current().gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD ||
+                      MatchKind::current().gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER;
     pocketSnappingMode = easy ? CaptureMode::SNNAPING_MODE_EAZY : CaptureMode::SNNAPING_MODE_DIFFCUIT;
 }
 
 bool CustomPhysicsManager::isCircularBoard() {
-    const MatchMode mode = MatchSeats::current().gameMode;
+    const MatchMode mode = MatchKind::current().gameMode;
     return mode == MatchMode::MODE_EVENT_CHALLANGES || mode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER ||
            mode == MatchMode::MODE_EVENT_MINI_GAME;
 }
@@ -70,7 +71,7 @@ const BoardModel& CustomPhysicsManager::board() {
 MotionRules CustomPhysicsManager::motionRules() const {
     return {.deltaTime = CustomRigidbody::deltaTime,
             .gravity = lengthOf(gravity),
-            .rounded = MatchSeats::isOnlineGame,
+            .rounded = MatchKind::isOnlineGame,
             .letsCapturedSink = ShotCamera::instance->hasEffectStarted};
 }
 
@@ -86,7 +87,7 @@ bool CustomPhysicsManager::isHeld() const {
     const MatchStatus& match = *MatchStatus::instance;
     if (pauseUntilDeserialize)
         return true;
-    if (!MatchSeats::isOnlineGame)
+    if (!MatchKind::isOnlineGame)
         return match.isGamePaused();
     return !match.canUseNewMultiplayerSystem() && (match.isDisconnected || !match.isOpponentConnected);
 }
@@ -138,7 +139,7 @@ void CustomPhysicsManager::replayStep() {
 /// with the same board nonetheless.
 void CustomPhysicsManager::foreseeRestingPlaces() {
     restingDiscs.clear();
-    if (!MatchSeats::isOnlineGame || !ShotCamera::instance->hasEffectStarted)
+    if (!MatchKind::isOnlineGame || !ShotCamera::instance->hasEffectStarted)
         return;
     for (const Disc* disc : discs)
         restingDiscs.push_back(*disc);

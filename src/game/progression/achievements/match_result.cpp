@@ -1,4 +1,4 @@
-#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 #include "game/items/item_choices.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
@@ -13,7 +13,7 @@ namespace {
 /// Only online matches against people who are neither friends nor bots count.
 bool isCountedMatch() {
     const MatchMode mode = PhotonLauncher::gameModeNew;
-    return MatchSeats::isOnlineGame && GlobalInfo::inst && !MatchSeats::current().isPlayWithFriendMode &&
+    return MatchKind::isOnlineGame && GlobalInfo::inst && !MatchKind::current().isPlayWithFriendMode &&
            !BotsHelper::isItBotsGame() &&
            (mode == MatchMode::TWO_PLAYER_WITH_ONLINE || mode == MatchMode::FOUR_PLAYER_WITH_ONLINE);
 }
@@ -35,7 +35,7 @@ void DataHandler::reSetCurrentSelection() {
 void DataHandler::SetAchivementAtResult(bool isWinner) {
     TaskDesigner* tasks = TaskDesigner::Instance.get();
     // The turn that ended the match had no hand-over to count it.
-    if (tasks && MatchSeats::isOnlineGame)
+    if (tasks && MatchKind::isOnlineGame)
         tasks->countLastTurn();
     if (isCountedMatch())
         countMatch(isWinner);
