@@ -7,10 +7,9 @@
 #include "game/core/reward_pictures.h"
 #include "game/core/save_load.h"
 #include "game/core/stored_choice.h"
-#include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
+#include "game/items/won_skins.h"
 #include "game/physics/piece_id_generator.h"
-#include "game/progression/season_handler.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -44,7 +43,7 @@ bool isPuck(int id) {
 
 bool isBoard(int id) {
     if (id >= firstSeasonBoardId)
-        return hasIndex(SeasonHandler::instance->boardSkinList, id - firstSeasonBoardId);
+        return hasIndex(seasonBoards(), id - firstSeasonBoardId);
     return hasIndex(StrikerStoreData::instance->boards, id);
 }
 
@@ -174,7 +173,7 @@ int ItemChoices::getSelectedBoard() const {
 int ItemChoices::getBoardIdForChallenge() {
     constexpr int boardLeftOutOfChallenges = 2;
     const auto& boards = StrikerStoreData::instance->boards;
-    int board = ChallengesHandler::boardUnlockedCounter;
+    int board = challengeBoardUnlocked ? challengeBoardUnlocked() : 0;
     if (!hasIndex(boards, board))
         board = platform::random().range(0, static_cast<int>(boards.size()));
     return board == boardLeftOutOfChallenges ? 0 : board;

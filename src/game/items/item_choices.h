@@ -44,6 +44,8 @@ public:
     /// False when the arena dictates the board.
     bool canHandleOneTimeBoard() const;
     static int getBoardIdForChallenge();
+    /// The board that the challenges unlocked last; the events register it.
+    static inline int (*challengeBoardUnlocked)() = nullptr;
 
     // --- Look-ups. An id outside the catalogue gives the first item; an unknown name gives none. ---
 
