@@ -12,9 +12,9 @@
 #include "game/match/match_set_up.h"
 #include "game/match/match_stakes.h"
 #include "game/match/online_room.h"
+#include "game/match/social_links.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
-#include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
 
@@ -79,7 +79,7 @@ void payStakes(const Stakes& played, bool won) {
     }
     if (isFriendRoom()) {
         constexpr int fee = MatchStakes::playwithFriendEntryFee;
-        SocialNetworkHandler::Instance->addScoreInfo(GameManager::getOpponentUserID(), won ? fee : -fee);
+        SocialLinks::addFriendScore(GameManager::getOpponentUserID(), won ? fee : -fee);
     }
 }
 

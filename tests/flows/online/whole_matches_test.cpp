@@ -2,8 +2,11 @@
 
 #include "game/core/friend_invitation.h"
 #include "game/core/match_kind.h"
+#include "game/match/match_stakes.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
+#include "game/social/custom_prefs.h"
+#include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
 #include "services/realtime/faulty_link.h"
 
@@ -121,6 +124,12 @@ TEST_F(WholeMatches, FreshInstallsMeetInAFriendRoom) {
         }
         playTwice(device);
         EXPECT_EQ(MatchKind::playTypeChanged, PlayType::FREESTYLE_TYPE);
+        const std::vector<ScoreInfo> scores =
+            SocialNetworkHandler::getFriendsScoreList(CustomPrefs::FINAL_FIRENDS_SCORE_LIST);
+        ASSERT_EQ(scores.size(), 1u) << "both matches count against the one friend";
+        EXPECT_EQ(scores[0].myWonMatches + scores[0].myLostMatches, 2);
+        EXPECT_EQ(scores[0].winAmount,
+                  (scores[0].myWonMatches - scores[0].myLostMatches) * MatchStakes::playwithFriendEntryFee);
     });
     expectSound(reports, 2, {.fee = 50, .prize = 100});
 }

@@ -6,6 +6,7 @@
 #include "game/core/match_choices.h"
 #include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
+#include "game/core/screen_hand_over.h"
 #include "game/events/event_handler.h"
 #include "game/match/match_stakes.h"
 #include "game/menus/lobby_data.h"
@@ -150,6 +151,35 @@ void UIManager::bringBackLobbyScreen() {
         break;
     case GameMode::challenges: break;
     }
+}
+
+/// The back key on the screens that set up a match: each goes back the way that led to it.
+void UIManager::backFromMatchSetUp() {
+    using enum GameState;
+    if (currentState == lobbySelectionPanel) {
+        Button_PlayOnline();
+        if (currentState == lobbySelectionPanel) // An outdated version is refused there, and must still get out.
+            goTo(mainMenuPanel);
+        PhotonLauncher::instance->DisconnectPhotonNew();
+        return;
+    }
+    if (currentState == JoinRoomPlayWithFriend) {
+        if (isUp(widgets->joinRoomcancelPanel))
+            Button_JoinRoom_Cancel();
+        else
+            returnToFriends();
+        return;
+    }
+    if (currentState == modeselectionPanel) {
+        setSameDevice(false);
+        if (selectedGameMode == GameMode::playWithFriends) {
+            goTo(playWithFriendsPanel);
+            return;
+        }
+    }
+    goTo(mainMenuPanel);
+    if (std::exchange(ScreenHandOver::current().tryToOpenDailyRewards, false))
+        SecondTimeRewardShow();
 }
 
 } // namespace game

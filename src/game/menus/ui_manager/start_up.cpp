@@ -22,7 +22,6 @@
 #include "game/progression/league_data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/enums_and_variables.h"
-#include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -285,7 +284,7 @@ void UIManager::openGamePlayThroughPush() {
     MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
     PhotonLauncher::setGameModePhoton(MatchMode::TWO_PLAYER_WITH_ONLINE);
     MatchChoices::current().setVsMode(0);
-    SocialManager::open_MatchMakingPanel = true;
+    isPushedSearch = true;
     game = int(FriendInvitation::MY_GameType);
     takeDown(widgets->SeasonPanel);
 
