@@ -61,6 +61,7 @@ void ChallengesHandler::onCreate() {
         return;
     }
     instance = this;
+    levels = this;
     node().keepAcrossScenes();
 }
 

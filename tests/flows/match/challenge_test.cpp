@@ -134,7 +134,7 @@ TEST_F(Challenge, AHandCarriesOneMorePieceIntoItsPocket) {
     layPowerUpInTheCorner();
     ASSERT_TRUE(powerUps.powers.front()->get<HandPower>());
     potAPiece();
-    ASSERT_TRUE(waitUntil([] { return !HandPower::isStartedEffect && app::canShoot(); }, 10));
+    ASSERT_TRUE(waitUntil([] { return !ChallengePowerUps::isHandCarrying && app::canShoot(); }, 10));
     EXPECT_EQ(match().scoreChallanges->text(), "2/6");
 }
 

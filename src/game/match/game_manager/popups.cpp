@@ -2,9 +2,9 @@
 #include "game/ads_analytics/reports.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_constants.h"
-#include "game/events/events_ui.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
+#include "game/match/event_board.h"
 #include "game/match/ftue_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
@@ -49,7 +49,7 @@ void GameManager::goToHome() {
     hushForPopup();
     isGamePause = true;
     if (EventConstants::IS_EVENT_MODE_ON) {
-        EventsUIManager::Instance->OpenPauseView();
+        EventBoard::board->openPauseView();
         return;
     }
     StringConstants::setString(match::isChallenge() ? offlineQuitText : quitMessageText,
@@ -65,7 +65,7 @@ void GameManager::Button_KeepPlaying() {
     quitPopUpPanel->setActive(false);
     match::setActive(offlineQuitMenu, false);
     if (EventConstants::IS_EVENT_MODE_ON)
-        EventsUIManager::Instance->OpenPauseView();
+        EventBoard::board->openPauseView();
 }
 
 void GameManager::Button_LeaveMatch() {
@@ -97,7 +97,7 @@ void GameManager::Button_LeaveMatch() {
 void GameManager::Button_ConnectAfterComfirm() {
     hushForPopup();
     if (EventConstants::IS_EVENT_MODE_ON) {
-        EventsUIManager::Instance->OpenPauseView();
+        EventBoard::board->openPauseView();
     } else if (!match::isChallenge()) {
         isDisconnectPopup = true;
         quitPopUpPanel_UserComfirm->setActive(true);
