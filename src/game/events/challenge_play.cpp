@@ -57,7 +57,7 @@ ChallengeOutcome ChallengesHandler::keepResult(int index, ChallengePlay play) {
         if (level.isTimed())
             level.hasEearnedChest = true;
         outcome.stars = play.stars;
-        outcome.crown = play.longestRun >= play.targetPieces && outcome.stars == ChallengeData::maxStars;
+        outcome.crown = play.lastRun >= play.targetPieces && outcome.stars == ChallengeData::maxStars;
         if (outcome.crown && !level.hasTakenCrown) {
             goal.addEventScore(1, EVENT_TYPE::TYPE_CROWN);
             level.hasTakenCrown = true;

@@ -19,8 +19,8 @@ struct ChallengeTerms {
 /// How a challenge level was played to its end.
 struct ChallengePlay {
     bool won = false;
-    int stars = 0;      ///< counts only for a win
-    int longestRun = 0; ///< pieces pocketed in one unbroken run of strikes
+    int stars = 0;   ///< counts only for a win
+    int lastRun = 0; ///< pieces pocketed since the last strike that missed
     int targetPieces = 0;
 };
 

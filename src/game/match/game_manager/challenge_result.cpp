@@ -42,7 +42,7 @@ std::string xpLine(int xp) {
 ChallengeOutcome GameManager::keepChallengeResult(bool isChallengeComplete) {
     const ChallengePlay play{.won = isChallengeComplete,
                              .stars = isChallengeComplete ? rules::starsFor(getActualStarPercentage()) : 0,
-                             .longestRun = ComboCount,
+                             .lastRun = ComboCount,
                              .targetPieces = maxTargetPieces};
     return ChallengeLevels::levels->keepResult(GlobalInfo::inst->currentChallangeIndex, play);
 }
