@@ -38,7 +38,6 @@ class PieceIdGenerator;
 class Striker;
 struct ChallengeOutcome;
 struct Disc;
-struct GetFriendProfile;
 struct Sender;
 namespace rules {
 struct ShotVerdict;
@@ -662,8 +661,8 @@ private:
     void onClickAddFriend();
     void onClickYesOnAddFriend();
     Task getPlayerProfile(int accountId);
-    void OnProfileRecieved(const GetFriendProfile* foundProfile);
-    void onRquestSent(int outcome);
+    void OnProfileRecieved(std::optional<int> userId);
+    void onRquestSent(bool sent);
     Task openVersionErrorMsg();
     void BragClicked(bool fromLevelUp);
     void Button_De_activeFacebookMsgPopup();
