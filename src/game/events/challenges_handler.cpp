@@ -68,6 +68,7 @@ void ChallengesHandler::onCreate() {
         return;
     }
     instance = this;
+    levels = this;
     node().keepAcrossScenes();
 }
 

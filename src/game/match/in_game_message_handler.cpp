@@ -5,9 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/audio_manager.h"
-#include "game/events/event_manager.h"
 #include "game/items/item_choices.h"
 #include "game/localisation/string_constants.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/room_popups.h"
@@ -113,8 +113,8 @@ const MessageInfo& InGameMessageHandler::layout(Panel panel) const {
 
 void InGameMessageHandler::fill(const MessageInfo& info, int puckSet, const std::string& message) {
     if (match::isEventChallenge()) {
-        info.potSpieceImage->picture = EventManager::instance->eventChallangeSpecialSprite;
-        info.doNotTakePuckImage->picture = EventManager::instance->eventChallangeDoNotTakeSprite;
+        info.potSpieceImage->picture = EventBoard::board->eventChallangeSpecialSprite;
+        info.doNotTakePuckImage->picture = EventBoard::board->eventChallangeDoNotTakeSprite;
         return;
     }
     if (puckSet != noPuck) {

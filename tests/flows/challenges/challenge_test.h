@@ -40,7 +40,7 @@ protected:
         const int turn = match().onlyTurnSyncCounter;
         app::shoot(*this, {.power = 0.1f});
         EXPECT_TRUE(waitUntil([&] { return match().onlyTurnSyncCounter > turn || match().isWinLoseOccured; }))
-            << "DEBUG hand=" << HandPower::isStartedEffect << " state=" << static_cast<int>(match().state)
+            << "DEBUG hand=" << ChallengePowerUps::isHandCarrying << " state=" << static_cast<int>(match().state)
             << " pieces=" << match().piecesStillNeeded() << " strikes=" << match().currentStrike
             << " powers=" << ChallengesHeartHandController::instance->powers.size();
     }

@@ -10,10 +10,9 @@
 #include "game/core/match_seats.h"
 #include "game/core/screen_hand_over.h"
 #include "game/core/util.h"
-#include "game/events/challenges_handler.h"
-#include "game/events/match/level_piece.h"
 #include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
+#include "game/match/challenge_levels.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
@@ -28,10 +27,10 @@ namespace game {
 
 void GameManager::setUpChallenge() {
     const int index = ChallengeShot::current().currentChallangeIndex;
-    const ChallengeData& level = ChallengesHandler::instance->challengeDatas.at(index);
-    currentStrike = originalStrikes = level.totalStrikes;
-    targetPieces = maxTargetPieces = level.totalPicesToTake;
-    maxChallengesTime = static_cast<float>(level.timer);
+    const ChallengeTerms level = ChallengeLevels::levels->terms(index);
+    currentStrike = originalStrikes = level.strikes;
+    targetPieces = maxTargetPieces = level.pieces;
+    maxChallengesTime = static_cast<float>(level.seconds);
     maxComboCount = std::numeric_limits<int>::min();
 
     Node& layout = *levelsParent->find(std::to_string(index));
@@ -52,8 +51,8 @@ void GameManager::setUpChallenge() {
 void GameManager::showCountedPieces(const Node& layout) {
     for (const Ref<Node>& icon : challengePieceIcons)
         icon->setActive(false);
-    for (const Ref<LevelPiece>& marker : layout.getAllInChildren<LevelPiece>())
-        if (const auto colour = static_cast<std::size_t>(marker->color); colour < challengePieceIcons.size())
+    for (const PieceColor laidOut : ChallengeLevels::levels->laidOutColours(layout))
+        if (const auto colour = static_cast<std::size_t>(laidOut); colour < challengePieceIcons.size())
             challengePieceIcons[colour]->setActive(true);
 }
 

@@ -6,8 +6,7 @@
 #include "game/core/event_constants.h"
 #include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
-#include "game/events/event_handler.h"
-#include "game/events/events_ui.h"
+#include "game/match/event_board.h"
 #include "game/match/ftue_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/in_game_message_handler.h"
@@ -30,19 +29,6 @@ namespace {
 void writeResultToRoom() {
     const bool won = MatchKind::didYouWonTheGame;
     RoomActors::updateGameWinLostOnServer(won ? match::ownSeat() : MatchSeats::current().getAnyOpponenet());
-}
-
-void settleEvent(bool won) {
-    EventHandler& events = *EventHandler::Instance;
-    if (match::mode() == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER) {
-        EventsUIManager::Instance->handleOnMultiplayerWin(won);
-        // A winner gets the ticket back, unless the entry was paid in gems.
-        if (won && !std::exchange(events.IsGemsReducing, false))
-            events.addTicketToEvent();
-    } else if (won) {
-        events.addTicketToEvent();
-        EventsUIManager::Instance->openEventCompleteView(true);
-    }
 }
 
 void congratulateLearner() {
@@ -126,7 +112,7 @@ void GameManager::endPlay(bool won) {
     isWinLoseOccured = true;
 
     if (EventConstants::IS_EVENT_MODE_ON)
-        settleEvent(won);
+        EventBoard::board->matchEnded(won);
     MatchSeats::current().maskingSortingOrder = MatchSeats::firstMaskingSortingOrder;
     botsHelper1->gameOver(won);
 }

@@ -3,10 +3,10 @@
 #include "game/core/audio_manager.h"
 #include "game/core/event_constants.h"
 #include "game/core/screen_hand_over.h"
-#include "game/events/events_ui.h"
 #include "game/items/item_choices.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
+#include "game/match/event_board.h"
 #include "game/match/ftue_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
@@ -52,7 +52,7 @@ void GameManager::goToHome() {
     hushForPopup();
     isGamePause = true;
     if (EventConstants::IS_EVENT_MODE_ON) {
-        EventsUIManager::Instance->OpenPauseView();
+        EventBoard::board->openPauseView();
         return;
     }
     StringConstants::setString(match::isChallenge() ? offlineQuitText : quitMessageText,
@@ -68,7 +68,7 @@ void GameManager::Button_KeepPlaying() {
     quitPopUpPanel->setActive(false);
     match::setActive(offlineQuitMenu, false);
     if (EventConstants::IS_EVENT_MODE_ON)
-        EventsUIManager::Instance->OpenPauseView();
+        EventBoard::board->openPauseView();
 }
 
 void GameManager::Button_LeaveMatch() {
@@ -99,7 +99,7 @@ void GameManager::Button_LeaveMatch() {
 void GameManager::Button_ConnectAfterComfirm() {
     hushForPopup();
     if (EventConstants::IS_EVENT_MODE_ON) {
-        EventsUIManager::Instance->OpenPauseView();
+        EventBoard::board->openPauseView();
     } else if (!match::isChallenge()) {
         isDisconnectPopup = true;
         quitPopUpPanel_UserComfirm->setActive(true);

@@ -8,10 +8,9 @@
 #include "game/core/match_seats.h"
 #include "game/core/save_load.h"
 #include "game/core/server_settings.h"
-#include "game/events/challenge_event_handler.h"
-#include "game/events/event_manager.h"
-#include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/items/aim_booster_state.h"
+#include "game/match/challenge_levels.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
@@ -67,11 +66,11 @@ void GameManager::onStart() {
     useNewMultiplayerSystem = OnlineRoom::speaksNewerLayer();
     Debug::Log("useNewMultiplayerSystem :{}", useNewMultiplayerSystem);
 
-    HandPower::isStartedEffect = false;
+    ChallengePowerUps::isHandCarrying = false;
     AimBoosterState::AIM_BOOSTER_DIAMOD = ServerSettings::Deafult_Booster;
     countEasyMatch();
-    if (ChallengeEventHandler::instance)
-        ChallengeEventHandler::instance->resetValueToAdd();
+    if (ChallengeLevels::levels)
+        ChallengeLevels::levels->matchStarted();
     match::reportStart();
     CustomPhysicsManager::inst->turnSimulationData.reset();
 
@@ -108,8 +107,8 @@ void GameManager::setUpHud() {
     match::setActive(hudChallanges, match::isChallenge());
     match::setActive(ftueParentObject, match::isTutorial());
     showMatchButtons(!match::isTutorial()); // its only way out is to skip it
-    match::setActive(EventManager::instance->hudEventChallanges, match::isEventChallenge());
-    match::setActive(EventManager::instance->hudRoatatingBoard, match::isRotatingBoard());
+    match::setActive(EventBoard::board->hudEventChallanges, match::isEventChallenge());
+    match::setActive(EventBoard::board->hudRoatatingBoard, match::isRotatingBoard());
     if (scoresTeams)
         setUpScores();
 }

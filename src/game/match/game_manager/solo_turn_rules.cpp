@@ -1,8 +1,7 @@
 #include "engine/ui/label.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
-#include "game/events/challenge_event_handler.h"
-#include "game/events/match/challenges_heart_hand_controller.h"
+#include "game/match/challenge_levels.h"
 #include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
@@ -36,7 +35,7 @@ void GameManager::applyChallengeTurnRules() {
     if (lastFall == pieceFell) {
         if (ChallengeShot::ConsderIsGotiInPocketForChallenge)
             ComboCount += piecesPocketed;
-        ChallengeEventHandler::instance->addEventScore(piecesPocketed, EVENT_TYPE::TYPE_PIECES);
+        ChallengeLevels::levels->piecesPocketed(piecesPocketed);
     }
     maxComboCount = std::max(maxComboCount, ComboCount);
     if (lastFall != pieceFell) {
@@ -78,9 +77,9 @@ void GameManager::planChallengePowerUps() {
     const auto bestShot = striker ? carromAI->completeAI(shooterColor()) : std::nullopt;
     if (!bestShot)
         return;
-    ChallengesHeartHandController& powerUps = *ChallengesHeartHandController::instance;
+    ChallengePowerUps& powerUps = *ChallengePowerUps::powerUps;
     powerUps.calculateCurrentPower(ComboCount, bestShot->pocketPosition, bestShot->isRandomShot);
-    if (powerUps.powers.empty() && ComboCount > 1)
+    if (!powerUps.hasPowerOnBoard() && ComboCount > 1)
         AudioManager::_obj->Combo();
     posiotnFound = bestShot->pocketPosition;
 }
