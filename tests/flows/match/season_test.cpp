@@ -2,6 +2,7 @@
 
 #include "engine/world/sprite.h"
 #include "game/core/event_constants.h"
+#include "game/items/item_choices.h"
 #include "game/items/item_records.h"
 #include "game/progression/season_handler.h"
 #include "platform/preferences.h"
@@ -46,7 +47,7 @@ TEST_F(SeasonInMatch, ASeasonBoardDressesTheTable) {
     launchToMenu();
     SeasonHandler::instance->boardSkinList = {{.id = firstSeasonBoardId, .boardTexture = "boards/01"},
                                               {.id = firstSeasonBoardId + 1, .boardTexture = "boards/02"}};
-    GlobalInfo::inst->setSelectedBoards(firstSeasonBoardId + 1);
+    ItemChoices::current().setSelectedBoards(firstSeasonBoardId + 1);
     start(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE);
     EXPECT_EQ(match().boardMaterial->picture, engine::Picture("boards/02"));
 }
