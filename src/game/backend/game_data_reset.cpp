@@ -1,5 +1,7 @@
 // What a device keeps of its own season when its player adopts another profile: nothing. The season's progress, skins,
 // frame, picture, board and perks were won on this device by the profile that it gave up.
+#include "game/backend/game_data_reset.h"
+
 #include "game/backend/http_request.h"
 #include "game/backend/replies/restore.h"
 #include "game/core/global_info.h"
@@ -7,15 +9,24 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/server_settings.h"
-#include "game/items/boards_manager.h"
-#include "game/items/puck_manager.h"
-#include "game/items/striker_manager.h"
-#include "game/items/striker_store_data.h"
 #include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 
+#include <array>
+#include <vector>
+
 namespace game {
 namespace {
+
+std::vector<void (*)()>& resetsIn(ResetStep step) {
+    static std::array<std::vector<void (*)()>, 2> resets;
+    return resets.at(std::size_t(step));
+}
+
+void run(ResetStep step) {
+    for (void (*reset)() : resetsIn(step))
+        reset();
+}
 
 platform::Preferences& prefs() {
     return platform::preferences();
@@ -29,14 +40,6 @@ void forgetSeasonProgress() {
             prefs().deleteKey(key);
     if (MenuSeasonPanels::instance && MenuSeasonPanels::instance->seasonAsPopup)
         MenuSeasonPanels::instance->handleSeasonAsPopup(false);
-}
-
-void takeOffSkins() {
-    StrikerStoreData& store = *StrikerStoreData::instance;
-    for (Pucks& puck : store.pucks)
-        puck.puckSkinValue = noSkin;
-    for (Strikers& striker : store.strikers)
-        striker.strikerSkinValue = noSkin;
 }
 
 void leaveSeasonBoard() {
@@ -62,10 +65,7 @@ void endSeasonPerks() {
 }
 
 void redraw() {
-    for (ItemStore* tab : std::initializer_list<ItemStore*>{StrikerManager::instance.get(), PuckManager::instance.get(),
-                                                            BoardsManager::instance.get()})
-        if (tab)
-            tab->AssignData(false);
+    run(ResetStep::redraw);
     if (PlayerProfileManager::instance) {
         PlayerProfileManager::instance->SetPlayerFrameImage();
         PlayerProfileManager::instance->SetPlayerImage();
@@ -74,9 +74,13 @@ void redraw() {
 
 } // namespace
 
+void resetInStep(ResetStep step, void (*reset)()) {
+    resetsIn(step).push_back(reset);
+}
+
 void HttpRequest::resetGameData() {
     forgetSeasonProgress();
-    takeOffSkins();
+    run(ResetStep::wornLooks);
     dropWonLooks();
     leaveSeasonBoard();
     endSeasonPerks();
