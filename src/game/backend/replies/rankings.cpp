@@ -5,8 +5,6 @@
 #include "game/backend/replies/reading.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
-#include "game/events/event_handler.h"
-#include "game/events/event_screens.h"
 #include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/leagues/league_ladder.h"
@@ -14,6 +12,10 @@
 #include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace game {
 
@@ -23,8 +25,17 @@ using enum HTTP_STATE;
 
 namespace {
 
+std::map<HTTP_STATE, void (*)(FetchFault)>& rankingScreens() {
+    static std::map<HTTP_STATE, void (*)(FetchFault)> screens;
+    return screens;
+}
+
+std::vector<bool (*)()>& popupsOverLeaguePosition() {
+    static std::vector<bool (*)()> popups;
+    return popups;
+}
+
 enum LeaderboardTab { TodayTab, LeagueTab, WorldTab };
-constexpr int eventWorldTab = 1;
 constexpr int firstLeague = 1;
 /// Lets the position popup drop its old rows first.
 constexpr float refillDelaySeconds = 0.2f;
@@ -128,7 +139,7 @@ void showLeaguePosition() {
     if (MenuSeasonPanels::instance->NewPositionAsPopup && NewPositionHandler::instance) {
         NewPositionHandler::instance->ClearData();
         HttpRequestHandler::Instance()->callAfter(refillDelaySeconds, CallNewpositionData);
-    } else if (!EventHandler::Instance->IsAnyEventPopupOpen()) {
+    } else if (std::ranges::none_of(popupsOverLeaguePosition(), [](bool (*anyIsUp)()) { return anyIsUp(); })) {
         MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(true);
     }
 }
@@ -182,6 +193,8 @@ void onLeagueTable(HTTP_STATE operation, const Json& reply) {
 }
 
 void refreshRankingScreen(HTTP_STATE operation, FetchFault fault) {
+    if (const auto screen = rankingScreens().find(operation); screen != rankingScreens().end())
+        return screen->second(fault);
     const bool error = fault != FetchFault::none;
     switch (operation) {
     case UPDATE_WORLD_LEADERBOARD: return refreshTab(WorldTab, fault);
@@ -192,12 +205,16 @@ void refreshRankingScreen(HTTP_STATE operation, FetchFault fault) {
         if (NewPositionInGameHandler::instance)
             NewPositionInGameHandler::instance->AssignData(error);
         return;
-    case UPDATE_EVENT_WORLD_LEADERBOARD:
-        if (UIEventLeaderboardPopup::Instance)
-            UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(eventWorldTab, error);
-        return;
     default: return;
     }
+}
+
+void showRankingIn(HTTP_STATE operation, void (*refresh)(FetchFault fault)) {
+    rankingScreens().insert_or_assign(operation, refresh);
+}
+
+void showNoLeaguePositionOver(bool (*anyIsUp)()) {
+    popupsOverLeaguePosition().push_back(anyIsUp);
 }
 
 } // namespace game

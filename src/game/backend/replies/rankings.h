@@ -19,4 +19,12 @@ void onLeagueTable(HTTP_STATE operation, const platform::Json& reply);
 /// Tells the screen that waits for this operation, if there is one and it is open.
 void refreshRankingScreen(HTTP_STATE operation, FetchFault fault = FetchFault::none);
 
+/// Registers the screen of a subsystem above the backend that shows the rows of `operation`'s reply, or that it has
+/// none: `refresh` is told of each reply, and does nothing while the screen is not open. Once, before the first scene
+/// loads.
+void showRankingIn(HTTP_STATE operation, void (*refresh)(FetchFault fault));
+/// Registers popups of a subsystem above the backend over which a league's new position is not shown: `anyIsUp` tells
+/// whether one of them is up. Once, before the first scene loads.
+void showNoLeaguePositionOver(bool (*anyIsUp)());
+
 } // namespace game

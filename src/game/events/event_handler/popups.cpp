@@ -1,3 +1,4 @@
+#include "game/backend/replies/rankings.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/event_panels.h"
 #include "game/core/menu_facets/navigation.h"
@@ -14,6 +15,12 @@ namespace game {
 using namespace menu_access;
 
 namespace {
+
+/// A league's new position does not pop up over the events' popups.
+[[maybe_unused]] const bool holdsTheLeaguePosition = [] {
+    showNoLeaguePositionOver([] { return EventHandler::Instance->IsAnyEventPopupOpen(); });
+    return true;
+}();
 
 constexpr float popupSeconds = 0.2f;
 constexpr int ticketOfferFromLevel = 3;
