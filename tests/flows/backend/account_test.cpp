@@ -284,6 +284,22 @@ TEST_F(Account, NoAsksAgainWhenTheFoundProfileCannotBeDeleted) {
     EXPECT_EQ(GlobalInfo::foundUserId, -1);
 }
 
+TEST_F(Account, AFoundProfileThatIsRefusedIsDeletedByTheLoginThatFoundIt) {
+    startRegistered();
+    const Json ahead = Json::object({{"g_id", "g-2"}, {"masterXpLevel", 3}, {"masterXp", 0}, {"coins", 0}});
+    const int other =
+        askBackend(WELCOME_API, {{"userId", -1}, {"data", ahead}})["Data"]["Profile"]["Data"]["userId"].asInt();
+    PlayerProfileManager::instance->loginType = "Google";
+    PlayerProfileManager::instance->playerGoogle_Id = "g-2";
+    perform(UPDATE_PROFILE_GOOGLE_ID);
+    waitForControl("KeepThisProfile");
+    tap("KeepThisProfile");
+    drainQueue();
+    // The Google id then passes to the device's own profile, which a Facebook chain would not give it.
+    EXPECT_FALSE(serverProfile(other).exists());
+    EXPECT_EQ(serverProfile(userId())["g_id"], "g-2");
+}
+
 TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
     startRegistered();
     StrikerStoreData& store = *StrikerStoreData::instance;

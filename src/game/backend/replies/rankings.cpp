@@ -9,7 +9,6 @@
 #include "game/progression/league_data_handler.h"
 #include "game/progression/leagues/league_ladder.h"
 #include "game/progression/leagues/new_position_handler.h"
-#include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
 
@@ -33,6 +32,13 @@ std::map<HTTP_STATE, void (*)(FetchFault)>& rankingScreens() {
 std::vector<bool (*)()>& popupsOverLeaguePosition() {
     static std::vector<bool (*)()> popups;
     return popups;
+}
+
+using FriendTest = bool (*)(int userId);
+
+FriendTest& friendship() {
+    static FriendTest isFriend = nullptr;
+    return isFriend;
 }
 
 enum LeaderboardTab { TodayTab, LeagueTab, WorldTab };
@@ -96,9 +102,7 @@ LeaderBoardEntry leagueEntryOf(const Json& entry) {
 
 /// The player's friends among the rows, and the player, in the order of their ranks on the whole board.
 std::vector<EventLeaderBoardPlayerData> friendsAmong(const std::vector<EventLeaderBoardPlayerData>& rows) {
-    const auto isFriend = [](int userId) {
-        return SocialNetworkHandler::Instance && hasUser(SocialNetworkHandler::Instance->challengableFrList, userId);
-    };
+    const auto isFriend = [](int userId) { return friendship() && friendship()(userId); };
     std::vector<EventLeaderBoardPlayerData> found;
     std::ranges::copy_if(rows, std::back_inserter(found),
                          [&](const EventLeaderBoardPlayerData& row) { return row.isMine || isFriend(row.userId); });
@@ -215,6 +219,10 @@ void showRankingIn(HTTP_STATE operation, void (*refresh)(FetchFault fault)) {
 
 void showNoLeaguePositionOver(bool (*anyIsUp)()) {
     popupsOverLeaguePosition().push_back(anyIsUp);
+}
+
+void findFriendsBy(bool (*isFriend)(int userId)) {
+    friendship() = isFriend;
 }
 
 } // namespace game

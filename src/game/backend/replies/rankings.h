@@ -26,5 +26,8 @@ void showRankingIn(HTTP_STATE operation, void (*refresh)(FetchFault fault));
 /// Registers popups of a subsystem above the backend over which a league's new position is not shown: `anyIsUp` tells
 /// whether one of them is up. Once, before the first scene loads.
 void showNoLeaguePositionOver(bool (*anyIsUp)());
+/// Registers who the player's friends are, for the friends' tab of an event's board: none until then. Once, before the
+/// first scene loads.
+void findFriendsBy(bool (*isFriend)(int userId));
 
 } // namespace game

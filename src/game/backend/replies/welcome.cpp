@@ -16,8 +16,9 @@
 #include "game/core/save_load.h"
 #include "game/core/timer_helper.h"
 #include "game/progression/reward_manager.h"
-#include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
+
+#include <vector>
 
 namespace game {
 
@@ -28,6 +29,11 @@ namespace {
 constexpr int codeUnknownProfile = 209;
 /// Only a player who was ranked this high is told that he has been overtaken.
 constexpr int lowestWatchedRank = 10;
+
+std::vector<void (*)(const Json& data)>& readers() {
+    static std::vector<void (*)(const Json& data)> registered;
+    return registered;
+}
 
 void takeRewardFlags(const Json& profile) {
     if (!profile.has("InviteRewardGiven"))
@@ -61,7 +67,8 @@ bool openSession(const Json& reply, const Json& profile, const Json& config) {
     const bool offerDailyReward = onProfileWelcomed(profile);
     startAdsAndAnalytics(config);
     TimerHelper::timeReceivedSuccess(reply["time"].asLong());
-    SocialNetworkHandler::Instance->loadAPIDataInit(reply["Data"]);
+    for (const auto reader : readers())
+        reader(reply["Data"]);
     return offerDailyReward;
 }
 
@@ -87,6 +94,10 @@ bool wasOvertakenInLeague(const Json& closing) {
 }
 
 } // namespace
+
+void readWelcome(void (*reader)(const Json& data)) {
+    readers().push_back(reader);
+}
 
 void onWelcome(const Json& reply) {
     const Json& account = reply["Data"]["Profile"];

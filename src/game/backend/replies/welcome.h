@@ -9,4 +9,8 @@ namespace game {
 
 void onWelcome(const platform::Json& reply);
 
+/// Registers a reader of a welcome reply's "Data" for a subsystem above the backend, once, before the first scene
+/// loads. They read once the session is open, in the order in which they registered.
+void readWelcome(void (*reader)(const platform::Json& data));
+
 } // namespace game

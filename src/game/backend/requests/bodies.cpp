@@ -7,6 +7,11 @@
 #include "game/core/player_profile_manager.h"
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
+
+#include <map>
+#include <stdexcept>
+
 namespace game {
 
 using platform::Json;
@@ -15,6 +20,11 @@ using Key = CavantorConstants;
 namespace {
 
 constexpr int lastPublicAvatar = 14;
+
+std::map<HTTP_STATE, Json (*)()>& writers() {
+    static std::map<HTTP_STATE, Json (*)()> registered;
+    return registered;
+}
 
 Json accountBody(int userId) {
     return bodyWith(
@@ -27,6 +37,17 @@ Json textCheckBody() {
 }
 
 } // namespace
+
+void writeBody(HTTP_STATE operation, Json (*write)()) {
+    writers().insert_or_assign(operation, write);
+}
+
+Json registeredBody(HTTP_STATE operation) {
+    const auto found = writers().find(operation);
+    if (found == writers().end())
+        throw std::logic_error(fmt::format("No subsystem writes the body of operation {}", int(operation)));
+    return found->second();
+}
 
 Json requestBody(HTTP_STATE operation, const Json& objectToAdd, PendingScores& pendingScores) {
     using enum HTTP_STATE;
