@@ -4,12 +4,9 @@
 
 #include "game/backend/http_request.h"
 #include "game/backend/replies/restore.h"
-#include "game/core/global_info.h"
-#include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/server_settings.h"
-#include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 
 #include <array>
@@ -19,7 +16,7 @@ namespace game {
 namespace {
 
 std::vector<void (*)()>& resetsIn(ResetStep step) {
-    static std::array<std::vector<void (*)()>, 2> resets;
+    static std::array<std::vector<void (*)()>, 5> resets;
     return resets.at(std::size_t(step));
 }
 
@@ -30,24 +27,6 @@ void run(ResetStep step) {
 
 platform::Preferences& prefs() {
     return platform::preferences();
-}
-
-void forgetSeasonProgress() {
-    SaveLoad::savedGames.setSeasonRewardPoint(0);
-    SaveLoad::savedGames.setSeasonCurrentStage(0);
-    for (const char* key : {SeasonHandler::storageKey, "panel_scroll"})
-        if (prefs().hasKey(key))
-            prefs().deleteKey(key);
-    if (MenuSeasonPanels::instance && MenuSeasonPanels::instance->seasonAsPopup)
-        MenuSeasonPanels::instance->handleSeasonAsPopup(false);
-}
-
-void leaveSeasonBoard() {
-    GlobalInfo& info = *GlobalInfo::inst;
-    if (info.selectedBoards() < SeasonHandler::firstSeasonBoard)
-        return;
-    info.setSelectedBoards(0);
-    SaveLoad::savedGames.setSelectedBoard(0);
 }
 
 void endSeasonPerks() {
@@ -79,12 +58,13 @@ void resetInStep(ResetStep step, void (*reset)()) {
 }
 
 void HttpRequest::resetGameData() {
-    forgetSeasonProgress();
+    run(ResetStep::seasonProgress);
     run(ResetStep::wornLooks);
     dropWonLooks();
-    leaveSeasonBoard();
+    run(ResetStep::seasonBoard);
     endSeasonPerks();
     redraw();
+    run(ResetStep::seasonData);
 }
 
 } // namespace game

@@ -6,10 +6,16 @@ namespace game {
 
 /// The steps of the reset that the subsystems above the backend take part in, in the order in which they run.
 enum class ResetStep {
-    /// Once the season's progress is forgotten: what the player wears that a season or an event gave.
+    /// First: the season's progress.
+    seasonProgress,
+    /// What the player wears that a season or an event gave.
     wornLooks,
-    /// Once the season's board and perks are gone: the screens that show them, before the player's own picture.
+    /// Once the won frame and picture are gone: the season's board, if the player chose one.
+    seasonBoard,
+    /// Once the season's perks are gone: the screens that show what was taken, before the player's own picture.
     redraw,
+    /// Last: the season's own state.
+    seasonData,
 };
 
 /// Registers what a subsystem above the backend does in `step` of the reset, once, before the first scene loads.

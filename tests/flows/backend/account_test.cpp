@@ -309,6 +309,7 @@ TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
     SaveLoad::savedGames.setIsRemoveAdsSeason(true);
     ServerSettings::lobbyVideoRewards = 2 * ServerSettings::defaultVideoRewardsValue;
     platform::preferences().setInt("isExtraRewardCollected", 1);
+    platform::preferences().setInt("panel_scroll", 3);
 
     profileWithMySocialId(3, 0, 0);
     perform(UPDATE_PROFILE_FBID);
@@ -322,6 +323,7 @@ TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
     EXPECT_FALSE(SaveLoad::savedGames.isRemoveAdsSeason);
     EXPECT_EQ(ServerSettings::lobbyVideoRewards, ServerSettings::defaultVideoRewardsValue);
     EXPECT_EQ(platform::preferences().getInt("isExtraRewardCollected"), 0);
+    EXPECT_FALSE(platform::preferences().hasKey("panel_scroll")) << "the season screen starts at its top";
     EXPECT_FALSE(MenuProfilePanels::isProfileUpdate) << "once for each adoption";
 }
 

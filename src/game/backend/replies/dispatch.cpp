@@ -16,8 +16,6 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/timer_helper.h"
-#include "game/progression/league_data_handler.h"
-#include "game/progression/reward_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 
@@ -88,11 +86,6 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     case UPDATE_TODAY_LEADERBOARD_BACKGROUND:
     case UPDATE_COUNTRY_LEADERBOARD_BACKGROUND:
     case UPDATE_EVENT_WORLD_LEADERBOARD: return onLeaderboard(operation, reply);
-    case UPDATE_LEAGUE: return onLeagueUpdated(reply);
-    case GET_LEAGUE_LEADERBOARD:
-    case GET_LEAGUE_LEADERBOARD_FOR_LB:
-    case GET_LEAGUE_LEADERBOARD_FOR_INGAME: return onLeagueTable(operation, reply);
-    case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(true);
 
     case CONSUME_APP_INVITE_GIFTS:
         return PlayerProfileManager::consumeGifts(objectToAdd[Key::ATTRIBUTE_giftAutoIds], static_cast<int>(operation));
@@ -111,11 +104,10 @@ void onErrorReply(HTTP_STATE operation, const Json& reply) {
     if (const auto refused = receiverStep(operation, &ReplyReceiver::refused))
         return refused();
     switch (operation) {
-    case WELCOME_API: RewardManager::getTime(); return endMenuLoading(true);
+    case WELCOME_API: offerDailyReward(); return endMenuLoading(true);
     case UPDATE_PROFILE_FBID: return onSocialIdRefused(facebookAccount, reply);
     case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdRefused(googleAccount, reply);
     case GET_TIME_COUNTRY: return TimerHelper::timeReceivedFailed();
-    case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(false);
     default: return refreshRankingScreen(operation, FetchFault::refused);
     }
 }
@@ -144,11 +136,9 @@ void onTransportFailure(HTTP_STATE operation) {
     if (operation == WELCOME_API) {
         // The game is playable without a network, so this shows no error.
         endMenuLoading(false);
-        RewardManager::getTime();
+        offerDailyReward();
     } else if (isAboutFoundProfile(operation)) {
         onFoundProfileRefused();
-    } else if (operation == UPDATE_PROFILE_LEAGUEDATA) {
-        LeagueDataHandler::instance->onSettlementAnswered(false);
     } else if (const auto unreachable = receiverStep(operation, &ReplyReceiver::unreachable)) {
         unreachable();
     } else {

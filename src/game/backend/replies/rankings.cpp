@@ -1,15 +1,9 @@
 #include "game/backend/replies/rankings.h"
 
 #include "game/backend/cavantor_constants.h"
-#include "game/backend/http_request_handler.h"
+#include "game/backend/http_request.h"
 #include "game/backend/replies/reading.h"
-#include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
-#include "game/progression/leaderboard/leader_board_data_manager.h"
-#include "game/progression/league_data_handler.h"
-#include "game/progression/leagues/league_ladder.h"
-#include "game/progression/leagues/new_position_handler.h"
-#include "platform/preferences.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -29,22 +23,12 @@ std::map<HTTP_STATE, void (*)(FetchFault)>& rankingScreens() {
     return screens;
 }
 
-std::vector<bool (*)()>& popupsOverLeaguePosition() {
-    static std::vector<bool (*)()> popups;
-    return popups;
-}
-
 using FriendTest = bool (*)(int userId);
 
 FriendTest& friendship() {
     static FriendTest isFriend = nullptr;
     return isFriend;
 }
-
-enum LeaderboardTab { TodayTab, LeagueTab, WorldTab };
-constexpr int firstLeague = 1;
-/// Lets the position popup drop its old rows first.
-constexpr float refillDelaySeconds = 0.2f;
 
 /// A name that another player chose, shown by his id when nothing visible is left of it.
 std::string peerNameOf(const Json& entry, std::string_view nameKey, std::string_view idKey) {
@@ -91,15 +75,6 @@ void fillRows(std::vector<Row>& rows, const Json& reply) {
         rows.push_back(Row{rowOf(reply["mine"])});
 }
 
-LeaderBoardEntry leagueEntryOf(const Json& entry) {
-    return {.Name = platform::visibleName(readText(entry, Key::LEAGE_NAME)),
-            .avatarId = readInt(entry, "avatarId"),
-            .Coins = readLong(entry, Key::LEAGE_COINS),
-            .imgUrl = entry[Key::LEAGE_IMAGEURL].asString(),
-            .XP = readInt(entry, Key::LEAGE_XP),
-            .Rank = readInt(entry, "Rank")};
-}
-
 /// The player's friends among the rows, and the player, in the order of their ranks on the whole board.
 std::vector<EventLeaderBoardPlayerData> friendsAmong(const std::vector<EventLeaderBoardPlayerData>& rows) {
     const auto isFriend = [](int userId) { return friendship() && friendship()(userId); };
@@ -108,49 +83,6 @@ std::vector<EventLeaderBoardPlayerData> friendsAmong(const std::vector<EventLead
                          [&](const EventLeaderBoardPlayerData& row) { return row.isMine || isFriend(row.userId); });
     std::ranges::stable_sort(found, {}, &EventLeaderBoardPlayerData::rank);
     return found;
-}
-
-LeagueLeaderboardData leagueOf(const Json& reply) {
-    LeagueLeaderboardData league{.MyRank = readInt(reply, "MyRank"),
-                                 .NewLeagueIndex = std::max(readInt(reply, "NewLeagueIndex"), firstLeague),
-                                 .EnrolledInNewLeague = readFlag(reply, "EnrolledInNewLeague"),
-                                 .UserPromoted = readFlag(reply, "UserPromoted"),
-                                 .MaxUsersAllowed = readInt(reply, "MaxUsersAllowed"),
-                                 .promotionZone = reply["promotionZone"].asInts(),
-                                 .LeagueResult = reply["LeagueResult"].asString(),
-                                 .LeagueEndTime = readLong(reply, "LeagueEndTime"),
-                                 .CurrentTime = readLong(reply, "CurrentTime")};
-    for (const Json& entry : reply["Leaderboard"].items())
-        league.leaderBoardEntries.push_back(leagueEntryOf(entry));
-    if (league.LeagueResult == Key::leagueResultAvailable) {
-        league.LeagueRank = readInt(reply, "LeagueRank");
-        league.LeagueMaxUsers = readInt(reply, "LeagueMaxUsers");
-        league.OldLeagueIndex = std::max(readInt(reply, "OldLeagueIndex"), firstLeague);
-    }
-    return league;
-}
-
-void CallNewpositionData() {
-    if (NewPositionHandler::instance)
-        NewPositionHandler::instance->AssignData();
-    if (AllLeagueDataHandler::instance)
-        AllLeagueDataHandler::instance->AssignData();
-}
-
-void showLeaguePosition() {
-    if (!MenuSeasonPanels::instance)
-        return;
-    if (MenuSeasonPanels::instance->NewPositionAsPopup && NewPositionHandler::instance) {
-        NewPositionHandler::instance->ClearData();
-        HttpRequestHandler::Instance()->callAfter(refillDelaySeconds, CallNewpositionData);
-    } else if (std::ranges::none_of(popupsOverLeaguePosition(), [](bool (*anyIsUp)()) { return anyIsUp(); })) {
-        MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(true);
-    }
-}
-
-void refreshTab(LeaderboardTab tab, FetchFault fault) {
-    if (LeaderBoardDataManager::instance)
-        LeaderBoardDataManager::instance->ActiveLeaderBoard(tab, fault);
 }
 
 } // namespace
@@ -171,54 +103,13 @@ void onLeaderboard(HTTP_STATE operation, const Json& reply) {
     refreshRankingScreen(operation);
 }
 
-void onLeagueUpdated(const Json& reply) {
-    const bool enrolled = readFlag(reply, "EnrolledInNewLeague");
-    const bool promoted = readFlag(reply, "UserPromoted");
-    LeagueDataHandler::instance->isCanICallGetLeagueLeaderboard = enrolled || promoted;
-
-    platform::Preferences& preferences = platform::preferences();
-    if (enrolled)
-        preferences.setInt(Key::leagueLastRankKey, readInt(reply, "MaxUsersAllowed"));
-    else if (const int rank = readInt(reply, "MyRank"); rank > preferences.getInt(Key::leagueLastRankKey))
-        preferences.setInt(Key::leagueLastRankKey, rank);
-}
-
-void onLeagueTable(HTTP_STATE operation, const Json& reply) {
-    const LeagueLeaderboardData& league = LeagueDataHandler::instance->leagueLeaderboardData.emplace(leagueOf(reply));
-    LeagueDataHandler::instance->onLeagueRecord();
-    if (league.EnrolledInNewLeague)
-        platform::preferences().setInt(Key::leagueLastRankKey, league.MaxUsersAllowed);
-
-    const auto& screen = LeaderBoardDataManager::instance;
-    if (operation == GET_LEAGUE_LEADERBOARD)
-        showLeaguePosition();
-    else if (operation == GET_LEAGUE_LEADERBOARD_FOR_INGAME || (screen && screen->currentTabSelected == LeagueTab))
-        refreshRankingScreen(operation);
-}
-
 void refreshRankingScreen(HTTP_STATE operation, FetchFault fault) {
     if (const auto screen = rankingScreens().find(operation); screen != rankingScreens().end())
-        return screen->second(fault);
-    const bool error = fault != FetchFault::none;
-    switch (operation) {
-    case UPDATE_WORLD_LEADERBOARD: return refreshTab(WorldTab, fault);
-    case UPDATE_TODAY_LEADERBOARD: return refreshTab(TodayTab, fault);
-    case UPDATE_COUNTRY_LEADERBOARD:
-    case GET_LEAGUE_LEADERBOARD_FOR_LB: return refreshTab(LeagueTab, fault);
-    case GET_LEAGUE_LEADERBOARD_FOR_INGAME:
-        if (NewPositionInGameHandler::instance)
-            NewPositionInGameHandler::instance->AssignData(error);
-        return;
-    default: return;
-    }
+        screen->second(fault);
 }
 
 void showRankingIn(HTTP_STATE operation, void (*refresh)(FetchFault fault)) {
     rankingScreens().insert_or_assign(operation, refresh);
-}
-
-void showNoLeaguePositionOver(bool (*anyIsUp)()) {
-    popupsOverLeaguePosition().push_back(anyIsUp);
 }
 
 void findFriendsBy(bool (*isFriend)(int userId)) {

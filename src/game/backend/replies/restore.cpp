@@ -15,7 +15,6 @@
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
 #include "game/core/util.h"
-#include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -109,8 +108,6 @@ bool restoreDocument(const char* key, const std::string& zipped) {
 void finishAdoption() {
     GlobalInfo::inst->setSelectedBoards(0);
     HttpRequest::resetGameData();
-    SeasonHandler::instance->ResetSeasonData();
-    SeasonHandler::instance->ResetValuesasDefault();
     MenuProfilePanels::isProfileUpdate = false;
 }
 

@@ -15,7 +15,6 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/timer_helper.h"
-#include "game/progression/reward_manager.h"
 #include "platform/preferences.h"
 
 #include <vector>
@@ -33,6 +32,13 @@ constexpr int lowestWatchedRank = 10;
 std::vector<void (*)(const Json& data)>& readers() {
     static std::vector<void (*)(const Json& data)> registered;
     return registered;
+}
+
+using Offer = void (*)();
+
+Offer& dailyRewardOffer() {
+    static Offer offer = nullptr;
+    return offer;
 }
 
 void takeRewardFlags(const Json& profile) {
@@ -64,12 +70,12 @@ bool openSession(const Json& reply, const Json& profile, const Json& config) {
     takeRewardFlags(profile);
     HttpRequest::globalVersion = readStrictInt(reply, "GlobalVersion");
     applyWelcomeRules(config);
-    const bool offerDailyReward = onProfileWelcomed(profile);
+    const bool mayOfferDailyReward = onProfileWelcomed(profile);
     startAdsAndAnalytics(config);
     TimerHelper::timeReceivedSuccess(reply["time"].asLong());
     for (const auto reader : readers())
         reader(reply["Data"]);
-    return offerDailyReward;
+    return mayOfferDailyReward;
 }
 
 void showWhetherBlocked() {
@@ -106,7 +112,7 @@ void onWelcome(const Json& reply) {
     if (result == "Error" && account["Code"].asInt() == codeUnknownProfile)
         return onProfileUnknown();
 
-    bool offerDailyReward = result == resultOk && openSession(reply, account["Data"], config);
+    bool mayOfferDailyReward = result == resultOk && openSession(reply, account["Data"], config);
 
     followUp(HTTP_STATE::GET_TIME_COUNTRY);
     HttpRequest::handleAppInvite();
@@ -115,11 +121,20 @@ void onWelcome(const Json& reply) {
     CustomAnalytics::Instance()->InitZyndarAnalytics(config["enableAnalytics"].asBool());
     if (wasOvertakenInLeague(reply["Data"]["CloseLeageWelcomAPIHelper"])) {
         followUp(HTTP_STATE::GET_LEAGUE_LEADERBOARD);
-        offerDailyReward = false;
+        mayOfferDailyReward = false;
     }
     applyWelcomeOffers(config);
-    if (offerDailyReward)
-        RewardManager::getTime();
+    if (mayOfferDailyReward)
+        offerDailyReward();
+}
+
+void offerDailyRewardBy(void (*offer)()) {
+    dailyRewardOffer() = offer;
+}
+
+void offerDailyReward() {
+    if (dailyRewardOffer())
+        dailyRewardOffer()();
 }
 
 } // namespace game

@@ -21,9 +21,19 @@ namespace {
 
 constexpr int lastPublicAvatar = 14;
 
-std::map<HTTP_STATE, Json (*)()>& writers() {
-    static std::map<HTTP_STATE, Json (*)()> registered;
+/// Body writers by operation, or by part.
+template <class Name>
+std::map<Name, Json (*)()>& writers() {
+    static std::map<Name, Json (*)()> registered;
     return registered;
+}
+
+template <class Name>
+Json written(Name name, std::string_view what) {
+    const auto found = writers<Name>().find(name);
+    if (found == writers<Name>().end())
+        throw std::logic_error(fmt::format("No subsystem writes {} {}", what, int(name)));
+    return found->second();
 }
 
 Json accountBody(int userId) {
@@ -39,14 +49,19 @@ Json textCheckBody() {
 } // namespace
 
 void writeBody(HTTP_STATE operation, Json (*write)()) {
-    writers().insert_or_assign(operation, write);
+    writers<HTTP_STATE>().insert_or_assign(operation, write);
 }
 
 Json registeredBody(HTTP_STATE operation) {
-    const auto found = writers().find(operation);
-    if (found == writers().end())
-        throw std::logic_error(fmt::format("No subsystem writes the body of operation {}", int(operation)));
-    return found->second();
+    return written(operation, "the body of operation");
+}
+
+void writePart(BodyPart part, Json (*write)()) {
+    writers<BodyPart>().insert_or_assign(part, write);
+}
+
+Json bodyPart(BodyPart part) {
+    return written(part, "the body part");
 }
 
 Json requestBody(HTTP_STATE operation, const Json& objectToAdd, PendingScores& pendingScores) {

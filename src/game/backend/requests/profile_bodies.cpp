@@ -10,7 +10,6 @@
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
-#include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -197,7 +196,7 @@ Json profileBody(HTTP_STATE operation) {
     case UPDATE_SEASON_STATICSTICS:
         append(body, {{Key::ATTRIBUTE_SEASON_REWARDPOINTS, saved.seasonRewardPoint},
                       {Key::ATTRIBUTE_SEASON_STAGE, saved.seasonCurrentStage},
-                      {Key::ATTRIBUTE_CURRENT_SEASON_INDEX, SeasonHandler::currentSeasonIndex}});
+                      {Key::ATTRIBUTE_CURRENT_SEASON_INDEX, bodyPart(BodyPart::seasonIndex)}});
         break;
     default: break;
     }

@@ -1,10 +1,10 @@
-#include "game/backend/replies/rankings.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/event_panels.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/optional_objects.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
+#include "game/progression/leagues/league_position.h"
 
 #include "engine/animation/tween.h"
 
