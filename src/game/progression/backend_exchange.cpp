@@ -8,9 +8,9 @@
 #include "game/backend/replies/reading.h"
 #include "game/backend/replies/welcome.h"
 #include "game/backend/requests/bodies.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/core/save_load.h"
+#include "game/items/item_choices.h"
 #include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/leagues/league_ladder.h"
@@ -137,10 +137,9 @@ void forgetSeasonProgress() {
 }
 
 void leaveSeasonBoard() {
-    GlobalInfo& info = *GlobalInfo::inst;
-    if (info.selectedBoards() < SeasonHandler::firstSeasonBoard)
+    if (ItemChoices::current().selectedBoards() < SeasonHandler::firstSeasonBoard)
         return;
-    info.setSelectedBoards(0);
+    ItemChoices::current().setSelectedBoards(0);
     SaveLoad::savedGames.setSelectedBoard(0);
 }
 
