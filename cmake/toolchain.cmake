@@ -28,9 +28,10 @@ if(MOLD)
 endif()
 
 # A library is a thin archive, which names its objects rather than copying them in: an edited file rewrites a small index
-# and not the whole library.
+# and not the whole library. Both ars write the index as they go, so no ranlib follows.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Paths below the checkout are hashed relative to it, so that the cache serves checkouts in any folder, and a header is
 # served even when it is newer than the compilation that reads it, as in a fresh checkout. The cache reads the
