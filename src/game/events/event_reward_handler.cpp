@@ -17,6 +17,12 @@ namespace {
 constexpr int profileOffset = 100;
 constexpr int flyingIcons = 10;
 
+/// The items wear the skins of the running events.
+[[maybe_unused]] const bool itemsWearTheEvents = [] {
+    WonSkinSources::events = []() -> const WonSkins* { return EventRewardHandler::getInstance(); };
+    return true;
+}();
+
 /// The first step of that type and id, over every event or only the running ones.
 const EventRewardData* findStep(EventRewardType type, int id, bool runningOnly) {
     if (!EventHandler::Instance)

@@ -59,6 +59,15 @@ RewardState storedState(const Json& value, RewardState highest) {
     return true;
 }();
 
+/// The items wear the season's skins, and list its boards among theirs.
+[[maybe_unused]] const bool itemsWearTheSeason = [] {
+    WonSkinSources::season = []() -> const WonSkins* { return &*SeasonHandler::instance; };
+    WonSkinSources::seasonBoards = []() -> const std::vector<BoardSkin>* {
+        return &SeasonHandler::instance->boardSkinList;
+    };
+    return true;
+}();
+
 } // namespace
 
 SeasonHandler::SeasonHandler() {

@@ -66,4 +66,17 @@ public:
     virtual std::string getSeasonPuckName(int /*id*/) const { return "Marble"; }
 };
 
+/// Where the items find the skins won, for the looks of the items in use and the skin buttons. The season and the
+/// events keep theirs, and register them before the first scene loads; a source that none registered has won nothing.
+struct WonSkinSources {
+    static inline const WonSkins* (*season)() = nullptr;
+    static inline const WonSkins* (*events)() = nullptr;
+    /// The season's boards, which are items of their own: entry i is board 100 + i.
+    static inline const std::vector<BoardSkin>* (*seasonBoards)() = nullptr;
+};
+
+const WonSkins& seasonSkins();
+const WonSkins& eventSkins();
+const std::vector<BoardSkin>& seasonBoards();
+
 } // namespace game
