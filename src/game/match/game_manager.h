@@ -37,7 +37,6 @@ class CustomRigidbody;
 class PieceIdGenerator;
 class Striker;
 struct Disc;
-struct GetFriendProfile;
 struct Sender;
 namespace rules {
 struct ShotVerdict;
@@ -673,8 +672,8 @@ private:
     void onClickAddFriend();
     void onClickYesOnAddFriend();
     Task getPlayerProfile(int accountId);
-    void OnProfileRecieved(const GetFriendProfile* foundProfile);
-    void onRquestSent(int outcome);
+    void OnProfileRecieved(std::optional<int> userId);
+    void onRquestSent(bool sent);
     Task openVersionErrorMsg();
     void BragClicked(bool fromLevelUp);
     void Button_De_activeFacebookMsgPopup();

@@ -7,9 +7,9 @@
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
+#include "game/match/social_links.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
-#include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
 
@@ -74,7 +74,7 @@ void payStakes(const Stakes& played, bool won) {
     }
     if (isFriendRoom()) {
         constexpr int fee = GlobalInfo::playwithFriendEntryFee;
-        SocialNetworkHandler::Instance->addScoreInfo(GameManager::getOpponentUserID(), won ? fee : -fee);
+        SocialLinks::addFriendScore(GameManager::getOpponentUserID(), won ? fee : -fee);
     }
 }
 

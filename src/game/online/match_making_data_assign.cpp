@@ -10,7 +10,9 @@
 #include "game/core/event_constants.h"
 #include "game/core/global_info.h"
 #include "game/core/lookup.h"
+#include "game/core/menu_facets/back_key.h"
 #include "game/core/menu_facets/match_choice.h"
+#include "game/core/optional_objects.h"
 #include "game/core/player_profile_manager.h"
 #include "game/online/bots_helper.h"
 #include "game/online/match_making_seat.h"
@@ -18,9 +20,44 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace game {
 
 SCENE_COMPONENT(MatchMakingDataAssign);
+
+namespace {
+
+/// Only while the search shows its way back: to the lobby, or out of the room to the friends' screen, and from there
+/// to the social screen if a push message opened the match.
+bool backOutOfSearch() {
+    if (!MatchMakingDataAssign::instance || !isUp(MatchMakingDataAssign::instance->backButton))
+        return true;
+    AudioManager& audio = *AudioManager::_obj;
+    audio.Stop_SearchingPlayer();
+    audio.Play_ButtonClick();
+
+    MenuMatchChoice& menu = *MenuMatchChoice::instance;
+    const bool cameFromPush = std::exchange(menu.isPushedSearch, false);
+    if (!cameFromPush && menu.selectedGameMode != GameMode::playWithFriends) {
+        menu.bringBackLobbyScreen();
+        return true;
+    }
+    PhotonLauncher::instance->LeaveRoomNew();
+    PhotonLauncher::instance->DisconnectPhotonNew();
+    menu.isJoinRoom = false; // Left set, it would keep the next room from being created.
+    menu.Button_PlayWithFriend();
+    if (cameFromPush)
+        menu_back::leavePushedSearch();
+    return true;
+}
+
+[[maybe_unused]] const bool searchStepsBack = [] {
+    menu_back::stepBackFrom(GameState::matchMakingPanel, &backOutOfSearch);
+    return true;
+}();
+
+} // namespace
 
 void MatchMakingDataAssign::Layout::describe(Fields& fields) {
     SCENE_FIELDS(player, opponent1, playerBetValueText, opponentBetValueText, totalBetValueText);

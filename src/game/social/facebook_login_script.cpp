@@ -6,6 +6,7 @@
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
+#include "game/match/social_links.h"
 #include "game/social/social_picture.h"
 #include "platform/build_settings.h"
 #include "platform/facebook.h"
@@ -21,6 +22,13 @@ constexpr const char* readPermission = "gaming_profile";
 platform::Facebook* facebook() {
     return platform::facilityIfAny<platform::Facebook>();
 }
+
+/// The match shares a result through these.
+[[maybe_unused]] const bool matchSharesThroughFacebook = [] {
+    SocialLinks::isFacebookLogin = &FacebookLoginScript::IsFbLogin;
+    SocialLinks::brag = [](int level, bool won) { FacebookLoginScript::instance->brag(level, won); };
+    return true;
+}();
 
 void hideOverlay() {
     if (LoadingManager::instance)

@@ -6,6 +6,7 @@
 #include "game/core/global_info.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/social_panels.h"
+#include "game/core/menu_facets/start_up.h"
 #include "game/core/timer_helper.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
@@ -173,6 +174,23 @@ TEST_F(Push, ASearchForNobodySaysSoAndOpensNoProfile) {
     EXPECT_TRUE(waitUntil([&] { return shows("user not found"); }, 10));
     EXPECT_FALSE(canTap("AddFriend"));
     EXPECT_FALSE(EnumsAndVariables::IsProfileOpen);
+}
+
+TEST_F(Push, BackingOutOfTheSearchOfAnAcceptedChallengeLeadsToTheFriends) {
+    startRegistered();
+    app::enterMenu(*this);
+    ASSERT_TRUE(waitUntil([&] { return canTap("PlayFriends"); }, 5));
+    tap("PlayFriends");
+    ASSERT_TRUE(waitUntil([&] { return canTap("MyFriends"); }, 5));
+    tap("MyFriends");
+    wait(1);
+    ASSERT_TRUE(SocialManager::Instance);
+    MenuSocialPanels::instance->closeSocialScreen();
+    MenuStartUp::instance->openGamePlayThroughPush();
+    ASSERT_TRUE(waitUntil([&] { return canTap("Back"); }, 10)) << "the search shows its way back";
+    back();
+    EXPECT_TRUE(waitUntil([] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }, 5));
+    EXPECT_FALSE(MenuMatchChoice::instance->isJoinRoom);
 }
 
 /// An answer to a challenge that is not that far along: its play now challenges the sender again.

@@ -9,6 +9,7 @@
 #include "game/core/scene_names.h"
 #include "game/items/shop_data_manager.h"
 #include "game/menus/scroll_sanp.h"
+#include "game/online/vivox_voice_manager.h"
 #include "host/headless/headless_host.h"
 #include "platform/json.h"
 
@@ -180,6 +181,15 @@ TEST_F(Navigation, TheBackKeyAtHomeFirstClosesACountryListLeftOpenOverIt) {
     EXPECT_FALSE(shows("Select Country"));
     EXPECT_FALSE(canTap("Quit")) << "the quit question waits for the next press";
     EXPECT_EQ(screen(), mainMenuPanel);
+}
+
+TEST_F(Navigation, AnyBackPressInTheMenuEndsTheAgreementToTalkInTheNextMatch) {
+    launchAtHome();
+    tapThrough({"SettingsTab"});
+    VivoxVoiceManager::same_Match_Continue = true;
+    back();
+    EXPECT_EQ(screen(), mainMenuPanel);
+    EXPECT_FALSE(VivoxVoiceManager::same_Match_Continue);
 }
 
 TEST_F(Navigation, TheBackKeyClosesTheLadderOverTheNewPositionFirstThenThePosition) {

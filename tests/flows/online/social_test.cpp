@@ -357,5 +357,24 @@ TEST_F(Social, PlayNowOnAnAnswerWithoutAChallengeChallengesAgain) {
     });
 }
 
+/// In a match against the other player: asks him to be a friend through his card's profile.
+TEST_F(Social, TheOpponentIsAskedToBefriendFromTheMatch) {
+    Notes notes(folder());
+    run(2, [&](Device& device) {
+        const int other = exchangeIds(device, notes);
+        device.sitDown(2);
+        if (device.number == 0) {
+            device.tap("Portrait1");
+            device.tapSoon("AddFriend");
+            device.tapSoon("AddFriendYes");
+            device.expectSoon("the request sent", [&] { return SocialNetworkHandler::Instance->pushFrReqId == other; });
+            EXPECT_FALSE(device.canTap("AddFriend")) << "a request that went is not offered again";
+            device.back();
+        }
+        device.finishMatch();
+        EXPECT_EQ(device.canTap("AddFriendAfterMatch"), device.number == 1) << "nor on the result";
+    });
+}
+
 } // namespace
 } // namespace game

@@ -3,6 +3,8 @@
 #include "game/core/global_info.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
+#include "game/social/custom_prefs.h"
+#include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
 #include "services/realtime/faulty_link.h"
 
@@ -120,6 +122,12 @@ TEST_F(WholeMatches, FreshInstallsMeetInAFriendRoom) {
         }
         playTwice(device);
         EXPECT_EQ(GlobalInfo::playTypeChanged, PlayType::FREESTYLE_TYPE);
+        const std::vector<ScoreInfo> scores =
+            SocialNetworkHandler::getFriendsScoreList(CustomPrefs::FINAL_FIRENDS_SCORE_LIST);
+        ASSERT_EQ(scores.size(), 1u) << "both matches count against the one friend";
+        EXPECT_EQ(scores[0].myWonMatches + scores[0].myLostMatches, 2);
+        EXPECT_EQ(scores[0].winAmount,
+                  (scores[0].myWonMatches - scores[0].myLostMatches) * GlobalInfo::playwithFriendEntryFee);
     });
     expectSound(reports, 2, {.fee = 50, .prize = 100});
 }

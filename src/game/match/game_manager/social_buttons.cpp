@@ -9,12 +9,8 @@
 #include "game/match/online_room.h"
 #include "game/match/player_card.h"
 #include "game/match/profile_ui_handler.h"
+#include "game/match/social_links.h"
 #include "game/progression/leagues/new_position_handler.h"
-#include "game/social/enums_and_variables.h"
-#include "game/social/facebook_login_script.h"
-#include "game/social/social_network_handler.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -29,7 +25,7 @@ int GameManager::getOpponentUserID() {
 }
 
 bool GameManager::isFriendAlready(int accountId) {
-    return std::ranges::count(SocialNetworkHandler::Instance->finalPlayersList, accountId, &SocialData::userId);
+    return SocialLinks::isFriend(accountId);
 }
 
 bool GameManager::canAddOpponent() {
@@ -73,22 +69,21 @@ Task GameManager::getPlayerProfile(int accountId) {
         startTask(openVersionErrorMsg());
         co_return;
     }
-    co_await SocialNetworkHandler::Instance->callFoundProfileAPI(
-        accountId, whileAlive([this](const GetFriendProfile* profile) { OnProfileRecieved(profile); }));
+    co_await SocialLinks::findProfile(accountId,
+                                      whileAlive([this](std::optional<int> userId) { OnProfileRecieved(userId); }));
 }
 
-void GameManager::OnProfileRecieved(const GetFriendProfile* foundProfile) {
-    if (!foundProfile || foundProfile->socialKey != 1) {
+void GameManager::OnProfileRecieved(std::optional<int> userId) {
+    if (!userId) {
         startTask(openVersionErrorMsg());
         return;
     }
-    startTask(SocialNetworkHandler::Instance->callfriendRequestAPI(
-        foundProfile->userId, whileAlive([this](int outcome) { onRquestSent(outcome); })));
+    startTask(SocialLinks::requestFriendship(*userId, whileAlive([this](bool sent) { onRquestSent(sent); })));
 }
 
-void GameManager::onRquestSent(int outcome) {
-    EnumsAndVariables::isOnceAdded = outcome != SocialNetworkHandler::requestFailed;
-    if (!EnumsAndVariables::isOnceAdded)
+void GameManager::onRquestSent(bool sent) {
+    SocialLinks::noteFriendRequest(sent);
+    if (!sent)
         addFriendBtn2->setInteractable(true);
 }
 
@@ -106,9 +101,8 @@ Task GameManager::openVersionErrorMsg() {
 // --- Sharing a result ---
 
 void GameManager::BragClicked(bool fromLevelUp) {
-    if (FacebookLoginScript::IsFbLogin()) {
-        FacebookLoginScript::instance->brag(fromLevelUp ? EconomyManager::instance->MasterXpLevel : -1,
-                                            fromLevelUp || isWinner);
+    if (SocialLinks::isFacebookLogin()) {
+        SocialLinks::brag(fromLevelUp ? EconomyManager::instance->MasterXpLevel : -1, fromLevelUp || isWinner);
     } else if (GlobalInfo::facebook_login_Enable_from_Server) {
         facebookLoginMsgText->setPlainText(GlobalInfo::loginNotice());
         facebookLoginMsgPopup->setActive(true);

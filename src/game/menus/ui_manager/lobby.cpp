@@ -147,4 +147,33 @@ void UIManager::bringBackLobbyScreen() {
     }
 }
 
+/// The back key on the screens that set up a match: each goes back the way that led to it.
+void UIManager::backFromMatchSetUp() {
+    using enum GameState;
+    if (currentState == lobbySelectionPanel) {
+        Button_PlayOnline();
+        if (currentState == lobbySelectionPanel) // An outdated version is refused there, and must still get out.
+            goTo(mainMenuPanel);
+        PhotonLauncher::instance->DisconnectPhotonNew();
+        return;
+    }
+    if (currentState == JoinRoomPlayWithFriend) {
+        if (isUp(widgets->joinRoomcancelPanel))
+            Button_JoinRoom_Cancel();
+        else
+            returnToFriends();
+        return;
+    }
+    if (currentState == modeselectionPanel) {
+        setSameDevice(false);
+        if (selectedGameMode == GameMode::playWithFriends) {
+            goTo(playWithFriendsPanel);
+            return;
+        }
+    }
+    goTo(mainMenuPanel);
+    if (std::exchange(setUp().tryToOpenDailyRewards, false))
+        SecondTimeRewardShow();
+}
+
 } // namespace game

@@ -15,7 +15,6 @@
 #include "game/progression/league_data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/enums_and_variables.h"
-#include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/clock.h"
 
@@ -276,7 +275,7 @@ void UIManager::openGamePlayThroughPush() {
     setUp().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
     PhotonLauncher::setGameModePhoton(MatchMode::TWO_PLAYER_WITH_ONLINE);
     setUp().setVsMode(0);
-    SocialManager::open_MatchMakingPanel = true;
+    isPushedSearch = true;
     game = int(GlobalInfo::MY_GameType);
     takeDown(widgets->SeasonPanel);
 

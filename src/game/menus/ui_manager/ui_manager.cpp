@@ -12,7 +12,6 @@
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/fcm_handler.h"
-#include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 
 namespace game {
@@ -63,7 +62,7 @@ void UIManager::onStart() {
     onlineGamecameraMovement->setOn(setUp().IsCameraMovement, false);
     addDebugControls();
 
-    SocialManager::open_MatchMakingPanel = false;
+    isPushedSearch = false;
     if (HttpRequest::IsDataDeletedFromServer) // The news came during a match.
         onProfileDelete();
     else if (GlobalInfo::isPushMatchMaking)
@@ -95,10 +94,11 @@ void UIManager::onFrame() {
 void UIManager::describe(Fields& fields) {
     SCENE_FIELDS(ftueObject, itemsExlamation, giftPopup, userBlockedPopup, onlineGamecameraMovement,
                  cameraMOvementModeSelection);
-    OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP,
-                          DiwaliEventPopup, EventTicketPurchasePopupPanel, EventMainMenuPopupPanel,
-                          EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas, QuestMenu,
-                          QuestProgressMenu, AchievementUnlockMenu);
+    OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, strikerConformationPopup, puckConformationPopup,
+                          boardConformationPopup, userExistPopup, closeButtonNewPositionPopUP, DiwaliEventPopup,
+                          EventTicketPurchasePopupPanel, EventMainMenuPopupPanel, EventLevelPopupPanel,
+                          EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas, QuestMenu, QuestProgressMenu,
+                          AchievementUnlockMenu);
     widgets->describe(fields);
     describeHandlers(fields);
     describeRemoveAdsHandlers(fields);
