@@ -4,7 +4,6 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/requests/bodies.h"
 #include "game/core/player_profile_manager.h"
-#include "game/match/social_links.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/peer_reading.h"
 #include "game/social/social_network_handler.h"
@@ -16,34 +15,6 @@ namespace game {
 
 using platform::Json;
 using Key = CavantorConstants;
-
-namespace {
-
-/// The match's add-friend buttons and a friend room's score reach the friends through these.
-[[maybe_unused]] const bool matchKnowsTheFriends = [] {
-    SocialLinks::isFriend = [](int accountId) {
-        return std::ranges::count(SocialNetworkHandler::Instance->finalPlayersList, accountId, &SocialData::userId) > 0;
-    };
-    SocialLinks::findProfile = [](int accountId, std::function<void(std::optional<int>)> found) {
-        return SocialNetworkHandler::Instance->callFoundProfileAPI(
-            accountId, [found = std::move(found)](const GetFriendProfile* profile) {
-                found(profile && profile->socialKey == 1 ? std::optional(profile->userId) : std::nullopt);
-            });
-    };
-    SocialLinks::requestFriendship = [](int userId, std::function<void(bool)> answered) {
-        return SocialNetworkHandler::Instance->callfriendRequestAPI(
-            userId, [answered = std::move(answered)](int outcome) {
-                answered(outcome != SocialNetworkHandler::requestFailed);
-            });
-    };
-    SocialLinks::noteFriendRequest = [](bool sent) { EnumsAndVariables::isOnceAdded = sent; };
-    SocialLinks::addFriendScore = [](int userId, int amount) {
-        SocialNetworkHandler::Instance->addScoreInfo(userId, amount);
-    };
-    return true;
-}();
-
-} // namespace
 
 void SocialNetworkHandler::loadAPIDataInit(const Json& data) {
     callCustomProfileAPIInit(data["FetchCustomFriendsProfiles"]);
