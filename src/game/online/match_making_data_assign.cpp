@@ -5,15 +5,17 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ads_analytics/reports.h"
+#include "game/core/arenas.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/lookup.h"
 #include "game/core/menu_facets/back_key.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/optional_objects.h"
 #include "game/core/player_profile_manager.h"
+#include "game/match/match_stakes.h"
 #include "game/online/bots_helper.h"
 #include "game/online/match_making_seat.h"
 #include "game/online/photon_launcher.h"
@@ -104,7 +106,7 @@ void MatchMakingDataAssign::beginSearch(Layout& layout, const PlayerLook& own) {
             seat->showSearching();
         }
     }
-    layout.playerBetValueText->setText(std::to_string(GlobalInfo::inst->selectedEntryFees));
+    layout.playerBetValueText->setText(std::to_string(MatchStakes::current().selectedEntryFees));
     layout.opponentBetValueText->setText("-");
     layout.totalBetValueText->setText("-");
 }
@@ -112,12 +114,11 @@ void MatchMakingDataAssign::beginSearch(Layout& layout, const PlayerLook& own) {
 /// A friend room waits for as long as it takes, and shows its code to the player who made it.
 void MatchMakingDataAssign::showRoomKind() {
     const MenuMatchChoice& menu = *MenuMatchChoice::instance;
-    const GlobalInfo& info = *GlobalInfo::inst;
     const bool isFriendRoom = menu.selectedGameMode == GameMode::playWithFriends;
     roomCodeUI->setActive(isFriendRoom && !menu.isJoinRoom && !menu.isPushMatch);
-    roomCode->setText(std::to_string(info.myPlayWithFriendRoomCode));
+    roomCode->setText(std::to_string(FriendInvitation::myPlayWithFriendRoomCode));
     lobbyImage->setActive(!isFriendRoom);
-    lobbyImage->picture = entryOrFirst(info.lobbyImagesSprites, PhotonLauncher::gameArena);
+    lobbyImage->picture = entryOrFirst(Arenas::current().lobbyImagesSprites, PhotonLauncher::gameArena);
     timerObject->setActive(!isFriendRoom);
     if (!isFriendRoom)
         restartTask(rutine, timerRourne());
@@ -196,12 +197,12 @@ void MatchMakingDataAssign::showOpponents(Layout& layout, int seats) {
             seat->showFound(lookOf(who));
     }
     layout.opponentBetValueText->setText(std::to_string(PlayerProfileManager::instance->opponentBetValue));
-    layout.totalBetValueText->setText(std::to_string(GlobalInfo::inst->selectedEntryFees * seats));
+    layout.totalBetValueText->setText(std::to_string(MatchStakes::current().selectedEntryFees * seats));
 }
 
 int MatchMakingDataAssign::chargeEntryFee(Layout& layout, const std::string& analyticsSource) {
     EconomyManager& economy = *EconomyManager::instance;
-    const int fee = GlobalInfo::inst->selectedEntryFees;
+    const int fee = MatchStakes::current().selectedEntryFees;
     const std::int64_t before = economy.masterCoins();
     layout.coinReduceParticleSystem->play();
     economy.ReduceCoins(fee);

@@ -1,6 +1,5 @@
 #include "game/social/facebook_login_script.h"
 
-#include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/profile_panels.h"
@@ -9,6 +8,7 @@
 #include "game/match/social_links.h"
 #include "game/social/social_picture.h"
 #include "platform/build_settings.h"
+#include "platform/device.h"
 #include "platform/facebook.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -84,7 +84,7 @@ void FacebookLoginScript::FBLogin(bool fromProfile) {
 
 void FacebookLoginScript::CallFBLogin() {
     platform::Facebook* service = facebook();
-    if (!GlobalInfo::CheckInternetConnectionNew() || !service) {
+    if (!platform::device().isNetworkReachable() || !service) {
         networkError();
         return;
     }

@@ -3,7 +3,7 @@
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/social_panels.h"
 #include "game/core/menu_facets/start_up.h"
@@ -215,7 +215,7 @@ protected:
         wait(1);
         drainQueue();
         EXPECT_FALSE(MenuMatchChoice::instance->isPushMatch) << "no match starts";
-        EXPECT_FALSE(GlobalInfo::isPushMatchMaking);
+        EXPECT_FALSE(FriendInvitation::isPushMatchMaking);
     }
 
     Json challengesOfSender() {

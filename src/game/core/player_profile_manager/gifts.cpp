@@ -6,11 +6,11 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/coin_adder.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/scene_names.h"
+#include "game/core/server_settings.h"
 #include "game/social/gift_settlement.h"
 #include "game/social/peer_reading.h"
 #include "platform/preferences.h"
@@ -139,8 +139,8 @@ std::optional<OwedGift> PlayerProfileManager::claimInviteGift(int autoId) {
     OwedGift owed{.giftAutoId = autoId,
                   .userId = instance ? instance->playerUser_Id : -1,
                   .kind = GIFT_ITEM_TYPE::INVITE,
-                  .coins = GlobalInfo::inviteCoinsReward,
-                  .gems = GlobalInfo::inviteGemsReward,
+                  .coins = ServerSettings::inviteCoinsReward,
+                  .gems = ServerSettings::inviteGemsReward,
                   .sender = gift->recieveFrom};
     giftsRecieved.erase(gift);
     return owed;
@@ -166,7 +166,7 @@ void PlayerProfileManager::consumeGifts(const Json& autoIds, int state) {
         ++consumed;
     }
     if (consumed > 0)
-        payForGift(consumed * GlobalInfo::inviteCoinsReward, consumed * GlobalInfo::inviteGemsReward);
+        payForGift(consumed * ServerSettings::inviteCoinsReward, consumed * ServerSettings::inviteGemsReward);
     if (state == static_cast<int>(HTTP_STATE::CONSUME_APP_INVITE_GIFTS))
         offerNextReward();
 }

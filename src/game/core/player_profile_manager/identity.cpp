@@ -6,13 +6,14 @@
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/data_table.h"
 #include "game/core/dont_destroy_on_load_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -90,7 +91,7 @@ void PlayerProfileManager::onQuit() {
 }
 
 std::string PlayerProfileManager::PlayerName() const {
-    return playerName.empty() ? "G" + std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode) : playerName;
+    return playerName.empty() ? "G" + std::to_string(FriendInvitation::myPlayWithFriendRoomCode) : playerName;
 }
 
 void PlayerProfileManager::setPlayerName(std::string name) {
@@ -155,7 +156,7 @@ void PlayerProfileManager::setIsItemHelpShown(bool shown) {
 }
 
 void PlayerProfileManager::FBLogin() {
-    if (GlobalInfo::CheckInternetConnectionNew())
+    if (platform::device().isNetworkReachable())
         FacebookLoginScript::instance->FBLogin(true);
     else
         MenuNavigation::instance->openNetworkError();

@@ -4,12 +4,16 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
+#include "game/core/match_seats.h"
+#include "game/core/screen_hand_over.h"
+#include "game/core/server_settings.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
 #include "game/match/player_card.h"
 #include "game/match/profile_ui_handler.h"
 #include "game/match/social_links.h"
+#include "game/online/room_actors.h"
 #include "game/progression/leagues/new_position_handler.h"
 
 namespace game {
@@ -17,10 +21,10 @@ namespace game {
 // --- Adding the opponent as a friend ---
 
 int GameManager::getOpponentUserID() {
-    const GlobalInfo& info = *GlobalInfo::inst;
     if (!match::isOnline())
         return -1;
-    const StrikerData* card = OnlineRoom::cardOf(info.getActorIndex(info.getOpponentsUserID().front()));
+    const StrikerData* card =
+        OnlineRoom::cardOf(RoomActors::current().getActorIndex(MatchSeats::current().getOpponentsUserID().front()));
     return card && card->record && card->record->hasProfile() ? card->record->userId : -1;
 }
 
@@ -103,8 +107,8 @@ Task GameManager::openVersionErrorMsg() {
 void GameManager::BragClicked(bool fromLevelUp) {
     if (SocialLinks::isFacebookLogin()) {
         SocialLinks::brag(fromLevelUp ? EconomyManager::instance->MasterXpLevel : -1, fromLevelUp || isWinner);
-    } else if (GlobalInfo::facebook_login_Enable_from_Server) {
-        facebookLoginMsgText->setPlainText(GlobalInfo::loginNotice());
+    } else if (ServerSettings::facebook_login_Enable_from_Server) {
+        facebookLoginMsgText->setPlainText(ServerSettings::loginNotice());
         facebookLoginMsgPopup->setActive(true);
     } else {
         bragLoginPopup->setActive(true);
@@ -119,7 +123,7 @@ void GameManager::BragLoginPopupClose(bool loginWihFacebook) {
     bragLoginPopup->setActive(false);
     if (!loginWihFacebook)
         return;
-    GlobalInfo::inst->isLoginFacebookFromWinScreen = true;
+    ScreenHandOver::current().isLoginFacebookFromWinScreen = true;
     Button_HomeButton();
 }
 

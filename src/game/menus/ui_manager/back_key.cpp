@@ -5,6 +5,7 @@
 #include "game/menus/menu_screen.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
+#include "game/physics/challenge_shot.h"
 
 namespace game {
 
@@ -148,7 +149,7 @@ bool UIManager::backFromSideScreen() {
         return true;
     }
     if (currentState == challengePanel) {
-        setUp().currentChallangeIndex = -1;
+        ChallengeShot::current().currentChallangeIndex = -1;
         setShown(widgets->newChallangeSymbol, preferences().getInt(menu_keys::challengesSeen) != 1);
     }
     goTo(mainMenuPanel);

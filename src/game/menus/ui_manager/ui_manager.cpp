@@ -5,7 +5,10 @@
 #include "engine/ui/toggle.h"
 #include "game/backend/http_request.h"
 #include "game/core/coin_adder.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_choices.h"
+#include "game/core/screen_hand_over.h"
 #include "game/core/zyndar_constant.h"
 #include "game/items/shop_data_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -27,11 +30,11 @@ constexpr int adsBeforeRemoveAdsOffer = 2;
 /// Answers true once, after the player has sat through enough ads.
 bool takeRemoveAdsOffer() {
     if (!ZyndarConstant::isFirstTime || !ZyndarConstant::isAdClosed ||
-        GlobalInfo::adsShownCounter <= adsBeforeRemoveAdsOffer || areAdsRemoved())
+        ScreenHandOver::adsShownCounter <= adsBeforeRemoveAdsOffer || areAdsRemoved())
         return false;
     ZyndarConstant::isFirstTime = false;
     ZyndarConstant::isAdClosed = false;
-    GlobalInfo::adsShownCounter = 0;
+    ScreenHandOver::adsShownCounter = 0;
     return true;
 }
 
@@ -59,13 +62,13 @@ void UIManager::onDisable() {
 void UIManager::onStart() {
     // Not the scene's own, which gives way to that of an earlier menu.
     coinAdder = CoinAdder::Instance();
-    onlineGamecameraMovement->setOn(setUp().IsCameraMovement, false);
+    onlineGamecameraMovement->setOn(MatchChoices::current().IsCameraMovement, false);
     addDebugControls();
 
     isPushedSearch = false;
     if (HttpRequest::IsDataDeletedFromServer) // The news came during a match.
         onProfileDelete();
-    else if (GlobalInfo::isPushMatchMaking)
+    else if (FriendInvitation::isPushMatchMaking)
         openGamePlayThroughPush();
     else
         CustomStart(true);
