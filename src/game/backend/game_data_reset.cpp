@@ -1,49 +1,32 @@
 // What a device keeps of its own season when its player adopts another profile: nothing. The season's progress, skins,
 // frame, picture, board and perks were won on this device by the profile that it gave up.
+#include "game/backend/game_data_reset.h"
+
 #include "game/backend/http_request.h"
 #include "game/backend/replies/restore.h"
-#include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/server_settings.h"
-#include "game/items/boards_manager.h"
-#include "game/items/item_choices.h"
-#include "game/items/puck_manager.h"
-#include "game/items/striker_manager.h"
-#include "game/items/striker_store_data.h"
-#include "game/progression/season_handler.h"
 #include "platform/preferences.h"
+
+#include <array>
+#include <vector>
 
 namespace game {
 namespace {
 
+std::vector<void (*)()>& resetsIn(ResetStep step) {
+    static std::array<std::vector<void (*)()>, 5> resets;
+    return resets.at(std::size_t(step));
+}
+
+void run(ResetStep step) {
+    for (void (*reset)() : resetsIn(step))
+        reset();
+}
+
 platform::Preferences& prefs() {
     return platform::preferences();
-}
-
-void forgetSeasonProgress() {
-    SaveLoad::savedGames.setSeasonRewardPoint(0);
-    SaveLoad::savedGames.setSeasonCurrentStage(0);
-    for (const char* key : {SeasonHandler::storageKey, "panel_scroll"})
-        if (prefs().hasKey(key))
-            prefs().deleteKey(key);
-    if (MenuSeasonPanels::instance && MenuSeasonPanels::instance->seasonAsPopup)
-        MenuSeasonPanels::instance->handleSeasonAsPopup(false);
-}
-
-void takeOffSkins() {
-    StrikerStoreData& store = *StrikerStoreData::instance;
-    for (Pucks& puck : store.pucks)
-        puck.puckSkinValue = noSkin;
-    for (Strikers& striker : store.strikers)
-        striker.strikerSkinValue = noSkin;
-}
-
-void leaveSeasonBoard() {
-    if (ItemChoices::current().selectedBoards() < SeasonHandler::firstSeasonBoard)
-        return;
-    ItemChoices::current().setSelectedBoards(0);
-    SaveLoad::savedGames.setSelectedBoard(0);
 }
 
 void endSeasonPerks() {
@@ -61,10 +44,7 @@ void endSeasonPerks() {
 }
 
 void redraw() {
-    for (ItemStore* tab : std::initializer_list<ItemStore*>{StrikerManager::instance.get(), PuckManager::instance.get(),
-                                                            BoardsManager::instance.get()})
-        if (tab)
-            tab->AssignData(false);
+    run(ResetStep::redraw);
     if (PlayerProfileManager::instance) {
         PlayerProfileManager::instance->SetPlayerFrameImage();
         PlayerProfileManager::instance->SetPlayerImage();
@@ -73,13 +53,18 @@ void redraw() {
 
 } // namespace
 
+void resetInStep(ResetStep step, void (*reset)()) {
+    resetsIn(step).push_back(reset);
+}
+
 void HttpRequest::resetGameData() {
-    forgetSeasonProgress();
-    takeOffSkins();
+    run(ResetStep::seasonProgress);
+    run(ResetStep::wornLooks);
     dropWonLooks();
-    leaveSeasonBoard();
+    run(ResetStep::seasonBoard);
     endSeasonPerks();
     redraw();
+    run(ResetStep::seasonData);
 }
 
 } // namespace game

@@ -8,9 +8,10 @@
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/player_profile_manager.h"
-#include "game/progression/league_data_handler.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
+
+#include <map>
 
 namespace game {
 
@@ -32,9 +33,18 @@ namespace {
     return true;
 }();
 
+std::map<HTTP_STATE, void (*)()>& preparers() {
+    static std::map<HTTP_STATE, void (*)()> registered;
+    return registered;
+}
+
 } // namespace
 
 SCENE_COMPONENT(HttpRequestHandler);
+
+void HttpRequestHandler::beforeQueuing(HTTP_STATE state, void (*prepare)()) {
+    preparers().insert_or_assign(state, prepare);
+}
 
 void HttpRequestHandler::onCreate() {
     DontDestroyOnLoadManager::DontDestroyOnLoad(node());
@@ -45,9 +55,8 @@ void HttpRequestHandler::onCreate() {
 void HttpRequestHandler::addHttpRequest(HTTP_STATE state, Json objectToAdd) {
     if (isDroppedWhileUnregistered(state) && !PlayerProfileManager::instance->isUserPresent())
         return;
-    if (state == HTTP_STATE::GET_LEAGUE_LEADERBOARD || state == HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_LB ||
-        state == HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_INGAME)
-        LeagueDataHandler::instance->beforeLeagueFetch();
+    if (const auto prepare = preparers().find(state); prepare != preparers().end())
+        prepare->second();
     AddHttpRequestRoutine(state, std::move(objectToAdd));
 }
 

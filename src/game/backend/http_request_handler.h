@@ -16,6 +16,9 @@ public:
     Task addHttpRequestForWait(HTTP_STATE state, std::shared_ptr<WebRequestCorrResult> corrResult, platform::Json body,
                                std::function<void(const platform::Json&)> success = {});
     void updateLeadeBoard() { addHttpRequest(HTTP_STATE::UPDATE_WORLD_LEADERBOARD_BACKGROUND); }
+    /// Registers what a subsystem above the backend does each time `state` is asked for, before it is queued. Once,
+    /// before the first scene loads.
+    static void beforeQueuing(HTTP_STATE state, void (*prepare)());
 
     /// {"appId", "secretKey"}, with which nearly every body begins.
     static platform::Json newRequestBody();

@@ -1,7 +1,9 @@
 #include "game/events/challenges_handler.h"
 
 #include "engine/scene/fields.h"
+#include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/stored_documents.h"
 #include "game/core/debug.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
@@ -30,6 +32,14 @@ constexpr const char* progressKey = "ChallengeData";
         return static_cast<int>(
             std::ranges::count_if(levels, [](const ChallengeData& level) { return level.noOfStar > 0; }));
     };
+    return true;
+}();
+
+/// The backend keeps the progress, and a restored copy is read over the levels.
+[[maybe_unused]] const bool backendKeepsTheProgress = [] {
+    ownDocument(CavantorConstants::ChallengeData_STORAGE_KEY,
+                {[] { return ChallengesHandler::instance->GetChallengesDataString(); },
+                 [] { ChallengesHandler::instance->LoadData(); }});
     return true;
 }();
 

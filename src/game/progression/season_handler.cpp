@@ -1,6 +1,8 @@
 #include "game/progression/season_handler.h"
 
+#include "game/backend/cavantor_constants.h"
 #include "game/backend/replies/configuration.h"
+#include "game/backend/stored_documents.h"
 #include "game/core/coin_adder.h"
 #include "game/core/data_table.h"
 #include "game/core/save_load.h"
@@ -52,6 +54,13 @@ RewardState storedState(const Json& value, RewardState highest) {
 }();
 
 [[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &SeasonHandler::setConfig), true);
+
+/// The backend keeps the season's document; a restored copy is read with the season's next start.
+[[maybe_unused]] const bool backendKeepsTheSeason = [] {
+    ownDocument(CavantorConstants::SEASON_SAVE_STORAGE_KEY,
+                {[] { return SeasonHandler::instance->GetSeasonDataString(); }});
+    return true;
+}();
 
 /// The points of a match are counted afresh once their burst has been shown.
 [[maybe_unused]] const bool pointsCountAfresh = [] {

@@ -286,6 +286,22 @@ TEST_F(Account, NoAsksAgainWhenTheFoundProfileCannotBeDeleted) {
     EXPECT_EQ(AccountChain::foundUserId, -1);
 }
 
+TEST_F(Account, AFoundProfileThatIsRefusedIsDeletedByTheLoginThatFoundIt) {
+    startRegistered();
+    const Json ahead = Json::object({{"g_id", "g-2"}, {"masterXpLevel", 3}, {"masterXp", 0}, {"coins", 0}});
+    const int other =
+        askBackend(WELCOME_API, {{"userId", -1}, {"data", ahead}})["Data"]["Profile"]["Data"]["userId"].asInt();
+    PlayerProfileManager::instance->loginType = "Google";
+    PlayerProfileManager::instance->playerGoogle_Id = "g-2";
+    perform(UPDATE_PROFILE_GOOGLE_ID);
+    waitForControl("KeepThisProfile");
+    tap("KeepThisProfile");
+    drainQueue();
+    // The Google id then passes to the device's own profile, which a Facebook chain would not give it.
+    EXPECT_FALSE(serverProfile(other).exists());
+    EXPECT_EQ(serverProfile(userId())["g_id"], "g-2");
+}
+
 TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
     startRegistered();
     StrikerStoreData& store = *StrikerStoreData::instance;
@@ -295,6 +311,7 @@ TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
     SaveLoad::savedGames.setIsRemoveAdsSeason(true);
     ServerSettings::lobbyVideoRewards = 2 * ServerSettings::defaultVideoRewardsValue;
     platform::preferences().setInt("isExtraRewardCollected", 1);
+    platform::preferences().setInt("panel_scroll", 3);
 
     profileWithMySocialId(3, 0, 0);
     perform(UPDATE_PROFILE_FBID);
@@ -308,6 +325,7 @@ TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
     EXPECT_FALSE(SaveLoad::savedGames.isRemoveAdsSeason);
     EXPECT_EQ(ServerSettings::lobbyVideoRewards, ServerSettings::defaultVideoRewardsValue);
     EXPECT_EQ(platform::preferences().getInt("isExtraRewardCollected"), 0);
+    EXPECT_FALSE(platform::preferences().hasKey("panel_scroll")) << "the season screen starts at its top";
     EXPECT_FALSE(MenuProfilePanels::isProfileUpdate) << "once for each adoption";
 }
 

@@ -2,7 +2,10 @@
 
 #include "flows/backend/backend_flow.h"
 
+#include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
+#include "game/progression/achievements/data_handler.h"
+#include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 
 #include <fmt/format.h>
@@ -132,6 +135,40 @@ TEST_F(Bodies, OthersAreSentAPictureThatTheyCanShow) {
         EXPECT_EQ(body["playerimagevalue"], sent);
         EXPECT_EQ(body.has("fb_id"), own == PlayerProfileManager::socialPictureValue);
     }
+}
+
+TEST_F(Bodies, EachDocumentTravelsUnderItsKeyAsItsOwnerWritesIt) {
+    startRegistered();
+    const std::map<std::string, std::string> documents{
+        {"StrikerData", StrikerStoreData::instance->GetStrikerDataString()},
+        {"PucksData", StrikerStoreData::instance->GetPuckDataString()},
+        {"BoardsData", StrikerStoreData::instance->GetBoardDataString()},
+        {"SeasonData", SeasonHandler::instance->GetSeasonDataString()},
+        {"ChallengeData", ChallengesHandler::instance->GetChallengesDataString()},
+        {"AchievementData", DataHandler::Instance->achievementdata.getJsonObject().dump()}};
+    const std::pair<HTTP_STATE, std::string> uploads[] = {
+        {ALL_STORE_DATA_API, "StrikerData PucksData BoardsData SeasonData"},
+        {STRIKER_STORE_DATA_API, "StrikerData"},
+        {PUCK_STORE_DATA_API, "PucksData"},
+        {Board_STORE_DATA_API, "BoardsData"},
+        {SEASON_STORE_DATA_API, "SeasonData"},
+        {STORE_CHALLENGES_DATA, "ChallengeData"},
+        {STORE_ACHIEVEMENT_DATA, "AchievementData"}};
+    for (const auto& [operation, keys] : uploads) {
+        SCOPED_TRACE(fmt::format("operation {}", int(operation)));
+        perform(operation);
+        const Json body = wire->sent(operation).back().body;
+        std::string sentKeys;
+        for (const Json& item : body["data"].items()) {
+            const std::string key = item["key"].asString();
+            sentKeys += (sentKeys.empty() ? "" : " ") + key;
+            EXPECT_EQ(HttpRequestHandler::UnzipData(item["data"].asString()), documents.at(key)) << key;
+        }
+        EXPECT_EQ(sentKeys, keys);
+    }
+    perform(FETCH_DATA_API);
+    EXPECT_EQ(wire->sent(FETCH_DATA_API).back().body["keys"].dump(),
+              R"(["StrikerData","PucksData","BoardsData","ChallengeData","SeasonData"])");
 }
 
 TEST_F(Bodies, AnUploadedDocumentIsReadByTheStandardTools) {

@@ -4,6 +4,7 @@
 #include "app/driver/menu_tour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/events/event_handler.h"
 #include "game/match/facets/match_result.h"
 #include "game/progression/leaderboard/leader_board_data_manager.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
@@ -451,6 +452,15 @@ TEST_F(NewPosition, APromotionRaisesTheOwnRowFromItsLastRankToTheNewOne) {
     arrive();
     EXPECT_FALSE(LeagueDataHandler::instance->leagueLeaderboardData->UserPromoted);
     EXPECT_FALSE(rising.node().isShown());
+}
+
+TEST_F(NewPosition, NeverPopsUpOverAnEventsPopup) {
+    EventHandler::Instance->EventRulesPanelOpen = true;
+    arrive();
+    EXPECT_FALSE(findNode("NewPosition")->isShown());
+    EventHandler::Instance->EventRulesPanelOpen = false;
+    arrive();
+    EXPECT_TRUE(findNode("NewPosition")->isShown());
 }
 
 TEST_F(NewPosition, ASecondReplyShowsTheTableOnceWhetherThePopupWasClosedOrOpen) {

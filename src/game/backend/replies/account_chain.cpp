@@ -11,8 +11,6 @@
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
-#include "game/social/about_us.h"
-#include "game/social/user_id_exist_pop_up.h"
 #include "platform/build_settings.h"
 
 namespace game {
@@ -24,6 +22,11 @@ namespace {
 
 constexpr int codeSocialIdTaken = 208;
 constexpr int noProfile = -1;
+
+AccountScreens& screens() {
+    static AccountScreens registered;
+    return registered;
+}
 
 struct Progress {
     int level = 0;
@@ -90,8 +93,13 @@ void offerFoundProfile(const SocialAccount& account, const Json& found) {
     const std::string picture = account.isGoogle
                                     ? found[Key::ATTRIBUTE_PLAYERURL].asString()
                                     : platform::buildSettings().socialPictureUrl + id + "/picture?type=large";
-    UserIdExistPopUP::setData(id, PlayerProfileManager::socialPictureValue, picture, found["AnalyticsData"].asString(),
-                              account.isGoogle);
+    const std::string analytics = found["AnalyticsData"].asString();
+    if (screens().offerFound)
+        screens().offerFound({.socialId = id,
+                              .pictureValue = PlayerProfileManager::socialPictureValue,
+                              .pictureUrl = picture,
+                              .analytics = analytics,
+                              .isGoogle = account.isGoogle});
     showAccountExistsPopup(true);
 }
 
@@ -118,7 +126,8 @@ void onProfileUnknown() {
     if (!MenuProfilePanels::instance)
         return;
     MenuProfilePanels::instance->Delete_profile_Button();
-    AboutUs::OnDeleteSucessFull();
+    if (screens().profileDeleted)
+        screens().profileDeleted();
 }
 
 void onSocialIdRefused(const SocialAccount& account, const Json& reply) {
@@ -152,6 +161,10 @@ void onFoundProfileRefused() {
     // The player answers again: the overlay of the previous answer must not lie over the question.
     endMenuLoading(false);
     showAccountExistsPopup(true);
+}
+
+void showAccountIn(AccountScreens registered) {
+    screens() = registered;
 }
 
 void showAccountExistsPopup(bool show) {

@@ -3,6 +3,8 @@
 
 #include "game/backend/http_state.h"
 
+#include <string_view>
+
 namespace platform {
 class Json;
 }
@@ -38,5 +40,25 @@ void onFoundProfileDeleted(const SocialAccount& account);
 /// The found profile could not be read or deleted.
 void onFoundProfileRefused();
 void showAccountExistsPopup(bool show);
+
+/// A profile that a social login found ahead of this device's, as the popup that offers it shows it.
+struct FoundProfile {
+    std::string_view socialId;
+    int pictureValue;
+    std::string_view pictureUrl;
+    std::string_view analytics; ///< its stored statistics
+    bool isGoogle;
+};
+
+/// What the screens of a subsystem above the backend do for the account chain.
+struct AccountScreens {
+    /// Erases the profile from the device and tells the player, now that the backend has none.
+    void (*profileDeleted)() = nullptr;
+    /// Fills the popup that offers a found profile, before it shows.
+    void (*offerFound)(const FoundProfile& found) = nullptr;
+};
+
+/// Registers the account chain's screens, once, before the first scene loads.
+void showAccountIn(AccountScreens screens);
 
 } // namespace game

@@ -11,20 +11,15 @@
 #include "game/backend/replies/welcome.h"
 #include "game/backend/text_check.h"
 #include "game/core/debug.h"
-#include "game/core/menu_facets/reward_panels.h"
 #include "game/core/menu_facets/start_up.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/screen_hand_over.h"
 #include "game/core/timer_helper.h"
-#include "game/progression/league_data_handler.h"
-#include "game/progression/reward_manager.h"
-#include "game/social/about_us.h"
-#include "game/social/gift_settlement.h"
-#include "game/social/push_handler.h"
-#include "game/social/social_network_handler.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
+
+#include <map>
 
 namespace game {
 
@@ -33,6 +28,18 @@ using Key = CavantorConstants;
 using enum HTTP_STATE;
 
 namespace {
+
+std::map<HTTP_STATE, ReplyReceiver>& receivers() {
+    static std::map<HTTP_STATE, ReplyReceiver> registered;
+    return registered;
+}
+
+/// The registered receiver's step, or null.
+template <class Step>
+Step receiverStep(HTTP_STATE operation, Step ReplyReceiver::* step) {
+    const auto found = receivers().find(operation);
+    return found == receivers().end() ? nullptr : found->second.*step;
+}
 
 void onTimeAndCountry(const Json& reply) {
     const std::int64_t time = reply["Time"].asLong();
@@ -48,19 +55,14 @@ void onTimeAndCountry(const Json& reply) {
     ScreenHandOver::ResetLeaderBoardFilterData(country, fmt::format("{}-{:02}-{:02}", date.year, date.month, date.day));
 }
 
-void onGiftsReceived(const Json& reply) {
-    PlayerProfileManager::setGiftsReceieved(reply[Key::ATTRIBUTE_gifts], true);
-    GiftSettlement::settleOpen();
-    if (MenuRewardPanels::instance)
-        MenuRewardPanels::instance->handleAppInviteRewards();
-}
-
 void onTextChecked(const Json& reply) {
     if (TypedTextCheck::instance)
         TypedTextCheck::instance->sendActualTExt(readText(reply, "clean"));
 }
 
 void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd) {
+    if (const auto answered = receiverStep(operation, &ReplyReceiver::answered))
+        return answered(reply);
     switch (operation) {
     case WELCOME_API: return onWelcome(reply);
     case GET_CONFIG: return applyConfiguration(reply["Data"]);
@@ -76,7 +78,6 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     case GET_FOUND_PROFILE_GID: return onProfileFound(googleAccount, reply);
     case DELETE_PROFILE: return onFoundProfileDeleted(facebookAccount);
     case DELETE_PROFILE_GID: return onFoundProfileDeleted(googleAccount);
-    case DELETE_PROFILE_ACCOUNT: return AboutUs::OnDeleteSucessFull();
 
     case UPDATE_WORLD_LEADERBOARD:
     case UPDATE_TODAY_LEADERBOARD:
@@ -85,18 +86,9 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     case UPDATE_TODAY_LEADERBOARD_BACKGROUND:
     case UPDATE_COUNTRY_LEADERBOARD_BACKGROUND:
     case UPDATE_EVENT_WORLD_LEADERBOARD: return onLeaderboard(operation, reply);
-    case UPDATE_LEAGUE: return onLeagueUpdated(reply);
-    case GET_LEAGUE_LEADERBOARD:
-    case GET_LEAGUE_LEADERBOARD_FOR_LB:
-    case GET_LEAGUE_LEADERBOARD_FOR_INGAME: return onLeagueTable(operation, reply);
-    case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(true);
 
-    case RECIEVE_GIFTS_WITH_USER_ID: return onGiftsReceived(reply);
     case CONSUME_APP_INVITE_GIFTS:
         return PlayerProfileManager::consumeGifts(objectToAdd[Key::ATTRIBUTE_giftAutoIds], static_cast<int>(operation));
-    case SEND_PUSH_NOTIFICATIONS: return PushHandler::Instance->onSentPushNotification(true);
-    case SEND_GIFT: return SocialNetworkHandler::Instance->giftSentResponseHandle();
-    case PUSH_RECIEVE_GIFT: return PushHandler::Instance->onGiftRespReceived(reply);
     default: return;
     }
 }
@@ -109,14 +101,13 @@ bool isAboutFoundProfile(HTTP_STATE operation) {
 void onErrorReply(HTTP_STATE operation, const Json& reply) {
     if (isAboutFoundProfile(operation))
         return onFoundProfileRefused();
+    if (const auto refused = receiverStep(operation, &ReplyReceiver::refused))
+        return refused();
     switch (operation) {
-    case WELCOME_API: RewardManager::getTime(); return endMenuLoading(true);
+    case WELCOME_API: offerDailyReward(); return endMenuLoading(true);
     case UPDATE_PROFILE_FBID: return onSocialIdRefused(facebookAccount, reply);
     case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdRefused(googleAccount, reply);
     case GET_TIME_COUNTRY: return TimerHelper::timeReceivedFailed();
-    case DELETE_PROFILE_ACCOUNT: return AboutUs::OnDeleteFailed();
-    case SEND_PUSH_NOTIFICATIONS: return PushHandler::Instance->onSentPushNotification(false);
-    case UPDATE_PROFILE_LEAGUEDATA: return LeagueDataHandler::instance->onSettlementAnswered(false);
     default: return refreshRankingScreen(operation, FetchFault::refused);
     }
 }
@@ -145,16 +136,18 @@ void onTransportFailure(HTTP_STATE operation) {
     if (operation == WELCOME_API) {
         // The game is playable without a network, so this shows no error.
         endMenuLoading(false);
-        RewardManager::getTime();
+        offerDailyReward();
     } else if (isAboutFoundProfile(operation)) {
         onFoundProfileRefused();
-    } else if (operation == UPDATE_PROFILE_LEAGUEDATA) {
-        LeagueDataHandler::instance->onSettlementAnswered(false);
-    } else if (operation == DELETE_PROFILE_ACCOUNT) {
-        AboutUs::OnDeleteFailed();
+    } else if (const auto unreachable = receiverStep(operation, &ReplyReceiver::unreachable)) {
+        unreachable();
     } else {
         refreshRankingScreen(operation, FetchFault::unreachable);
     }
+}
+
+void receiveReplies(HTTP_STATE operation, ReplyReceiver receiver) {
+    receivers().insert_or_assign(operation, receiver);
 }
 
 void followUp(HTTP_STATE operation) {

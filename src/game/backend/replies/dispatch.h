@@ -18,6 +18,19 @@ bool replySucceeded(HTTP_STATE operation, const platform::Json& reply);
 /// No reply came, or one that could not be decoded.
 void onTransportFailure(HTTP_STATE operation);
 
+/// What a subsystem above the backend does with the replies to an operation whose state it owns. A step left null
+/// does what the backend does for an operation of its own: nothing, or tell the ranking screen that waits for it.
+struct ReplyReceiver {
+    void (*answered)(const platform::Json& reply) = nullptr;
+    /// The backend answered with a refusal.
+    void (*refused)() = nullptr;
+    /// No reply came, or one that could not be decoded.
+    void (*unreachable)() = nullptr;
+};
+
+/// Registers the receiver of `operation`'s replies, once, before the first scene loads.
+void receiveReplies(HTTP_STATE operation, ReplyReceiver receiver);
+
 /// Queues a follow-up operation behind whatever is waiting.
 void followUp(HTTP_STATE operation);
 /// Ends the menu's wait for the account chain, if the menu is still there.

@@ -1,19 +1,14 @@
 #include "game/backend/replies/rankings.h"
 
 #include "game/backend/cavantor_constants.h"
-#include "game/backend/http_request_handler.h"
+#include "game/backend/http_request.h"
 #include "game/backend/replies/reading.h"
-#include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
-#include "game/events/event_handler.h"
-#include "game/events/event_screens.h"
-#include "game/progression/leaderboard/leader_board_data_manager.h"
-#include "game/progression/league_data_handler.h"
-#include "game/progression/leagues/league_ladder.h"
-#include "game/progression/leagues/new_position_handler.h"
-#include "game/social/social_network_handler.h"
-#include "platform/preferences.h"
 #include "platform/text.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace game {
 
@@ -23,11 +18,17 @@ using enum HTTP_STATE;
 
 namespace {
 
-enum LeaderboardTab { TodayTab, LeagueTab, WorldTab };
-constexpr int eventWorldTab = 1;
-constexpr int firstLeague = 1;
-/// Lets the position popup drop its old rows first.
-constexpr float refillDelaySeconds = 0.2f;
+std::map<HTTP_STATE, void (*)(FetchFault)>& rankingScreens() {
+    static std::map<HTTP_STATE, void (*)(FetchFault)> screens;
+    return screens;
+}
+
+using FriendTest = bool (*)(int userId);
+
+FriendTest& friendship() {
+    static FriendTest isFriend = nullptr;
+    return isFriend;
+}
 
 /// A name that another player chose, shown by his id when nothing visible is left of it.
 std::string peerNameOf(const Json& entry, std::string_view nameKey, std::string_view idKey) {
@@ -74,68 +75,14 @@ void fillRows(std::vector<Row>& rows, const Json& reply) {
         rows.push_back(Row{rowOf(reply["mine"])});
 }
 
-LeaderBoardEntry leagueEntryOf(const Json& entry) {
-    return {.Name = platform::visibleName(readText(entry, Key::LEAGE_NAME)),
-            .avatarId = readInt(entry, "avatarId"),
-            .Coins = readLong(entry, Key::LEAGE_COINS),
-            .imgUrl = entry[Key::LEAGE_IMAGEURL].asString(),
-            .XP = readInt(entry, Key::LEAGE_XP),
-            .Rank = readInt(entry, "Rank")};
-}
-
 /// The player's friends among the rows, and the player, in the order of their ranks on the whole board.
 std::vector<EventLeaderBoardPlayerData> friendsAmong(const std::vector<EventLeaderBoardPlayerData>& rows) {
-    const auto isFriend = [](int userId) {
-        return SocialNetworkHandler::Instance && hasUser(SocialNetworkHandler::Instance->challengableFrList, userId);
-    };
+    const auto isFriend = [](int userId) { return friendship() && friendship()(userId); };
     std::vector<EventLeaderBoardPlayerData> found;
     std::ranges::copy_if(rows, std::back_inserter(found),
                          [&](const EventLeaderBoardPlayerData& row) { return row.isMine || isFriend(row.userId); });
     std::ranges::stable_sort(found, {}, &EventLeaderBoardPlayerData::rank);
     return found;
-}
-
-LeagueLeaderboardData leagueOf(const Json& reply) {
-    LeagueLeaderboardData league{.MyRank = readInt(reply, "MyRank"),
-                                 .NewLeagueIndex = std::max(readInt(reply, "NewLeagueIndex"), firstLeague),
-                                 .EnrolledInNewLeague = readFlag(reply, "EnrolledInNewLeague"),
-                                 .UserPromoted = readFlag(reply, "UserPromoted"),
-                                 .MaxUsersAllowed = readInt(reply, "MaxUsersAllowed"),
-                                 .promotionZone = reply["promotionZone"].asInts(),
-                                 .LeagueResult = reply["LeagueResult"].asString(),
-                                 .LeagueEndTime = readLong(reply, "LeagueEndTime"),
-                                 .CurrentTime = readLong(reply, "CurrentTime")};
-    for (const Json& entry : reply["Leaderboard"].items())
-        league.leaderBoardEntries.push_back(leagueEntryOf(entry));
-    if (league.LeagueResult == Key::leagueResultAvailable) {
-        league.LeagueRank = readInt(reply, "LeagueRank");
-        league.LeagueMaxUsers = readInt(reply, "LeagueMaxUsers");
-        league.OldLeagueIndex = std::max(readInt(reply, "OldLeagueIndex"), firstLeague);
-    }
-    return league;
-}
-
-void CallNewpositionData() {
-    if (NewPositionHandler::instance)
-        NewPositionHandler::instance->AssignData();
-    if (AllLeagueDataHandler::instance)
-        AllLeagueDataHandler::instance->AssignData();
-}
-
-void showLeaguePosition() {
-    if (!MenuSeasonPanels::instance)
-        return;
-    if (MenuSeasonPanels::instance->NewPositionAsPopup && NewPositionHandler::instance) {
-        NewPositionHandler::instance->ClearData();
-        HttpRequestHandler::Instance()->callAfter(refillDelaySeconds, CallNewpositionData);
-    } else if (!EventHandler::Instance->IsAnyEventPopupOpen()) {
-        MenuSeasonPanels::instance->Active_DeActiveNewPositionPopup(true);
-    }
-}
-
-void refreshTab(LeaderboardTab tab, FetchFault fault) {
-    if (LeaderBoardDataManager::instance)
-        LeaderBoardDataManager::instance->ActiveLeaderBoard(tab, fault);
 }
 
 } // namespace
@@ -156,48 +103,17 @@ void onLeaderboard(HTTP_STATE operation, const Json& reply) {
     refreshRankingScreen(operation);
 }
 
-void onLeagueUpdated(const Json& reply) {
-    const bool enrolled = readFlag(reply, "EnrolledInNewLeague");
-    const bool promoted = readFlag(reply, "UserPromoted");
-    LeagueDataHandler::instance->isCanICallGetLeagueLeaderboard = enrolled || promoted;
-
-    platform::Preferences& preferences = platform::preferences();
-    if (enrolled)
-        preferences.setInt(Key::leagueLastRankKey, readInt(reply, "MaxUsersAllowed"));
-    else if (const int rank = readInt(reply, "MyRank"); rank > preferences.getInt(Key::leagueLastRankKey))
-        preferences.setInt(Key::leagueLastRankKey, rank);
-}
-
-void onLeagueTable(HTTP_STATE operation, const Json& reply) {
-    const LeagueLeaderboardData& league = LeagueDataHandler::instance->leagueLeaderboardData.emplace(leagueOf(reply));
-    LeagueDataHandler::instance->onLeagueRecord();
-    if (league.EnrolledInNewLeague)
-        platform::preferences().setInt(Key::leagueLastRankKey, league.MaxUsersAllowed);
-
-    const auto& screen = LeaderBoardDataManager::instance;
-    if (operation == GET_LEAGUE_LEADERBOARD)
-        showLeaguePosition();
-    else if (operation == GET_LEAGUE_LEADERBOARD_FOR_INGAME || (screen && screen->currentTabSelected == LeagueTab))
-        refreshRankingScreen(operation);
-}
-
 void refreshRankingScreen(HTTP_STATE operation, FetchFault fault) {
-    const bool error = fault != FetchFault::none;
-    switch (operation) {
-    case UPDATE_WORLD_LEADERBOARD: return refreshTab(WorldTab, fault);
-    case UPDATE_TODAY_LEADERBOARD: return refreshTab(TodayTab, fault);
-    case UPDATE_COUNTRY_LEADERBOARD:
-    case GET_LEAGUE_LEADERBOARD_FOR_LB: return refreshTab(LeagueTab, fault);
-    case GET_LEAGUE_LEADERBOARD_FOR_INGAME:
-        if (NewPositionInGameHandler::instance)
-            NewPositionInGameHandler::instance->AssignData(error);
-        return;
-    case UPDATE_EVENT_WORLD_LEADERBOARD:
-        if (UIEventLeaderboardPopup::Instance)
-            UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(eventWorldTab, error);
-        return;
-    default: return;
-    }
+    if (const auto screen = rankingScreens().find(operation); screen != rankingScreens().end())
+        screen->second(fault);
+}
+
+void showRankingIn(HTTP_STATE operation, void (*refresh)(FetchFault fault)) {
+    rankingScreens().insert_or_assign(operation, refresh);
+}
+
+void findFriendsBy(bool (*isFriend)(int userId)) {
+    friendship() = isFriend;
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/reading.h"
 #include "game/backend/requests/bodies.h"
+#include "game/backend/stored_documents.h"
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
 #include "game/core/loading_manager.h"
@@ -14,10 +15,7 @@
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
 #include "game/core/util.h"
-#include "game/events/challenges_handler.h"
 #include "game/items/item_choices.h"
-#include "game/items/striker_store_data.h"
-#include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -33,18 +31,10 @@ constexpr int builtInAvatars = 16;
 
 Game& saved = SaveLoad::savedGames;
 
-struct StoredDocument {
-    const char* key;
-    void (*reload)();
-};
-
-constexpr StoredDocument storedDocuments[] = {
-    {Key::STRIKER_SAVE_STORAGE_KEY, [] { StrikerStoreData::instance->LoadDataStriker(false); }},
-    {Key::ChallengeData_STORAGE_KEY, [] { ChallengesHandler::instance->LoadData(); }},
-    {Key::PUCK_SAVE_STORAGE_KEY, [] { StrikerStoreData::instance->LoadDataPucks(false); }},
-    {Key::Boards_SAVE_STORAGE_KEY, [] { StrikerStoreData::instance->LoadBoardsData(); }},
-    {Key::SEASON_SAVE_STORAGE_KEY, [] {}},
-};
+/// The fetched documents, in the order in which they are restored.
+constexpr const char* restoredDocuments[] = {Key::STRIKER_SAVE_STORAGE_KEY, Key::ChallengeData_STORAGE_KEY,
+                                             Key::PUCK_SAVE_STORAGE_KEY, Key::Boards_SAVE_STORAGE_KEY,
+                                             Key::SEASON_SAVE_STORAGE_KEY};
 
 void restoreEconomy(const Json& profile) {
     EconomyManager& economy = *EconomyManager::instance;
@@ -99,25 +89,24 @@ void restoreOneTimeItems(const Json& profile) {
 }
 
 /// False if the backend's copy is damaged. Having no copy is no damage.
-bool restoreDocument(const StoredDocument& document, const std::string& zipped) {
+bool restoreDocument(const char* key, const std::string& zipped) {
     if (zipped.empty())
         return true;
     const std::string text = HttpRequestHandler::UnzipData(zipped).value_or("");
     if (!Json::parse(text).isObject()) {
-        Debug::LogWarning("The backend's copy of {} is damaged", document.key);
+        Debug::LogWarning("The backend's copy of {} is damaged", key);
         return false;
     }
-    platform::preferences().setString(document.key, text);
+    platform::preferences().setString(key, text);
     platform::preferences().save();
-    document.reload();
+    if (const auto reload = documentOwner(key).reload)
+        reload();
     return true;
 }
 
 void finishAdoption() {
     ItemChoices::current().setSelectedBoards(0);
     HttpRequest::resetGameData();
-    SeasonHandler::instance->ResetSeasonData();
-    SeasonHandler::instance->ResetValuesasDefault();
     MenuProfilePanels::isProfileUpdate = false;
 }
 
@@ -156,8 +145,8 @@ void restoreProfile(const Json& profile) {
 void restoreDocuments(const Json& reply) {
     const int version = readInt(reply, "GlobalVersion");
     bool allRestored = true;
-    for (const StoredDocument& document : storedDocuments)
-        allRestored &= restoreDocument(document, reply["Data"][document.key][Key::data_ATTRIBUTE].asString());
+    for (const char* key : restoredDocuments)
+        allRestored &= restoreDocument(key, reply["Data"][key][Key::data_ATTRIBUTE].asString());
     if (allRestored)
         saved.setLocalVersion(version);
 

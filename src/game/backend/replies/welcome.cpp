@@ -15,9 +15,9 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/timer_helper.h"
-#include "game/progression/reward_manager.h"
-#include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
+
+#include <vector>
 
 namespace game {
 
@@ -28,6 +28,18 @@ namespace {
 constexpr int codeUnknownProfile = 209;
 /// Only a player who was ranked this high is told that he has been overtaken.
 constexpr int lowestWatchedRank = 10;
+
+std::vector<void (*)(const Json& data)>& readers() {
+    static std::vector<void (*)(const Json& data)> registered;
+    return registered;
+}
+
+using Offer = void (*)();
+
+Offer& dailyRewardOffer() {
+    static Offer offer = nullptr;
+    return offer;
+}
 
 void takeRewardFlags(const Json& profile) {
     if (!profile.has("InviteRewardGiven"))
@@ -58,11 +70,12 @@ bool openSession(const Json& reply, const Json& profile, const Json& config) {
     takeRewardFlags(profile);
     HttpRequest::globalVersion = readStrictInt(reply, "GlobalVersion");
     applyWelcomeRules(config);
-    const bool offerDailyReward = onProfileWelcomed(profile);
+    const bool mayOfferDailyReward = onProfileWelcomed(profile);
     startAdsAndAnalytics(config);
     TimerHelper::timeReceivedSuccess(reply["time"].asLong());
-    SocialNetworkHandler::Instance->loadAPIDataInit(reply["Data"]);
-    return offerDailyReward;
+    for (const auto reader : readers())
+        reader(reply["Data"]);
+    return mayOfferDailyReward;
 }
 
 void showWhetherBlocked() {
@@ -88,6 +101,10 @@ bool wasOvertakenInLeague(const Json& closing) {
 
 } // namespace
 
+void readWelcome(void (*reader)(const Json& data)) {
+    readers().push_back(reader);
+}
+
 void onWelcome(const Json& reply) {
     const Json& account = reply["Data"]["Profile"];
     const Json& config = reply["Data"]["Config"]["Data"];
@@ -95,7 +112,7 @@ void onWelcome(const Json& reply) {
     if (result == "Error" && account["Code"].asInt() == codeUnknownProfile)
         return onProfileUnknown();
 
-    bool offerDailyReward = result == resultOk && openSession(reply, account["Data"], config);
+    bool mayOfferDailyReward = result == resultOk && openSession(reply, account["Data"], config);
 
     followUp(HTTP_STATE::GET_TIME_COUNTRY);
     HttpRequest::handleAppInvite();
@@ -104,11 +121,20 @@ void onWelcome(const Json& reply) {
     CustomAnalytics::Instance()->InitZyndarAnalytics(config["enableAnalytics"].asBool());
     if (wasOvertakenInLeague(reply["Data"]["CloseLeageWelcomAPIHelper"])) {
         followUp(HTTP_STATE::GET_LEAGUE_LEADERBOARD);
-        offerDailyReward = false;
+        mayOfferDailyReward = false;
     }
     applyWelcomeOffers(config);
-    if (offerDailyReward)
-        RewardManager::getTime();
+    if (mayOfferDailyReward)
+        offerDailyReward();
+}
+
+void offerDailyRewardBy(void (*offer)()) {
+    dailyRewardOffer() = offer;
+}
+
+void offerDailyReward() {
+    if (dailyRewardOffer())
+        dailyRewardOffer()();
 }
 
 } // namespace game

@@ -7,6 +7,11 @@
 #include "game/core/player_profile_manager.h"
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
+
+#include <map>
+#include <stdexcept>
+
 namespace game {
 
 using platform::Json;
@@ -15,6 +20,21 @@ using Key = CavantorConstants;
 namespace {
 
 constexpr int lastPublicAvatar = 14;
+
+/// Body writers by operation, or by part.
+template <class Name>
+std::map<Name, Json (*)()>& writers() {
+    static std::map<Name, Json (*)()> registered;
+    return registered;
+}
+
+template <class Name>
+Json written(Name name, std::string_view what) {
+    const auto found = writers<Name>().find(name);
+    if (found == writers<Name>().end())
+        throw std::logic_error(fmt::format("No subsystem writes {} {}", what, int(name)));
+    return found->second();
+}
 
 Json accountBody(int userId) {
     return bodyWith(
@@ -27,6 +47,22 @@ Json textCheckBody() {
 }
 
 } // namespace
+
+void writeBody(HTTP_STATE operation, Json (*write)()) {
+    writers<HTTP_STATE>().insert_or_assign(operation, write);
+}
+
+Json registeredBody(HTTP_STATE operation) {
+    return written(operation, "the body of operation");
+}
+
+void writePart(BodyPart part, Json (*write)()) {
+    writers<BodyPart>().insert_or_assign(part, write);
+}
+
+Json bodyPart(BodyPart part) {
+    return written(part, "the body part");
+}
 
 Json requestBody(HTTP_STATE operation, const Json& objectToAdd, PendingScores& pendingScores) {
     using enum HTTP_STATE;

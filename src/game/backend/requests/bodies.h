@@ -22,6 +22,22 @@ platform::Json documentsBody(HTTP_STATE operation);
 platform::Json giftBody(HTTP_STATE operation, const platform::Json& objectToAdd);
 platform::Json friendBody(HTTP_STATE operation, const platform::Json& objectToAdd);
 
+/// Registers the writer of `operation`'s body for a subsystem above the backend that owns what it carries, once, before
+/// the first scene loads. The writer builds the body whole, with the helpers below.
+void writeBody(HTTP_STATE operation, platform::Json (*write)());
+/// The body that the registered writer builds. Throws if there is none, which is a fault of the build.
+platform::Json registeredBody(HTTP_STATE operation);
+
+/// A value that the backend's own bodies carry of a subsystem above it.
+enum class BodyPart {
+    seasonIndex, ///< the season that runs, in the season's statistics
+    leagueCoins, ///< the coins of the player's matches that a league report adds
+};
+/// Registers the writer of a part, once, before the first scene loads.
+void writePart(BodyPart part, platform::Json (*write)());
+/// The value that the registered writer gives. Throws if there is none, which is a fault of the build.
+platform::Json bodyPart(BodyPart part);
+
 // What the families share.
 using Members = std::initializer_list<platform::Json::Member>;
 

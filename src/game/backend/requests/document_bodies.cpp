@@ -3,11 +3,8 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
+#include "game/backend/stored_documents.h"
 #include "game/core/save_load.h"
-#include "game/events/challenges_handler.h"
-#include "game/items/striker_store_data.h"
-#include "game/progression/achievements/data_handler.h"
-#include "game/progression/season_handler.h"
 #include "platform/compression.h"
 
 namespace game {
@@ -24,26 +21,27 @@ Json StoredDataItem(const char* key, std::string_view document) {
     return Json::object({{"key", key}, {"data", data}, {"checksum", std::to_string(platform::crc32(data))}});
 }
 
+struct Upload {
+    const char* key;
+    HTTP_STATE operation; ///< that uploads this document alone
+    bool withAll;         ///< whether `ALL_STORE_DATA_API` uploads it too
+};
+
+/// In the order in which they travel.
+constexpr Upload uploads[] = {
+    {Key::STRIKER_SAVE_STORAGE_KEY, STRIKER_STORE_DATA_API, true},
+    {Key::PUCK_SAVE_STORAGE_KEY, PUCK_STORE_DATA_API, true},
+    {Key::Boards_SAVE_STORAGE_KEY, Board_STORE_DATA_API, true},
+    {Key::SEASON_SAVE_STORAGE_KEY, SEASON_STORE_DATA_API, true},
+    {Key::ChallengeData_STORAGE_KEY, STORE_CHALLENGES_DATA, false},
+    {Key::ACHIEVEMENT_SAVE_STORAGE_KEY, STORE_ACHIEVEMENT_DATA, false},
+};
+
 Json itemsToUpload(HTTP_STATE operation) {
-    const bool all = operation == ALL_STORE_DATA_API;
-    const auto& store = StrikerStoreData::instance;
     Json items = Json::array();
-    if (all || operation == STRIKER_STORE_DATA_API)
-        items.push(StoredDataItem(Key::STRIKER_SAVE_STORAGE_KEY, store->GetStrikerDataString()));
-    if (all || operation == PUCK_STORE_DATA_API)
-        items.push(StoredDataItem(Key::PUCK_SAVE_STORAGE_KEY, store->GetPuckDataString()));
-    if (all || operation == Board_STORE_DATA_API)
-        items.push(StoredDataItem(Key::Boards_SAVE_STORAGE_KEY, store->GetBoardDataString()));
-    if (all || operation == SEASON_STORE_DATA_API)
-        items.push(StoredDataItem(Key::SEASON_SAVE_STORAGE_KEY, SeasonHandler::instance->GetSeasonDataString()));
-    if (operation == STORE_CHALLENGES_DATA)
-        items.push(
-            StoredDataItem(Key::ChallengeData_STORAGE_KEY, ChallengesHandler::instance->GetChallengesDataString()));
-    if (operation == STORE_ACHIEVEMENT_DATA) {
-        const Json achievements = DataHandler::Instance ? DataHandler::Instance->achievementdata.getJsonObject()
-                                                        : AchievementData().getJsonObject();
-        items.push(StoredDataItem(Key::ACHIEVEMENT_SAVE_STORAGE_KEY, achievements.dump()));
-    }
+    for (const Upload& upload : uploads)
+        if (operation == upload.operation || (upload.withAll && operation == ALL_STORE_DATA_API))
+            items.push(StoredDataItem(upload.key, documentOwner(upload.key).write()));
     return items;
 }
 

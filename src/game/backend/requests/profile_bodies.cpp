@@ -12,7 +12,6 @@
 #include "game/core/save_load.h"
 #include "game/core/screen_hand_over.h"
 #include "game/items/item_choices.h"
-#include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -199,7 +198,7 @@ Json profileBody(HTTP_STATE operation) {
     case UPDATE_SEASON_STATICSTICS:
         append(body, {{Key::ATTRIBUTE_SEASON_REWARDPOINTS, saved.seasonRewardPoint},
                       {Key::ATTRIBUTE_SEASON_STAGE, saved.seasonCurrentStage},
-                      {Key::ATTRIBUTE_CURRENT_SEASON_INDEX, SeasonHandler::currentSeasonIndex}});
+                      {Key::ATTRIBUTE_CURRENT_SEASON_INDEX, bodyPart(BodyPart::seasonIndex)}});
         break;
     default: break;
     }

@@ -7,7 +7,6 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/screen_hand_over.h"
-#include "game/progression/league_data_handler.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -97,7 +96,7 @@ Json leagueBody(HTTP_STATE operation) {
          {Key::LEAGE_AVATAR_ID, operation == GET_LEAGUE_LEADERBOARD_FOR_LB ? publicPicture() : player.playerImageValue},
          {Key::LEAGE_LASTRANK, platform::preferences().getInt(Key::leagueLastRankKey, rankOfNewcomer)}});
     if (operation == UPDATE_LEAGUE)
-        body.set(Key::LEAGE_COINS, LeagueDataHandler::earnCoins);
+        body.set(Key::LEAGE_COINS, bodyPart(BodyPart::leagueCoins));
     body.set(Key::LEAGE_ID, Key::leagueId);
     return body;
 }

@@ -2,13 +2,7 @@
 
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/requests/bodies.h"
-#include "game/core/economy_manager.h"
-#include "game/core/friend_invitation.h"
-#include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
-#include "game/social/push_handler.h"
-#include "game/social/social_manager.h"
-#include "game/social/social_network_handler.h"
 
 namespace game {
 
@@ -43,33 +37,6 @@ Json inviteGift(const Json& gift) {
     return body;
 }
 
-Json giftToFriends() {
-    const PlayerProfileManager& player = *PlayerProfileManager::instance;
-    const SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-    const bool wonPicture = player.playerImageValue >= PlayerProfileManager::firstRewardValue;
-    const Json details =
-        Json::object({{Key::ATTRIBUTE_PLAYERNAME, player.PlayerName()},
-                      {Key::ATTRIBUTE_PLAYERURL, player.playerUrl},
-                      {"serverTime", social.currentServerTime()},
-                      {"giftAmount", social.giftTotlAmount},
-                      {Key::ATTRIBUTE_gameType, static_cast<int>(FriendInvitation::MY_GameType)},
-                      {Key::ATTRIBUTE_challengeState, static_cast<int>(PushHandler::Instance->challengeState)},
-                      {Key::ATTRIBUTE_PLAYER_IMAGE_VALUE, wonPicture ? defaultPicture() : player.playerImageValue},
-                      {Key::LEAGE_XP, EconomyManager::instance->MasterXpLevel}});
-
-    Json body = bodyWith({ownUser(),
-                          {Key::ATTRIBUTE_toUserId, Json::arrayOf(social.giftableUserIds)},
-                          {Key::ATTRIBUTE_giftId, static_cast<int>(social.giftItemId)}});
-    appendSocialPicture(body);
-    append(body, {{Key::ATTRIBUTE_giftOtherInformation, details}, addressedByUserId()});
-    return body;
-}
-
-Json giftsToConsume() {
-    const Json ids = Json::arrayOf(SocialNetworkHandler::Instance->giftAutoIdList);
-    return bodyWith({ownUser(), {Key::ATTRIBUTE_giftAutoIds, ids}, addressedByUserId()});
-}
-
 } // namespace
 
 Json giftBody(HTTP_STATE operation, const Json& objectToAdd) {
@@ -80,8 +47,8 @@ Json giftBody(HTTP_STATE operation, const Json& objectToAdd) {
     case CONSUME_APP_INVITE_GIFTS:
         return bodyWith(
             {addressedByUserId(), savedUser(), {Key::ATTRIBUTE_giftAutoIds, objectToAdd[Key::ATTRIBUTE_giftAutoIds]}});
-    case SEND_GIFT: return giftToFriends();
-    case CONSUME_GIFT: return objectToAdd.exists() ? objectToAdd : giftsToConsume();
+    case SEND_GIFT: return registeredBody(operation);
+    case CONSUME_GIFT: return objectToAdd.exists() ? objectToAdd : registeredBody(operation);
     default: return bodyWith({ownUser(), addressedByUserId()});
     }
 }
@@ -91,14 +58,8 @@ Json friendBody(HTTP_STATE operation, const Json& objectToAdd) {
         return bodyWith({savedUser()});
     if (operation == FETCH_FRIENDS_PROFILE)
         return bodyWith({ownUser(), {Key::ATTRIBUTE_friendID, fixedFriendId}});
-    if (objectToAdd.exists())
-        return objectToAdd;
-    // The social screen's choice; without it, nobody.
-    const SocialManager* screen = SocialManager::Instance.get();
-    const Json friends = operation == UNFRIEND_CUSTOM_FRIENDS
-                             ? Json::arrayOf(screen ? screen->removableIDs : std::vector<int>())
-                             : Json(screen ? screen->addableFriendID : -1);
-    return bodyWith({ownUser(), {Key::ATTRIBUTE_friendID, friends}});
+    // The caller's friend, or else the social screen's choice.
+    return objectToAdd.exists() ? objectToAdd : registeredBody(operation);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/core/optional_objects.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
+#include "game/progression/leagues/league_position.h"
 
 #include "engine/animation/tween.h"
 
@@ -14,6 +15,12 @@ namespace game {
 using namespace menu_access;
 
 namespace {
+
+/// A league's new position does not pop up over the events' popups.
+[[maybe_unused]] const bool holdsTheLeaguePosition = [] {
+    showNoLeaguePositionOver([] { return EventHandler::Instance->IsAnyEventPopupOpen(); });
+    return true;
+}();
 
 constexpr float popupSeconds = 0.2f;
 constexpr int ticketOfferFromLevel = 3;

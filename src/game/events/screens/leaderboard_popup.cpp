@@ -5,6 +5,7 @@
 #include "game/backend/http_request.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/leader_board_player_data.h"
+#include "game/backend/replies/rankings.h"
 #include "game/core/audio_manager.h"
 #include "game/core/lookup.h"
 #include "game/core/picture_download.h"
@@ -29,6 +30,16 @@ SCENE_COMPONENT(UIEventLeaderboardPopup);
 SCENE_COMPONENT(UIEventBoardPrizes);
 
 namespace {
+
+/// The board of the event that runs comes back to the popup, if it is open.
+[[maybe_unused]] const bool showsTheEventBoard = [] {
+    showRankingIn(HTTP_STATE::UPDATE_EVENT_WORLD_LEADERBOARD, [](FetchFault fault) {
+        if (UIEventLeaderboardPopup::Instance)
+            UIEventLeaderboardPopup::Instance->ActiveLeaderBoard(UIEventLeaderboardPopup::WorldTab,
+                                                                 fault != FetchFault::none);
+    });
+    return true;
+}();
 
 constexpr int firstPrizeRanks = 50;
 constexpr int lastPrizeRank = 100;

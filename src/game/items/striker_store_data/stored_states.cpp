@@ -1,7 +1,9 @@
 #include "game/items/striker_store_data.h"
 
 #include "engine/scene/fields.h"
+#include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/stored_documents.h"
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/player_profile_manager.h"
@@ -27,6 +29,18 @@ struct Document {
 constexpr Document StrikerStates{"StrikerData", "Strikers", HTTP_STATE::STRIKER_STORE_DATA_API};
 constexpr Document PuckStates{"PucksData", "Pucks", HTTP_STATE::PUCK_STORE_DATA_API};
 constexpr Document BoardStates{"BoardsData", "Boards", HTTP_STATE::Board_STORE_DATA_API};
+
+/// The backend keeps the three documents, and a restored copy never brings back a skin.
+[[maybe_unused]] const bool backendKeepsTheStates = [] {
+    using Key = CavantorConstants;
+    ownDocument(Key::STRIKER_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetStrikerDataString(); },
+                                                [] { StrikerStoreData::instance->LoadDataStriker(false); }});
+    ownDocument(Key::PUCK_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetPuckDataString(); },
+                                             [] { StrikerStoreData::instance->LoadDataPucks(false); }});
+    ownDocument(Key::Boards_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetBoardDataString(); },
+                                               [] { StrikerStoreData::instance->LoadBoardsData(); }});
+    return true;
+}();
 
 bool isStored(const Document& document) {
     return platform::preferences().hasKey(document.preference);

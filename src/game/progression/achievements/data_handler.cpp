@@ -1,6 +1,8 @@
 #include "game/progression/achievements/data_handler.h"
 
 #include "engine/scene/fields.h"
+#include "game/backend/cavantor_constants.h"
+#include "game/backend/stored_documents.h"
 #include "game/core/data_table.h"
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
@@ -16,6 +18,16 @@ using platform::preferences;
 SCENE_COMPONENT(DataHandler);
 
 namespace {
+
+/// The achievements' progress as the backend keeps it; before the handler is there, that of a new player.
+std::string storedProgress() {
+    const Json achievements = DataHandler::Instance ? DataHandler::Instance->achievementdata.getJsonObject()
+                                                    : AchievementData().getJsonObject();
+    return achievements.dump();
+}
+
+[[maybe_unused]] const bool backendKeepsTheProgress =
+    (ownDocument(CavantorConstants::ACHIEVEMENT_SAVE_STORAGE_KEY, {&storedProgress}), true);
 
 template <typename Enum>
 Enum readEnum(const Json& row, std::string_view key, Enum none) {
