@@ -9,7 +9,6 @@
 #include "game/core/lookup.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
-#include "game/items/striker_store_data.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/tasks/task_designer.h"
@@ -229,7 +228,7 @@ void EconomyManager::CheckXpLevel() {
     while (MasterXpLevel < topXpLevel_ && MasterXp >= xpRequiredAt(MasterXpLevel)) {
         MasterXp -= xpRequiredAt(MasterXpLevel);
         xpLevelChangeEvent.emit(++MasterXpLevel);
-        std::ranges::move(StrikerStoreData::instance->getNewUnlockedItems(), std::back_inserter(itemsUnlocked));
+        std::ranges::move(unlocksOfNewLevel(), std::back_inserter(itemsUnlocked));
         levelUpgrade = true;
     }
     if (MasterXpLevel >= topXpLevel_)
