@@ -55,7 +55,7 @@ void HttpTimeRequest::zyndarApiResponce(std::string_view text) {
     RewardManager::DifferenceTimeMiliSeconds =
         static_cast<double>(RewardEngine::getDiffernceFromServerTimeINMiliseconds(serverSeconds));
     RewardManager::SERVER_TIME_READY = true;
-    RewardManager::CountryCode = reply->countryCode;
+    HttpTimeRequestHandler::CountryCode = reply->countryCode;
 
     auto& player = PlayerProfileManager::instance;
     if (player && platform::preferences().getInt(preference_keys::countryChosen) == 0)

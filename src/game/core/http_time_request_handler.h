@@ -19,6 +19,9 @@ public:
 /// Asks the time and country service, beside the backend's queue.
 class HttpTimeRequestHandler : public Singleton<HttpTimeRequestHandler> {
 public:
+    /// The country that the service last named; empty until it answers.
+    static inline std::string CountryCode;
+
     void GetServerTime();
 
 private:

@@ -5,6 +5,7 @@
 #include "game/core/coin_adder.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/claims.h"
+#include "game/core/reward_pictures.h"
 #include "game/events/event_handler.h"
 #include "game/items/striker_store_data.h"
 
@@ -30,6 +31,23 @@ const EventRewardData* findStep(EventRewardType type, int id, bool runningOnly) 
     }
     return nullptr;
 }
+
+RewardPictures picturesOf(const EventRewardData& reward) {
+    return {reward.IconSprite1, reward.texture};
+}
+
+/// The profile finds the events' won skins, and the pictures of every reward that an event gives, through these.
+[[maybe_unused]] const bool profileKnowsTheEventSkins = [] {
+    WonSkinSources::events = []() -> const WonSkins& { return *EventRewardHandler::getInstance(); };
+    RewardFinders::events = [](RewardKind kind, int id) -> std::optional<RewardPictures> {
+        const EventRewardType type = kind == RewardKind::StrikerSkin ? EventRewardType::SeasonalStriker
+                                     : kind == RewardKind::PuckSkin  ? EventRewardType::SeasonalPuck
+                                                                     : EventRewardType::SeasonalFrame;
+        const EventRewardData* reward = findStep(type, id, false);
+        return reward ? std::optional(picturesOf(*reward)) : std::nullopt;
+    };
+    return true;
+}();
 
 void keep(EventRewardHandler& lists, const EventRewardData& reward, int eventId) {
     switch (reward.RewardType) {

@@ -3,6 +3,7 @@
 #include "game/backend/replies/configuration.h"
 #include "game/core/coin_adder.h"
 #include "game/core/data_table.h"
+#include "game/core/reward_pictures.h"
 #include "game/core/save_load.h"
 #include "game/online/photon_launcher.h"
 #include "game/progression/achievements/data_handler.h"
@@ -52,6 +53,29 @@ RewardState storedState(const Json& value, RewardState highest) {
 }();
 
 [[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &SeasonHandler::setConfig), true);
+
+/// The first reward of that type and id over the season's stages, free or for a video.
+const SeasonReward* findStageReward(SeasonRewardType type, int id) {
+    for (const SeasonStage& stage : SeasonHandler::instance->seasonStages) {
+        for (const SeasonReward* reward : {&stage.free, &stage.video})
+            if (reward->type == type && reward->id == id)
+                return reward;
+    }
+    return nullptr;
+}
+
+/// The profile finds the season's won skins, and the pictures of every reward that the season gives, through these.
+[[maybe_unused]] const bool profileKnowsTheSeasonSkins = [] {
+    WonSkinSources::season = []() -> const WonSkins& { return *SeasonHandler::instance; };
+    RewardFinders::season = [](RewardKind kind, int id) -> std::optional<RewardPictures> {
+        const SeasonRewardType type = kind == RewardKind::StrikerSkin ? SeasonRewardType::StrikerSkin
+                                      : kind == RewardKind::PuckSkin  ? SeasonRewardType::PuckSkin
+                                                                      : SeasonRewardType::PhotoFrame;
+        const SeasonReward* reward = findStageReward(type, id);
+        return reward ? std::optional(RewardPictures{reward->icon, reward->texture}) : std::nullopt;
+    };
+    return true;
+}();
 
 /// The points of a match are counted afresh once their burst has been shown.
 [[maybe_unused]] const bool pointsCountAfresh = [] {

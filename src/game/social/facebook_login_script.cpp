@@ -1,11 +1,13 @@
 #include "game/social/facebook_login_script.h"
 
+#include "game/core/account_logins.h"
 #include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
+#include "game/social/firebase_google_sign_in.h"
 #include "game/social/social_picture.h"
 #include "platform/build_settings.h"
 #include "platform/facebook.h"
@@ -32,6 +34,17 @@ void networkError() {
     if (MenuNavigation::instance)
         MenuNavigation::instance->openNetworkError();
 }
+
+/// The profile shows the accounts' pictures, and ends both logins as it forgets the player, through these.
+[[maybe_unused]] const bool profileKnowsTheLogins = [] {
+    AccountLogins::facebookPicture = [] { return FacebookLoginScript::instance->PlayerProfileLoad(); };
+    AccountLogins::googlePicture = [] { return FirebaseGoogleSignIn::Instance->PlayerProfileLoad(); };
+    AccountLogins::signOut = [] {
+        FacebookLoginScript::instance->CallFBLogout();
+        FirebaseGoogleSignIn::Instance->SignOut();
+    };
+    return true;
+}();
 
 } // namespace
 

@@ -126,7 +126,10 @@ void SettingHandler::AssignGoogleButton() {
 }
 
 void SettingHandler::Button_loginWithFacebook() {
-    PlayerProfileManager::FBLogin();
+    if (GlobalInfo::CheckInternetConnectionNew())
+        FacebookLoginScript::instance->FBLogin(true);
+    else
+        MenuNavigation::instance->openNetworkError();
 }
 
 void SettingHandler::Button_LogOutFacebook() {

@@ -66,4 +66,17 @@ public:
     virtual std::string getSeasonPuckName(int /*id*/) const { return "Marble"; }
 };
 
+/// Where the profile finds the won skins. The season and the events register their own as the game starts; until they
+/// do, each is a source that gives none.
+class WonSkinSources {
+    static const WonSkins& none() {
+        static const WonSkins nothing;
+        return nothing;
+    }
+
+public:
+    static inline const WonSkins& (*season)() = &none;
+    static inline const WonSkins& (*events)() = &none;
+};
+
 } // namespace game
