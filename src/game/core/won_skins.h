@@ -66,17 +66,18 @@ public:
     virtual std::string getSeasonPuckName(int /*id*/) const { return "Marble"; }
 };
 
-/// Where the profile finds the won skins. The season and the events register their own as the game starts; until they
-/// do, each is a source that gives none.
-class WonSkinSources {
-    static const WonSkins& none() {
-        static const WonSkins nothing;
-        return nothing;
-    }
-
-public:
-    static inline const WonSkins& (*season)() = &none;
-    static inline const WonSkins& (*events)() = &none;
+/// Where the items and the profile find the skins won, for the looks of the items in use, the skin buttons and the
+/// pictures and frames worn. The season and the events keep theirs, and register them before the first scene loads; a
+/// source that none registered has won nothing.
+struct WonSkinSources {
+    static inline const WonSkins* (*season)() = nullptr;
+    static inline const WonSkins* (*events)() = nullptr;
+    /// The season's boards, which are items of their own: entry i is board 100 + i.
+    static inline const std::vector<BoardSkin>* (*seasonBoards)() = nullptr;
 };
+
+const WonSkins& seasonSkins();
+const WonSkins& eventSkins();
+const std::vector<BoardSkin>& seasonBoards();
 
 } // namespace game

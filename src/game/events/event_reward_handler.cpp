@@ -18,6 +18,12 @@ namespace {
 constexpr int profileOffset = 100;
 constexpr int flyingIcons = 10;
 
+/// The items wear the skins of the running events.
+[[maybe_unused]] const bool itemsWearTheEvents = [] {
+    WonSkinSources::events = []() -> const WonSkins* { return EventRewardHandler::getInstance(); };
+    return true;
+}();
+
 /// The first step of that type and id, over every event or only the running ones.
 const EventRewardData* findStep(EventRewardType type, int id, bool runningOnly) {
     if (!EventHandler::Instance)
@@ -32,19 +38,14 @@ const EventRewardData* findStep(EventRewardType type, int id, bool runningOnly) 
     return nullptr;
 }
 
-RewardPictures picturesOf(const EventRewardData& reward) {
-    return {reward.IconSprite1, reward.texture};
-}
-
-/// The profile finds the events' won skins, and the pictures of every reward that an event gives, through these.
-[[maybe_unused]] const bool profileKnowsTheEventSkins = [] {
-    WonSkinSources::events = []() -> const WonSkins& { return *EventRewardHandler::getInstance(); };
+/// The profile finds the pictures of every reward that an event gives.
+[[maybe_unused]] const bool rewardPicturesAreFound = [] {
     RewardFinders::events = [](RewardKind kind, int id) -> std::optional<RewardPictures> {
         const EventRewardType type = kind == RewardKind::StrikerSkin ? EventRewardType::SeasonalStriker
                                      : kind == RewardKind::PuckSkin  ? EventRewardType::SeasonalPuck
                                                                      : EventRewardType::SeasonalFrame;
         const EventRewardData* reward = findStep(type, id, false);
-        return reward ? std::optional(picturesOf(*reward)) : std::nullopt;
+        return reward ? std::optional(RewardPictures{reward->IconSprite1, reward->texture}) : std::nullopt;
     };
     return true;
 }();

@@ -64,9 +64,8 @@ const SeasonReward* findStageReward(SeasonRewardType type, int id) {
     return nullptr;
 }
 
-/// The profile finds the season's won skins, and the pictures of every reward that the season gives, through these.
-[[maybe_unused]] const bool profileKnowsTheSeasonSkins = [] {
-    WonSkinSources::season = []() -> const WonSkins& { return *SeasonHandler::instance; };
+/// The profile finds the pictures of every reward that the season gives.
+[[maybe_unused]] const bool rewardPicturesAreFound = [] {
     RewardFinders::season = [](RewardKind kind, int id) -> std::optional<RewardPictures> {
         const SeasonRewardType type = kind == RewardKind::StrikerSkin ? SeasonRewardType::StrikerSkin
                                       : kind == RewardKind::PuckSkin  ? SeasonRewardType::PuckSkin
@@ -80,6 +79,15 @@ const SeasonReward* findStageReward(SeasonRewardType type, int id) {
 /// The points of a match are counted afresh once their burst has been shown.
 [[maybe_unused]] const bool pointsCountAfresh = [] {
     CoinAdder::pointsShown = [] { SeasonHandler::SeasonPoints = 0; };
+    return true;
+}();
+
+/// The items wear the season's skins, and list its boards among theirs.
+[[maybe_unused]] const bool itemsWearTheSeason = [] {
+    WonSkinSources::season = []() -> const WonSkins* { return &*SeasonHandler::instance; };
+    WonSkinSources::seasonBoards = []() -> const std::vector<BoardSkin>* {
+        return &SeasonHandler::instance->boardSkinList;
+    };
     return true;
 }();
 

@@ -22,8 +22,8 @@ constexpr int opponent2Slot = 2;
 
 const WonSkins& rewardSource(bool isFromEvent) {
     if (isFromEvent)
-        return WonSkinSources::events();
-    return WonSkinSources::season();
+        return eventSkins();
+    return seasonSkins();
 }
 
 Picture orElse(const Picture& picture, const Picture& fallback) {
@@ -57,7 +57,7 @@ std::string PlayerProfileManager::getFrameName(int id) const {
 
 Picture PlayerProfileManager::anyFrame(int value) const {
     constexpr int firstSeasonFrame = 100;
-    const Picture won = value >= firstEventFrameValue ? WonSkinSources::events().getFrameIcon(value - 100)
+    const Picture won = value >= firstEventFrameValue ? eventSkins().getFrameIcon(value - 100)
                         : value >= firstSeasonFrame   ? getSeasonFrame(value)
                                                       : Picture();
     if (won)
