@@ -1,5 +1,5 @@
-// What the profile asks of the logins with a Facebook or a Google account. The social play registers each; until it
-// does, they answer as a game without such logins.
+// What the profile asks of the logins with a Facebook or a Google account. Each login registers its own; until it does,
+// they answer as a game without that login.
 #pragma once
 
 #include "game/prelude.h"
@@ -10,8 +10,9 @@ struct AccountLogins {
     /// The cached picture of the account; empty if there is none.
     static inline Picture (*facebookPicture)() = [] { return Picture(); };
     static inline Picture (*googlePicture)() = [] { return Picture(); };
-    /// Ends both logins, as a log-out that forgets the player does first.
-    static inline void (*signOut)() = [] {};
+    /// Ends the login, as a log-out that forgets the player does first.
+    static inline void (*facebookSignOut)() = [] {};
+    static inline void (*googleSignOut)() = [] {};
 };
 
 } // namespace game

@@ -46,14 +46,6 @@ RewardState storedState(const Json& value, RewardState highest) {
     return state >= 1 && state <= int(highest) ? RewardState(state) : RewardState::Lock;
 }
 
-/// The players' cards carry the season, so that a won skin shows only within its own season.
-[[maybe_unused]] const bool cardsKnowTheSeason = [] {
-    PhotonLauncher::currentSeasonIndex = [] { return SeasonHandler::seasonIndex; };
-    return true;
-}();
-
-[[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &SeasonHandler::setConfig), true);
-
 /// The first reward of that type and id over the season's stages, free or for a video.
 const SeasonReward* findStageReward(SeasonRewardType type, int id) {
     for (const SeasonStage& stage : SeasonHandler::instance->seasonStages) {
@@ -75,6 +67,14 @@ const SeasonReward* findStageReward(SeasonRewardType type, int id) {
     };
     return true;
 }();
+
+/// The players' cards carry the season, so that a won skin shows only within its own season.
+[[maybe_unused]] const bool cardsKnowTheSeason = [] {
+    PhotonLauncher::currentSeasonIndex = [] { return SeasonHandler::seasonIndex; };
+    return true;
+}();
+
+[[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &SeasonHandler::setConfig), true);
 
 /// The points of a match are counted afresh once their burst has been shown.
 [[maybe_unused]] const bool pointsCountAfresh = [] {

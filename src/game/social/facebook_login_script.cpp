@@ -7,7 +7,6 @@
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
-#include "game/social/firebase_google_sign_in.h"
 #include "game/social/social_picture.h"
 #include "platform/build_settings.h"
 #include "platform/facebook.h"
@@ -35,14 +34,10 @@ void networkError() {
         MenuNavigation::instance->openNetworkError();
 }
 
-/// The profile shows the accounts' pictures, and ends both logins as it forgets the player, through these.
-[[maybe_unused]] const bool profileKnowsTheLogins = [] {
+/// The profile shows the account's picture, and ends the login as it forgets the player, through these.
+[[maybe_unused]] const bool profileKnowsTheLogin = [] {
     AccountLogins::facebookPicture = [] { return FacebookLoginScript::instance->PlayerProfileLoad(); };
-    AccountLogins::googlePicture = [] { return FirebaseGoogleSignIn::Instance->PlayerProfileLoad(); };
-    AccountLogins::signOut = [] {
-        FacebookLoginScript::instance->CallFBLogout();
-        FirebaseGoogleSignIn::Instance->SignOut();
-    };
+    AccountLogins::facebookSignOut = [] { FacebookLoginScript::instance->CallFBLogout(); };
     return true;
 }();
 

@@ -153,7 +153,8 @@ void PlayerProfileManager::setIsItemHelpShown(bool shown) {
 }
 
 void PlayerProfileManager::FB_Logout() {
-    AccountLogins::signOut();
+    AccountLogins::facebookSignOut();
+    AccountLogins::googleSignOut();
     platform::preferences().deleteAll();
     SaveLoad::Delete();
     SaveLoad::Reset();
