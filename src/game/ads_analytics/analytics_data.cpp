@@ -1,6 +1,6 @@
 #include "game/ads_analytics/analytics_data.h"
 
-#include "game/backend/http_request_handler.h"
+#include "game/core/document_zip.h"
 #include "game/core/preference_keys.h"
 #include "game/core/server_clock.h"
 #include "platform/clock.h"
@@ -93,11 +93,11 @@ std::string AnalyticsData::getCompressedJson() {
     Json record = Json::object();
     for (const Counter& counter : counters)
         record.set(counter.key, counter.value);
-    return HttpRequestHandler::ZipData(record.dump());
+    return zipDocument(record.dump());
 }
 
 void AnalyticsData::setComplressedJson(std::string_view compressed) {
-    const Json record = Json::parse(HttpRequestHandler::UnzipData(compressed).value_or(""));
+    const Json record = Json::parse(unzipDocument(compressed).value_or(""));
     if (!record.isObject())
         return;
     const bool hasStreaks = record.has(key_CurrentWinsStreak); // older records have none

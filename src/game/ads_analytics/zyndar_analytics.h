@@ -16,9 +16,14 @@ namespace game {
 class ZyndarAnalytics : public Component {
 public:
     using Amount = std::int64_t;
+    using ReplyHandler = std::function<void(const platform::Json& reply)>;
 
     /// The event's challenge level being played, from 1; 0 if there is none. The events register it.
     static inline int (*eventChallengeLevel)() = nullptr;
+    /// Posts a body to our server through the backend client's queue, in turn with the game's own requests; the queue
+    /// logs a failure, and `success` gets whatever reply could be read. The backend registers it. Before the splash
+    /// scene there is no queue, and nothing is sent.
+    static inline void (*queueRequest)(std::string url, const platform::Json& body, ReplyHandler success) = nullptr;
 
     /// Takes the server's switch, which holds for this run.
     void parseConfig(const platform::Json& config);
@@ -93,8 +98,6 @@ public:
     void EventRewardCollect(int physicalDay, int eventIndex, int rewardCollectIndex);
 
 private:
-    using ReplyHandler = std::function<void(const platform::Json& reply)>;
-
     bool isAnalyticsOnAB() const;
     void initSuccess(const platform::Json& reply, const std::function<void()>& continuation);
     void updateSuccess(const std::function<void()>& continuation);

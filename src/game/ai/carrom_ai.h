@@ -2,8 +2,8 @@
 
 #include "game/ai/ai_shot_result.h"
 #include "game/ai/shot_choice.h"
+#include "game/physics/board_pieces.h"
 #include "game/physics/board_view.h"
-#include "game/physics/unhackable_list.h"
 #include "game/prelude.h"
 
 #include <optional>
@@ -11,7 +11,7 @@
 namespace game {
 
 /// Lays out the pieces of a match and keeps them, and plays them for the computer and for bots.
-class CarromAI : public Component {
+class CarromAI : public BoardPieces {
 public:
     using AIShotResult = game::AIShotResult;
 
@@ -41,10 +41,8 @@ public:
 
     /// Creates a piece at a board position with the match's next id, and adds it to the simulation.
     Ref<Node> InstantiatePiece(const Node& prefeb, Vec3 position);
-    /// Nothing for a colour other than black, white and red.
-    Ref<Node> InstantiatePiece(PieceColor color, Vec3 position);
-    /// Switches the highlight of this device's pieces, or of its opponent's.
-    void Active_DeActive_ShineEffect(bool isActive, bool isOpponent);
+    Ref<Node> InstantiatePiece(PieceColor color, Vec3 position) override;
+    void Active_DeActive_ShineEffect(bool isActive, bool isOpponent) override;
     bool hasAllPicesStoped() const;
 
     /// The shot of the seat on turn, with the errors of the match's difficulty or of the bot's level. Nothing when the
@@ -52,16 +50,11 @@ public:
     std::optional<AIShotResult> completeAI(PieceColor targetPieceId);
     std::optional<AIShotResult> completeAIBot(PieceColor targetPieceId);
 
-    /// Whether a striker at this board position is too close to a piece.
-    bool isNeedNewAvailablePosition(Vec3 position) const;
-    /// The nearest spot with room on the baseline of the seat on turn, at the height for placing. On a baseline that
-    /// has none, the answer is at the height for play.
-    Vec3 getAvailablePositionNew(Vec3 position) const;
+    bool isNeedNewAvailablePosition(Vec3 position) const override;
+    Vec3 getAvailablePositionNew(Vec3 position) const override;
 
     void describe(Fields& fields) override;
 
-    /// The pieces in the simulation, in its order.
-    UnhackableList<Ref<Node>> allPieces;
     /// Every piece created since the layout began, destroyed ones included.
     std::vector<Ref<Node>> tmpAllPieces;
     /// The striker in play.
@@ -71,7 +64,10 @@ public:
     Ref<Node> redPiecePrefeb;
 
 private:
-    void onCreate() override { inst = this; }
+    void onCreate() override {
+        inst = this;
+        keeper = this;
+    }
     void onStart() override;
 
     void layOutPieces();

@@ -2,6 +2,7 @@
 
 #include "game/backend/http_request_handler.h"
 #include "game/backend/operations.h"
+#include "game/core/document_zip.h"
 #include "platform/base64.h"
 #include "platform/build_settings.h"
 #include "platform/cipher.h"
@@ -31,13 +32,9 @@ std::optional<std::string> processText(std::string_view plainText) {
     return ciphered ? std::optional(CompressString(*ciphered)) : std::nullopt;
 }
 
-std::optional<std::string> unpack(std::string_view base64, Compression format) {
-    const std::optional<std::string> bytes = platform::base64Decode(base64);
-    return bytes ? platform::decompress(*bytes, format) : std::nullopt;
-}
-
 std::optional<std::string> Decompress(std::string_view base64) {
-    std::optional<std::string> text = unpack(base64, Compression::Gzip);
+    const std::optional<std::string> bytes = platform::base64Decode(base64);
+    std::optional<std::string> text = bytes ? platform::decompress(*bytes, Compression::Gzip) : std::nullopt;
     if (text && text->starts_with(byteOrderMark))
         text->erase(0, byteOrderMark.size());
     return text;
@@ -66,11 +63,11 @@ std::optional<std::string> HttpRequest::DecompressByteArray(std::string_view tex
 }
 
 std::string HttpRequestHandler::ZipData(std::string_view text) {
-    return platform::base64Encode(platform::compress(text, Compression::Zlib, platform::bestCompressionLevel));
+    return zipDocument(text);
 }
 
 std::optional<std::string> HttpRequestHandler::UnzipData(std::string_view zipped) {
-    return unpack(zipped, Compression::Zlib);
+    return unzipDocument(zipped);
 }
 
 } // namespace game

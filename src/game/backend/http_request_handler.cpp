@@ -1,6 +1,7 @@
 #include "game/backend/http_request_handler.h"
 
 #include "engine/scene/fields.h"
+#include "game/ads_analytics/zyndar_analytics.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/operations.h"
 #include "game/backend/requests/bodies.h"
@@ -14,6 +15,24 @@
 namespace game {
 
 using platform::Json;
+
+namespace {
+
+/// Analytics goes out through the queue as well.
+[[maybe_unused]] const bool carriesAnalytics = [] {
+    ZyndarAnalytics::queueRequest = [](std::string url, const Json& body, ZyndarAnalytics::ReplyHandler success) {
+        const HttpRequestHandler* client = HttpRequestHandler::Instance();
+        if (!client || !client->requestList)
+            return;
+        client->requestList->request({.jsonString = body.dump(),
+                                      .url = std::move(url),
+                                      ._state = HTTP_STATE::ZYNDAR_ANALYTICS,
+                                      .success = std::move(success)});
+    };
+    return true;
+}();
+
+} // namespace
 
 SCENE_COMPONENT(HttpRequestHandler);
 

@@ -23,7 +23,7 @@ public:
     static std::string getAbsoluteUrl(std::string_view relativeUrl);
     static std::string getUrl(HTTP_STATE state);
 
-    /// The form in which documents are stored and uploaded: Base64 of zlib.
+    /// The form in which documents are stored and uploaded (`zipDocument`).
     static std::string ZipData(std::string_view text);
     /// Nothing if the text is damaged or inflates too far.
     static std::optional<std::string> UnzipData(std::string_view zipped);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/items/daily_rewards_value.h"
 #include "game/items/reward_window.h"
 #include "game/prelude.h"
-#include "game/progression/daily_rewards_value.h"
 
 namespace game {
 

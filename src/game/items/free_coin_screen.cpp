@@ -11,8 +11,8 @@
 #include "game/core/util.h"
 #include "game/items/free_coin_handler.h"
 #include "game/items/income.h"
+#include "game/items/reward_clock.h"
 #include "game/localisation/string_constants.h"
-#include "game/progression/reward_manager.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ void showCountdown(Label& text, const RewardWindow& window) {
     text.node().parent()->setActive(window.isRunning());
     if (!window.isRunning()) {
         text.setText("");
-    } else if (RewardManager::SERVER_TIME_READY) {
+    } else if (RewardClock::serverTimeKnown()) {
         text.setFont(StringConstants::getEnglishFont());
         text.setText(" : " + Util::GetTimeStringfromMilliseconnds(window.millisecondsLeft()));
     } else {
@@ -79,8 +79,8 @@ void FreeCoinScreen::onEnable() {
     invitePopup->setActive(player().isUserPresent());
     inviterewardCoinsText->setText(std::to_string(GlobalInfo::inviteCoinsReward));
     inviterewardGemsText->setText(std::to_string(GlobalInfo::inviteGemsReward));
-    if (!RewardManager::SERVER_TIME_READY)
-        RewardManager::getTime();
+    if (!RewardClock::serverTimeKnown())
+        RewardClock::askServerTime();
     Assign_FreeCoinValue();
     Assign_VideoRewardValue();
 }

@@ -3,14 +3,12 @@
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
-#include "game/events/event_reward_handler.h"
+#include "game/core/won_skins.h"
 #include "game/items/iap_manager.h"
 #include "game/items/item_manager.h"
+#include "game/items/item_reports.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
-#include "game/progression/achievements/data_handler.h"
-#include "game/progression/season_handler.h"
-#include "game/progression/tasks/task_designer.h"
 
 #include <array>
 
@@ -25,18 +23,17 @@ struct KindAccess {
     bool (*isLent)(int);
     void (*lend)(int);
     void (StrikerStoreData::*save)(bool);
-    ACHIEVEMNT_ID unlocks;
 };
 
 const KindAccess& accessTo(ItemKind kind) {
     using G = GlobalInfo;
     static constexpr std::array<KindAccess, 3> kinds{{
         {&G::defaultStriker, &G::setDefaultStriker, &G::setOneTimeSelectedStriker, G::isStrikerUnlockedForOneTime,
-         G::addOneTimeSelectedStriker, &StrikerStoreData::SaveDataStriker, ACHIEVEMNT_ID::UNLOCK_X_STRICKERS},
+         G::addOneTimeSelectedStriker, &StrikerStoreData::SaveDataStriker},
         {&G::myDefalutPiece, &G::setMyDefalutPiece, &G::setOneTimeSelectedPiece, G::isPieceUnlockedForOneTime,
-         G::addOneTimeSelectedPiece, &StrikerStoreData::SaveDataPucks, ACHIEVEMNT_ID::UNLOCK_X_PUCKS},
+         G::addOneTimeSelectedPiece, &StrikerStoreData::SaveDataPucks},
         {&G::selectedBoards, &G::setSelectedBoards, &G::setOneTimeSelectedBoard, G::isBoardUnlockedForOneTime,
-         G::addOneTimeSelectedBoard, &StrikerStoreData::SaveDataBoards, ACHIEVEMNT_ID::UNLOCK_X_BOARDS},
+         G::addOneTimeSelectedBoard, &StrikerStoreData::SaveDataBoards},
     }};
     return kinds.at(std::size_t(kind));
 }
@@ -84,7 +81,7 @@ void wear(ItemLook& look, const std::vector<Skin>& skins, int id, std::string Sk
 
 ItemLook untranslatedLook(Item item) {
     StrikerStoreData& store = *StrikerStoreData::instance;
-    const std::array<const WonSkins*, 2> sources{&*SeasonHandler::instance, EventRewardHandler::getInstance()};
+    const std::array<const WonSkins*, 2> sources{&seasonSkins(), &eventSkins()};
     const bool isOwned = item.isOwned();
     ItemLook look;
     if (item.kind == ItemKind::Striker) {
@@ -101,7 +98,7 @@ ItemLook untranslatedLook(Item item) {
                  &PuckSkin::pucksMultiIcon);
     } else {
         look = {store.board(item.id).name, store.board(item.id).icon};
-        wear(look, SeasonHandler::instance->boardSkinList, item.id, &BoardSkin::boardName, &BoardSkin::boardIcon);
+        wear(look, seasonBoards(), item.id, &BoardSkin::boardName, &BoardSkin::boardIcon);
     }
     return look;
 }
@@ -131,7 +128,7 @@ std::vector<Item> Item::all(ItemKind kind) {
     for (int id = 0; id < counts.at(std::size_t(kind)); ++id)
         items.push_back({kind, id});
     if (kind == ItemKind::Board)
-        for (const BoardSkin& board : SeasonHandler::instance->boardSkinList)
+        for (const BoardSkin& board : seasonBoards())
             items.push_back({kind, board.id});
     return items;
 }
@@ -193,7 +190,7 @@ void Item::grant() const {
         accessTo(kind).lend(id);
     } else {
         record.isLocked = false;
-        raiseAchievement(accessTo(kind).unlocks, 1);
+        ItemReports::unlocked(kind);
     }
     record.isOneTimeUse = false;
 }
@@ -219,8 +216,7 @@ Price upgradePrice(const Strikers& striker) {
 void grantUpgrade(Strikers& striker) {
     if (canUpgrade(striker)) {
         ++striker.upgradeLevel;
-        raiseAchievement(ACHIEVEMNT_ID::UPGRADE_X_STRICKER_TO_LEVEL_5, 1);
-        raiseTask(QUEST_ID::UPGRADE_X_STRICKER, 1);
+        ItemReports::upgraded();
     }
     ItemManager::isDataChanged = true;
     StrikerStoreData::instance->SaveDataStriker(true);

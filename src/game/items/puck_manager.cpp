@@ -6,10 +6,9 @@
 #include "game/ads_analytics/reports.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/item_panels.h"
-#include "game/events/event_reward_handler.h"
+#include "game/core/won_skins.h"
 #include "game/items/item_card.h"
 #include "game/items/striker_store_data.h"
-#include "game/progression/season_handler.h"
 
 namespace game {
 
@@ -26,8 +25,8 @@ Pucks& puckOf(int id) {
 
 /// Empty while the player has won none.
 Picture firstWonSkin() {
-    const auto& season = SeasonHandler::instance->puckSkinList;
-    const auto& won = season.empty() ? EventRewardHandler::getInstance()->puckSkinList : season;
+    const auto& season = seasonSkins().puckSkinList;
+    const auto& won = season.empty() ? eventSkins().puckSkinList : season;
     return won.empty() ? Picture() : won.front().puckIcon;
 }
 

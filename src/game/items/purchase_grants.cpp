@@ -4,14 +4,16 @@
 #include "game/core/menu_facets/item_panels.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/offers.h"
-#include "game/events/event_handler.h"
-#include "game/events/event_screens.h"
 #include "game/items/income.h"
 #include "game/items/item_upgrade_popup_handler.h"
+#include "game/items/product_grants.h"
 #include "game/items/puck_manager.h"
 #include "game/items/shop_data_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
+
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -19,7 +21,6 @@ using namespace menu_access;
 
 namespace {
 
-constexpr int ticketsInPack = 20;
 constexpr int bundleCoins = 35'000;
 constexpr int bundleGems = 350;
 constexpr int bundleBoosters = 85;
@@ -66,29 +67,10 @@ void grantBoosterPack(int pack) {
     grantBoosters(setUp().aimBoosterIAPDatas.at(pack).offerValue);
 }
 
-void grantTicketsForAllEvents() {
-    audio().Play_ClaimCoin();
-    if (!EventHandler::Instance)
-        return;
-    EventHandler::Instance->closeTicketOffer();
-    EventHandler::Instance->eventInfo.isTicketPurchased = true;
-    if (EventMainMenu::Instance)
-        EventMainMenu::Instance->handleTicketPurchaseObj();
-    for (Event& event : EventHandler::Instance->getEvents())
-        event.addPurchased(ticketsInPack);
-    EventHandler::Instance->SaveData(true);
-    storeNumber("IsTicketPurchased", 1);
-}
-
-void grantTickets(EventType type) {
-    if (type == EventType::NORMAL)
-        audio().Play_ClaimCoin();
-    if (!EventHandler::Instance)
-        return;
-    std::vector<Event>& events = EventHandler::Instance->getEvents();
-    if (const auto event = std::ranges::find(events, type, &Event::eventType); event != events.end())
-        event->addPurchased(ticketsInPack);
-    EventHandler::Instance->SaveData(true);
+/// The grants that the subsystems above the items registered, by product.
+std::vector<std::pair<StoreProductIds::Id, void (*)()>>& registeredGrants() {
+    static std::vector<std::pair<StoreProductIds::Id, void (*)()>> grants;
+    return grants;
 }
 
 void grantFestivalBundle() {
@@ -103,6 +85,10 @@ void grantFestivalBundle() {
 
 } // namespace
 
+void grantPurchasesOf(StoreProductIds::Id productId, void (*grant)()) {
+    registeredGrants().emplace_back(productId, grant);
+}
+
 void IAP_Manager::GiveReward(std::string_view PurchaseId) {
     static constexpr std::pair<Id, void (*)()> singleProducts[] = {
         {removeAds, MenuOffers::removeAdsSucesss},
@@ -110,13 +96,12 @@ void IAP_Manager::GiveReward(std::string_view PurchaseId) {
         {removeAds_80_off, MenuOffers::removeAdsSucesss_80_Off},
         {removeAds_newYear, [] { MenuOffers::removeAds_NewYear_Sucesss(true); }},
         {removeAds_newYear1, [] { MenuOffers::removeAds_NewYear_Sucesss(false); }},
-        {event_ticket_Pack, grantTicketsForAllEvents},
-        {event_ticket_Pack1, [] { grantTickets(EventType::CHALLENGE); }},
-        {event_ticket_Pack2, [] { grantTickets(EventType::MULTIPLAYER); }},
-        {event_ticket_Pack3, [] { grantTickets(EventType::NORMAL); }},
         {IndependenceDayOffer_Pack, grantFestivalBundle},
     };
     for (const auto& [id, grant] : singleProducts)
+        if (id == PurchaseId)
+            return grant();
+    for (const auto& [id, grant] : registeredGrants())
         if (id == PurchaseId)
             return grant();
 

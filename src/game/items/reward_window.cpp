@@ -1,6 +1,6 @@
 #include "game/items/reward_window.h"
 
-#include "game/progression/reward_manager.h"
+#include "game/items/reward_clock.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 
@@ -14,7 +14,7 @@ namespace {
 using platform::preferences;
 
 std::int64_t now() {
-    return platform::clock().localMilliseconds() + std::int64_t(RewardManager::DifferenceTimeMiliSeconds);
+    return platform::clock().localMilliseconds() + std::int64_t(RewardClock::correctionMilliseconds());
 }
 
 std::string toText(std::int64_t milliseconds) {
@@ -50,7 +50,7 @@ void RewardWindow::start() {
 }
 
 bool RewardWindow::endIfOver() {
-    if (!RewardManager::SERVER_TIME_READY || !isRunning() || millisecondsLeft() > 0)
+    if (!RewardClock::serverTimeKnown() || !isRunning() || millisecondsLeft() > 0)
         return false;
     preferences().setInt(flagKey_, 0);
     return true;

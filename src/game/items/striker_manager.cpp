@@ -8,13 +8,12 @@
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/item_panels.h"
 #include "game/core/menu_facets/navigation.h"
-#include "game/events/event_reward_handler.h"
+#include "game/core/won_skins.h"
 #include "game/items/checkout.h"
 #include "game/items/item_card.h"
 #include "game/items/item_widgets.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
-#include "game/progression/season_handler.h"
 
 namespace game {
 
@@ -31,8 +30,8 @@ Strikers& strikerOf(int id) {
 
 /// Empty while the player has won none.
 Picture firstWonSkin() {
-    const auto& season = SeasonHandler::instance->strikerSkinList;
-    const auto& won = season.empty() ? EventRewardHandler::getInstance()->strikerSkinList : season;
+    const auto& season = seasonSkins().strikerSkinList;
+    const auto& won = season.empty() ? eventSkins().strikerSkinList : season;
     return won.empty() ? Picture() : won.front().strikerIcon;
 }
 

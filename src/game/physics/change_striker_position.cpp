@@ -5,10 +5,10 @@
 #include "engine/world/camera.h"
 #include "engine/world/disc_renderer.h"
 #include "engine/world/sprite.h"
-#include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
 #include "game/core/match_status.h"
 #include "game/core/save_load.h"
+#include "game/physics/board_pieces.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/collision_layers.h"
 #include "game/physics/custom_physics_manager.h"
@@ -107,7 +107,8 @@ void ChangeStrikerPosition::setDefaultPosition() {
     if (tutorial())
         tutorial()->ResetPiecePos();
     strikerRefrence->setLocalPosition({0.0f, REFRENCE_STRIKER_Y, REFRENCE_STRIKER_Z});
-    StrikerTurn::instance->setStrikerPosition(CarromAI::inst->getAvailablePositionNew(mainStriker->localPosition()));
+    StrikerTurn::instance->setStrikerPosition(
+        BoardPieces::keeper->getAvailablePositionNew(mainStriker->localPosition()));
     updateStiker_selection();
     tintMarker();
     mainStriker->get<CustomRigidbody>()->selectFadeMaterial(false);
@@ -141,7 +142,7 @@ void ChangeStrikerPosition::releasedYellowShift() {
 }
 
 void ChangeStrikerPosition::tintMarker() {
-    const bool blocked = CarromAI::inst->isNeedNewAvailablePosition(mainStriker->localPosition());
+    const bool blocked = BoardPieces::keeper->isNeedNewAvailablePosition(mainStriker->localPosition());
     yellowShiftMarker->color = blocked ? noRoomColor : roomColor;
 }
 
@@ -197,7 +198,7 @@ void ChangeStrikerPosition::StopStrikerWhenPlaceHereCalled() {
 }
 
 Vec3 ChangeStrikerPosition::setDown() {
-    const Vec3 spot = CarromAI::inst->getAvailablePositionNew(mainStriker->localPosition());
+    const Vec3 spot = BoardPieces::keeper->getAvailablePositionNew(mainStriker->localPosition());
     StrikerTurn::instance->setStrikerPosition(spot);
     isDragging = false;
     yellowShiftMarker->color = roomColor;

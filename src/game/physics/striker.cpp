@@ -3,12 +3,12 @@
 #include "engine/input.h"
 #include "engine/scene/fields.h"
 #include "engine/world/camera.h"
-#include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/match_status.h"
 #include "game/core/save_load.h"
 #include "game/physics/aim_display.h"
+#include "game/physics/board_pieces.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/collision_layers.h"
 #include "game/physics/custom_physics_manager.h"
@@ -173,8 +173,8 @@ void Striker::shootStriker() {
     if (match.canUseNewMultiplayerSystem())
         turn.stopTimer();
     if (isOnSameDevice(GlobalInfo::inst->gameMode))
-        CarromAI::inst->Active_DeActive_ShineEffect(false, true);
-    CarromAI::inst->Active_DeActive_ShineEffect(false, false);
+        BoardPieces::keeper->Active_DeActive_ShineEffect(false, true);
+    BoardPieces::keeper->Active_DeActive_ShineEffect(false, false);
 
     const Vec3 force = shotForce();
     rigidBody->AddForce(force);

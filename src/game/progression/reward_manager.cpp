@@ -6,11 +6,25 @@
 #include "game/core/economy_manager.h"
 #include "game/core/http_time_request_handler.h"
 #include "game/core/menu_facets/reward_panels.h"
+#include "game/items/reward_clock.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
 
 namespace game {
+
+namespace {
+
+/// The free coins and the video slots wait on the clock that the time service corrects.
+constexpr RewardClock::Source correctedClock{
+    .correctionMilliseconds = [] { return RewardManager::DifferenceTimeMiliSeconds; },
+    .serverTimeKnown = [] { return RewardManager::SERVER_TIME_READY; },
+    .askServerTime = &RewardManager::getTime,
+};
+
+[[maybe_unused]] const bool itemsWaitOnTheServersTime = (RewardClock::source = &correctedClock, true);
+
+} // namespace
 
 SCENE_COMPONENT(RewardManager);
 

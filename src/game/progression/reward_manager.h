@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
-#include "game/progression/daily_rewards_value.h"
+#include "game/items/daily_rewards_value.h"
 #include "game/progression/reward_engine.h"
 
 #include <string>

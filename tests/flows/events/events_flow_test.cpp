@@ -26,6 +26,8 @@
 #include "game/events/event_rewards.h"
 #include "game/events/event_screens.h"
 #include "game/events/events_ui.h"
+#include "game/items/iap_manager.h"
+#include "game/items/item.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/facets/match_result.h"
@@ -398,6 +400,19 @@ TEST_F(EventFlows, AnEventsSkinInThePickerCountsDownWithItsEvent) {
     EXPECT_EQ(shown(), slot(rotatingBoard).getEventTime(false));
 }
 
+// The items wear an event's skin as they wear the season's: the striker in use shows it, and its tab offers the
+// chooser.
+TEST_F(EventFlows, TheStrikerInUseWearsAWonEventSkin) {
+    launchAtHome();
+    EventRewardHandler::getInstance()->strikerSkinList.push_back(
+        {.id = 21, .strikerIcon = "strikers/09", .strikerName = "Rocket", .eventId = rotatingBoard});
+    StrikerStoreData::instance->striker(0).strikerSkinValue = 21;
+    EXPECT_EQ(Item::inUse(ItemKind::Striker).look().name, "Rocket");
+    tap("ItemsTab");
+    wait(1);
+    EXPECT_TRUE(canTap("Skin"));
+}
+
 using EventLeaderboard = EventFlows;
 
 TEST_F(EventLeaderboard, AskOnlyForTheEventsWithABoardAndShowWhatComes) {
@@ -635,6 +650,28 @@ TEST_F(EventFlows, BoughtTicketsReachTheOpenPanel) {
     EXPECT_EQ(slot(rotatingBoard).eventTicket, 20);
     EXPECT_EQ(slot(0).eventTicket, 5) << "the rotating board's own pack";
     EXPECT_TRUE(shows("20/20"));
+}
+
+TEST_F(EventFlows, EachTicketPackFillsItsOwnEventsOrAll) {
+    launchAtHome();
+    using Ids = StoreProductIds;
+    // By slot: the challenge event, the online event, the rotating board.
+    const std::pair<Ids::Id, std::array<int, 3>> packs[] = {
+        {Ids::event_ticket_Pack1, {20, 0, 0}},
+        {Ids::event_ticket_Pack2, {0, 20, 0}},
+        {Ids::event_ticket_Pack3, {0, 0, 20}},
+        {Ids::event_ticket_Pack, {20, 20, 20}},
+    };
+    for (const auto& [pack, tickets] : packs) {
+        for (int i = 0; i < 3; ++i)
+            slot(i).eventTicket = 0;
+        IAP_Manager::BuyProductID(pack);
+        waitForControl("ConfirmPurchase");
+        tap("ConfirmPurchase");
+        wait(1);
+        EXPECT_EQ((std::array{slot(0).eventTicket, slot(1).eventTicket, slot(2).eventTicket}), tickets) << pack;
+    }
+    EXPECT_TRUE(events().eventInfo.isTicketPurchased) << "the offer for every event is bought";
 }
 
 } // namespace

@@ -1,4 +1,9 @@
+#include "game/items/item.h"
+#include "game/items/striker_store_data.h"
 #include "game/progression/progression_test.h"
+
+#include <algorithm>
+#include <array>
 
 namespace game {
 namespace {
@@ -143,6 +148,48 @@ TEST_F(Achievements, TheStartUpRecountUnlocksWhatIsOwnedWithoutABanner) {
     EXPECT_EQ(achievementValue(150), 1) << "XP level";
     EXPECT_GE(achievementValue(66), 1) << "boards";
     EXPECT_TRUE(DataHandler::AchievementIndexes.empty());
+}
+
+/// The first achievement of that kind.
+const Achievement& firstOf(ACHIEVEMNT_ID kind) {
+    const std::vector<Achievement>& all = DataHandler::Instance->getAchievements();
+    return *std::ranges::find(all, kind, &Achievement::AchievementId);
+}
+
+// The items tell the achievements and the tasks what they unlock and upgrade: each kind recounts its own.
+TEST_F(Achievements, AnItemWonForGoodAndAStrikerUpgradeCountAtOnce) {
+    launch(managers());
+    ASSERT_TRUE(waitUntil([] { return DataHandler::InitDone && TaskDesigner::Instance->TasksInited; }));
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    store.striker(1).isLockStriker = store.puck(1).isLockPuck = store.board(1).islock = true;
+    store.striker(1).XpLevel = store.puck(1).XpLevel = store.board(1).availableAtXp = 0;
+    for (const ACHIEVEMNT_ID kind : {ACHIEVEMNT_ID::UNLOCK_X_STRICKERS, ACHIEVEMNT_ID::UNLOCK_X_PUCKS,
+                                     ACHIEVEMNT_ID::UNLOCK_X_BOARDS, ACHIEVEMNT_ID::UPGRADE_X_STRICKER_TO_LEVEL_5})
+        raiseAchievement(kind, 0);
+    const auto counts = [] {
+        return std::array{firstOf(ACHIEVEMNT_ID::UNLOCK_X_STRICKERS).currentValue,
+                          firstOf(ACHIEVEMNT_ID::UNLOCK_X_PUCKS).currentValue,
+                          firstOf(ACHIEVEMNT_ID::UNLOCK_X_BOARDS).currentValue,
+                          firstOf(ACHIEVEMNT_ID::UPGRADE_X_STRICKER_TO_LEVEL_5).currentValue};
+    };
+    std::array expected = counts();
+    for (const ItemKind kind : {ItemKind::Striker, ItemKind::Puck, ItemKind::Board}) {
+        Item{kind, 1}.grant();
+        ++expected.at(std::size_t(kind));
+        EXPECT_EQ(counts(), expected) << "after an item of kind " << int(kind);
+    }
+
+    DailyTask& upgrades = tasks().dailyQuests.Tasks[0];
+    upgrades = DailyTask{};
+    upgrades.QuestId = QUEST_ID::UPGRADE_X_STRICKER;
+    upgrades.MaxCount = 3;
+    Strikers& striker = store.striker(0);
+    striker.upgradeLevel = 4; // the achievement counts strikers at level 5
+    ASSERT_TRUE(canUpgrade(striker));
+    grantUpgrade(striker);
+    ++expected[3];
+    EXPECT_EQ(counts(), expected);
+    EXPECT_EQ(upgrades.CurrentCount, 1);
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 #include "engine/scene/fields.h"
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics/platform_events.h"
-#include "game/backend/http_request.h"
-#include "game/backend/http_request_handler.h"
 #include "game/core/debug.h"
 #include "game/core/save_load.h"
 #include "platform/build_settings.h"
@@ -157,15 +155,9 @@ void ZyndarAnalytics::newFireEvent(std::string_view key, const Json& data) {
         platform::analytics().logEvent(platform::replaceAll(key, " ", "_"), asTextParameters(data));
 }
 
-/// Through the backend client's queue, which logs a failure. Before the splash scene there is none.
 void ZyndarAnalytics::callWebService(ANALYTICS_STATE operation, const Json& body, ReplyHandler success) {
-    const HttpRequestHandler* client = HttpRequestHandler::Instance();
-    if (!client || !client->requestList)
-        return;
-    client->requestList->request({.jsonString = body.dump(),
-                                  .url = analyticsUrlOf(operation),
-                                  ._state = HTTP_STATE::ZYNDAR_ANALYTICS,
-                                  .success = std::move(success)});
+    if (queueRequest)
+        queueRequest(analyticsUrlOf(operation), body, std::move(success));
 }
 
 } // namespace game

@@ -4,7 +4,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/global_info.h"
 #include "game/core/lookup.h"
-#include "game/progression/reward_engine.h"
+#include "game/core/server_clock.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -25,7 +25,7 @@ constexpr int offersPerKind = 2;
 bool takeDailyTurn() {
     constexpr const char* lastGrantKey = "miliForAssignOneTime";
     auto& preferences = platform::preferences();
-    const std::int64_t now = RewardEngine::getSystemCurrentMillis();
+    const std::int64_t now = ServerClock::deviceMillis();
     const std::int64_t last = platform::parseLong(preferences.getString(lastGrantKey)).value_or(0);
     const bool isDue =
         last != 0 && (last <= now - platform::millisecondsPerDay || last >= now + platform::millisecondsPerDay);

@@ -1,9 +1,9 @@
 // The board's discs and pockets: who is on it, and what is done to all of them.
 #include "game/physics/custom_physics_manager.h"
 
-#include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
 #include "game/core/global_info.h"
+#include "game/physics/board_pieces.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
 #include "game/physics/pocket.h"
@@ -25,7 +25,7 @@ void CustomPhysicsManager::removeCustomBodyStriker(const Ref<CustomRigidbody>& b
 }
 
 void CustomPhysicsManager::addCustomBodyPiece(Ref<CustomRigidbody> body) {
-    CarromAI::inst->allPieces.Add(body->node());
+    BoardPieces::keeper->allPieces.Add(body->node());
     allBodies.Add(std::move(body));
 }
 
@@ -33,7 +33,7 @@ void CustomPhysicsManager::removeCustomBodyPiece(Ref<CustomRigidbody> body, bool
     if (!body)
         return;
     allBodies.Remove(body);
-    CarromAI::inst->allPieces.Remove(body->node());
+    BoardPieces::keeper->allPieces.Remove(body->node());
     if (destory)
         body->node().destroy();
 }

@@ -2,9 +2,9 @@
 #include "game/physics/custom_physics_manager.h"
 
 #include "engine/scene/fields.h"
-#include "game/ai/carrom_ai.h"
 #include "game/core/global_info.h"
 #include "game/core/match_status.h"
+#include "game/physics/board_pieces.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/event_pockets.h"
@@ -164,7 +164,7 @@ void CustomPhysicsManager::present(const Happening& happening) {
         body.stopAllSounds();
         body.setActive(false);
         break;
-    case Happening::Kind::Captured: CarromAI::inst->Active_DeActive_ShineEffect(false, false); break;
+    case Happening::Kind::Captured: BoardPieces::keeper->Active_DeActive_ShineEffect(false, false); break;
     case Happening::Kind::Pocketed:
         body.collisionTime = discClock;
         if (ShotCamera::instance->hasEffectStarted)

@@ -1,11 +1,11 @@
 // The whole board's way between the scene and its snapshot.
 #include "game/physics/turn_simulation_data.h"
 
-#include "game/ai/carrom_ai.h"
 #include "game/core/debug.h"
 #include "game/core/global_info.h"
 #include "game/core/match_status.h"
 #include "game/physics/board_copy.h"
+#include "game/physics/board_pieces.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
@@ -19,7 +19,7 @@ constexpr PieceColor queen = PieceColor::RED_PIECE_ID;
 
 Ref<Node> recreate(const BoardStateSnapshot::Piece& saved) {
     const PieceColor look = saved.actualColorId < queen ? saved.actualColorId : queen;
-    const Ref<Node> node = CarromAI::inst->InstantiatePiece(look, saved.position);
+    const Ref<Node> node = BoardPieces::keeper->InstantiatePiece(look, saved.position);
     PieceIdGenerator& piece = *node->get<PieceIdGenerator>();
     piece.setId(saved.id);
     piece.actualColorId = saved.actualColorId;
@@ -38,7 +38,7 @@ void adoptScores(const BoardStateSnapshot& snapshot) {
 }
 
 void adoptPieces(const BoardStateSnapshot& snapshot) {
-    const auto& pieces = CarromAI::inst->allPieces;
+    const auto& pieces = BoardPieces::keeper->allPieces;
     while (pieces.Count() > 0)
         CustomPhysicsManager::inst->removeCustomBodyPiece(pieces[0]->get<CustomRigidbody>());
     for (const BoardStateSnapshot::Piece& piece : snapshot.pieces)
@@ -74,7 +74,7 @@ std::vector<std::uint8_t> TurnSimationData::serilizeCompleteStateData() const {
                                 .secondTeamScore = copy.secondTeamScore,
                                 .leftQueenImage = copy.isLeftRedPieceImageEnabled(),
                                 .rightQueenImage = copy.isRightRedPieceImageEnabled()};
-    for (const Ref<Node>& node : CarromAI::inst->allPieces) {
+    for (const Ref<Node>& node : BoardPieces::keeper->allPieces) {
         const PieceIdGenerator& piece = *node->get<PieceIdGenerator>();
         snapshot.pieces.push_back({piece.actualColorId, piece.id, piece.pieceColorIdIntial, node->localPosition()});
     }
