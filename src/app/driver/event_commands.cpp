@@ -3,7 +3,7 @@
 #include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
 #include "game/core/scene_names.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
@@ -76,14 +76,14 @@ void describeEventMatch(Json& answer) {
                                {"tickets", event.eventTicket},
                                {"maxTickets", event.Available_MaxTicket},
                                {"tokens", event.CurrentToken}});
-    if (GlobalInfo::inst->gameMode == MatchMode::MODE_EVENT_CHALLANGES) {
+    if (MatchKind::current().gameMode == MatchMode::MODE_EVENT_CHALLANGES) {
         const EventChallangeLevelInfo& level = events.currentEventChallangeLevelInfo;
         facts.set("level", events.currentEventChallangeLevel);
         facts.set("hearts", level.heartsGiven);
         facts.set("collected", level.currentCollected);
         facts.set("needed", level.totalSpecialPucksNeeded);
     }
-    if (GlobalInfo::inst->gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD) {
+    if (MatchKind::current().gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD) {
         facts.set("points", events.currentRotatingBoardItemsCollected);
         Json multipliers = Json::array();
         for (const RotatingBoardInfo& marker : events.rotatingBoardInfo)

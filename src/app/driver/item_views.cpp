@@ -5,8 +5,8 @@
 #include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_access.h"
+#include "game/items/aim_booster_state.h"
 #include "game/items/boards_manager.h"
 #include "game/items/booster_handler.h"
 #include "game/items/free_coin_handler.h"
@@ -89,7 +89,7 @@ const TourView shopPurchaseFailedView("ShopPurchaseFailed", [](UIManager& menu) 
 });
 const TourView freeCoinsWithVideosView("FreeCoinsWithVideos", openVideoSlots);
 const TourView freeBoosterView("FreeBooster", [](UIManager& menu) {
-    GlobalInfo::booster_server_limit_Time = 600'000;
+    AimBoosterState::booster_server_limit_Time = 600'000;
     openBoards(menu);
     menu.HandleAimBoosterPopup(true);
 });

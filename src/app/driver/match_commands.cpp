@@ -1,10 +1,11 @@
 #include "app/driver/commands.h"
 #include "app/driver/match_play.h"
 #include "game/ai/carrom_ai.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
 #include "game/match/game_manager.h"
+#include "game/physics/challenge_shot.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
 
@@ -53,7 +54,7 @@ const Command challengeCommand("challenge LEVEL", [](Driver& driver, const Argum
     const ChallengesHandler& levels = *ChallengesHandler::instance;
     if (number < 1 || number > static_cast<float>(levels.levelCount()) || number != std::floor(number))
         arguments.reject();
-    GlobalInfo::inst->currentChallangeIndex = static_cast<int>(number) - 1;
+    ChallengeShot::current().currentChallangeIndex = static_cast<int>(number) - 1;
     startMatch(driver, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
 });
 
@@ -66,8 +67,8 @@ const Command boardCommand("board", [](Driver&, const Arguments&, Json& answer) 
     answer.set("over", match.isWinLoseOccured);
     answer.edit("scores").push(match.firstTeamScore);
     answer.edit("scores").push(match.secondTeamScore);
-    if (GlobalInfo::inst->getPlayType() == PlayType::CHALLANGES_TYPE) {
-        answer.set("level", GlobalInfo::inst->currentChallangeIndex + 1);
+    if (MatchKind::current().getPlayType() == PlayType::CHALLANGES_TYPE) {
+        answer.set("level", ChallengeShot::current().currentChallangeIndex + 1);
         answer.set("strikesLeft", match.currentStrike);
         answer.set("piecesNeeded", match.piecesStillNeeded());
         answer.set("hearts",

@@ -3,7 +3,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/world/camera.h"
-#include "game/core/global_info.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/scene_names.h"
 #include "game/match/game_manager.h"
@@ -70,13 +72,12 @@ void startMatch(Driver& driver, MatchMode mode, PlayType type, Difficulty diffic
     if (driver.scene() != scenes::match)
         driver.waitForScene(scenes::mainMenu);
 
-    GlobalInfo& info = *GlobalInfo::inst;
-    GlobalInfo::isSameDevice = isOnSameDevice(mode);
-    info.setPlayType(type);
-    info.setDifficultyMode(difficulty);
+    MatchKind::isSameDevice = isOnSameDevice(mode);
+    MatchKind::current().setPlayType(type);
+    MatchChoices::current().setDifficultyMode(difficulty);
     if (GameManager::inst)
         GameManager::inst->setActive(false); // its seats are about to be replaced
-    info.setGameMode(mode);
+    MatchSeats::current().setGameMode(mode);
     if (MenuMatchChoice::instance.wasSet())
         chooseInMenu(mode, type);
     PhotonLauncher::resetGameVars();

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/menu_access.h"
 #include "game/core/scene_names.h"
+#include "game/core/screen_hand_over.h"
 #include "game/events/event_clock.h"
 #include "game/events/event_screens.h"
 #include "game/items/booster_handler.h"
@@ -111,8 +112,8 @@ void reloadMenuAsForARegular() {
     storeNumber(menu_keys::editorOffered, 1);
     SaveLoad::savedGames.setIsFtueComplete(true);
     SaveLoad::savedGames.setItemHelpShown(true);
-    setUp().isFirstTimeCome = false;
-    setUp().isOnlyOneTimeRewardShow = true;
+    ScreenHandOver::current().isFirstTimeCome = false;
+    ScreenHandOver::current().isOnlyOneTimeRewardShow = true;
     passOverFreeBooster();
     passOverEventsReminder();
     // A push's popup outlives the menu, and would lie over the next view.

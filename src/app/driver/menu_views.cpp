@@ -5,7 +5,6 @@
 
 #include "app/driver/menu_tour.h"
 #include "engine/scene/scenes.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_access.h"
 #include "game/items/slider_manager.h"
 #include "game/menus/blocked_ui_popup.h"

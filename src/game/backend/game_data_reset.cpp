@@ -2,12 +2,12 @@
 // frame, picture, board and perks were won on this device by the profile that it gave up.
 #include "game/backend/http_request.h"
 #include "game/backend/replies/restore.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/server_settings.h"
 #include "game/items/boards_manager.h"
+#include "game/items/item_choices.h"
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
@@ -40,10 +40,9 @@ void takeOffSkins() {
 }
 
 void leaveSeasonBoard() {
-    GlobalInfo& info = *GlobalInfo::inst;
-    if (info.selectedBoards() < SeasonHandler::firstSeasonBoard)
+    if (ItemChoices::current().selectedBoards() < SeasonHandler::firstSeasonBoard)
         return;
-    info.setSelectedBoards(0);
+    ItemChoices::current().setSelectedBoards(0);
     SaveLoad::savedGames.setSelectedBoard(0);
 }
 

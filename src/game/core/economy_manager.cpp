@@ -5,8 +5,8 @@
 #include "game/core/data_table.h"
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
+#include "game/core/economy_rates.h"
 #include "game/core/economy_reports.h"
-#include "game/core/global_info.h"
 #include "game/core/lookup.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
@@ -138,7 +138,7 @@ void EconomyManager::SaveCoins() {
 }
 
 std::int64_t EconomyManager::ConvertCoinsToGems(std::int64_t coins) {
-    return static_cast<std::int64_t>(std::ceil(static_cast<float>(coins) / GlobalInfo::conversionRatio));
+    return static_cast<std::int64_t>(std::ceil(static_cast<float>(coins) / EconomyRates::conversionRatio));
 }
 
 std::int64_t EconomyManager::masterDiamonds() const {

@@ -1,7 +1,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
-#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/server_settings.h"
 
 namespace game {
 
@@ -12,8 +12,8 @@ public:
 
 private:
     void onEnable() override {
-        inviterewardCoinsText->setText(std::to_string(GlobalInfo::inviteCoinsReward));
-        inviterewardGemsText->setText(std::to_string(GlobalInfo::inviteGemsReward));
+        inviterewardCoinsText->setText(std::to_string(ServerSettings::inviteCoinsReward));
+        inviterewardGemsText->setText(std::to_string(ServerSettings::inviteGemsReward));
         inviteButton->setActive(PlayerProfileManager::instance->isUserPresent());
     }
 

@@ -1,9 +1,8 @@
-// Short ways to what nearly every screen asks of the profile, the coins, the set-up and the sound.
+// Short ways to what nearly every screen asks of the profile, the coins and the sound.
 #pragma once
 
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "platform/preferences.h"
@@ -14,9 +13,6 @@ using platform::preferences;
 
 inline AudioManager& audio() {
     return *AudioManager::_obj;
-}
-inline GlobalInfo& setUp() {
-    return *GlobalInfo::inst;
 }
 inline PlayerProfileManager& player() {
     return *PlayerProfileManager::instance;

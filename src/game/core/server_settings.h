@@ -10,7 +10,6 @@ class Json;
 namespace game {
 
 /// Switches, prices and rewards with their built-in values, some of which the backend replaces.
-/// They are reached through GlobalInfo.
 struct ServerSettings {
     /// Takes whichever members of the remove-ads offer are present.
     static void setRemoveAdsSettings(const platform::Json& settings);

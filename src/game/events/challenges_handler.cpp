@@ -5,6 +5,7 @@
 #include "game/core/debug.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/items/item_choices.h"
 #include "game/progression/achievements/achievement.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
@@ -42,6 +43,12 @@ void readFlagIfPresent(const Json& entry, std::string_view key, bool& flag) {
         flag = entry[key].asBool(flag);
 }
 
+/// The challenges play on the last board that they unlocked.
+[[maybe_unused]] const bool challengesChooseTheirBoard = [] {
+    ItemChoices::challengeBoardUnlocked = [] { return ChallengesHandler::boardUnlockedCounter; };
+    return true;
+}();
+
 } // namespace
 
 SCENE_COMPONENT(ChallengesHandler);
@@ -61,6 +68,7 @@ void ChallengesHandler::onCreate() {
         return;
     }
     instance = this;
+    levels = this;
     node().keepAcrossScenes();
 }
 

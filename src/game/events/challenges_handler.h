@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/match/challenge_levels.h"
 #include "game/prelude.h"
 
 #include <string>
@@ -9,7 +10,7 @@ namespace game {
 
 /// One challenge level: its catalogue values and the player's progress in it.
 struct ChallengeData {
-    static constexpr int maxStars = 3;
+    static constexpr int maxStars = ChallengeOutcome::maxStars;
 
     /// In seconds; above 0 makes a timed level, which earns a chest when won.
     int timer = 0;
@@ -41,7 +42,7 @@ struct ChallengeData {
 };
 
 /// The challenge levels and the player's progress, kept in the preference "ChallengeData" and in the backend.
-class ChallengesHandler : public Component {
+class ChallengesHandler : public ChallengeLevels {
 public:
     static inline Instance<ChallengesHandler> instance;
     /// The last board won from a chest; challenge matches are played on it.
@@ -62,6 +63,13 @@ public:
     ChallengeData* level(int index);
     int totalStars() const;
     int crownsTaken() const;
+
+    // What a level's match asks; see challenge_play.cpp
+    ChallengeTerms terms(int index) const override;
+    std::vector<PieceColor> laidOutColours(const Node& layout) const override;
+    void matchStarted() override;
+    void piecesPocketed(int count) override;
+    ChallengeOutcome keepResult(int index, ChallengePlay play) override;
 
     void describe(Fields& fields) override;
 

@@ -96,6 +96,10 @@ public:
     void specialPuckCollected() override;
     bool levelWon() const override;
 
+    // The end of an event match, and its pause; see event_manager/results.cpp
+    void matchEnded(bool won) override;
+    void openPauseView() override;
+
     // The challenge levels; see event_manager/levels.cpp
     void layoutEventChallanges();
     void updateScoreEventChallange(int score);

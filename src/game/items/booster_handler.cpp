@@ -5,7 +5,9 @@
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/core/server_settings.h"
 #include "game/core/timer_helper.h"
+#include "game/items/aim_booster_state.h"
 #include "game/physics/change_striker_position.h"
 
 namespace game {
@@ -30,16 +32,16 @@ void BoosterHandler::setIsBoosterEnable(bool enable) {
 
 void BoosterHandler::setConfig(const platform::Json& config) {
     if (const auto length = config["booster_limit_Time"].toLong())
-        GlobalInfo::booster_server_limit_Time = *length;
+        AimBoosterState::booster_server_limit_Time = *length;
     if (const auto end = config["booster_end_time"].toLong())
-        GlobalInfo::booster_end_time = *end;
+        AimBoosterState::booster_end_time = *end;
     if (const auto price = config["default_booster"].toInt())
-        GlobalInfo::Deafult_Booster = GlobalInfo::AIM_BOOSTER_DIAMOD = *price;
+        ServerSettings::Deafult_Booster = AimBoosterState::AIM_BOOSTER_DIAMOD = *price;
 
     const auto campaign = config["booster_Infinite_index"].toInt();
     if (!campaign)
         return;
-    GlobalInfo::booster_Infinite_index = *campaign;
+    AimBoosterState::booster_Infinite_index = *campaign;
     if (!MenuNavigation::instance.wasSet() || MenuNavigation::instance->currentState == GameState::matchMakingPanel)
         return;
 
@@ -51,22 +53,22 @@ void BoosterHandler::setConfig(const platform::Json& config) {
 }
 
 void BoosterHandler::addUnlimitedTime(std::int64_t milliseconds) {
-    GlobalInfo::booster_limit_Time += milliseconds;
-    GlobalInfo::AIM_BOOSTER_START_TIME = TimerHelper::getTimeForSync();
-    preferences().setString(booster_keys::windowLength, std::to_string(GlobalInfo::booster_limit_Time));
-    preferences().setString(booster_keys::windowStart, std::to_string(GlobalInfo::AIM_BOOSTER_START_TIME));
+    AimBoosterState::booster_limit_Time += milliseconds;
+    AimBoosterState::AIM_BOOSTER_START_TIME = TimerHelper::getTimeForSync();
+    preferences().setString(booster_keys::windowLength, std::to_string(AimBoosterState::booster_limit_Time));
+    preferences().setString(booster_keys::windowStart, std::to_string(AimBoosterState::AIM_BOOSTER_START_TIME));
     preferences().save();
     setUnlimited(true);
 }
 
 void BoosterHandler::setUnlimited(bool active) {
-    GlobalInfo::AIM_BOOSTER_ACTIVATE = active;
+    AimBoosterState::AIM_BOOSTER_ACTIVATE = active;
     if (ChangeStrikerPosition::instance)
         ChangeStrikerPosition::instance->updateStiker_selection();
 }
 
 void BoosterHandler::reset() {
-    GlobalInfo::AIM_BOOSTER_START_TIME = TimerHelper::unknownTime;
+    AimBoosterState::AIM_BOOSTER_START_TIME = TimerHelper::unknownTime;
     preferences().setString(booster_keys::windowStart, "0");
     preferences().setString(booster_keys::windowLength, "0");
     storeNumber(booster_keys::offerShown, 0);

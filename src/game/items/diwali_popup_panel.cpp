@@ -5,6 +5,8 @@
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/offers.h"
+#include "game/core/server_settings.h"
+#include "game/items/aim_booster_state.h"
 #include "game/items/booster_handler.h"
 
 namespace game {
@@ -45,8 +47,8 @@ private:
         showClaimed(true);
 
         if (preferences().hasKey(booster_keys::windowLength))
-            GlobalInfo::booster_limit_Time = storedTime(booster_keys::windowLength);
-        BoosterHandler::addUnlimitedTime(GlobalInfo::booster_diwali_limit_time);
+            AimBoosterState::booster_limit_Time = storedTime(booster_keys::windowLength);
+        BoosterHandler::addUnlimitedTime(ServerSettings::booster_diwali_limit_time);
     }
 
     Task PopupZoomInOut() {

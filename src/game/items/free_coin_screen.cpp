@@ -8,6 +8,7 @@
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/lookup.h"
 #include "game/core/menu_access.h"
+#include "game/core/server_settings.h"
 #include "game/core/util.h"
 #include "game/items/free_coin_handler.h"
 #include "game/items/income.h"
@@ -77,8 +78,8 @@ void FreeCoinScreen::describe(Fields& fields) {
 
 void FreeCoinScreen::onEnable() {
     invitePopup->setActive(player().isUserPresent());
-    inviterewardCoinsText->setText(std::to_string(GlobalInfo::inviteCoinsReward));
-    inviterewardGemsText->setText(std::to_string(GlobalInfo::inviteGemsReward));
+    inviterewardCoinsText->setText(std::to_string(ServerSettings::inviteCoinsReward));
+    inviterewardGemsText->setText(std::to_string(ServerSettings::inviteGemsReward));
     if (!RewardClock::serverTimeKnown())
         RewardClock::askServerTime();
     Assign_FreeCoinValue();

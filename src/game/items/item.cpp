@@ -1,10 +1,10 @@
 #include "game/items/item.h"
 
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/won_skins.h"
 #include "game/items/iap_manager.h"
+#include "game/items/item_choices.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_reports.h"
 #include "game/items/striker_store_data.h"
@@ -17,16 +17,16 @@ namespace {
 
 /// Where the rest of the game keeps what it knows about one kind of item.
 struct KindAccess {
-    int (GlobalInfo::*inUse)() const;
-    void (GlobalInfo::*setSelected)(int);
-    void (GlobalInfo::*setOneTimeSelected)(int);
+    int (ItemChoices::*inUse)() const;
+    void (ItemChoices::*setSelected)(int);
+    void (ItemChoices::*setOneTimeSelected)(int);
     bool (*isLent)(int);
     void (*lend)(int);
     void (StrikerStoreData::*save)(bool);
 };
 
 const KindAccess& accessTo(ItemKind kind) {
-    using G = GlobalInfo;
+    using G = ItemChoices;
     static constexpr std::array<KindAccess, 3> kinds{{
         {&G::defaultStriker, &G::setDefaultStriker, &G::setOneTimeSelectedStriker, G::isStrikerUnlockedForOneTime,
          G::addOneTimeSelectedStriker, &StrikerStoreData::SaveDataStriker},
@@ -134,7 +134,7 @@ std::vector<Item> Item::all(ItemKind kind) {
 }
 
 Item Item::inUse(ItemKind kind) {
-    return {kind, (*GlobalInfo::inst.*accessTo(kind).inUse)()};
+    return {kind, (ItemChoices::current().*accessTo(kind).inUse)()};
 }
 
 void Item::save(ItemKind kind, bool saveDataOnServer) {
@@ -196,7 +196,7 @@ void Item::grant() const {
 }
 
 void Item::select() const {
-    GlobalInfo& setUp = *GlobalInfo::inst;
+    ItemChoices& setUp = ItemChoices::current();
     (setUp.*accessTo(kind).setOneTimeSelected)(isLent() ? id : noItem);
     if (!isLent())
         (setUp.*accessTo(kind).setSelected)(id);

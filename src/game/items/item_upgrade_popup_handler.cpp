@@ -6,6 +6,7 @@
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/item_panels.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/core/screen_hand_over.h"
 #include "game/items/checkout.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_widgets.h"
@@ -82,7 +83,7 @@ void ItemUpgradePopupHandler::describe(Fields& fields) {
 void ItemUpgradePopupHandler::AssignItemData() {
     offer = takeNextOffer();
     if (!offer) {
-        GlobalInfo::InterestialAdClosed(false);
+        ScreenHandOver::InterestialAdClosed(false);
         return;
     }
     buyClicked = false;

@@ -8,6 +8,7 @@
 #include "game/core/menu_facets/item_panels.h"
 #include "game/core/won_skins.h"
 #include "game/items/item_card.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 
 namespace game {
@@ -94,9 +95,9 @@ void PuckManager::switchConfirmation(bool open) {
 
 /// A set that is put away loses its skin.
 void PuckManager::putInUse(Item item) {
-    const int previous = setUp().MyDefalutPiece;
+    const int previous = ItemChoices::current().MyDefalutPiece;
     item.select();
-    if (setUp().MyDefalutPiece != previous)
+    if (ItemChoices::current().MyDefalutPiece != previous)
         puckOf(previous).puckSkinValue = noSkin;
 }
 

@@ -9,6 +9,7 @@
 #include "game/items/product_grants.h"
 #include "game/items/puck_manager.h"
 #include "game/items/shop_data_manager.h"
+#include "game/items/shop_packs.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
 
@@ -64,7 +65,7 @@ void grantBoosters(int count) {
 
 void grantBoosterPack(int pack) {
     audio().Play_ClaimCoin();
-    grantBoosters(setUp().aimBoosterIAPDatas.at(pack).offerValue);
+    grantBoosters(ShopPacks::current().aimBoosterIAPDatas.at(pack).offerValue);
 }
 
 /// The grants that the subsystems above the items registered, by product.

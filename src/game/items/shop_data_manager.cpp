@@ -7,8 +7,10 @@
 #include "game/core/lookup.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/core/server_settings.h"
 #include "game/core/shine_effector.h"
 #include "game/items/iap_manager.h"
+#include "game/items/shop_packs.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "platform/random.h"
@@ -29,9 +31,9 @@ using Products = std::span<const std::string_view>;
 constexpr float popupSeconds = 2;
 constexpr std::string_view videoIsReady = "-1";
 
-void showFamily(const PackageValue& family, const std::vector<GlobalInfo::IAPDATA>& packs, Products products) {
+void showFamily(const PackageValue& family, const std::vector<ShopPacks::IAPDATA>& packs, Products products) {
     for (std::size_t i = 0; i < products.size(); ++i) {
-        const GlobalInfo::IAPDATA& pack = packs.at(i);
+        const ShopPacks::IAPDATA& pack = packs.at(i);
         family.actualPriceText.at(i)->setText(std::to_string(pack.actualValue));
         family.offerPriceText.at(i)->setText(std::to_string(pack.offerValue));
         family.percentageText.at(i)->setText(fmt::format("{}%", pack.percentageValue));
@@ -82,9 +84,9 @@ void ShopDataManager::showBoosterCount() {
 }
 
 void ShopDataManager::showPacks() {
-    const std::vector<GlobalInfo::IAPDATA>& boosters = setUp().aimBoosterIAPDatas;
-    showFamily(coinPackageValue, setUp().coinIAPDatas, StoreProductIds::coinPacks);
-    showFamily(diamondPackageValue, setUp().gemsIAPDatas, StoreProductIds::gemPacks);
+    const std::vector<ShopPacks::IAPDATA>& boosters = ShopPacks::current().aimBoosterIAPDatas;
+    showFamily(coinPackageValue, ShopPacks::current().coinIAPDatas, StoreProductIds::coinPacks);
+    showFamily(diamondPackageValue, ShopPacks::current().gemsIAPDatas, StoreProductIds::gemPacks);
     showFamily(aimBoosterPackageValue, boosters, StoreProductIds::boosterPacks);
     for (std::size_t i = 0; i < StoreProductIds::boosterPacks.size(); ++i) {
         aimBoosterPackageValue.actualPriceText[i]->setActive(i != 0);
@@ -102,8 +104,8 @@ Task ShopDataManager::shineNowAndThen() {
 }
 
 void ShopDataManager::onLateFrame() {
-    videoCoins.show(ZyndarAds::getTimeStringForCoinsToVideo(), GlobalInfo::lobbyVideoRewards);
-    videoGems.show(ZyndarAds::getTimeStringForGemsToVideo(), GlobalInfo::lobbyVideoGemsRewards);
+    videoCoins.show(ZyndarAds::getTimeStringForCoinsToVideo(), ServerSettings::lobbyVideoRewards);
+    videoGems.show(ZyndarAds::getTimeStringForGemsToVideo(), ServerSettings::lobbyVideoGemsRewards);
 }
 
 void ShopDataManager::VideoOffer::show(const std::string& timeLeft, int amount) const {
@@ -135,7 +137,7 @@ void ShopDataManager::askForVideo(AdPlacement purpose, std::string_view details)
 
 void ShopDataManager::Get_VideoReward(bool isCoinReward) {
     const Currency currency = isCoinReward ? Currency::Coins : Currency::Gems;
-    const int amount = isCoinReward ? GlobalInfo::lobbyVideoRewards : GlobalInfo::lobbyVideoGemsRewards;
+    const int amount = isCoinReward ? ServerSettings::lobbyVideoRewards : ServerSettings::lobbyVideoGemsRewards;
     audio().Play_ClaimCoin();
     income::earn(currency, amount, "SHOP_VIDEO");
     income::flyToCounter(currency, amount, *(isCoinReward ? videoCoins : videoGems).particleRef);
@@ -159,7 +161,8 @@ void ShopDataManager::UpdateValue(std::string_view packId) {
 
 void ShopDataManager::grantPack(Currency currency, int pack) {
     const bool isCoins = currency == Currency::Coins;
-    const GlobalInfo::IAPDATA& row = (isCoins ? setUp().coinIAPDatas : setUp().gemsIAPDatas).at(pack);
+    const ShopPacks::IAPDATA& row =
+        (isCoins ? ShopPacks::current().coinIAPDatas : ShopPacks::current().gemsIAPDatas).at(pack);
     const int amount = row.isOffer ? row.offerValue : row.actualValue;
     audio().Play_ClaimCoin();
     income::buy(currency, amount);

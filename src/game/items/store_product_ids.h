@@ -53,7 +53,7 @@ struct StoreProductIds {
     static constexpr Id SeasonPass_Pack = "com.zyndar.carrom.seasonpass";
     static constexpr Id SeasonPass_Actual_Pack = "com.zyndar.carrom.seasonpass_actual";
 
-    // In the order of the pack tables of GlobalInfo.
+    // In the order of the pack tables of ShopPacks.
     static constexpr std::array coinPacks{pack_1, pack_2, pack_3, pack_4, pack_5, pack_6};
     static constexpr std::array gemPacks{pack_7, pack_8, pack_9, pack_10, pack_11, pack_12};
     static constexpr std::array boosterPacks{aim_booster_pack_1, aim_booster_pack_2, aim_booster_pack_3};

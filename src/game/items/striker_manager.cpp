@@ -11,6 +11,7 @@
 #include "game/core/won_skins.h"
 #include "game/items/checkout.h"
 #include "game/items/item_card.h"
+#include "game/items/item_choices.h"
 #include "game/items/item_widgets.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
@@ -106,7 +107,7 @@ void StrikerManager::afterDrawing(bool hasJustOpened) {
     if (hasSkins && node().isShown())
         offerSkinHint();
     if (hasJustOpened)
-        SnapTo(hasSkins ? cardOf(setUp().defaultStriker()) : lastNewCard(true));
+        SnapTo(hasSkins ? cardOf(ItemChoices::current().defaultStriker()) : lastNewCard(true));
 }
 
 void StrikerManager::UpgradeStriker(int strikerNo) {

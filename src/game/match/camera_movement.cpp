@@ -3,6 +3,8 @@
 #include "engine/scene/fields.h"
 #include "engine/world/camera.h"
 #include "game/ai/carrom_ai.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_seats.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/physics/custom_physics_manager.h"
@@ -74,7 +76,7 @@ void CameraMovement::traceChain(CustomRigidbody& decidingPiece) {
 }
 
 void CameraMovement::startCameraMovement(CustomRigidbody& obj) {
-    if (!GlobalInfo::inst->IsCameraMovement)
+    if (!MatchChoices::current().IsCameraMovement)
         return;
     // With the board unturned, its coordinates are the world's.
     GameManager::inst->ingameParent->setLocalRotation(noRotation);
@@ -98,7 +100,7 @@ void CameraMovement::completeEffect() {
     CustomRigidbody::deltaTime = CustomRigidbody::FIXED_DELTA_TIME;
     movingCamera->node().setPosition(initialPositionOfCamera);
     movingCamera->node().setEuler(intialRotationOfCamera);
-    GameManager::inst->ingameParent->setLocalEuler({0, GlobalInfo::inst->gameRoation, 0});
+    GameManager::inst->ingameParent->setLocalEuler({0, MatchSeats::current().gameRoation, 0});
     GameManager::inst->rotateBoardBackToNormal();
 }
 

@@ -1,4 +1,5 @@
-// An event match as the match's turns see it: the challenge levels' hearts and goal, and the rotating board's run.
+// An event match as the match's turns see it: the challenge levels' hearts and goal, the rotating board's run, and the
+// event's views over the match.
 #pragma once
 
 #include "game/physics/event_pockets.h"
@@ -36,6 +37,11 @@ public:
     virtual void rotatingBoardChallangeWon() = 0;
     /// The rotating board's markers move on to their next pockets.
     virtual Task rotateRockets() = 0;
+
+    /// An event match has its result: the event settles its ticket and opens the view that follows.
+    virtual void matchEnded(bool won) = 0;
+    /// What the match's quit and home buttons open in an event match.
+    virtual void openPauseView() = 0;
 };
 
 } // namespace game

@@ -7,10 +7,11 @@
 #include "game/ai/carrom_ai.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/save_load.h"
+#include "game/core/screen_hand_over.h"
 #include "game/match/facets/match_board.h"
 #include "game/match/online_room.h"
 #include "game/physics/striker.h"
@@ -193,9 +194,9 @@ void FTUEManager::Button_FTUE_Congratulation() {
     AudioManager::_obj->Play_ButtonClick();
     FTUE_MATCH_START = true;
     reportTutorialEvent(TutorialEvent::Congratulated);
-    GlobalInfo::inst->setGameMode(GlobalInfo::TWO_PLAYER_WITH_AI);
+    MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_AI);
     SaveLoad::savedGames.setIsFtueComplete(true);
-    GlobalInfo::inst->isFtueCompleted = true;
+    ScreenHandOver::current().isFtueCompleted = true;
     OnlineRoom::resetGameVars();
     LoadingManager::instance->ActiveLoadingScreeen(true, "NewGame", false, false);
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_ECONOMY);

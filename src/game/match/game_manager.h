@@ -36,24 +36,12 @@ class BotsHelper;
 class CustomRigidbody;
 class PieceIdGenerator;
 class Striker;
+struct ChallengeOutcome;
 struct Disc;
-struct GetFriendProfile;
 struct Sender;
 namespace rules {
 struct ShotVerdict;
 }
-
-/// What the end of a challenge level kept, for its result panel.
-struct ChallengeOutcome {
-    bool won = false;
-    int stars = 0;
-    int previousStars = 0; ///< the best before this result
-    bool wasPlayed = false;
-    bool crown = false; ///< every target piece in one unbroken run, for three stars
-    bool hasNext = false;
-    int coins = 0;
-    int xp = 0;
-};
 
 /// The match controller. It hands the turn from seat to seat, applies the rules (rules/) to each shot, keeps the
 /// devices of an online match in step and ends the match.
@@ -574,7 +562,7 @@ private:
     bool hasChallengeTimedOut() const;
     void loseChallengeOnTime();
     Task OpenChallengeGameOver(bool isChallengeComplete, float waitTime, bool openRevivePanel);
-    /// Keeps the level's result in its progress, and pays for it.
+    /// Has the challenge levels keep the level's result in its progress, and pay for it.
     ChallengeOutcome keepChallengeResult(bool isChallengeComplete);
     Task showChallengePanel(ChallengeOutcome outcome);
     void showLevelUpIfDue();
@@ -673,8 +661,8 @@ private:
     void onClickAddFriend();
     void onClickYesOnAddFriend();
     Task getPlayerProfile(int accountId);
-    void OnProfileRecieved(const GetFriendProfile* foundProfile);
-    void onRquestSent(int outcome);
+    void OnProfileRecieved(std::optional<int> userId);
+    void onRquestSent(bool sent);
     Task openVersionErrorMsg();
     void BragClicked(bool fromLevelUp);
     void Button_De_activeFacebookMsgPopup();

@@ -5,8 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/audio_manager.h"
-#include "game/events/event_manager.h"
+#include "game/items/item_choices.h"
 #include "game/localisation/string_constants.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/room_popups.h"
@@ -112,13 +113,13 @@ const MessageInfo& InGameMessageHandler::layout(Panel panel) const {
 
 void InGameMessageHandler::fill(const MessageInfo& info, int puckSet, const std::string& message) {
     if (match::isEventChallenge()) {
-        info.potSpieceImage->picture = EventManager::instance->eventChallangeSpecialSprite;
-        info.doNotTakePuckImage->picture = EventManager::instance->eventChallangeDoNotTakeSprite;
+        info.potSpieceImage->picture = EventBoard::board->eventChallangeSpecialSprite;
+        info.doNotTakePuckImage->picture = EventBoard::board->eventChallangeDoNotTakeSprite;
         return;
     }
     if (puckSet != noPuck) {
-        const GlobalInfo& choices = *GlobalInfo::inst;
-        const PuckFaces faces = choices.getPuckTexture(puckSet, choices.getDefaultPuckSkinValue(), true);
+        const PuckFaces faces =
+            ItemChoices::current().getPuckTexture(puckSet, ItemChoices::current().getDefaultPuckSkinValue(), true);
         info.potSpieceImage->picture = faces.of(match::me().targetPieceId);
     }
     if (message.empty())

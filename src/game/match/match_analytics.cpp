@@ -7,6 +7,7 @@
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
+#include "game/core/match_choices.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/save_load.h"
 #include "game/match/chosen_event.h"
@@ -14,6 +15,7 @@
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
 #include "game/match/rules/seats.h"
+#include "game/physics/challenge_shot.h"
 
 #include <optional>
 
@@ -49,7 +51,7 @@ void reportStartAgainstOthers() {
                                     fourSeats, menu.game, OnlineRoom::arena());
     } else if (menu.selectedGameMode == GameMode::playWithComputer) {
         analytics().PlayWithComputerStart(now.day, now.matches, now.gems, now.coins, now.level, fourSeats, menu.game,
-                                          static_cast<int>(GlobalInfo::inst->DifficultyMode));
+                                          static_cast<int>(MatchChoices::current().DifficultyMode));
     } else if (menu.selectedGameMode == GameMode::playWithFriends) {
         analytics().PlayWithFriendStart(now.day, now.matches, now.gems, now.coins, now.level, menu.game);
     }
@@ -70,7 +72,7 @@ void reportResultAgainstOthers(bool won) {
             analytics().TwintyMatchCompleted(now.gems, now.coins, now.level);
     } else if (menu.selectedGameMode == GameMode::playWithComputer) {
         analytics().PlayWithComputerEnd(now.day, now.matches, now.gems, now.coins, now.level, fourSeats, menu.game,
-                                        static_cast<int>(GlobalInfo::inst->DifficultyMode), won);
+                                        static_cast<int>(MatchChoices::current().DifficultyMode), won);
     } else if (menu.selectedGameMode == GameMode::playWithFriends) {
         analytics().PlayWithFriendEnd(now.day, now.matches, now.gems, now.coins, now.level, menu.game, won);
     }
@@ -87,7 +89,8 @@ void reportStart() {
 
     if (isChallenge()) {
         const Standing now;
-        analytics().ChallangeStart(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins, now.level);
+        analytics().ChallangeStart(ChallengeShot::current().currentChallangeIndex, now.day, now.gems, now.coins,
+                                   now.level);
         return;
     }
     AnalyticsData::IncrementMatchesPlayed(isOnline(), rules::hasFourSeats(mode()));
@@ -107,23 +110,24 @@ void reportResult(bool won) {
 
 void reportChallengeRetry() {
     const Standing now;
-    analytics().ChallengeRetry(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins, now.level);
+    analytics().ChallengeRetry(ChallengeShot::current().currentChallangeIndex, now.day, now.gems, now.coins, now.level);
 }
 
 void reportChallengeEnd(bool isChallengeComplete) {
     const Standing now;
-    analytics().ChallangeCompleted(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins, now.level,
-                                   isChallengeComplete);
+    analytics().ChallangeCompleted(ChallengeShot::current().currentChallangeIndex, now.day, now.gems, now.coins,
+                                   now.level, isChallengeComplete);
 }
 
 void reportChallengeWin(int stars) {
     const Standing now;
-    analytics().ChallengeWin(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins, now.level, stars);
+    analytics().ChallengeWin(ChallengeShot::current().currentChallangeIndex, now.day, now.gems, now.coins, now.level,
+                             stars);
 }
 
 void reportChallengeLose() {
     const Standing now;
-    analytics().ChallengeLose(GlobalInfo::inst->currentChallangeIndex, now.day, now.gems, now.coins,
+    analytics().ChallengeLose(ChallengeShot::current().currentChallangeIndex, now.day, now.gems, now.coins,
                               EconomyManager::instance->MasterXp);
 }
 

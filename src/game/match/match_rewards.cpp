@@ -1,15 +1,20 @@
 #include "game/match/match_rewards.h"
 
 #include "game/ads_analytics/reports.h"
+#include "game/core/arenas.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/core/player_profile_manager.h"
+#include "game/items/item_choices.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/match_stakes.h"
 #include "game/match/online_room.h"
+#include "game/match/social_links.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
-#include "game/social/social_network_handler.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
 
@@ -22,11 +27,11 @@ namespace {
 constexpr const char* doublePrizePaidKey = "doubleCoinReward"; // milliseconds on the device's clock
 
 bool isFriendRoom() {
-    return isOnline() && GlobalInfo::inst->isPlayWithFriendMode;
+    return isOnline() && MatchKind::current().isPlayWithFriendMode;
 }
 
 std::size_t difficultyIndex() {
-    return static_cast<std::size_t>(GlobalInfo::inst->DifficultyMode);
+    return static_cast<std::size_t>(MatchChoices::current().DifficultyMode);
 }
 
 /// The launch has already charged a ranked match as lost.
@@ -73,8 +78,8 @@ void payStakes(const Stakes& played, bool won) {
         reportCoinsSource(coins, played.source);
     }
     if (isFriendRoom()) {
-        constexpr int fee = GlobalInfo::playwithFriendEntryFee;
-        SocialNetworkHandler::Instance->addScoreInfo(GameManager::getOpponentUserID(), won ? fee : -fee);
+        constexpr int fee = MatchStakes::playwithFriendEntryFee;
+        SocialLinks::addFriendScore(GameManager::getOpponentUserID(), won ? fee : -fee);
     }
 }
 
@@ -96,10 +101,9 @@ bool wasDoublePrizePaidWithinADay() {
 } // namespace
 
 std::optional<Stakes> stakes() {
-    using Info = GlobalInfo;
-    const Info& info = *Info::inst;
+    using Info = MatchStakes;
     if (isAgainstComputer(mode())) {
-        const Info::ComputerModeWinRewards& row = info.computerModeWinRewards.at(difficultyIndex());
+        const Arenas::ComputerModeWinRewards& row = Arenas::current().computerModeWinRewards.at(difficultyIndex());
         return Stakes{row.coinReward, row.winXp, row.loseXp, "GAME_WIN_COMPUTER"};
     }
     if (isOnSameDevice(mode()))
@@ -110,12 +114,13 @@ std::optional<Stakes> stakes() {
         return Stakes{Info::playwithFriendPrizeValue, Info::winXpForPlaywithFriendsGamePlay,
                       Info::loseXpForPlaywithFriendsGamePlay, "GAME_WIN_FRIEND"};
     }
-    return Stakes{info.selectedPrizeValue, info.selectedWinXps, info.selectedLoseXps, "GAME_WIN_ONLINE"};
+    const MatchStakes& played = MatchStakes::current();
+    return Stakes{played.selectedPrizeValue, played.selectedWinXps, played.selectedLoseXps, "GAME_WIN_ONLINE"};
 }
 
 void payOut(bool won) {
     settleTrophies(won);
-    GlobalInfo::inst->resetOneTimSelections(true);
+    ItemChoices::current().resetOneTimSelections(true);
     addSeasonPoints(won);
     if (const auto played = stakes())
         payStakes(*played, won);

@@ -1,68 +1,27 @@
 #pragma once
 
-#include "game/core/global_info.h"
-
-#include <stdexcept>
+#include "game/core/users_info.h"
+#include "game/prelude.h"
 
 // Short questions about the running match's set-up, for the code of this folder.
 
 namespace game::match {
 
-inline MatchMode mode() {
-    return GlobalInfo::inst->gameMode;
-}
-
-inline PlayType playType() {
-    return GlobalInfo::inst->getPlayType();
-}
-
-inline bool isOnline() {
-    return GlobalInfo::isOnlineGame;
-}
-
-inline bool isFreeStyle() {
-    return playType() == PlayType::FREESTYLE_TYPE;
-}
-
-inline bool isChallenge() {
-    return playType() == PlayType::CHALLANGES_TYPE;
-}
-
-inline bool isTutorial() {
-    return mode() == MatchMode::FTUEMODE;
-}
-
-inline bool isEventChallenge() {
-    return mode() == MatchMode::MODE_EVENT_CHALLANGES;
-}
-
-inline bool isRotatingBoard() {
-    return mode() == MatchMode::MODE_EVENT_ROTATING_BOARD;
-}
-
-inline int seatCount() {
-    return GlobalInfo::inst->totalUsersInGame;
-}
-
-inline bool isSeat(int userId) {
-    return userId >= 0 && userId < seatCount();
-}
-
+MatchMode mode();
+PlayType playType();
+bool isOnline();
+bool isFreeStyle();
+bool isChallenge();
+bool isTutorial();
+bool isEventChallenge();
+bool isRotatingBoard();
+int seatCount();
+bool isSeat(int userId);
 /// This device's seat.
-inline int ownSeat() {
-    return GlobalInfo::inst->userId;
-}
-
-inline UsersInfo& seat(int userId) {
-    UsersInfo* info = GlobalInfo::inst->getUserInfo(userId);
-    if (!info)
-        throw std::out_of_range("The match has no such seat");
-    return *info;
-}
-
-inline UsersInfo& me() {
-    return seat(ownSeat());
-}
+int ownSeat();
+/// Throws for a seat that the match does not have.
+UsersInfo& seat(int userId);
+UsersInfo& me();
 
 // For the parts that the scene may leave out.
 

@@ -1,7 +1,7 @@
 #include "game/match/other_players.h"
 
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/match/player_card.h"
@@ -40,7 +40,7 @@ const Slot& slotOf(OtherPlayer who) {
 }
 
 bool isMyPartner(int seat, int ownSeat) {
-    return seat == GlobalInfo::getParterId(ownSeat);
+    return seat == MatchSeats::getParterId(ownSeat);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
@@ -14,6 +15,7 @@
 #include "game/match/online_room.h"
 #include "game/match/other_players.h"
 #include "game/match/player_card.h"
+#include "game/online/room_actors.h"
 #include "game/progression/season_handler.h"
 
 namespace game {
@@ -23,11 +25,11 @@ constexpr const char* unknown = "?";
 constexpr const char* unknownFigure = "???";
 
 const StrikerData* cardOf(int seat) {
-    return OnlineRoom::cardOf(GlobalInfo::inst->getActorIndex(seat));
+    return OnlineRoom::cardOf(RoomActors::current().getActorIndex(seat));
 }
 
 const Strikers& strikerOf(const StrikerData& card) {
-    const Strikers* named = GlobalInfo::getStrikerData(card.name);
+    const Strikers* named = ItemChoices::getStrikerData(card.name);
     return named ? *named : StrikerStoreData::instance->striker(0);
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "game/core/arenas.h"
 #include "game/core/lookup.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/menus/ui_manager.h"
@@ -27,8 +30,9 @@ constexpr int fewestShown = 5;
 constexpr int mostShown = 49;
 
 std::string rulesLine(int arena) {
-    const PlayType type = setUp().getPlayType();
-    const bool isShort = arena < shortGameArenas && (setUp().VsMode == 0 || type == PlayType::CHALLANGES_TYPE);
+    const PlayType type = MatchKind::current().getPlayType();
+    const bool isShort =
+        arena < shortGameArenas && (MatchChoices::current().VsMode == 0 || type == PlayType::CHALLANGES_TYPE);
     const std::string& game = type == PlayType::POOL_TYPE        ? Text::Disc_Pool
                               : type == PlayType::FREESTYLE_TYPE ? Text::Free_style
                                                                  : Text::Pieces_Carrom;
@@ -54,7 +58,7 @@ void LobbyData::describe(Fields& fields) {
 
 void LobbyData::AssignValueOfLobby() {
     for (int number = 0; number < std::ssize(assignLobbyDatas); ++number) {
-        const GlobalInfo::LobbyInfo& arena = setUp().arena(number);
+        const Arenas::LobbyInfo& arena = Arenas::current().arena(number);
         const AssignLobbyData& card = assignLobbyDatas[number];
         card.nameText->setText(Text::getLocalisedName(arena.name));
         card.nameText->setFont(Text::getFont());
@@ -93,8 +97,8 @@ void LobbyData::ReConnectPhoton() {
 }
 
 void LobbyData::updateUseLobbyBoard() {
-    GlobalInfo::useLobbyBoard = preferences().getInt(menu_keys::useLobbyBoard, 1) == 1;
-    lobbyBoardCheckBox->setActive(GlobalInfo::useLobbyBoard);
+    MatchKind::useLobbyBoard = preferences().getInt(menu_keys::useLobbyBoard, 1) == 1;
+    lobbyBoardCheckBox->setActive(MatchKind::useLobbyBoard);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/coin_adder.h"
+#include "game/core/server_settings.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/ui_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -35,7 +36,7 @@ void LobbyVideoAdButton::describe(Fields& fields) {
 
 void LobbyVideoAdButton::CheckAdButton() {
     videoAdsButton->setActive(ZyndarAds::Instance->isAdAvailable(AdUnitPlacement::REWARDED_VIDEO));
-    coinValue->setText(std::to_string(GlobalInfo::lobbyVideoRewards));
+    coinValue->setText(std::to_string(ServerSettings::lobbyVideoRewards));
 
     const bool hasBonus = preferences().getInt("isExtraRewardCollected") == 1;
     extraRewardValue->setActive(hasBonus);
@@ -50,7 +51,7 @@ void LobbyVideoAdButton::ClickVideoButton() {
 }
 
 void LobbyVideoAdButton::GiveCompleteVideoReward() {
-    const int coins = GlobalInfo::lobbyVideoRewards;
+    const int coins = ServerSettings::lobbyVideoRewards;
     audio().Play_ClaimCoin();
     UIManager::instance->coinAdder->addCoin(videoAdsButton->position(), coins, EffectType::TYPE_COIN_OBJE_TO_HUD);
     economy().AddCoins(coins, false, false);

@@ -29,9 +29,9 @@ public:
     void describe(Fields& fields) override;
 };
 
-/// Where the back key meets a popup: offers before anything else, popups before the screen's own step, and notices
-/// after the menu's own notices.
-SCENE_ENUM_CLASS(BackLayer, int, offer, popup, notice);
+/// Where the back key meets a popup: offers before anything else; covers, which lie over the menu's own popups, before
+/// those; popups before the screen's own step; and notices after the menu's own notices.
+SCENE_ENUM_CLASS(BackLayer, int, offer, cover, popup, notice);
 
 /// Declares a popup of the menu that lies over the screens: how a player opens it, and what the back key does while it
 /// is up. So a new popup needs nothing of the menu's code.

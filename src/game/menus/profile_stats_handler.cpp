@@ -5,10 +5,10 @@
 #include "engine/ui/label.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/events/event_reward_handler.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/text_formats.h"
 #include "game/progression/season_handler.h"
@@ -59,11 +59,11 @@ void ProfileStatsHandler::showIdentity() {
 }
 
 void ProfileStatsHandler::showEquipment() {
-    const Strikers& striker = StrikerStoreData::instance->striker(GlobalInfo::inst->defaultStriker());
+    const Strikers& striker = StrikerStoreData::instance->striker(ItemChoices::current().defaultStriker());
     showStriker(striker, striker.upgradeLevel,
                 withSkin(ItemLook::of(striker), striker.strikerSkinValue, &WonSkins::strikerSkinList,
                          &StrikerSkin::strikerName, &WonSkins::getStrikerSkinIcon));
-    const Pucks& pucks = StrikerStoreData::instance->puck(GlobalInfo::inst->myDefalutPiece());
+    const Pucks& pucks = StrikerStoreData::instance->puck(ItemChoices::current().myDefalutPiece());
     showPucks(withSkin(ItemLook::of(pucks), pucks.puckSkinValue, &WonSkins::puckSkinList, &PuckSkin::puckName,
                        &WonSkins::getPuckSkinIcon));
 }

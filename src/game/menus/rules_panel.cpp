@@ -1,5 +1,6 @@
 #include "engine/scene/fields.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/prelude.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ public:
 
 private:
     void onEnable() override {
-        const PlayType type = GlobalInfo::inst->getPlayType();
+        const PlayType type = MatchKind::current().getPlayType();
         diskPoolRules->setActive(type == PlayType::POOL_TYPE);
         FreeStyleRules->setActive(type == PlayType::FREESTYLE_TYPE);
         CarromRules->setActive(type != PlayType::POOL_TYPE && type != PlayType::FREESTYLE_TYPE);

@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/backend/replies/configuration.h"
+#include "game/core/arenas.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/online/photon_launcher.h"
 #include "platform/json.h"
@@ -46,11 +47,11 @@ void ScrollSanp::SelectLobbyOnline(int state) {
 }
 
 int ScrollSanp::currentStateAsPerCoins() {
-    if (AnalyticsData::totalMatchesOnline <= matchesOfABeginner || setUp().ratioOfLobbySelection == 0)
+    if (AnalyticsData::totalMatchesOnline <= matchesOfABeginner || Arenas::current().ratioOfLobbySelection == 0)
         return 0;
-    const std::int64_t budget = economy().masterCoins() / setUp().ratioOfLobbySelection;
-    int arena = int(setUp().lobbyData.size()) - 1;
-    while (arena > 0 && setUp().lobbyData[arena].entryFees >= budget)
+    const std::int64_t budget = economy().masterCoins() / Arenas::current().ratioOfLobbySelection;
+    int arena = int(Arenas::current().lobbyData.size()) - 1;
+    while (arena > 0 && Arenas::current().lobbyData[arena].entryFees >= budget)
         --arena;
     return arena;
 }

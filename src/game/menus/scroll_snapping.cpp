@@ -6,8 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/core/global_info.h"
 #include "game/items/iap_manager.h"
+#include "game/items/shop_packs.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void ScrollSnapping::onEnable() {
 
 void ScrollSnapping::showPacks() const {
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        const GlobalInfo::IAPDATA& pack = GlobalInfo::inst->aimBoosterIAPDatas.at(i);
+        const ShopPacks::IAPDATA& pack = ShopPacks::current().aimBoosterIAPDatas.at(i);
         packs[i].price->setText(IAP_Manager::getProductPrice(IAP_Manager::boosterPacks.at(i)));
         packs[i].percentage->setText(std::to_string(pack.percentageValue));
         packs[i].offer->setText("X " + std::to_string(pack.offerValue));

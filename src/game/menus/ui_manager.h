@@ -127,6 +127,7 @@ public:
     void handleNewPositionAsPopup(bool enable);
     void handleAllLeagueAsPopup(bool enable);
     void handleShopPopup(bool enable) override;
+    bool isShopUpAsPopup() const;
     void Active_DeActiveAllLeaguePopup(bool enable) override { handleAllLeagueAsPopup(enable); }
     void Active_DeActiveNewPositionPopup(bool enable) override { handleNewPositionAsPopup(enable); }
     void openInfoPanel(bool open);
@@ -203,7 +204,7 @@ public:
     void bringBackLobbyScreen() override;
 
     // friend_rooms.cpp
-    void Button_PlayWithFriend();
+    void Button_PlayWithFriend() override;
     void Button_CreateRoom();
     void Button_JoinRoom();
     void Button_PlaySameDevice();
@@ -371,11 +372,8 @@ private:
     bool backFromDeclared(BackLayer layer);
     void backFromEditor();
     bool backFromScreen();
-    void backFromMatchSetUp();
     bool backFromSideScreen();
     bool backFromMainMenu();
-    void backFromMatchMaking();
-    bool backFromItems();
     bool closeEditorList();
 
     // start_up.cpp
@@ -404,6 +402,7 @@ private:
     // lobby.cpp
     bool affordsEntryFee();
     void openMatchMaking();
+    void backFromMatchSetUp();
 
     // friend_rooms.cpp
     bool prepareFriendRoom();

@@ -5,18 +5,24 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ads_analytics/reports.h"
+#include "game/core/arenas.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/lookup.h"
+#include "game/core/menu_facets/back_key.h"
 #include "game/core/menu_facets/match_choice.h"
+#include "game/core/optional_objects.h"
 #include "game/core/player_profile_manager.h"
+#include "game/match/match_stakes.h"
 #include "game/online/bots_helper.h"
 #include "game/online/match_making_seat.h"
 #include "game/online/photon_launcher.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace game {
 namespace {
@@ -33,6 +39,39 @@ namespace {
 } // namespace
 
 SCENE_COMPONENT(MatchMakingDataAssign);
+
+namespace {
+
+/// Only while the search shows its way back: to the lobby, or out of the room to the friends' screen, and from there
+/// to the social screen if a push message opened the match.
+bool backOutOfSearch() {
+    if (!MatchMakingDataAssign::instance || !isUp(MatchMakingDataAssign::instance->backButton))
+        return true;
+    AudioManager& audio = *AudioManager::_obj;
+    audio.Stop_SearchingPlayer();
+    audio.Play_ButtonClick();
+
+    MenuMatchChoice& menu = *MenuMatchChoice::instance;
+    const bool cameFromPush = std::exchange(menu.isPushedSearch, false);
+    if (!cameFromPush && menu.selectedGameMode != GameMode::playWithFriends) {
+        menu.bringBackLobbyScreen();
+        return true;
+    }
+    PhotonLauncher::instance->LeaveRoomNew();
+    PhotonLauncher::instance->DisconnectPhotonNew();
+    menu.isJoinRoom = false; // Left set, it would keep the next room from being created.
+    menu.Button_PlayWithFriend();
+    if (cameFromPush)
+        menu_back::leavePushedSearch();
+    return true;
+}
+
+[[maybe_unused]] const bool searchStepsBack = [] {
+    menu_back::stepBackFrom(GameState::matchMakingPanel, &backOutOfSearch);
+    return true;
+}();
+
+} // namespace
 
 void MatchMakingDataAssign::Layout::describe(Fields& fields) {
     SCENE_FIELDS(player, opponent1, playerBetValueText, opponentBetValueText, totalBetValueText);
@@ -79,7 +118,7 @@ void MatchMakingDataAssign::beginSearch(Layout& layout, const PlayerLook& own) {
             seat->showSearching();
         }
     }
-    layout.playerBetValueText->setText(std::to_string(GlobalInfo::inst->selectedEntryFees));
+    layout.playerBetValueText->setText(std::to_string(MatchStakes::current().selectedEntryFees));
     layout.opponentBetValueText->setText("-");
     layout.totalBetValueText->setText("-");
 }
@@ -87,12 +126,11 @@ void MatchMakingDataAssign::beginSearch(Layout& layout, const PlayerLook& own) {
 /// A friend room waits for as long as it takes, and shows its code to the player who made it.
 void MatchMakingDataAssign::showRoomKind() {
     const MenuMatchChoice& menu = *MenuMatchChoice::instance;
-    const GlobalInfo& info = *GlobalInfo::inst;
     const bool isFriendRoom = menu.selectedGameMode == GameMode::playWithFriends;
     roomCodeUI->setActive(isFriendRoom && !menu.isJoinRoom && !menu.isPushMatch);
-    roomCode->setText(std::to_string(info.myPlayWithFriendRoomCode));
+    roomCode->setText(std::to_string(FriendInvitation::myPlayWithFriendRoomCode));
     lobbyImage->setActive(!isFriendRoom);
-    lobbyImage->picture = entryOrFirst(info.lobbyImagesSprites, PhotonLauncher::gameArena);
+    lobbyImage->picture = entryOrFirst(Arenas::current().lobbyImagesSprites, PhotonLauncher::gameArena);
     timerObject->setActive(!isFriendRoom);
     if (!isFriendRoom)
         restartTask(rutine, timerRourne());
@@ -171,12 +209,12 @@ void MatchMakingDataAssign::showOpponents(Layout& layout, int seats) {
             seat->showFound(lookOf(who));
     }
     layout.opponentBetValueText->setText(std::to_string(PlayerProfileManager::instance->opponentBetValue));
-    layout.totalBetValueText->setText(std::to_string(GlobalInfo::inst->selectedEntryFees * seats));
+    layout.totalBetValueText->setText(std::to_string(MatchStakes::current().selectedEntryFees * seats));
 }
 
 int MatchMakingDataAssign::chargeEntryFee(Layout& layout, const std::string& analyticsSource) {
     EconomyManager& economy = *EconomyManager::instance;
-    const int fee = GlobalInfo::inst->selectedEntryFees;
+    const int fee = MatchStakes::current().selectedEntryFees;
     const std::int64_t before = economy.masterCoins();
     layout.coinReduceParticleSystem->play();
     economy.ReduceCoins(fee);

@@ -1,7 +1,7 @@
 #include "game/online/photon_reconnect_manager.h"
 
 #include "engine/scene/fields.h"
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/match_result.h"
 #include "game/match/facets/online_turns.h"
@@ -74,7 +74,7 @@ void PhotonReconnectManager::OnDisconnected() {
     if (!awaySince)
         awaySince = frameTime().now;
     OnJoinRoomFailed();
-    GlobalInfo::inst->getMyUserInfo()->setConnected(false);
+    MatchSeats::current().getMyUserInfo()->setConnected(false);
 }
 
 void PhotonReconnectManager::OnJoinRoomFailed() {
@@ -87,7 +87,7 @@ void PhotonReconnectManager::OnJoinedRoom() {
     isTryingToReconnect = false;
     const float secondsAway = frameTime().now - std::exchange(awaySince, std::nullopt).value_or(frameTime().now);
     // A person's device sends its snapshot when it sees this one enter.
-    if (MatchStatus::instance->isWinLoseOccured || !GlobalInfo::inst->getOppoenetUserInfo()->isBotNew)
+    if (MatchStatus::instance->isWinLoseOccured || !MatchSeats::current().getOppoenetUserInfo()->isBotNew)
         return;
     if (secondsAway < botPatienceSeconds)
         startTask(resumeAgainstBot());
@@ -102,7 +102,7 @@ Task PhotonReconnectManager::resumeAgainstBot() {
 }
 
 void PhotonReconnectManager::OnPlayerLeftRoom(int seat) {
-    const int ownSeat = GlobalInfo::inst->userId;
+    const int ownSeat = MatchSeats::current().userId;
     if (seat != ownSeat && !MultiplyerHandling::isConnected(ownSeat))
         MatchResult::instance->userLostTheGame(true);
 }

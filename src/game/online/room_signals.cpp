@@ -1,8 +1,9 @@
 #include "game/online/room_signals.h"
 
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
 #include "game/match/facets/online_turns.h"
 #include "game/online/bots_helper.h"
+#include "game/online/room_actors.h"
 
 #include <variant>
 
@@ -72,9 +73,8 @@ RoomSignals& roomSignals() {
 }
 
 bool speaksFor(int senderActor, int seat) {
-    GlobalInfo& info = *GlobalInfo::inst;
-    const GlobalInfo::PlayerMapping* sender = info.getActorMapping(senderActor);
-    const UsersInfo* author = info.getUserInfo(seat);
+    const RoomActors::PlayerMapping* sender = RoomActors::current().getActorMapping(senderActor);
+    const UsersInfo* author = MatchSeats::current().getUserInfo(seat);
     if (!sender || !author)
         return false;
     if (author->isBotNew)

@@ -1,6 +1,7 @@
 #include "game/online/vivox_voice_manager.h"
 
 #include "game/core/match_status.h"
+#include "game/core/menu_facets/back_key.h"
 #include "game/match/facets/match_result.h"
 #include "game/match/facets/online_turns.h"
 #include "game/match/match_messages.h"
@@ -27,6 +28,12 @@ void remember(std::string_view key, bool value) {
 bool isMatchDecided() {
     return MatchStatus::instance && MatchStatus::instance->isWinLoseOccured;
 }
+
+/// A player who backs out in the menu has not agreed to talk in the next match.
+[[maybe_unused]] const bool backKeyEndsTheAgreement = [] {
+    menu_back::pastTheOffers = [] { VivoxVoiceManager::same_Match_Continue = false; };
+    return true;
+}();
 
 } // namespace
 

@@ -5,7 +5,8 @@
 #include "engine/world/camera.h"
 #include "engine/world/disc_renderer.h"
 #include "engine/world/sprite.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/save_load.h"
 #include "game/physics/board_pieces.h"
@@ -55,7 +56,7 @@ float getStrikerRefPosition(float colliderPos) {
 
 /// Moves a striker to `coordinate` on its baseline, counted from left to right as this device shows the board.
 Vec3 movedAlongBaseline(Vec3 position, float coordinate) {
-    const float rotation = GlobalInfo::inst->gameRoation;
+    const float rotation = MatchSeats::current().gameRoation;
     if (StrikerTurn::instance->getCurrentUsersSide() % 2 == 0)
         position.x = rotation == -180.0f ? -coordinate : coordinate;
     else
@@ -210,7 +211,7 @@ Vec3 ChangeStrikerPosition::setDown() {
 
 void ChangeStrikerPosition::release() {
     const Vec3 spot = setDown();
-    if (GlobalInfo::isOnlineGame)
+    if (MatchKind::isOnlineGame)
         StrikerTurn::instance->shareStrikerSetDown(spot);
     if (!tutorial())
         return;

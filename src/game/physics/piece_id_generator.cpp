@@ -1,7 +1,8 @@
 #include "game/physics/piece_id_generator.h"
 
 #include "engine/scene/fields.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/shot_tally.h"
 
@@ -32,7 +33,7 @@ void PieceIdGenerator::setId(int newId) {
 }
 
 PieceColor PieceIdGenerator::getPieceColorId() const {
-    const PlayType type = GlobalInfo::inst->getPlayType();
+    const PlayType type = MatchKind::current().getPlayType();
     const bool anyColorScores = type == PlayType::FREESTYLE_TYPE || type == PlayType::CHALLANGES_TYPE;
     return anyColorScores && pieceColorIdIntial != UsersInfo::RED_PIECE_ID ? UsersInfo::BOTH_PIECE_ID
                                                                            : pieceColorIdIntial;
@@ -41,13 +42,11 @@ PieceColor PieceIdGenerator::getPieceColorId() const {
 void PieceIdGenerator::dress() {
     if (actualColorId == UsersInfo::RED_PIECE_ID)
         return;
-    GlobalInfo& info = *GlobalInfo::inst;
-    const PieceColor own = info.getPlayType() == PlayType::FREESTYLE_TYPE ? UsersInfo::BLACK_PIECE_ID
-                                                                          : info.getMyUserInfo()->targetPieceId;
-    const PuckFaces faces = actualColorId == own
-                                ? info.getDefaultPuck()
-                                : info.getPuckTexture(info.opponentDefalutPiece, info.opponentPuckSkinValue, false);
-    node().get<CustomRigidbody>()->setPicture(faces.of(actualColorId));
+    MatchSeats& seats = MatchSeats::current();
+    const PieceColor own = MatchKind::current().getPlayType() == PlayType::FREESTYLE_TYPE
+                               ? UsersInfo::BLACK_PIECE_ID
+                               : seats.getMyUserInfo()->targetPieceId;
+    node().get<CustomRigidbody>()->setPicture(puckPicture(actualColorId, actualColorId == own));
 }
 
 void PieceIdGenerator::showHighlight(bool shown) {

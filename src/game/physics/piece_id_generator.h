@@ -19,6 +19,8 @@ public:
 
     /// Gives the piece its face from the puck set of the side that plays its colour.
     void dress();
+    /// The face of a piece of this colour from this device's puck set or the opponent's; the items register it.
+    static inline Picture (*puckPicture)(PieceColor color, bool ownSide) = nullptr;
     void showHighlight(bool shown);
 
     void describe(Fields& fields) override;

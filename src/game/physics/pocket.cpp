@@ -2,8 +2,11 @@
 
 #include "engine/scene/fields.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/lookup.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
+#include "game/core/users_info.h"
+#include "game/physics/challenge_shot.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/event_pockets.h"
@@ -30,7 +33,7 @@ constexpr int pieceFell = 1;
 constexpr int strikerFell = 2;
 
 MatchMode mode() {
-    return GlobalInfo::inst->gameMode;
+    return MatchKind::current().gameMode;
 }
 
 bool levelPlacesPockets() {
@@ -38,9 +41,9 @@ bool levelPlacesPockets() {
 }
 
 float scalePocket(Difficulty difficulty) {
-    if (GlobalInfo::inst->getPlayType() == PlayType::CHALLANGES_TYPE)
+    if (MatchKind::current().getPlayType() == PlayType::CHALLANGES_TYPE)
         return challengeScale;
-    if (GlobalInfo::isOnlineGame && Pocket::onlineArena && Pocket::onlineArena() == 1)
+    if (MatchKind::isOnlineGame && Pocket::onlineArena && Pocket::onlineArena() == 1)
         return secondArenaScale;
     return entryOrLast(pocketScales, static_cast<int>(difficulty));
 }
@@ -57,7 +60,7 @@ void Pocket::onStart() {
     if (!levelPlacesPockets()) {
         if (CustomPhysicsManager::isCircularBoard())
             node().setLocalPosition(atHeight(entryOrLast(circularPlaces, id), node().localPosition().y));
-        scalePockets(GlobalInfo::inst->getDifficultyMode());
+        scalePockets(MatchChoices::current().getDifficultyMode());
     }
     CustomPhysicsManager::inst->addPocket(this);
     if (mode() == MatchMode::MODE_EVENT_ROTATING_BOARD)
@@ -66,7 +69,7 @@ void Pocket::onStart() {
 
 void Pocket::scalePockets(Difficulty diffMode) {
     if (!levelPlacesPockets() && hasIndex(outOfCorner, id)) {
-        const float shift = entryOrLast(positionShift, static_cast<int>(GlobalInfo::inst->getDifficultyMode()));
+        const float shift = entryOrLast(positionShift, static_cast<int>(MatchChoices::current().getDifficultyMode()));
         node().setLocalPosition(node().localPosition() + atHeight(outOfCorner[id] * shift, 0.0f));
     }
     scaleBy(scalePocket(diffMode));
@@ -109,8 +112,8 @@ void Pocket::takeStriker() {
     else
         match.isFaul = true;
 
-    GlobalInfo::isGotiInPocketForChallenge = strikerFell;
-    GlobalInfo::CoinsReduced = 0;
+    ChallengeShot::isGotiInPocketForChallenge = strikerFell;
+    ChallengeShot::CoinsReduced = 0;
     match.ComboCount = 0;
     match.setFaul(true);
 }
@@ -123,9 +126,9 @@ void Pocket::takePiece(CustomRigidbody& body) {
     ShotTally::instance->picesPicketed.push_back(body.node());
     ShotTally::instance->piecePockteted1(piece);
 
-    GlobalInfo::isGotiInPocketForChallenge = pieceFell;
-    GlobalInfo::ConsderIsGotiInPocketForChallenge = true;
-    ++GlobalInfo::CoinsReduced;
+    ChallengeShot::isGotiInPocketForChallenge = pieceFell;
+    ChallengeShot::ConsderIsGotiInPocketForChallenge = true;
+    ++ChallengeShot::CoinsReduced;
     reportToEvents(body.node(), piece.actualColorId);
 
     if (body.isCameraMovementTargetPiece)

@@ -4,7 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/world/camera.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_status.h"
 #include "game/core/save_load.h"
 #include "game/physics/aim_display.h"
@@ -27,13 +27,13 @@ constexpr float slidingSoundDelay = 0.1f;
 
 /// A shot that was pre-simulated is shown by replaying its record, so that it ends as foretold.
 PlayState playStateOfShot() {
-    const bool recorded = GlobalInfo::isOnlineGame || ShotCamera::instance->chasesShots();
+    const bool recorded = MatchKind::isOnlineGame || ShotCamera::instance->chasesShots();
     return recorded ? PlayState::RECORDED_PLAY_STATE : PlayState::WORKING_PLAY_STATE;
 }
 
 /// Whether a message may go out now; if so, `lastSent` becomes now.
 bool maySend(float& lastSent, bool considerTime) {
-    if (!GlobalInfo::isOnlineGame || (considerTime && frameTime().now - lastSent < timeToSyncPosition))
+    if (!MatchKind::isOnlineGame || (considerTime && frameTime().now - lastSent < timeToSyncPosition))
         return false;
     lastSent = frameTime().now;
     return true;
@@ -172,7 +172,7 @@ void Striker::shootStriker() {
     StrikerTurn& turn = *StrikerTurn::instance;
     if (match.canUseNewMultiplayerSystem())
         turn.stopTimer();
-    if (isOnSameDevice(GlobalInfo::inst->gameMode))
+    if (isOnSameDevice(MatchKind::current().gameMode))
         BoardPieces::keeper->Active_DeActive_ShineEffect(false, true);
     BoardPieces::keeper->Active_DeActive_ShineEffect(false, false);
 
@@ -183,7 +183,7 @@ void Striker::shootStriker() {
 
     CustomPhysicsManager::simulatedState = playStateOfShot();
     CustomPhysicsManager::inst->timeSimulation = 0.0f;
-    if (GlobalInfo::isOnlineGame)
+    if (MatchKind::isOnlineGame)
         turn.waitForStirkerDataReceive = true;
 
     turn.strikeReleased(force, rigidBody->position());

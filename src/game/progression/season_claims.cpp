@@ -4,9 +4,11 @@
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/coin_adder.h"
+#include "game/core/match_kind.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/season_panels.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
@@ -68,7 +70,7 @@ void useSeasonBoardInLobby() {
     preferences().setInt("XMAS_BOARD", 1);
     preferences().setInt("BoardChallengeChanged", 0);
     preferences().save();
-    GlobalInfo::useLobbyBoard = true;
+    MatchKind::useLobbyBoard = true;
 }
 
 } // namespace
@@ -112,7 +114,7 @@ void SeasonUIHandler::grant(const SeasonReward& reward, bool isVideo, const Node
         break;
     case SeasonRewardType::Boards:
         keepLook(reward, MenuClaims::is_Claim_Board);
-        setUp().setSelectedBoards(reward.id);
+        ItemChoices::current().setSelectedBoards(reward.id);
         request(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
         if (isVideo)
             useSeasonBoardInLobby();

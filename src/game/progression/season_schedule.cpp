@@ -8,10 +8,12 @@
 #include "game/core/save_load.h"
 #include "game/core/util.h"
 #include "game/items/boards_manager.h"
+#include "game/items/item_choices.h"
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
+#include "game/progression/global_info.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
 #include "platform/clock.h"
@@ -240,8 +242,8 @@ void SeasonHandler::resetProgress() {
 
 void SeasonHandler::ResetValuesasDefault() {
     resetProgress();
-    if (GlobalInfo::inst && setUp().selectedBoards() >= firstSeasonBoard)
-        setUp().setSelectedBoards(0);
+    if (GlobalInfo::inst && ItemChoices::current().selectedBoards() >= firstSeasonBoard)
+        ItemChoices::current().setSelectedBoards(0);
     // Kept at once, so that a skin of the season that ended never comes back with the next start.
     if (StrikerStoreData::instance) {
         StrikerStoreData::instance->SaveDataStriker(false);
@@ -260,8 +262,8 @@ void SeasonHandler::ResetValuesasDefault() {
 
 void SeasonHandler::ResetSeasonData() {
     resetProgress();
-    if (GlobalInfo::inst && setUp().selectedBoards() >= firstSeasonBoard)
-        setUp().setSelectedBoards(0);
+    if (GlobalInfo::inst && ItemChoices::current().selectedBoards() >= firstSeasonBoard)
+        ItemChoices::current().setSelectedBoards(0);
     if (StrikerStoreData::instance) {
         StrikerStoreData& store = *StrikerStoreData::instance;
         store.SaveDataStriker(false);

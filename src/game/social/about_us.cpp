@@ -80,6 +80,7 @@ void AboutUs::describe(Fields& fields) {
     SCENE_HANDLER(ConfirmAgreement);
     SCENE_HANDLER(ConfirmDeleteAccountByCode);
     SCENE_HANDLER(ConfirmWarning);
+    SCENE_HANDLER(OnBackPressed);
     fields.handler("Cancel", [this] {
         if (!ConfirmDeletePressed) {
             click();

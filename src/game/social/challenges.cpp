@@ -2,7 +2,7 @@
 
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/timer_helper.h"
 #include "game/social/challenge_mode.h"
 #include "game/social/push_handler.h"
@@ -14,7 +14,7 @@ using platform::Json;
 
 void ChallengeMode::challenge(const SocialData& opponent, PlayType type) {
     SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-    GlobalInfo::MY_GameType = type;
+    FriendInvitation::MY_GameType = type;
     // Pool is 0, which an update of the directory would ignore: the choice is always written.
     social.getDataFromDirectory(opponent.userId).gameMode = static_cast<int>(type);
     social.setDataInDirectory(opponent.userId, 0, {}, opponent.notificationId);
@@ -38,7 +38,7 @@ Task SocialNetworkHandler::corrSendGiftAsItem(SocialData receiver, CHALLENGE_STA
                                                                    giftBody(HTTP_STATE::SEND_GIFT, Json()));
     if (result->error)
         co_return;
-    GlobalInfo::friendNotificationId = receiver.notificationId;
+    FriendInvitation::friendNotificationId = receiver.notificationId;
     push.sentPlayerId = receiver.userId;
     push.challengeState = state;
     push.sendPushNotification(NOTIFY_TYPE::CHALLENGE_YOU, 0, GIFT_ITEM_TYPE::NONE, state);

@@ -1,14 +1,15 @@
 #include "game/social/facebook_login_script.h"
 
 #include "game/core/account_logins.h"
-#include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
+#include "game/match/social_links.h"
 #include "game/social/social_picture.h"
 #include "platform/build_settings.h"
+#include "platform/device.h"
 #include "platform/facebook.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -22,6 +23,13 @@ constexpr const char* readPermission = "gaming_profile";
 platform::Facebook* facebook() {
     return platform::facilityIfAny<platform::Facebook>();
 }
+
+/// The match shares a result through these.
+[[maybe_unused]] const bool matchSharesThroughFacebook = [] {
+    SocialLinks::isFacebookLogin = &FacebookLoginScript::IsFbLogin;
+    SocialLinks::brag = [](int level, bool won) { FacebookLoginScript::instance->brag(level, won); };
+    return true;
+}();
 
 void hideOverlay() {
     if (LoadingManager::instance)
@@ -84,7 +92,7 @@ void FacebookLoginScript::FBLogin(bool fromProfile) {
 
 void FacebookLoginScript::CallFBLogin() {
     platform::Facebook* service = facebook();
-    if (!GlobalInfo::CheckInternetConnectionNew() || !service) {
+    if (!platform::device().isNetworkReachable() || !service) {
         networkError();
         return;
     }

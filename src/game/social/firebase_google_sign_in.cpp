@@ -1,13 +1,13 @@
 #include "game/social/firebase_google_sign_in.h"
 
 #include "game/core/account_logins.h"
-#include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/social/social_picture.h"
 #include "platform/authentication.h"
+#include "platform/device.h"
 #include "platform/google_sign_in.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -52,7 +52,7 @@ void FirebaseGoogleSignIn::start() {
 }
 
 void FirebaseGoogleSignIn::GoogleAutoSignIn() {
-    if (AutoSignInEnable() && !IsSignIn() && GlobalInfo::CheckInternetConnectionNew())
+    if (AutoSignInEnable() && !IsSignIn() && platform::device().isNetworkReachable())
         SignIn(true);
 }
 

@@ -4,6 +4,7 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
 #include "game/core/player_profile_manager.h"
+#include "game/match/social_links.h"
 #include "game/progression/tasks/task_designer.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/peer_reading.h"
@@ -36,6 +37,30 @@ Json friendRequestBody(int friendId) {
                      {Key::ATTRIBUTE_USERID, ownId()},
                      {Key::ATTRIBUTE_friendID, friendId}});
 }
+
+/// The match's add-friend buttons and a friend room's score reach the friends through these.
+[[maybe_unused]] const bool matchKnowsTheFriends = [] {
+    SocialLinks::isFriend = [](int accountId) {
+        return std::ranges::count(SocialNetworkHandler::Instance->finalPlayersList, accountId, &SocialData::userId) > 0;
+    };
+    SocialLinks::findProfile = [](int accountId, std::function<void(std::optional<int>)> found) {
+        return SocialNetworkHandler::Instance->callFoundProfileAPI(
+            accountId, [found = std::move(found)](const GetFriendProfile* profile) {
+                found(profile && profile->socialKey == 1 ? std::optional(profile->userId) : std::nullopt);
+            });
+    };
+    SocialLinks::requestFriendship = [](int userId, std::function<void(bool)> answered) {
+        return SocialNetworkHandler::Instance->callfriendRequestAPI(
+            userId, [answered = std::move(answered)](int outcome) {
+                answered(outcome != SocialNetworkHandler::requestFailed);
+            });
+    };
+    SocialLinks::noteFriendRequest = [](bool sent) { EnumsAndVariables::isOnceAdded = sent; };
+    SocialLinks::addFriendScore = [](int userId, int amount) {
+        SocialNetworkHandler::Instance->addScoreInfo(userId, amount);
+    };
+    return true;
+}();
 
 } // namespace
 

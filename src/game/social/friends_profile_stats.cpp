@@ -4,9 +4,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/backend/http_request_handler.h"
-#include "game/core/global_info.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/social_manager.h"
@@ -63,7 +63,7 @@ void FriendsProfileStats::setFriendsProfileStats(const GetFriendProfile& profile
     const bool knownStriker = profile.selectedStrickers >= 0 && profile.selectedStrickers < std::ssize(store.strikers);
     const Strikers& shown = store.striker(knownStriker ? profile.selectedStrickers : 0);
     // The fills are those of the player's own striker of that name, at his own level of it.
-    const Strikers* own = GlobalInfo::getStrikerData(shown.name);
+    const Strikers* own = ItemChoices::getStrikerData(shown.name);
     const Strikers& striker = own ? *own : shown;
     showStriker(striker, striker.upgradeLevel, ItemLook::of(striker));
     const bool knownPucks = profile.selectedPieces >= 0 && profile.selectedPieces < std::ssize(store.pucks);

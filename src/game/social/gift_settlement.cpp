@@ -7,8 +7,8 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/server_settings.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/json.h"
@@ -198,8 +198,8 @@ OwedGift GiftSettlement::ofInviteGift(int giftAutoId, std::string sender) {
     return {.giftAutoId = giftAutoId,
             .userId = player ? player->playerUser_Id : -1,
             .kind = GIFT_ITEM_TYPE::INVITE,
-            .coins = GlobalInfo::inviteCoinsReward,
-            .gems = GlobalInfo::inviteGemsReward,
+            .coins = ServerSettings::inviteCoinsReward,
+            .gems = ServerSettings::inviteGemsReward,
             .sender = std::move(sender)};
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/start_up.h"
 #include "game/core/picture_download.h"
@@ -350,8 +350,8 @@ Task PushHandler::holdPlayNow(int senderId, NOTIFY_TYPE shown, CHALLENGE_STATE s
         agreed.roomCode = PhotonLauncher::getRandomName();
         sendPushNotification(NOTIFY_TYPE::MATCHMAKING, 0, GIFT_ITEM_TYPE::NONE, CHALLENGE_STATE::PLAY_NOW);
     }
-    GlobalInfo::MY_roomCode = agreed.roomCode;
-    GlobalInfo::MY_GameType = static_cast<PlayType>(agreed.gameMode);
+    FriendInvitation::MY_roomCode = agreed.roomCode;
+    FriendInvitation::MY_GameType = static_cast<PlayType>(agreed.gameMode);
     startChallengeMatch();
 }
 
@@ -361,7 +361,7 @@ void PushHandler::startChallengeMatch() {
         return;
     }
     // From a running match: the menu starts the challenge once it has loaded.
-    GlobalInfo::isPushMatchMaking = true;
+    FriendInvitation::isPushMatchMaking = true;
     if (MatchQuitPopups::instance)
         MatchQuitPopups::instance->Button_LeaveMatch();
 }
@@ -396,7 +396,7 @@ void PushHandler::onClickChallenge() {
         .playerName = receivedPlayerName,
         .notificationId = SocialNetworkHandler::Instance->getDataFromDirectory(receivedPlayerId).notificationId};
     hidePopup();
-    ChallengeMode::challenge(opponent, GlobalInfo::MY_GameType);
+    ChallengeMode::challenge(opponent, FriendInvitation::MY_GameType);
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/timer_helper.h"
 #include "game/online/photon_launcher.h"
@@ -90,8 +90,8 @@ Json PushHandler::requestBody(Json additionalData) const {
 
 Json PushHandler::getPushJson() const {
     Json data = senderData();
-    const std::string& room = GlobalInfo::MY_roomCode;
-    append(data, {{"gameType", static_cast<int>(GlobalInfo::MY_GameType)},
+    const std::string& room = FriendInvitation::MY_roomCode;
+    append(data, {{"gameType", static_cast<int>(FriendInvitation::MY_GameType)},
                   {"gameArena", PhotonLauncher::gameArena},
                   {"SenderNotifyId", HttpRequestHandler::android_notificaion_id()},
                   {"giftAmount", giftAmount},

@@ -6,7 +6,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
+#include "game/core/menu_facets/back_key.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/social_panels.h"
 #include "game/core/player_profile_manager.h"
@@ -54,6 +55,15 @@ SocialNetworkHandler& social() {
 int ownUserId() {
     return PlayerProfileManager::instance->playerUser_Id;
 }
+
+/// The search for a match that a push message opened backs out to the friends.
+[[maybe_unused]] const bool pushedSearchBacksOutHere = [] {
+    menu_back::leavePushedSearch = [] {
+        if (SocialManager::Instance)
+            SocialManager::Instance->onBackpressed();
+    };
+    return true;
+}();
 
 template <typename Row>
 void clearList(std::vector<Ref<Row>>& rows) {
@@ -421,7 +431,7 @@ Task SocialManager::afterTimeSendGiftHandler(int friendId) {
 void SocialManager::openChallengePicker(Ref<ChallengableFriends> row) {
     playClick();
     challengedFriend = row->friendData();
-    GlobalInfo::friendNotificationId = row->friendData().notificationId;
+    FriendInvitation::friendNotificationId = row->friendData().notificationId;
     social().setDataInDirectory(row->playerId(), 0, {}, row->friendData().notificationId);
     row->showChallengeSent();
     challengePopup->setActive(true);

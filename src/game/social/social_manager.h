@@ -26,8 +26,6 @@ enum class POPUp_TYPE { GIFT_OPTIONS = 0, CHALLENGE_MODE = 1, ADD_FRIEND = 2, RE
 class SocialManager : public Component {
 public:
     static inline Instance<SocialManager> Instance;
-    /// The friends screen or a push message started the current matchmaking.
-    static inline bool open_MatchMakingPanel = false;
     /// The play-type picker closed without a choice: the friends' rows show their challenge buttons again.
     static inline Signal<> OnModeUnSelected;
     /// After a gift's options or wait were shown, the gift button takes taps again.

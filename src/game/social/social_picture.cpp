@@ -1,11 +1,11 @@
 #include "game/social/social_picture.h"
 
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/menu_facets/start_up.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/screen_hand_over.h"
 #include "platform/data_folder.h"
 #include "platform/http.h"
 #include "platform/pictures.h"
@@ -49,9 +49,9 @@ Task takeSocialPicture(std::string url, std::string cacheFile, bool refreshFirst
     MenuProfilePanels& profile = *MenuProfilePanels::instance;
     if (MenuNavigation::instance->currentState == GameState::ProfileEditPanel)
         profile.AssignFBData();
-    if (refreshFirstRunEditor && std::exchange(GlobalInfo::EDIT_PROFILE_OPEN, false))
+    if (refreshFirstRunEditor && std::exchange(ScreenHandOver::EDIT_PROFILE_OPEN, false))
         profile.AssignFBData();
-    GlobalInfo::inst->isFirstTimeCome = true;
+    ScreenHandOver::current().isFirstTimeCome = true;
     MenuStartUp::instance->CustomStart(true);
 }
 

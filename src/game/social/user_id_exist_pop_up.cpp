@@ -4,8 +4,8 @@
 #include "engine/ui/image.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/replies/account_chain.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
@@ -54,8 +54,8 @@ void UserIdExistPopUP::getImage(Picture photo) {
 
 void UserIdExistPopUP::YesClicked() {
     LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
-    PlayerProfileManager::instance->setPlayerUser_Id(GlobalInfo::foundUserId);
-    GlobalInfo::foundUserId = -1;
+    PlayerProfileManager::instance->setPlayerUser_Id(AccountChain::foundUserId);
+    AccountChain::foundUserId = -1;
     // With no level of its own, the welcome reply finds the server's copy ahead and restores it.
     EconomyManager::instance->setMasterXpLevel(0);
     if (!analycticsData.empty()) {

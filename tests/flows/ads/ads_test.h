@@ -4,6 +4,7 @@
 #include "app/connections.h"
 #include "flows/menus/menu_test.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/screen_hand_over.h"
 #include "services/backend/backend.h"
 #include "services/local_services.h"
 
@@ -30,7 +31,7 @@ protected:
         launch({.ads = true});
         backend().configure(Json::parse(served));
         waitForScene("MainMenu");
-        setUp().isOnlyOneTimeRewardShow = true;
+        ScreenHandOver::current().isOnlyOneTimeRewardShow = true;
     }
 
     void watchVideo() {

@@ -3,8 +3,10 @@
 #include "engine/scene/scenes.h"
 #include "flows/ads/ads_test.h"
 #include "game/ads_analytics/analytics_data.h"
+#include "game/core/arenas.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/reward_panels.h"
+#include "game/core/screen_hand_over.h"
 #include "game/match/facets/match_result.h"
 #include "host/headless/headless_host.h"
 
@@ -73,7 +75,7 @@ TEST_F(FullScreenAds, HomeOpensAsTheLogoEndsUnlessAShowableAdIsComing) {
             if (each.fills)
                 standIns().unitNetwork.delaySeconds = standIns().placementNetwork.delaySeconds = comesAfter;
             waitForScene("MainMenu", logoClip + 1);
-            setUp().isOnlyOneTimeRewardShow = true;
+            ScreenHandOver::current().isOnlyOneTimeRewardShow = true;
             const float left = logoClip + 1 - engine::frameTime().now;
             const bool quick = waitUntil([&] { return canTap("PlayOnline"); }, left);
             EXPECT_EQ(quick, !each.waits) << each.served << " fills " << each.fills;
@@ -265,7 +267,7 @@ TEST_F(FullScreenAds, TheResultScreenPaysWhetherItsAdShowsFailsOrIsMissing) {
         ASSERT_EQ(shows("Test Ad"), expectAd);
         if (expectAd)
             closeAd();
-        EXPECT_EQ(economy().masterCoins(), coins + setUp().computerModeWinRewards.at(0).coinReward);
+        EXPECT_EQ(economy().masterCoins(), coins + Arenas::current().computerModeWinRewards.at(0).coinReward);
     };
     winAMatch(false); // The first match is spared.
     winAMatch(true);

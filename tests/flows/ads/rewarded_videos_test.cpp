@@ -2,6 +2,7 @@
 #include "flows/ads/ads_test.h"
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/menu_facets/season_panels.h"
+#include "game/core/server_settings.h"
 #include "game/items/free_coin_handler.h"
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/striker_store_data.h"
@@ -96,8 +97,8 @@ const Placement placements[] = {
     {"Slot2", [](RewardedVideos& p) { p.claimSlot(1); }, coins, 300},
     {"Slot3", [](RewardedVideos& p) { p.claimSlot(2); }, gems, 10},
     {"Slot4", [](RewardedVideos& p) { p.claimSlot(3); }, coins, 600},
-    {"ShopCoins", [](RewardedVideos& p) { p.tapThrough({"ShopTab", "videoCoins"}); }, coins, GlobalInfo::lobbyVideoRewards},
-    {"ShopGems", [](RewardedVideos& p) { p.tapThrough({"ShopTab", "videoGems"}); }, gems, GlobalInfo::lobbyVideoGemsRewards},
+    {"ShopCoins", [](RewardedVideos& p) { p.tapThrough({"ShopTab", "videoCoins"}); }, coins, ServerSettings::lobbyVideoRewards},
+    {"ShopGems", [](RewardedVideos& p) { p.tapThrough({"ShopTab", "videoGems"}); }, gems, ServerSettings::lobbyVideoGemsRewards},
     {"Upgrade", [](RewardedVideos& p) { p.upgradeStriker(); }, strikerLevel, 1},
     {"Striker", [](RewardedVideos& p) { p.tapThrough({"ItemsTab", "Striker4", "Buy"}); }, owned<ItemKind::Striker, 4>, 1},
     {"Puck", [](RewardedVideos& p) { p.tapThrough({"ItemsTab", "PucksTab", "Puck6", "Buy"}); }, owned<ItemKind::Puck, 6>, 1},
@@ -105,8 +106,8 @@ const Placement placements[] = {
     {"Board", [](RewardedVideos& p) { p.tapThrough({"ItemsTab", "BoardsTab", "Board2", "Buy"}); }, owned<ItemKind::Board, 2>, 1},
     {"CarouselBoard", [](RewardedVideos& p) { p.tapThrough({"PlayComputer", "Pool", "NextBoard", "NextBoard", "UnlockBoard"}); }, owned<ItemKind::Board, 2>, 1},
     {"SurpriseGift", [](RewardedVideos& p) { MenuRewardPanels::instance->openGiftsPopup(); p.tapThrough({"WatchForGift"}); }, coins, 200},
-    {"Lobby", [](RewardedVideos& p) { p.tapThrough({"PlayOnline", "Pool", "LobbyVideo"}); }, coins, GlobalInfo::lobbyVideoRewards},
-    {"Consolation", [](RewardedVideos& p) { p.loseAMatch(); p.tapThrough({"Consolation"}); }, coins, GlobalInfo::lobbyVideoRewards},
+    {"Lobby", [](RewardedVideos& p) { p.tapThrough({"PlayOnline", "Pool", "LobbyVideo"}); }, coins, ServerSettings::lobbyVideoRewards},
+    {"Consolation", [](RewardedVideos& p) { p.loseAMatch(); p.tapThrough({"Consolation"}); }, coins, ServerSettings::lobbyVideoRewards},
     {"DoublePrize", [](RewardedVideos& p) { p.winOnline(); p.tapThrough({"DoublePrize"}); }, coins, 400},
     {"Season", [](RewardedVideos& p) { p.openSeason(); }, goldName, 1},
 };

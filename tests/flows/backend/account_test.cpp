@@ -1,11 +1,13 @@
 #include "flows/backend/backend_flow.h"
 
-#include "game/core/global_info.h"
+#include "game/backend/replies/account_chain.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_choices.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/server_settings.h"
 #include "game/core/timer_helper.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "platform/clock.h"
@@ -150,9 +152,9 @@ TEST_F(Account, ANewerServerProfileIsRestoredWithItsDocuments) {
     EXPECT_EQ(economy().masterCoins(), fortune);
     EXPECT_EQ(economy().masterDiamonds(), 77);
     EXPECT_EQ(economy().MasterXpLevel, 4);
-    EXPECT_EQ(GlobalInfo::inst->defaultStriker(), 1);
-    EXPECT_EQ(GlobalInfo::inst->selectedBoards(), 2);
-    EXPECT_EQ(GlobalInfo::inst->DifficultyMode, Difficulty::HARD_DIFFICULTY_MODE);
+    EXPECT_EQ(ItemChoices::current().defaultStriker(), 1);
+    EXPECT_EQ(ItemChoices::current().selectedBoards(), 2);
+    EXPECT_EQ(MatchChoices::current().DifficultyMode, Difficulty::HARD_DIFFICULTY_MODE);
     EXPECT_EQ(PlayerProfileManager::instance->playerImage, PlayerProfileManager::instance->getAvatar(7));
     EXPECT_FALSE(StrikerStoreData::instance->strikers.back().isLockStriker);
     EXPECT_FALSE(StrikerStoreData::instance->pucks.back().isLockPuck);
@@ -236,7 +238,7 @@ TEST_F(Account, AFoundProfileIsOfferedIfAheadAndOtherwiseDeleted) {
         perform(UPDATE_PROFILE_FBID);
 
         EXPECT_EQ(popup.isActive(), found.ahead);
-        EXPECT_EQ(GlobalInfo::foundUserId, found.ahead ? other : -1);
+        EXPECT_EQ(AccountChain::foundUserId, found.ahead ? other : -1);
         EXPECT_EQ(serverProfile(other).exists(), found.ahead);
         EXPECT_EQ(serverProfile(userId())["fb_id"] == PlayerProfileManager::instance->playerFb_Id, !found.ahead);
     }
@@ -281,7 +283,7 @@ TEST_F(Account, NoAsksAgainWhenTheFoundProfileCannotBeDeleted) {
     }
     EXPECT_FALSE(serverProfile(other).exists());
     EXPECT_EQ(serverProfile(userId())["fb_id"], PlayerProfileManager::instance->playerFb_Id);
-    EXPECT_EQ(GlobalInfo::foundUserId, -1);
+    EXPECT_EQ(AccountChain::foundUserId, -1);
 }
 
 TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
@@ -326,7 +328,7 @@ TEST_F(Account, ADeletedProfileIsErasedFromTheDeviceAndItsPlayerStartsAnew) {
         back();
         wait(8);
         EXPECT_EQ(controls().size(), 1) << "quitting is all that is left";
-        EXPECT_NE(GlobalInfo::facebook_MSG, "changed") << "nothing else of the reply is used";
+        EXPECT_NE(ServerSettings::facebook_MSG, "changed") << "nothing else of the reply is used";
         tap("ExitGame");
     });
 

@@ -6,9 +6,9 @@
 #include "flows/backend/backend_flow.h"
 
 #include "game/backend/requests/bodies.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/menu_facets/social_panels.h"
+#include "game/core/server_settings.h"
 #include "game/social/gift_settlement.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
@@ -292,11 +292,13 @@ TEST_F(Collecting, AGiftFromTheInboxIsPaidOnceWhateverTheMomentOfAKill) {
 }
 
 TEST_F(Collecting, AnInvitationRewardIsPaidOnceWhateverTheMomentOfAKill) {
-    runAll(28, int(GIFT_ITEM_TYPE::INVITE), GlobalInfo::inviteCoinsReward, GlobalInfo::inviteGemsReward, runs / 4, [&] {
-        queue(RECIEVE_GIFTS_WITH_USER_ID);
-        ASSERT_TRUE(waitUntil([&] { return canTap("ClaimInvite"); })) << fmt::format("{}", fmt::join(texts(), " | "));
-        MenuRewardPanels::instance->claimReward();
-    });
+    runAll(28, int(GIFT_ITEM_TYPE::INVITE), ServerSettings::inviteCoinsReward, ServerSettings::inviteGemsReward,
+           runs / 4, [&] {
+               queue(RECIEVE_GIFTS_WITH_USER_ID);
+               ASSERT_TRUE(waitUntil([&] { return canTap("ClaimInvite"); }))
+                   << fmt::format("{}", fmt::join(texts(), " | "));
+               MenuRewardPanels::instance->claimReward();
+           });
 }
 
 /// The same settlement in one launch, on services inside the game's process.

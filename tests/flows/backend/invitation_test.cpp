@@ -3,10 +3,11 @@
 
 #include "app/driver/menu_tour.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/item_panels.h"
 #include "game/core/save_load.h"
+#include "game/core/server_settings.h"
 #include "game/menus/ui_manager/menu_access.h"
+#include "game/progression/global_info.h"
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
 #include "platform/preferences.h"
@@ -107,15 +108,15 @@ TEST_F(Invitation, TheInviterIsPaidOnceAndTheGiftNeverReachesTheInbox) {
     wait(0.5f);
     tap("ClaimInvite");
     ASSERT_TRUE(waitUntil([&] { return EconomyManager::instance->masterCoins() > coins; }, patience));
-    EXPECT_EQ(EconomyManager::instance->masterCoins(), coins + GlobalInfo::inviteCoinsReward);
-    EXPECT_EQ(EconomyManager::instance->masterDiamonds(), gems + GlobalInfo::inviteGemsReward);
+    EXPECT_EQ(EconomyManager::instance->masterCoins(), coins + ServerSettings::inviteCoinsReward);
+    EXPECT_EQ(EconomyManager::instance->masterDiamonds(), gems + ServerSettings::inviteGemsReward);
 
     // The next fetch finds nothing more: the second launch sent no second gift.
     MenuItemPanels::instance->handleItemAsPopup(true);
     MenuItemPanels::instance->handleItemAsPopup(false);
     wait(5);
     EXPECT_FALSE(offersReward());
-    EXPECT_EQ(EconomyManager::instance->masterCoins(), coins + GlobalInfo::inviteCoinsReward);
+    EXPECT_EQ(EconomyManager::instance->masterCoins(), coins + ServerSettings::inviteCoinsReward);
 
     // A returning player is offered the day's reward first.
     if (canTap("Collect"))

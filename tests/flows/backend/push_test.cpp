@@ -3,9 +3,10 @@
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/social_panels.h"
+#include "game/core/menu_facets/start_up.h"
 #include "game/core/timer_helper.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
@@ -175,6 +176,23 @@ TEST_F(Push, ASearchForNobodySaysSoAndOpensNoProfile) {
     EXPECT_FALSE(EnumsAndVariables::IsProfileOpen);
 }
 
+TEST_F(Push, BackingOutOfTheSearchOfAnAcceptedChallengeLeadsToTheFriends) {
+    startRegistered();
+    app::enterMenu(*this);
+    ASSERT_TRUE(waitUntil([&] { return canTap("PlayFriends"); }, 5));
+    tap("PlayFriends");
+    ASSERT_TRUE(waitUntil([&] { return canTap("MyFriends"); }, 5));
+    tap("MyFriends");
+    wait(1);
+    ASSERT_TRUE(SocialManager::Instance);
+    MenuSocialPanels::instance->closeSocialScreen();
+    MenuStartUp::instance->openGamePlayThroughPush();
+    ASSERT_TRUE(waitUntil([&] { return canTap("Back"); }, 10)) << "the search shows its way back";
+    back();
+    EXPECT_TRUE(waitUntil([] { return SocialManager::Instance && SocialManager::Instance->node().isShown(); }, 5));
+    EXPECT_FALSE(MenuMatchChoice::instance->isJoinRoom);
+}
+
 /// An answer to a challenge that is not that far along: its play now challenges the sender again.
 class RenewedChallenge : public WithSecondPlayer {
 protected:
@@ -197,7 +215,7 @@ protected:
         wait(1);
         drainQueue();
         EXPECT_FALSE(MenuMatchChoice::instance->isPushMatch) << "no match starts";
-        EXPECT_FALSE(GlobalInfo::isPushMatchMaking);
+        EXPECT_FALSE(FriendInvitation::isPushMatchMaking);
     }
 
     Json challengesOfSender() {

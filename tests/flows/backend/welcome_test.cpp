@@ -4,9 +4,11 @@
 
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
-#include "game/core/global_info.h"
 #include "game/core/scene_names.h"
+#include "game/core/screen_hand_over.h"
+#include "game/core/server_settings.h"
 #include "game/core/timer_helper.h"
+#include "game/items/shop_packs.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
 #include "platform/log.h"
@@ -49,12 +51,12 @@ TEST_F(Welcome, HandsEachSettingToItsOwner) {
         EXPECT_GT(rules.nearPercTrophies, 0) << "an absent key changes nothing";
         EXPECT_EQ(rules.shieldsSlabs, (std::vector{1, 2}));
         EXPECT_EQ(rules.trophiesOnVictory, std::vector{4});
-        EXPECT_EQ(GlobalInfo::removeAdsGemReward, 7);
-        EXPECT_EQ(GlobalInfo::inst->aimBoosterIAPDatas.at(1).offerValue, 2);
-        EXPECT_EQ(GlobalInfo::Country, "Nepal");
+        EXPECT_EQ(ServerSettings::removeAdsGemReward, 7);
+        EXPECT_EQ(ShopPacks::current().aimBoosterIAPDatas.at(1).offerValue, 2);
+        EXPECT_EQ(ScreenHandOver::Country, "Nepal");
     });
     start({.offline = true});
-    EXPECT_FALSE(GlobalInfo::isVoiceOpen) << "this switch holds before the next reply";
+    EXPECT_FALSE(ServerSettings::isVoiceOpen) << "this switch holds before the next reply";
 }
 
 TEST_F(Welcome, ARefusalOffersARetryThatLeadsHome) {

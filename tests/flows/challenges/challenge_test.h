@@ -1,8 +1,10 @@
 #pragma once
 
 #include "flows/match/match_test.h"
+#include "game/core/match_kind.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
+#include "game/physics/challenge_shot.h"
 
 namespace game {
 
@@ -38,7 +40,7 @@ protected:
         const int turn = match().onlyTurnSyncCounter;
         app::shoot(*this, {.power = 0.1f});
         EXPECT_TRUE(waitUntil([&] { return match().onlyTurnSyncCounter > turn || match().isWinLoseOccured; }))
-            << "DEBUG hand=" << HandPower::isStartedEffect << " state=" << static_cast<int>(match().state)
+            << "DEBUG hand=" << ChallengePowerUps::isHandCarrying << " state=" << static_cast<int>(match().state)
             << " pieces=" << match().piecesStillNeeded() << " strikes=" << match().currentStrike
             << " powers=" << ChallengesHeartHandController::instance->powers.size();
     }
@@ -47,7 +49,7 @@ protected:
     void winLevel() {
         while (!match().isWinLoseOccured && potAPiece()) {
         }
-        ASSERT_TRUE(match().isWinLoseOccured && GlobalInfo::didYouWonTheGame);
+        ASSERT_TRUE(match().isWinLoseOccured && MatchKind::didYouWonTheGame);
         ASSERT_TRUE(waitUntil([] { return match().challengeGameOverPanel->isShown(); }, 30));
     }
 
@@ -61,7 +63,7 @@ protected:
     }
 
     void startLevel(int index) {
-        GlobalInfo::inst->currentChallangeIndex = index;
+        ChallengeShot::current().currentChallangeIndex = index;
         start(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE);
     }
 };

@@ -1,6 +1,7 @@
 #include "app/driver/menu_tour.h"
 #include "flows/challenges/challenge_test.h"
 #include "game/core/economy_manager.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/preference_keys.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/items/striker_store_data.h"
@@ -40,6 +41,8 @@ TEST_F(ChallengeChest, MoreTimedLevelsThanBoardsOpenEveryChestAndTheLastPaysOnly
         const bool pastTheLast = level(index).boardIdToUnlock >= boards;
         EXPECT_EQ(chest().generatedReward.size(), pastTheLast ? 2u : 3u) << index;
         const std::int64_t gems = EconomyManager::instance->masterDiamonds();
+        back();
+        EXPECT_EQ(MenuNavigation::instance->currentState, GameState::challengePanel) << "the chest is taken first";
         waitForControl("ChestContinue");
         tap("ChestContinue");
         EXPECT_GT(EconomyManager::instance->masterDiamonds(), gems);

@@ -4,6 +4,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/events/challenge_map/challenge_ui_handler.h"
+#include "game/physics/challenge_shot.h"
 #include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 
@@ -83,7 +84,7 @@ TEST_F(ChallengeMap, TheBackKeyWhileALevelLoadsKeepsItsLevel) {
     back();
     waitForScene("NewGame");
     ASSERT_TRUE(waitUntil(app::canShoot));
-    EXPECT_EQ(GlobalInfo::inst->currentChallangeIndex, 0);
+    EXPECT_EQ(ChallengeShot::current().currentChallangeIndex, 0);
 }
 
 TEST_F(ChallengeMap, AResultIsKeptBeforeItsStrikesAreCounted) {

@@ -4,12 +4,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
 #include "game/core/match_status.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/events/event_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/facets/match_result.h"
+#include "game/match/match_stakes.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
 
@@ -143,7 +143,7 @@ TEST_F(EventExits, AGivenUpSearchLeavesNoFlagBehind) {
 TEST_F(EventExits, AWonOnlineEventOffersNoDoublePrize) {
     launch({.ads = true});
     app::enterMenu(*this);
-    GlobalInfo::inst->selectedPrizeValue = 500;
+    MatchStakes::current().selectedPrizeValue = 500;
     finishOnlineEvent(true);
     EXPECT_TRUE(shows("+5"));
     EXPECT_FALSE(isUp("DoublePrize"));

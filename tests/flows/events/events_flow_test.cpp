@@ -12,9 +12,9 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/leader_board_player_data.h"
 #include "game/backend/replies/rankings.h"
+#include "game/core/app_links.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
 #include "game/core/match_status.h"
 #include "game/core/menu_facets/event_panels.h"
 #include "game/core/menu_facets/item_panels.h"
@@ -158,7 +158,7 @@ TEST_F(EventFlows, WithNoEventTheEntrySaysWhyAndOffersAnUpdateWhereOneHasThem) {
             if (!each.offersUpdate)
                 return;
             tap("Update");
-            EXPECT_THAT(host().openedUrls(), testing::ElementsAre(GlobalInfo::inst->appUrl));
+            EXPECT_THAT(host().openedUrls(), testing::ElementsAre(AppLinks::appUrl()));
         });
     }
 }
@@ -579,6 +579,9 @@ TEST_F(EventFlows, EveryChallengeLevelIsWonByItsShots) {
         inLaunch({.offline = true}, [&] {
             app::enterMenu(*this);
             ASSERT_TRUE(app::runCommand(*this, fmt::format("event-level {}", level))["ok"].asBool());
+            slot(0).SubEventTicket(1); // as the play button pays
+            events().SaveData(true);
+            const int tickets = slot(0).eventTicket;
             ASSERT_TRUE(app::runCommand(*this, "event 0")["ok"].asBool());
             EXPECT_EQ(variant().currentEventChallangeLevel, static_cast<int>(level));
             for (const float x : shots[level]) {
@@ -589,6 +592,7 @@ TEST_F(EventFlows, EveryChallengeLevelIsWonByItsShots) {
             EXPECT_TRUE(MatchStatus::instance->isWinLoseOccured) << "level " << level;
             EXPECT_EQ(variant().currentEventChallangeLevelInfo.heartsGiven, 3) << "every shot pocketed a special";
             EXPECT_EQ(slot(0).ChallengesWon, static_cast<int>(level) + 1);
+            EXPECT_EQ(slot(0).eventTicket, tickets + 1) << "a won level gives its ticket back";
         });
     }
 }

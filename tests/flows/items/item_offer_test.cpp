@@ -1,5 +1,6 @@
 #include "flows/items/items_test.h"
 #include "game/core/menu_facets/item_panels.h"
+#include "game/core/screen_hand_over.h"
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/progression/reward_manager.h"
 
@@ -20,7 +21,7 @@ TEST_F(ItemOffer, ComesOnceInARunWhileTheFreeCoinsAreNotReady) {
     economy().setMasterXpLevel(3);
     storeNumber(menu_keys::freeCoinTimerRuns, 1);
     preferences().setString(RewardEngine::IS_REWARD_COLLECT, "True"); // today's login reward is taken
-    setUp().isOnlyOneTimeRewardShow = false;
+    ScreenHandOver::current().isOnlyOneTimeRewardShow = false;
     RewardManager::getTime();
     tapThrough({"TakeOffer"});
     RewardManager::getTime();

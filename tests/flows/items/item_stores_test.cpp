@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/menu_facets/item_panels.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/items/item_choices.h"
 #include "support/cut_items.h"
 
 namespace game {
@@ -96,7 +97,7 @@ TEST_F(ItemStores, AnOfferLastsForOneMatch) {
     EXPECT_EQ(inUse(ItemKind::Striker), 3);
     EXPECT_EQ(economy().masterCoins(), 9000);
 
-    setUp().resetOneTimSelections(true);
+    ItemChoices::current().resetOneTimSelections(true);
     EXPECT_EQ(inUse(ItemKind::Striker), 0);
     EXPECT_FALSE((Item{ItemKind::Striker, 3}.isUsable()));
     EXPECT_FALSE(store().striker(3).isOneTimeUse);
@@ -110,7 +111,7 @@ TEST_F(ItemStores, AFreePuckOfTheDaysDrawIsLentForOneMatch) {
     tapThrough({"Buy", "CollectReward"});
     wait(0.5f);
     EXPECT_EQ(inUse(ItemKind::Puck), 2);
-    setUp().resetOneTimSelections(true);
+    ItemChoices::current().resetOneTimSelections(true);
     EXPECT_NE(inUse(ItemKind::Puck), 2);
     EXPECT_TRUE(store().puck(2).isLockPuck);
 }
@@ -188,7 +189,7 @@ TEST_F(ItemStores, SkinsAndSeasonBoardsAppearOnceWon) {
     EXPECT_TRUE(shows("Taj"));
     tapThrough({"Striker3", "BoardsTab", "Board100"});
     EXPECT_EQ(store().striker(0).strikerSkinValue, noSkin);
-    EXPECT_EQ(setUp().SelectedBoards, 100);
+    EXPECT_EQ(ItemChoices::current().SelectedBoards, 100);
 }
 
 enum class Gift { Waiting, DrawnForOneMatch, RestoredMeanwhile };

@@ -1,5 +1,5 @@
 #include "flows/items/items_test.h"
-#include "game/core/global_info.h"
+#include "game/core/match_choices.h"
 
 namespace game {
 namespace {
@@ -17,8 +17,8 @@ TEST_F(KeptChoices, SurviveAKillSoonAfterTheTap) {
         EXPECT_EQ(inUse(ItemKind::Striker), 0);
         EXPECT_EQ(inUse(ItemKind::Puck), 0);
         EXPECT_EQ(inUse(ItemKind::Board), 0);
-        EXPECT_EQ(GlobalInfo::inst->VsMode, 0);
-        EXPECT_TRUE(GlobalInfo::inst->IsCameraMovement && GlobalInfo::inst->IsFirstTurnForAI);
+        EXPECT_EQ(MatchChoices::current().VsMode, 0);
+        EXPECT_TRUE(MatchChoices::current().IsCameraMovement && MatchChoices::current().IsFirstTurnForAI);
     });
 
     killedLaunch({.offline = true}, [&] {
@@ -31,10 +31,9 @@ TEST_F(KeptChoices, SurviveAKillSoonAfterTheTap) {
     EXPECT_EQ(inUse(ItemKind::Striker), 3);
     EXPECT_EQ(inUse(ItemKind::Puck), 8);
     EXPECT_EQ(inUse(ItemKind::Board), 1);
-    const GlobalInfo& chosen = *GlobalInfo::inst;
-    EXPECT_EQ(chosen.VsMode, 1);
-    EXPECT_FALSE(chosen.IsCameraMovement);
-    EXPECT_FALSE(chosen.IsFirstTurnForAI);
+    EXPECT_EQ(MatchChoices::current().VsMode, 1);
+    EXPECT_FALSE(MatchChoices::current().IsCameraMovement);
+    EXPECT_FALSE(MatchChoices::current().IsFirstTurnForAI);
 }
 
 } // namespace

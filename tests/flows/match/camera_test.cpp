@@ -1,6 +1,8 @@
 #include "flows/match/match_test.h"
 
 #include "engine/world/camera.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/match/camera_movement.h"
 
 #include <optional>
@@ -119,16 +121,16 @@ TEST_F(MatchCamera, FollowsTheWinningShotLowAndSlowlyAndReturns) {
     }
     EXPECT_GT(camera().y, 3.9f);
     EXPECT_EQ(CustomRigidbody::deltaTime, CustomRigidbody::FIXED_DELTA_TIME);
-    EXPECT_TRUE(waitUntil([] { return match().isWinLoseOccured && GlobalInfo::didYouWonTheGame; }));
+    EXPECT_TRUE(waitUntil([] { return match().isWinLoseOccured && MatchKind::didYouWonTheGame; }));
 }
 
 TEST_F(MatchCamera, StaysAboveTheWinningShotForAPlayerWhoSwitchedItOff) {
     launchToMenu();
-    GlobalInfo::inst->IsCameraMovement = false;
+    MatchChoices::current().IsCameraMovement = false;
     releaseTheWinningShot();
     EXPECT_TRUE(CameraMovement::startCameraMovementStatus) << "an opponent may still want to see it";
     EXPECT_FALSE(CameraMovement::inst->hasEffectStarted);
-    EXPECT_TRUE(waitUntil([] { return match().isWinLoseOccured && GlobalInfo::didYouWonTheGame; }));
+    EXPECT_TRUE(waitUntil([] { return match().isWinLoseOccured && MatchKind::didYouWonTheGame; }));
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "engine/ui/label.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/match_kind.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/match/challenges_heart_hand_controller.h"
+#include "game/physics/challenge_shot.h"
 
 // The rules of a challenge level, played on the first level's layout with a catalogue entry of the test's own.
 
@@ -17,7 +19,7 @@ protected:
         waitForScene("MainMenu");
         SaveLoad::savedGames.setIsFtueComplete(true);
         ChallengesHandler::instance->challengeDatas = {level};
-        GlobalInfo::inst->currentChallangeIndex = 0;
+        ChallengeShot::current().currentChallangeIndex = 0;
         start(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE);
         place(PieceColor::WHITE_PIECE_ID, {0, 1});
     }
@@ -37,11 +39,21 @@ protected:
 
 TEST_F(Challenge, IsWonWithItsLastPiece) {
     startLevel({.totalStrikes = 3, .totalPicesToTake = 2});
+    // The display names the colours that the layout lays out: black and white, and no queen.
+    const auto icon = [](PieceColor colour) {
+        return match().challengePieceIcons[static_cast<int>(colour)]->isActive();
+    };
+    EXPECT_TRUE(icon(PieceColor::BLACK_PIECE_ID) && icon(PieceColor::WHITE_PIECE_ID));
+    EXPECT_FALSE(icon(PieceColor::RED_PIECE_ID));
     potAPiece();
     EXPECT_FALSE(match().isWinLoseOccured);
     potAPiece();
-    EXPECT_TRUE(match().isWinLoseOccured && GlobalInfo::didYouWonTheGame);
+    EXPECT_TRUE(match().isWinLoseOccured && MatchKind::didYouWonTheGame);
     EXPECT_EQ(rules::starsFor(match().getActualStarPercentage()), 3);
+    // Every piece in one unbroken run, for three stars: the level's crown is kept at once.
+    const ChallengeData& level = ChallengesHandler::instance->challengeDatas[0];
+    EXPECT_EQ(level.noOfStar, 3);
+    EXPECT_TRUE(level.hasTakenCrown);
 }
 
 TEST_F(Challenge, AShotMayFinishAfterTheTimeIsUpAndLosesWithoutAnEventToReportTo) {
@@ -49,7 +61,7 @@ TEST_F(Challenge, AShotMayFinishAfterTheTimeIsUpAndLosesWithoutAnEventToReportTo
     ASSERT_TRUE(waitUntil([] { return match().challengeTimerText->text() == "00m:00s"; }));
     potAPiece();
     EXPECT_EQ(match().scoreChallanges->text(), "1/2");
-    EXPECT_TRUE(match().isWinLoseOccured && !GlobalInfo::didYouWonTheGame);
+    EXPECT_TRUE(match().isWinLoseOccured && !MatchKind::didYouWonTheGame);
 }
 
 TEST_F(Challenge, ALevelOutOfStrikesOffersAReviveForFiveSecondsThenFails) {
@@ -134,7 +146,7 @@ TEST_F(Challenge, AHandCarriesOneMorePieceIntoItsPocket) {
     layPowerUpInTheCorner();
     ASSERT_TRUE(powerUps.powers.front()->get<HandPower>());
     potAPiece();
-    ASSERT_TRUE(waitUntil([] { return !HandPower::isStartedEffect && app::canShoot(); }, 10));
+    ASSERT_TRUE(waitUntil([] { return !ChallengePowerUps::isHandCarrying && app::canShoot(); }, 10));
     EXPECT_EQ(match().scoreChallanges->text(), "2/6");
 }
 

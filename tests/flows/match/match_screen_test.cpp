@@ -3,7 +3,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/core/economy_manager.h"
+#include "game/core/match_seats.h"
+#include "game/items/aim_booster_state.h"
+#include "game/items/item_choices.h"
 #include "game/physics/chalk_projection.h"
+#include "game/physics/custom_rigidbody.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -24,6 +28,25 @@ TEST_F(MatchScreen, TheQuitPopupHoldsTheComputer) {
     EXPECT_EQ(match().onlyTurnSyncCounter, turn);
     back();
     EXPECT_TRUE(waitUntil([&] { return match().onlyTurnSyncCounter > turn; }));
+}
+
+TEST_F(MatchScreen, EachSideOfPiecesWearsItsOwnPuckSet) {
+    start(againstComputer, PlayType::POOL_TYPE);
+    const MatchSeats& seats = MatchSeats::current();
+    const PieceColor own = MatchSeats::current().getMyUserInfo()->targetPieceId;
+    const PuckFaces mine = ItemChoices::current().getDefaultPuck();
+    const PuckFaces theirs =
+        ItemChoices::current().getPuckTexture(seats.opponentDefalutPiece, seats.opponentPuckSkinValue, false);
+    ASSERT_NE(mine.of(own), theirs.of(own));
+    int dressed = 0;
+    for (const Ref<Node>& piece : match().carromAI->allPieces) {
+        const PieceColor color = colorOf(piece);
+        if (color == UsersInfo::RED_PIECE_ID)
+            continue;
+        EXPECT_EQ(piece->get<CustomRigidbody>()->picture(), (color == own ? mine : theirs).of(color));
+        ++dressed;
+    }
+    EXPECT_EQ(dressed, 18);
 }
 
 TEST_F(MatchScreen, ABoosterComesFromStockThenForGemsAndLastsOneTurn) {
@@ -51,11 +74,11 @@ TEST_F(MatchScreen, ABoosterComesFromStockThenForGemsAndLastsOneTurn) {
 
 TEST_F(MatchScreen, UnlimitedBoostersShowNoCountdownWithoutTheServersTime) {
     start(againstComputer, PlayType::POOL_TYPE);
-    GlobalInfo::AIM_BOOSTER_ACTIVATE = true;
-    GlobalInfo::AIM_BOOSTER_START_TIME = 1'736'942'400'000;
+    AimBoosterState::AIM_BOOSTER_ACTIVATE = true;
+    AimBoosterState::AIM_BOOSTER_START_TIME = 1'736'942'400'000;
     wait(1);
     EXPECT_EQ(match().aim_booster_time->text(), "");
-    EXPECT_TRUE(GlobalInfo::AIM_BOOSTER_ACTIVATE);
+    EXPECT_TRUE(AimBoosterState::AIM_BOOSTER_ACTIVATE);
 }
 
 } // namespace

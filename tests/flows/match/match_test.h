@@ -2,7 +2,6 @@
 
 #include "app/driver/match_play.h"
 #include "game/ai/carrom_ai.h"
-#include "game/core/global_info.h"
 #include "game/core/save_load.h"
 #include "game/match/game_manager.h"
 #include "game/match/rules/free_spot.h"

@@ -6,8 +6,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/core/economy_manager.h"
+#include "game/core/match_seats.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/scene_names.h"
+#include "game/physics/challenge_shot.h"
 #include "game/progression/leagues/new_position_handler.h"
 #include "game/social/facebook_login_script.h"
 #include "platform/facebook.h"
@@ -143,7 +145,7 @@ TEST_P(MatchViews, FitTheirBoxes) {
 
 TEST_P(MatchViews, OfAChallengeFitTheirBoxes) {
     constexpr int timedLevel = 4;
-    GlobalInfo::inst->currentChallangeIndex = timedLevel;
+    ChallengeShot::current().currentChallangeIndex = timedLevel;
     app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
     check("challenge_opening", 1.5f);
     ASSERT_TRUE(waitUntil(app::canShoot));
@@ -154,7 +156,7 @@ TEST_P(MatchViews, OfAChallengeFitTheirBoxes) {
     check("challenge_count", 2);
     check("challenge_won", 4);
 
-    GlobalInfo::inst->currentChallangeIndex = timedLevel + 1;
+    ChallengeShot::current().currentChallangeIndex = timedLevel + 1;
     app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CHALLANGES_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
     ASSERT_TRUE(waitUntil(app::canShoot));
     match().userLostTheGame(true);
@@ -164,7 +166,7 @@ TEST_P(MatchViews, OfAChallengeFitTheirBoxes) {
 
 TEST_P(MatchViews, OfTheTutorialFitTheirBoxes) {
     SaveLoad::savedGames.setIsFtueComplete(false);
-    GlobalInfo::inst->setGameMode(MatchMode::FTUEMODE);
+    MatchSeats::current().setGameMode(MatchMode::FTUEMODE);
     loadScene(scenes::match);
     waitForControl("BeginTutorial");
     check("tutorial");

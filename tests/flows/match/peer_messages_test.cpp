@@ -3,9 +3,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "game/core/economy_manager.h"
+#include "game/core/match_seats.h"
 #include "game/core/player_profile_manager.h"
 #include "game/items/striker_store_data.h"
+#include "game/match/match_stakes.h"
 #include "game/online/photon_launcher.h"
+#include "game/online/room_actors.h"
 #include "game/online/room_signals.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/striker.h"
@@ -69,13 +72,12 @@ protected:
     void SetUp() override {
         launchToMenu();
         provided_.emplace(room);
-        GlobalInfo& info = *GlobalInfo::inst;
-        info.actorMappingList = {{ownSeat, ownActor}, {peerSeat, peerActor}};
-        info.onlineStrikerData = {{.name = "Surya", .userId = ownSeat},
-                                  {.name = "No such striker", .userId = peerSeat}};
-        info.selectedEntryFees = 100;
-        info.rematchTurnCounter = peerSeat;
-        info.setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
+        RoomActors::current().actorMappingList = {{ownSeat, ownActor}, {peerSeat, peerActor}};
+        RoomActors::current().onlineStrikerData = {{.name = "Surya", .userId = ownSeat},
+                                                   {.name = "No such striker", .userId = peerSeat}};
+        MatchStakes::current().selectedEntryFees = 100;
+        MatchSeats::current().rematchTurnCounter = peerSeat;
+        MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
         loadScene("NewGame");
         ASSERT_TRUE(waitUntil([] { return GameManager::inst && match().isReadyToShootStriker; }));
         room.calls.clear();
@@ -186,7 +188,7 @@ TEST_F(PeerMessages, AnOpponentWhoLeavesARankedMatchForfeitsThePrizeAndTheStake)
     SaveLoad::savedGames.setPlayerTrophies(500);
     profile.ReduceMyTrophies();
     PhotonLauncher::instance->opponentTrophies = 1000;
-    GlobalInfo::inst->selectedPrizeValue = 200;
+    MatchStakes::current().selectedPrizeValue = 200;
     const std::int64_t coins = EconomyManager::instance->masterCoins();
 
     peerCalls("userLeftTheGame", {int{peerSeat}});

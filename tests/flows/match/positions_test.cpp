@@ -1,4 +1,5 @@
 #include "flows/match/match_test.h"
+#include "game/core/match_kind.h"
 
 // The rules on the real board. Black, seat 0, is to shoot. Pieces are letters: b, w, and q for the queen.
 
@@ -57,7 +58,7 @@ protected:
             place(resting[index], {-0.2f + 0.2f * static_cast<float>(index), 1});
         for (const char letter : won) {
             match().scoreHelperNewList.push_back({0, colorFor(letter)});
-            match().firstTeamScore += rules::pieceValue(GlobalInfo::inst->getPlayType(), colorFor(letter));
+            match().firstTeamScore += rules::pieceValue(MatchKind::current().getPlayType(), colorFor(letter));
         }
     }
 
@@ -82,7 +83,7 @@ protected:
         if (match().isLeftRedPieceImageEnabled())
             text += ", queen shown";
         if (match().isWinLoseOccured)
-            return text + (GlobalInfo::didYouWonTheGame ? ", won" : ", lost");
+            return text + (MatchKind::didYouWonTheGame ? ", won" : ", lost");
         return text + fmt::format(", seat {}", match().whichUserIdHasTurn);
     }
 

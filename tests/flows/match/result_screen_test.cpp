@@ -2,7 +2,12 @@
 
 #include "engine/ui/image.h"
 #include "game/core/economy_manager.h"
+#include "game/core/economy_rates.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
+#include "game/core/screen_hand_over.h"
 #include "game/match/match_rewards.h"
+#include "game/match/match_stakes.h"
 #include "game/online/photon_launcher.h"
 #include "host/headless/headless_host.h"
 #include "platform/preferences.h"
@@ -30,7 +35,7 @@ TEST_F(ResultScreen, ALossPaysNoCoinsAndALevelUpPaysGems) {
 
     EXPECT_EQ(economy.MasterXpLevel, 2);
     EXPECT_EQ(economy.masterCoins(), coins);
-    EXPECT_EQ(economy.masterDiamonds(), gems + GlobalInfo::levelUpGemReward);
+    EXPECT_EQ(economy.masterDiamonds(), gems + EconomyRates::levelUpGemReward);
     EXPECT_EQ(platform::preferences().getInt("RateUSMatchPlayred"), 1);
     EXPECT_TRUE(match().crownImage[1]->isShown());
     EXPECT_FALSE(match().crownImage[0]->isShown());
@@ -78,9 +83,9 @@ TEST_F(ResultScreen, ShowsEachSeatOfOneDeviceInTheFrameAndColoursThatTheMatchDid
 
 TEST_F(ResultScreen, ADoublePrizeIsOfferedOnceADayInTheTwoLowestArenas) {
     launchToMenu();
-    GlobalInfo::isOnlineGame = true;
-    GlobalInfo::inst->setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
-    GlobalInfo::inst->selectedPrizeValue = 500;
+    MatchKind::isOnlineGame = true;
+    MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
+    MatchStakes::current().selectedPrizeValue = 500;
     PhotonLauncher::gameArena = 2;
     EXPECT_EQ(game::match::doublePrizeOnOffer(), std::nullopt);
     PhotonLauncher::gameArena = 1;
@@ -96,10 +101,10 @@ TEST_F(ResultScreen, ADoublePrizeIsOfferedOnceADayInTheTwoLowestArenas) {
     EXPECT_EQ(game::match::doublePrizeOnOffer(), 600);
 
     // The online event pays no prize, so there is none to double; nor is a prize of nothing doubled.
-    GlobalInfo::inst->setGameMode(MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER);
+    MatchSeats::current().setGameMode(MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER);
     EXPECT_EQ(game::match::doublePrizeOnOffer(), std::nullopt);
-    GlobalInfo::inst->setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
-    GlobalInfo::inst->selectedPrizeValue = 0;
+    MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
+    MatchStakes::current().selectedPrizeValue = 0;
     EXPECT_EQ(game::match::doublePrizeOnOffer(), std::nullopt);
 }
 
@@ -107,7 +112,7 @@ TEST_F(ResultScreen, OnlyLeadsHomeAfterTheFirstMatchThatFollowsTheTutorial) {
     for (const bool isFirst : {true, false}) {
         start(MatchMode::TWO_PLAYER_WITH_AI, PlayType::POOL_TYPE);
         if (isFirst)
-            GlobalInfo::inst->isFtueCompleted = true;
+            ScreenHandOver::current().isFtueCompleted = true;
         match().userWonTheGame(false);
         waitForControl("Home");
         EXPECT_EQ(match().homeButtonMarker->isShown(), isFirst);

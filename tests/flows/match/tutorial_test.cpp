@@ -1,5 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "flows/match/match_test.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/scene_names.h"
 #include "game/match/ftue_manager.h"
 #include "game/physics/striker.h"
@@ -14,7 +16,7 @@ protected:
     void begin() {
         launch({.offline = true});
         waitForScene(scenes::mainMenu);
-        GlobalInfo::inst->setGameMode(MatchMode::FTUEMODE);
+        MatchSeats::current().setGameMode(MatchMode::FTUEMODE);
         loadScene(scenes::match);
         waitForControl("BeginTutorial");
         tap("BeginTutorial");
@@ -22,7 +24,7 @@ protected:
 
     void expectFirstMatch() {
         ASSERT_TRUE(waitUntil([] { return !FTUEManager::instance && app::canShoot(); }));
-        EXPECT_EQ(GlobalInfo::inst->gameMode, MatchMode::TWO_PLAYER_WITH_AI);
+        EXPECT_EQ(MatchKind::current().gameMode, MatchMode::TWO_PLAYER_WITH_AI);
         EXPECT_TRUE(SaveLoad::savedGames.isFtueComplete);
     }
 };

@@ -2,7 +2,9 @@
 
 #include "engine/ui/button.h"
 #include "flows/match/bot_shot.h"
+#include "game/core/arenas.h"
 #include "game/core/economy_manager.h"
+#include "game/core/match_kind.h"
 
 #include <fmt/core.h>
 
@@ -39,7 +41,7 @@ protected:
     }
 
     static int pointsOnScoreList() {
-        const PlayType type = GlobalInfo::inst->getPlayType();
+        const PlayType type = MatchKind::current().getPlayType();
         int points = 0;
         for (const ScoreHelperNew& entry : match().scoreHelperNewList) {
             if (entry.color != PieceColor::RED_PIECE_ID || type == PlayType::FREESTYLE_TYPE)
@@ -73,14 +75,14 @@ TEST_P(WholeMatch, EndsPaysAndLeadsOn) {
     const std::pair experienceBefore{economy.MasterXpLevel, economy.MasterXp};
 
     ASSERT_NO_FATAL_FAILURE(playToTheEnd());
-    const bool won = GlobalInfo::didYouWonTheGame;
+    const bool won = MatchKind::didYouWonTheGame;
     // scripts/soak reads this line.
     fmt::print("match mode {} difficulty {} won {:d} turns {}\n", setting.mode, setting.difficulty, won,
                match().onlyTurnSyncCounter);
 
     ASSERT_TRUE(waitUntil([] { return match().bottomHomeButton->isShown(); }));
     wait(1);
-    const int prize = GlobalInfo::inst->computerModeWinRewards.at(static_cast<int>(setting.difficulty)).coinReward;
+    const int prize = Arenas::current().computerModeWinRewards.at(static_cast<int>(setting.difficulty)).coinReward;
     EXPECT_EQ(economy.masterCoins() - coinsBefore, won && isAgainstComputer(setting.mode) ? prize : 0);
     EXPECT_GT(std::pair(economy.MasterXpLevel, economy.MasterXp), experienceBefore);
     if (match().levelUpPanel->isShown()) {

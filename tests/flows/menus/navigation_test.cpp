@@ -2,13 +2,20 @@
 #include "flows/menus/menu_test.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/backend/cavantor_constants.h"
+#include "game/core/arenas.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/offers.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/core/scene_names.h"
+#include "game/core/screen_hand_over.h"
 #include "game/items/shop_data_manager.h"
+#include "game/match/match_stakes.h"
 #include "game/menus/scroll_sanp.h"
+#include "game/online/vivox_voice_manager.h"
 #include "host/headless/headless_host.h"
 #include "platform/json.h"
 
@@ -72,7 +79,7 @@ TEST_F(Navigation, EveryOfflineModeAndPlayTypeStartsFromTheMenu) {
     for (const Mode& mode : modes) {
         for (const auto& [type, card] : types) {
             app::enterMenu(*this);
-            setUp().setVsMode(mode.taps.back() == "OneOnOne" ? 1 : 0);
+            MatchChoices::current().setVsMode(mode.taps.back() == "OneOnOne" ? 1 : 0);
             for (const std::string_view name : mode.taps)
                 tapThrough({name});
             tap(card);
@@ -80,8 +87,8 @@ TEST_F(Navigation, EveryOfflineModeAndPlayTypeStartsFromTheMenu) {
                 tapThrough({"Play"});
             waitForScene(scenes::match);
             wait(1);
-            EXPECT_EQ(setUp().gameMode, mode.mode);
-            EXPECT_EQ(setUp().getPlayType(), type);
+            EXPECT_EQ(MatchKind::current().gameMode, mode.mode);
+            EXPECT_EQ(MatchKind::current().getPlayType(), type);
         }
     }
 }
@@ -91,17 +98,17 @@ TEST_F(Navigation, AMatchLeftByItsBackButtonReturnsToWhereItBegan) {
     for (const auto& [mode, expected] : {std::pair{MatchMode::FOUR_PLAYER_WITH_AI, offlineBoardSelectionPanel},
                                          {MatchMode::FOUR_PLAYER_WITH_ONLINE, lobbySelectionPanel},
                                          {MatchMode::TWO_PLAYER_WITH_SAME_DEVICE, playWithFriendsPanel}}) {
-        setUp().setGameMode(mode);
-        setUp().isBackGamePlay = true;
+        MatchSeats::current().setGameMode(mode);
+        ScreenHandOver::current().isBackGamePlay = true;
         app::enterMenu(*this);
         EXPECT_EQ(screen(), expected);
-        EXPECT_EQ(setUp().gameMode, mode);
+        EXPECT_EQ(MatchKind::current().gameMode, mode);
     }
 }
 
 TEST_F(Navigation, AnArenaNeedsItsFeeAndACurrentVersion) {
     launchAtHome();
-    const int fee = setUp().arena(1).entryFees;
+    const int fee = Arenas::current().arena(1).entryFees;
     tapThrough({"PlayOnline", "Pool", "NextArena"});
     wait(1);
     EXPECT_EQ(ScrollSanp::currentstate, 1);
@@ -114,7 +121,7 @@ TEST_F(Navigation, AnArenaNeedsItsFeeAndACurrentVersion) {
     economy().setMasterCoins(fee);
     tap("PlayArena1");
     EXPECT_EQ(screen(), matchMakingPanel);
-    EXPECT_EQ(setUp().selectedPrizeValue, setUp().arena(1).prizeValue);
+    EXPECT_EQ(MatchStakes::current().selectedPrizeValue, Arenas::current().arena(1).prizeValue);
     back();
 
     CavantorConstants::setVersionOnServer(platform::Json::object({{"VersionOnServer", 99}}));
@@ -125,7 +132,8 @@ TEST_F(Navigation, AnArenaNeedsItsFeeAndACurrentVersion) {
 
 TEST_F(Navigation, TheCarouselOpensOnAnAffordableArenaAndSnaps) {
     launchAtHome();
-    economy().setMasterCoins(std::int64_t(setUp().arena(3).entryFees) * setUp().ratioOfLobbySelection);
+    economy().setMasterCoins(std::int64_t(Arenas::current().arena(3).entryFees) *
+                             Arenas::current().ratioOfLobbySelection);
     AnalyticsData::totalMatchesOnline = 6;
     EXPECT_EQ(ScrollSanp::currentStateAsPerCoins(), 0);
     AnalyticsData::totalMatchesOnline = 7;
@@ -180,6 +188,15 @@ TEST_F(Navigation, TheBackKeyAtHomeFirstClosesACountryListLeftOpenOverIt) {
     EXPECT_FALSE(shows("Select Country"));
     EXPECT_FALSE(canTap("Quit")) << "the quit question waits for the next press";
     EXPECT_EQ(screen(), mainMenuPanel);
+}
+
+TEST_F(Navigation, AnyBackPressInTheMenuEndsTheAgreementToTalkInTheNextMatch) {
+    launchAtHome();
+    tapThrough({"SettingsTab"});
+    VivoxVoiceManager::same_Match_Continue = true;
+    back();
+    EXPECT_EQ(screen(), mainMenuPanel);
+    EXPECT_FALSE(VivoxVoiceManager::same_Match_Continue);
 }
 
 TEST_F(Navigation, TheBackKeyClosesTheLadderOverTheNewPositionFirstThenThePosition) {
@@ -239,16 +256,16 @@ TEST_F(Navigation, TheModeScreenHasTheCameraSwitchOfTheMatchesByNetwork) {
 
     // A friend's room takes the switch as it was left.
     tapThrough({"PlayFriends", "CreateRoom"});
-    const bool before = setUp().IsCameraMovement;
+    const bool before = MatchChoices::current().IsCameraMovement;
     tapThrough({"OnlineCamera", "Pool"});
-    EXPECT_NE(setUp().IsCameraMovement, before);
+    EXPECT_NE(MatchChoices::current().IsCameraMovement, before);
 }
 
 TEST_F(Navigation, TheLobbyInvitesFriendsAndAShareInTheWindowGoesToTheClipboard) {
     launchAtHome({});
     for (const auto& [country, sharesTheGame] : {std::pair{"Nepal", false}, {"India", true}}) {
         SCOPED_TRACE(country);
-        GlobalInfo::Country = country;
+        ScreenHandOver::Country = country;
         MenuOffers::instance->HandleMadeINdiaBUtton();
         tapThrough({"PlayOnline", "Pool", "InviteFriends"});
         EXPECT_TRUE(shows("Invite Friends"));

@@ -2,6 +2,7 @@
 
 #include "flows/match/bot_shot.h"
 #include "flows/menus/menu_test.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_status.h"
 #include "game/core/scene_names.h"
 #include "game/items/striker_store_data.h"
@@ -27,7 +28,7 @@ protected:
         EXPECT_EQ(screen(), modeselectionPanel) << "the back key waits for the tutorial's end";
         tapThrough({"Spotlit", "Spotlit"});
         waitForScene(scenes::match);
-        EXPECT_EQ(setUp().gameMode, MatchMode::FTUEMODE);
+        EXPECT_EQ(MatchKind::current().gameMode, MatchMode::FTUEMODE);
     }
 
     void playTheTutorial() {

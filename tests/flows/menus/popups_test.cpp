@@ -11,7 +11,9 @@
 #include "game/progression/reward_engine.h"
 
 #include "engine/ui/screen_map.h"
+#include "game/core/economy_rates.h"
 #include "game/core/menu_facets/item_panels.h"
+#include "game/core/screen_hand_over.h"
 
 #include <algorithm>
 
@@ -90,7 +92,7 @@ TEST_F(Popups, RateUsWaitsUntilARewardViewThatCameWithTheMenuHasClosed) {
          [] {
              storeNumber(menu_keys::freeCoinTimerRuns, 0);
              preferences().setString(RewardEngine::IS_REWARD_COLLECT, "true");
-             setUp().isOnlyOneTimeRewardShow = false;
+             ScreenHandOver::current().isOnlyOneTimeRewardShow = false;
              MenuRewardPanels::instance->FirstTimeRewardShow();
          }},
         {"surprise gift", [] { MenuRewardPanels::instance->openGiftsPopup(); }},
@@ -175,7 +177,7 @@ TEST_F(Popups, OwedLevelUpGemsArePaidOnce) {
     storeNumber(menu_keys::levelUpGemsOwed, 1);
     app::enterMenu(*this);
     app::enterMenu(*this);
-    EXPECT_EQ(economy().masterDiamonds(), gems + GlobalInfo::levelUpGemReward);
+    EXPECT_EQ(economy().masterDiamonds(), gems + EconomyRates::levelUpGemReward);
 }
 
 using Sounds = MenuTest;

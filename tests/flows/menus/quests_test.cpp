@@ -1,5 +1,6 @@
 #include "flows/menus/menu_test.h"
 #include "game/core/menu_facets/quest_panels.h"
+#include "game/core/screen_hand_over.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/tasks/task_designer.h"
@@ -87,7 +88,7 @@ TEST_F(Quests, ThreeUnlocksPayTheMilestoneOnce) {
 
 TEST_F(Quests, TheFirstDayOffersItsRewardOnceOnHomeAndCollectingPaysIt) {
     launchAtHome({});
-    setUp().isOnlyOneTimeRewardShow = false;
+    ScreenHandOver::current().isOnlyOneTimeRewardShow = false;
     RewardManager::getTime();
     ASSERT_TRUE(waitUntil([] { return screen() == DailyRewardPanel; }));
     EXPECT_EQ(RewardManager::presentDay, 1);

@@ -6,6 +6,7 @@
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/menu_facets/start_up.h"
 #include "game/core/scene_names.h"
+#include "game/core/screen_hand_over.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/reward_manager.h"
 #include "services/backend/backend.h"
@@ -60,7 +61,7 @@ void takeTodaysReward() {
 
 TEST_F(StartUp, TheServersTimeBringsEvenABeginnerTheFirstReward) {
     launchAtHome({.offline = false});
-    setUp().isOnlyOneTimeRewardShow = false;
+    ScreenHandOver::current().isOnlyOneTimeRewardShow = false;
     MenuStartUp::ALoadMainMenu();
     // The day's login reward comes before the free coins.
     EXPECT_TRUE(waitUntil([] { return MenuNavigation::instance && screen() == DailyRewardPanel; }));
@@ -92,7 +93,7 @@ TEST_F(StartUp, OneRewardComesUnaskedInARun) {
     takeTodaysReward();
     for (const bool areCoinsReady : {true, false}) {
         storeNumber(menu_keys::freeCoinTimerRuns, !areCoinsReady);
-        setUp().isOnlyOneTimeRewardShow = false;
+        ScreenHandOver::current().isOnlyOneTimeRewardShow = false;
         MenuRewardPanels::instance->FirstTimeRewardShow();
         EXPECT_EQ(screen() == FreeCoinPanel, areCoinsReady);
         EXPECT_EQ(MenuItemPanels::instance->ItemAsPopup, !areCoinsReady);

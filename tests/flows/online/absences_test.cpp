@@ -1,7 +1,8 @@
 #include "flows/online/online_test.h"
 
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/match/facets/online_turns.h"
@@ -86,7 +87,8 @@ TEST_P(CutLink, TheMatchGoesOnOrIsForfeited) {
             },
             trouble.seconds);
         device.play([&] { return device.link().isCut(); });
-        device.report.set("cutInTurn", BoardCopy::instance->onlyTurnSyncCounter).set("seat", GlobalInfo::inst->userId);
+        device.report.set("cutInTurn", BoardCopy::instance->onlyTurnSyncCounter)
+            .set("seat", MatchSeats::current().userId);
         ASSERT_TRUE(device.link().isCut()) << "the match ended before any " << trouble.message();
         if (trouble.seconds != forever)
             device.finishMatch();
@@ -143,7 +145,7 @@ TEST_F(Absence, ACutBeforeTheMatchLoadsRefundsTheFeeOnce) {
         } else {
             device.enterMatch();
             device.finishMatch();
-            EXPECT_TRUE(GlobalInfo::didYouWonTheGame);
+            EXPECT_TRUE(MatchKind::didYouWonTheGame);
         }
     });
 }
@@ -276,7 +278,7 @@ TEST_F(Absence, TheBotsPlayOnWhileTheDeviceThatPlayedThemIsAway) {
         device.becomeVeteran();
         device.search(4);
         device.enterMatch();
-        if (GlobalInfo::inst->userId == 0) {
+        if (MatchSeats::current().userId == 0) {
             device.play([] { return MatchStatus::instance->whichUserIdHasTurn == 2; });
             device.link().cut(60);
         }
@@ -303,7 +305,7 @@ TEST_F(Absence, ABotWaitsTenSecondsAndNoLonger) {
             device.wait(1);
         }
         EXPECT_TRUE(match.isWinLoseOccured);
-        EXPECT_FALSE(GlobalInfo::didYouWonTheGame);
+        EXPECT_FALSE(MatchKind::didYouWonTheGame);
     });
 }
 

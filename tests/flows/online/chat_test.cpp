@@ -16,6 +16,7 @@
 #include "game/match/match_messages.h"
 #include "game/match/match_set_up.h"
 #include "game/online/photon_launcher.h"
+#include "game/online/room_actors.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/cut_items.h"
@@ -75,7 +76,8 @@ void expectBubble(Device& device, const std::string& content) {
 }
 
 StrikerData& cardOf(int seat) {
-    return const_cast<StrikerData&>(*PhotonLauncher::instance->getStrikerData(GlobalInfo::inst->getActorIndex(seat)));
+    return const_cast<StrikerData&>(
+        *PhotonLauncher::instance->getStrikerData(RoomActors::current().getActorIndex(seat)));
 }
 
 TEST_F(Chat, EachListOpensWithItsRowsWholeAndEveryEmoticonInView) {

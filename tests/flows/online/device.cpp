@@ -7,7 +7,8 @@
 #include "engine/ui/button.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ai/carrom_ai.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/save_load.h"
 #include "game/items/booster_handler.h"
@@ -21,6 +22,7 @@
 #include "game/physics/board_copy.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
+#include "game/progression/global_info.h"
 #include "platform/preferences.h"
 #include "services/realtime/faulty_link.h"
 
@@ -55,7 +57,7 @@ std::string describeBoard() {
         pieces.insert(fmt::format("{}:{},{}", piece->get<PieceIdGenerator>()->actualColorId, place.x, place.z));
     }
     std::pair scores{copy.firstTeamScore, copy.secondTeamScore};
-    if (GlobalInfo::inst->userId % 2 == 1)
+    if (MatchSeats::current().userId % 2 == 1)
         std::swap(scores.first, scores.second);
     return fmt::format("seat {} scores {} pieces {}", match.whichUserIdHasTurn, scores, fmt::join(pieces, " "));
 }
@@ -153,7 +155,7 @@ void Device::enterMatch() {
                !MatchRematch::instance->isRematchStarting;
     });
     runFrames(2);
-    match_ = Json::object({{"seat", GlobalInfo::inst->userId},
+    match_ = Json::object({{"seat", MatchSeats::current().userId},
                            {"newerLayer", MatchStatus::instance->canUseNewMultiplayerSystem()},
                            {"paid", wallet()},
                            {"boards", Json::object()}});
@@ -171,7 +173,7 @@ void Device::noteBoard() {
     const MatchStatus& match = *MatchStatus::instance;
     const BoardCopy& copy = *BoardCopy::instance;
     const MatchOnlineTurns& online = *MatchOnlineTurns::instance;
-    const bool isInStep = !match.isDisconnected && GlobalInfo::inst->getMyUserInfo()->isGameRunningFine;
+    const bool isInStep = !match.isDisconnected && MatchSeats::current().getMyUserInfo()->isGameRunningFine;
     if (isInStep && online.isReadyToShootStriker && copy.onlyTurnSyncCounter != lastTurn_) {
         lastTurn_ = copy.onlyTurnSyncCounter;
         match_.edit("boards").set(std::to_string(lastTurn_), describeBoard());
@@ -185,8 +187,8 @@ void Device::takeShot() {
     MatchBoard& table = *MatchBoard::instance;
     MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     const int botsLevel = std::exchange(online.getBotsHelper().aiDifficuilityLevel, 4);
-    const auto shot =
-        table.computerPlayer().completeAIBot(GlobalInfo::inst->getUserInfo(match.whichUserIdHasTurn)->targetPieceId);
+    const auto shot = table.computerPlayer().completeAIBot(
+        MatchSeats::current().getUserInfo(match.whichUserIdHasTurn)->targetPieceId);
     online.getBotsHelper().aiDifficuilityLevel = botsLevel;
 
     const int turn = copy.onlyTurnSyncCounter;
@@ -225,7 +227,7 @@ void Device::finishMatch() {
     play();
     expectSoon("the result screen", [&] { return app::showsResultButtons(); });
     wait(3);
-    report.edit("matches").push(match_.set("won", GlobalInfo::didYouWonTheGame).set("settled", wallet()));
+    report.edit("matches").push(match_.set("won", MatchKind::didYouWonTheGame).set("settled", wallet()));
     if (app::showsLevelUp())
         tap(controls().back().position);
 }

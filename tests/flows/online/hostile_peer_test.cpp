@@ -3,7 +3,7 @@
 #include "app/driver/match_play.h"
 #include "engine/errors.h"
 #include "engine/ui/button.h"
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/online_turns.h"
 #include "game/match/match_messages.h"
@@ -11,6 +11,7 @@
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/resync_payloads.h"
+#include "game/online/room_actors.h"
 #include "game/physics/board_copy.h"
 #include "platform/compression.h"
 #include "platform/random.h"
@@ -36,7 +37,7 @@ public:
     explicit Fuzzer(std::uint64_t seed) : random_(seed) {}
 
     void sendOne() {
-        const int seat = GlobalInfo::inst->userId;
+        const int seat = MatchSeats::current().userId;
         const int counter = MatchOnlineTurns::instance->roomLayer().syncCounter + random_.range(0, 2);
         switch (random_.range(0, 3)) {
         case 0: {
@@ -166,7 +167,7 @@ TEST_F(HostilePeer, ForgedAndRepeatedCardsSeatAndChargeOnce) {
         device.enterMatch();
         EXPECT_FALSE(device.shows("Forged"));
         EXPECT_FALSE(BotsHelper::isBotPresent());
-        EXPECT_EQ(GlobalInfo::inst->actorMappingList.size(), 2u);
+        EXPECT_EQ(RoomActors::current().actorMappingList.size(), 2u);
         EXPECT_EQ(wallet()["coins"].asInt(), device.report["home"]["coins"].asInt() - entryFee);
         device.wait(1);
     });
@@ -178,7 +179,7 @@ TEST_F(HostilePeer, CannotSpeakForAnotherSeat) {
         device.search(2);
         device.enterMatch();
         device.wait(5);
-        const int other = 1 - GlobalInfo::inst->userId;
+        const int other = 1 - MatchSeats::current().userId;
         if (device.number != victim) {
             rooms().call("userLeftTheGame", {other}, Receivers::Others);
             rooms().raiseEvent(12, {"allStopped", other, 0, false}, Receivers::Others);
@@ -186,7 +187,7 @@ TEST_F(HostilePeer, CannotSpeakForAnotherSeat) {
         device.wait(1);
         EXPECT_FALSE(MatchStatus::instance->isWinLoseOccured);
         EXPECT_FALSE(
-            MatchOnlineTurns::instance->roomLayer().isUserEventsCame("allStopped", GlobalInfo::inst->userId, 0));
+            MatchOnlineTurns::instance->roomLayer().isUserEventsCame("allStopped", MatchSeats::current().userId, 0));
 
         device.finishMatch();
         const Json settled = wallet();
@@ -209,7 +210,7 @@ TEST_F(HostilePeer, CannotHoldItsVictimInARematchThatNeverStarts) {
             device.wait(12);
             return device.leaveMatch();
         }
-        rooms().call("rematchRPC", {std::uint8_t(GlobalInfo::inst->userId)}, Receivers::Others);
+        rooms().call("rematchRPC", {std::uint8_t(MatchSeats::current().userId)}, Receivers::Others);
         for (int frame = 0; frame < 40 * 60; ++frame, device.runFrames())
             rooms().setRoomProperty("winlost", 0);
     });

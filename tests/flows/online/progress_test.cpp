@@ -1,6 +1,6 @@
 #include "flows/online/online_test.h"
 
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
 #include "game/core/menu_facets/quest_panels.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/tasks/task_designer.h"
@@ -26,7 +26,7 @@ Json progressReport() {
     const std::vector<Achievement>& list = DataHandler::Instance->getAchievements();
     const std::vector<DailyTask>& set = TaskDesigner::Instance->dailyQuests.Tasks;
     const Json stored = Json::parse(platform::preferences().getString(DataHandler::storageKey));
-    return Json::object({{"won", GlobalInfo::didYouWonTheGame},
+    return Json::object({{"won", MatchKind::didYouWonTheGame},
                          {"storedStreak", stored["WinStreakCount"].asInt()},
                          {"games", list.at(gamesPlayed).currentValue},
                          {"pucks", list.at(pucksPocketed).currentValue},

@@ -1,8 +1,8 @@
 #include "flows/online/online_test.h"
 
-#include "game/core/global_info.h"
 #include "game/match/facets/match_result.h"
 #include "game/match/match_rewards.h"
+#include "game/match/match_stakes.h"
 #include "game/online/photon_launcher.h"
 #include "host/headless/headless_host.h"
 #include "platform/preferences.h"
@@ -17,7 +17,7 @@ TEST_F(OnlineResult, TheLowArenasOfferToDoubleAPrizeOnceADay) {
         constexpr double hour = 3600;
         device.search(2);
         device.enterMatch();
-        GlobalInfo::inst->selectedPrizeValue = 500;
+        MatchStakes::current().selectedPrizeValue = 500;
         EXPECT_EQ(match::doublePrizeOnOffer(), 500);
 
         platform::preferences().setInt("isExtraRewardCollected", 1);

@@ -1,6 +1,6 @@
 #include "flows/online/online_test.h"
 
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/save_load.h"
 #include "game/localisation/string_constants.h"
@@ -97,7 +97,7 @@ TEST_F(Search, ItSurvivesBackingOutAndALostNetwork) {
 
 TEST_F(Search, AFriendRoomTurnsAwayItsOwnCodeAndAThirdPlayerAndCanBeOpenedAgain) {
     run(3, [&](Device& device) {
-        const std::string ownCode = std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode);
+        const std::string ownCode = std::to_string(FriendInvitation::myPlayWithFriendRoomCode);
         if (device.number == 0)
             std::ofstream(folder() / "code") << ownCode;
         device.wait(5);

@@ -4,7 +4,8 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
+#include "game/core/match_kind.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/player_profile_manager.h"
 #include "game/social/enums_and_variables.h"
@@ -280,12 +281,13 @@ TEST_F(Social, ACarromChallengeThenAPoolOneEachMeetInOneRoomOfOneCode) {
                 device.tap("PlayNow");
             }
             device.enterMatch();
-            EXPECT_EQ(GlobalInfo::MY_GameType, type);
-            EXPECT_EQ(GlobalInfo::inst->getPlayType(), type) << "the match loaded";
-            EXPECT_EQ(GlobalInfo::MY_roomCode.size(), 8u);
+            EXPECT_EQ(FriendInvitation::MY_GameType, type);
+            EXPECT_EQ(MatchKind::current().getPlayType(), type) << "the match loaded";
+            EXPECT_EQ(FriendInvitation::MY_roomCode.size(), 8u);
             const std::string round = picker;
-            notes.put(fmt::format("room-{}-{}", round, device.number), GlobalInfo::MY_roomCode);
-            EXPECT_EQ(notes.get(device, fmt::format("room-{}-{}", round, 1 - device.number)), GlobalInfo::MY_roomCode);
+            notes.put(fmt::format("room-{}-{}", round, device.number), FriendInvitation::MY_roomCode);
+            EXPECT_EQ(notes.get(device, fmt::format("room-{}-{}", round, 1 - device.number)),
+                      FriendInvitation::MY_roomCode);
             notes.put(fmt::format("met-{}-{}", round, device.number), "1");
             notes.get(device, fmt::format("met-{}-{}", round, 1 - device.number));
 
@@ -354,6 +356,25 @@ TEST_F(Social, PlayNowOnAnAnswerWithoutAChallengeChallengesAgain) {
         notes.get(device, "challenged");
         EXPECT_EQ(device.scene(), home);
         EXPECT_FALSE(MenuMatchChoice::instance->isPushMatch) << "no match starts";
+    });
+}
+
+/// In a match against the other player: asks him to be a friend through his card's profile.
+TEST_F(Social, TheOpponentIsAskedToBefriendFromTheMatch) {
+    Notes notes(folder());
+    run(2, [&](Device& device) {
+        const int other = exchangeIds(device, notes);
+        device.sitDown(2);
+        if (device.number == 0) {
+            device.tap("Portrait1");
+            device.tapSoon("AddFriend");
+            device.tapSoon("AddFriendYes");
+            device.expectSoon("the request sent", [&] { return SocialNetworkHandler::Instance->pushFrReqId == other; });
+            EXPECT_FALSE(device.canTap("AddFriend")) << "a request that went is not offered again";
+            device.back();
+        }
+        device.finishMatch();
+        EXPECT_EQ(device.canTap("AddFriendAfterMatch"), device.number == 1) << "nor on the result";
     });
 }
 

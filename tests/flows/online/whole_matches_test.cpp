@@ -1,8 +1,12 @@
 #include "flows/online/online_test.h"
 
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
+#include "game/core/match_kind.h"
+#include "game/match/match_stakes.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
+#include "game/social/custom_prefs.h"
+#include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
 #include "services/realtime/faulty_link.h"
 
@@ -109,7 +113,7 @@ TEST_F(WholeMatches, TwoPeopleAndTwoBots) {
 TEST_F(WholeMatches, FreshInstallsMeetInAFriendRoom) {
     const Reports reports = run(2, [&](Device& device) {
         if (device.number == 0) {
-            const std::string code = std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode);
+            const std::string code = std::to_string(FriendInvitation::myPlayWithFriendRoomCode);
             std::ofstream(folder() / "code") << code;
             device.createFriendRoom(PlayType::FREESTYLE_TYPE);
             device.look("code");
@@ -119,7 +123,13 @@ TEST_F(WholeMatches, FreshInstallsMeetInAFriendRoom) {
             device.joinFriendRoom(platform::readFile(folder() / "code").value());
         }
         playTwice(device);
-        EXPECT_EQ(GlobalInfo::playTypeChanged, PlayType::FREESTYLE_TYPE);
+        EXPECT_EQ(MatchKind::playTypeChanged, PlayType::FREESTYLE_TYPE);
+        const std::vector<ScoreInfo> scores =
+            SocialNetworkHandler::getFriendsScoreList(CustomPrefs::FINAL_FIRENDS_SCORE_LIST);
+        ASSERT_EQ(scores.size(), 1u) << "both matches count against the one friend";
+        EXPECT_EQ(scores[0].myWonMatches + scores[0].myLostMatches, 2);
+        EXPECT_EQ(scores[0].winAmount,
+                  (scores[0].myWonMatches - scores[0].myLostMatches) * MatchStakes::playwithFriendEntryFee);
     });
     expectSound(reports, 2, {.fee = 50, .prize = 100});
 }

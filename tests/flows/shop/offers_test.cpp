@@ -4,6 +4,7 @@
 #include "game/core/menu_facets/offers.h"
 #include "game/core/scene_names.h"
 #include "game/core/timer_helper.h"
+#include "game/items/aim_booster_state.h"
 #include "game/items/booster_handler.h"
 #include "game/progression/season_handler.h"
 
@@ -56,10 +57,10 @@ TEST_F(Offers, TheFreeBoosterRunsForItsTimeAndOpensTheSale) {
 
     skipHours(9 / 60.0);
     reloadMenu();
-    EXPECT_TRUE(GlobalInfo::AIM_BOOSTER_ACTIVATE);
+    EXPECT_TRUE(AimBoosterState::AIM_BOOSTER_ACTIVATE);
     skipHours(2 / 60.0);
     reloadMenu();
-    EXPECT_FALSE(GlobalInfo::AIM_BOOSTER_ACTIVATE);
+    EXPECT_FALSE(AimBoosterState::AIM_BOOSTER_ACTIVATE);
 
     tapThrough({"OpenBoosterSale", "NextPack"});
     wait(1);
@@ -83,7 +84,7 @@ TEST_F(Offers, AnOldBoosterWindowIsOverEvenWithoutTheServersTime) {
     preferences().setString("AIM_BOOSTER_START_TIME", std::to_string(TimerHelper::LocalTime() - 700'000));
     preferences().setString("BOOSTER_TIME", "600000");
     reloadMenu();
-    EXPECT_FALSE(GlobalInfo::AIM_BOOSTER_ACTIVATE);
+    EXPECT_FALSE(AimBoosterState::AIM_BOOSTER_ACTIVATE);
 }
 
 TEST_F(Offers, TheBundleIsSoldOnceFromTheSecondMatchOn) {

@@ -5,8 +5,10 @@
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/scene_names.h"
 #include "game/items/item.h"
+#include "game/items/item_choices.h"
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/shop_data_manager.h"
+#include "game/items/shop_packs.h"
 
 namespace game {
 namespace {
@@ -144,7 +146,7 @@ TEST_F(Shop, EachCardSellsItsOwnPack) {
 
 TEST_F(Shop, SaysHowAPurchaseEnded) {
     launchAtHome();
-    setUp().coinIAPDatas[1].isOffer = false;
+    ShopPacks::current().coinIAPDatas[1].isOffer = false;
     tapThrough({"CoinBalance", "Pack1"});
     pay();
     EXPECT_TRUE(shows("Thanks for purchasing 30000 Coins"));
@@ -193,7 +195,7 @@ TEST_F(Shop, APaidStrikerIsNotTheOneThatIsPendingLater) {
     store().delaySeconds = 0;
     tapThrough({"Buy"});
     pay();
-    EXPECT_EQ(setUp().defaultStriker(), 2);
+    EXPECT_EQ(ItemChoices::current().defaultStriker(), 2);
     EXPECT_FALSE(canTap("Buy"));
 }
 

@@ -1,5 +1,5 @@
 #include "game/ads_analytics/analytics_data.h"
-#include "game/core/global_info.h"
+#include "game/core/app_links.h"
 #include "game/core/save_load.h"
 #include "host/headless/headless_host.h"
 #include "platform/preferences.h"
@@ -51,7 +51,7 @@ TEST_F(PlayerScreens, TheSettingsNameTheLanguageAndOpenTheirLinks) {
     open("SettingsTab");
     tap("RateUs");
     tap("Privacy");
-    EXPECT_THAT(host().openedUrls(), testing::ElementsAre(GlobalInfo::inst->appUrl, GlobalInfo::inst->privacyPolicy));
+    EXPECT_THAT(host().openedUrls(), testing::ElementsAre(AppLinks::appUrl(), AppLinks::privacyPolicy()));
 
     tap("Language");
     wait(0.5f);

@@ -1,9 +1,14 @@
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_kind.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/screen_hand_over.h"
 #include "game/items/striker_store_data.h"
+#include "game/match/match_stakes.h"
+#include "game/online/room_actors.h"
+#include "game/physics/challenge_shot.h"
+#include "game/progression/global_info.h"
 #include "platform/clock.h"
 #include "services/recorded_notifications.h"
 #include "support/game_test.h"
@@ -58,6 +63,12 @@ TEST_F(StartUp, ALogOutRestartsWithOneOfEachManagerAndANewPlayer) {
     EconomyManager::instance->AddCoins(500, false, false);
     StrikerStoreData::instance->strikers[3].isLockStriker = false;
     StrikerStoreData::instance->SaveDataStriker(false);
+    // What the last player left in the shared state.
+    MatchKind::current().isPlayWithFriendMode = true;
+    MatchStakes::current().selectedEntryFees = 500;
+    RoomActors::current().usersLeft = {1};
+    ChallengeShot::current().currentChallangeIndex = 4;
+    ScreenHandOver::current().isChallengeNextLevel = true;
 
     PlayerProfileManager::instance->FB_Logout();
     waitForScene("SplashScreen");
@@ -69,6 +80,11 @@ TEST_F(StartUp, ALogOutRestartsWithOneOfEachManagerAndANewPlayer) {
     EXPECT_EQ(EconomyManager::instance->masterCoins(), 2000);
     EXPECT_TRUE(StrikerStoreData::instance->strikers[3].isLockStriker);
     EXPECT_EQ(frameTime().fixedStep, 0.02f / 5);
+    EXPECT_FALSE(MatchKind::current().isPlayWithFriendMode);
+    EXPECT_EQ(MatchStakes::current().selectedEntryFees, 0);
+    EXPECT_TRUE(RoomActors::current().usersLeft.empty());
+    EXPECT_EQ(ChallengeShot::current().currentChallangeIndex, -1);
+    EXPECT_FALSE(ScreenHandOver::current().isChallengeNextLevel);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "game/core/arenas.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/managers_test.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
@@ -62,8 +62,8 @@ TEST_F(ItemStore, TheTablesHoldWhatTheScreensAndTheStoreRelyOn) {
     }
     for (const XpLevelData& level : EconomyManager::instance->XPDATA)
         EXPECT_GT(level.xpRequired, 0);
-    const auto& arenas = GlobalInfo::inst->lobbyData;
-    EXPECT_TRUE(std::ranges::is_sorted(arenas, {}, &GlobalInfo::LobbyInfo::entryFees));
+    const auto& arenas = Arenas::current().lobbyData;
+    EXPECT_TRUE(std::ranges::is_sorted(arenas, {}, &Arenas::LobbyInfo::entryFees));
     EXPECT_LE(arenas.front().entryFees, Game::defaultCoins);
 }
 
@@ -73,7 +73,7 @@ TEST_F(ItemStore, EveryPictureThatATableNamesExists) {
     std::vector<Picture> named{player.defaultPlayer, player.computer1Image, player.computer2Image,
                                player.computer3Image};
     std::ranges::copy(player.playerDefaultImage, std::back_inserter(named));
-    std::ranges::copy(GlobalInfo::inst->lobbyImagesSprites, std::back_inserter(named));
+    std::ranges::copy(Arenas::current().lobbyImagesSprites, std::back_inserter(named));
     for (const Frame& frame : player.frames)
         named.push_back(frame.frameIcon);
     for (const FLAGS& flag : player.flags)

@@ -1,6 +1,10 @@
-#include "game/core/global_info.h"
+#include "game/core/arenas.h"
 #include "game/core/managers_test.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
+#include "game/items/item_choices.h"
 #include "game/online/photon_launcher.h"
+#include "game/online/room_actors.h"
 
 #include <fmt/core.h>
 
@@ -10,14 +14,10 @@ namespace {
 using enum MatchMode;
 using MatchSetup = ManagersTest;
 
-GlobalInfo& global() {
-    return *GlobalInfo::inst;
-}
-
 /// Each seat as its side, its target's number, and "c" for the computer.
 std::string describeSeats() {
     std::string text;
-    for (const UsersInfo& seat : global().usersInfo)
+    for (const UsersInfo& seat : MatchSeats::current().usersInfo)
         text += fmt::format("[{} {}{}]", seat.sideOfUserId, seat.targetPieceId, seat.isBot ? " c" : "");
     return text;
 }
@@ -44,50 +44,52 @@ TEST_F(MatchSetup, EachModeBuildsItsSeats) {
          }) {
         SCOPED_TRACE(static_cast<int>(each.mode));
         PhotonLauncher::myUserId = each.launcherSeat;
-        global().setGameMode(each.mode);
+        MatchSeats::current().setGameMode(each.mode);
         EXPECT_EQ(describeSeats(), each.seats);
-        EXPECT_EQ(global().userId, each.ownSeat);
-        EXPECT_EQ(global().gameRoation, each.rotation);
+        EXPECT_EQ(MatchSeats::current().userId, each.ownSeat);
+        EXPECT_EQ(MatchSeats::current().gameRoation, each.rotation);
     }
-    EXPECT_EQ(global().getPlayType(), PlayType::CARROM_TYPE);
+    EXPECT_EQ(MatchKind::current().getPlayType(), PlayType::CARROM_TYPE);
 }
 
 TEST_F(MatchSetup, OnlyAnOpposingSeatCountsAsAnOpposingBot) {
     launchManagers();
     PhotonLauncher::myUserId = 2;
-    global().setGameMode(FOUR_PLAYER_WITH_ONLINE);
-    EXPECT_EQ(global().getOpponentsUserID(), (std::vector{0, 1, 3}));
-    global().getUserInfo(1)->isBotNew = true;
-    EXPECT_EQ(global().getOpponenetBotId(2), 1);
-    EXPECT_EQ(global().getOpponenetBotId(3), -1);
+    MatchSeats::current().setGameMode(FOUR_PLAYER_WITH_ONLINE);
+    EXPECT_EQ(MatchSeats::current().getOpponentsUserID(), (std::vector{0, 1, 3}));
+    MatchSeats::current().getUserInfo(1)->isBotNew = true;
+    EXPECT_EQ(MatchSeats::current().getOpponenetBotId(2), 1);
+    EXPECT_EQ(MatchSeats::current().getOpponenetBotId(3), -1);
 }
 
 TEST_F(MatchSetup, EachOnlineSeatShowsItsOwnStrikerAndAnUnknownOneTheFirst) {
     launchManagers();
-    global().setDefaultStriker(3);
-    global().onlineStrikerData = {{.name = GlobalInfo::getStrikerName(7), .userId = 1},
-                                  {.name = "No such striker", .userId = 2}};
+    ItemChoices::current().setDefaultStriker(3);
+    RoomActors::current().onlineStrikerData = {{.name = ItemChoices::getStrikerName(7), .userId = 1},
+                                               {.name = "No such striker", .userId = 2}};
     for (const auto& [seat, striker] : {std::pair{0, 3}, {1, 7}, {2, 0}})
-        EXPECT_TRUE(global().getOnlineStrikerPrefeb(seat) == GlobalInfo::getStrikerObject(striker)) << seat;
-    EXPECT_FALSE(global().getOnlineStrikerPrefeb(3));
+        EXPECT_TRUE(RoomActors::current().getOnlineStrikerPrefeb(seat) == ItemChoices::getStrikerObject(striker))
+            << seat;
+    EXPECT_FALSE(RoomActors::current().getOnlineStrikerPrefeb(3));
 }
 
 TEST_F(MatchSetup, OneTimeItemsLastOneMatchThatUsedThem) {
     launchManagers();
-    global().setDefaultStriker(3);
-    GlobalInfo::addOneTimeSelectedStriker(7);
-    global().setOneTimeSelectedStriker(7);
-    global().setOneTimeSelectedBoard(4);
-    EXPECT_EQ(global().defaultStriker(), 7);
+    ItemChoices::current().setDefaultStriker(3);
+    ItemChoices::addOneTimeSelectedStriker(7);
+    ItemChoices::current().setOneTimeSelectedStriker(7);
+    ItemChoices::current().setOneTimeSelectedBoard(4);
+    EXPECT_EQ(ItemChoices::current().defaultStriker(), 7);
 
-    global().setGameMode(TWO_PLAYER_WITH_ONLINE);
-    EXPECT_EQ(global().getSelectedBoard(), global().lobbyData[0].boardNumber);
-    global().resetOneTimSelections(true);
-    EXPECT_EQ(global().defaultStriker(), 3);
-    EXPECT_FALSE(GlobalInfo::isStrikerUnlockedForOneTime(7));
+    MatchSeats::current().setGameMode(TWO_PLAYER_WITH_ONLINE);
+    EXPECT_EQ(ItemChoices::current().getSelectedBoard(), Arenas::current().lobbyData[0].boardNumber);
+    ItemChoices::current().resetOneTimSelections(true);
+    EXPECT_EQ(ItemChoices::current().defaultStriker(), 3);
+    EXPECT_FALSE(ItemChoices::isStrikerUnlockedForOneTime(7));
 
-    global().setGameMode(TWO_PLAYER_WITH_AI);
-    EXPECT_EQ(global().getSelectedBoard(), 4) << "the arena's board was played, so this one is still unused";
+    MatchSeats::current().setGameMode(TWO_PLAYER_WITH_AI);
+    EXPECT_EQ(ItemChoices::current().getSelectedBoard(), 4)
+        << "the arena's board was played, so this one is still unused";
 }
 
 } // namespace

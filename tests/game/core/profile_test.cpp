@@ -1,9 +1,12 @@
+#include "game/core/arenas.h"
 #include "game/core/debug.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/managers_test.h"
+#include "game/core/match_choices.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/user_profile.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "platform/build_settings.h"
 
@@ -86,11 +89,11 @@ TEST_F(Profile, SurvivesAKillWithEveryField) {
 TEST_F(Profile, QuittingKeepsChoicesThatNoSetterSaved) {
     inLaunch(managersOnly(), [] {
         profile().addBooster(4);
-        GlobalInfo::inst->setDefaultStriker(3);
+        ItemChoices::current().setDefaultStriker(3);
         PlayerProfileManager::instance->setPlayerName("Asha");
     });
     launchManagers();
-    EXPECT_EQ(GlobalInfo::inst->defaultStriker(), 3);
+    EXPECT_EQ(ItemChoices::current().defaultStriker(), 3);
     EXPECT_EQ(PlayerProfileManager::instance->PlayerName(), "Asha");
     EXPECT_EQ(profile().getBooster(), 7) << "the cipher's keys were kept";
 
@@ -106,7 +109,7 @@ TEST_F(Profile, AnOlderDocumentGetsTheDefaultsOfWhatItLacks) {
     EXPECT_TRUE(profile().iNeedFirstTurn);
     EXPECT_EQ(profile().getBooster(), 3);
     EXPECT_FALSE(profile().getJson().has("SecretKey"));
-    EXPECT_EQ(profile().playerName, "G" + std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode));
+    EXPECT_EQ(profile().playerName, "G" + std::to_string(FriendInvitation::myPlayWithFriendRoomCode));
     EXPECT_FALSE(preferences().hasKey("Profile.unreadable.1"));
 }
 
@@ -145,14 +148,13 @@ TEST_F(Profile, IndexesThatNameNothingGiveTheDefaults) {
             "DiffcultyLevel":9,"VsMode":4,"PlayerImageValue":57,"PlayerFrameValue":2147483647,"XpsLevel":-4})");
         preferences().setString("StrikerData", R"({"Strikers":[{"strikerID":77,"level":-3}]})");
     });
-    const GlobalInfo& global = *GlobalInfo::inst;
-    EXPECT_EQ(global.getDefaultStrikerName(), "Fame");
-    EXPECT_EQ(global.getDefaultPuck().white, Picture("pucks/00_white"));
-    EXPECT_EQ(global.getPuckTexture(500, 500, false).black, Picture("pucks/00_black"));
-    EXPECT_EQ(global.getSelectedBoard(), 0);
-    EXPECT_EQ(global.getDifficultyMode(), Difficulty::EAZY_DIFFICULTY_MODE);
-    EXPECT_EQ(global.VsMode, 0);
-    EXPECT_EQ(&global.arena(8), &global.lobbyData[0]);
+    EXPECT_EQ(ItemChoices::current().getDefaultStrikerName(), "Fame");
+    EXPECT_EQ(ItemChoices::current().getDefaultPuck().white, Picture("pucks/00_white"));
+    EXPECT_EQ(ItemChoices::current().getPuckTexture(500, 500, false).black, Picture("pucks/00_black"));
+    EXPECT_EQ(ItemChoices::current().getSelectedBoard(), 0);
+    EXPECT_EQ(MatchChoices::current().getDifficultyMode(), Difficulty::EAZY_DIFFICULTY_MODE);
+    EXPECT_EQ(MatchChoices::current().VsMode, 0);
+    EXPECT_EQ(&Arenas::current().arena(8), &Arenas::current().lobbyData[0]);
     EXPECT_EQ(StrikerStoreData::instance->strikers[0].strikerID, 0);
     EXPECT_EQ(StrikerStoreData::instance->strikers[0].getCurrentAim(), 10);
 

@@ -3,6 +3,7 @@
 #include "engine/world/line.h"
 #include "engine/world/sprite.h"
 #include "flows/match/match_test.h"
+#include "game/core/match_seats.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_physics_manager.h"
@@ -86,10 +87,10 @@ TEST_F(BoardScene, TheSliderAndTheAimFollowTheScreenFromEverySeat) {
         move(pixelOf(shown - Vec3(0, 0, 0.12f)));
         runFrames(2);
         // The booster serves this device's own seat, which online can be any of the four.
-        GlobalInfo::inst->userId = match().whichUserIdHasTurn;
+        MatchSeats::current().userId = match().whichUserIdHasTurn;
         physics().chalkProjection->useChalk = true;
         runFrames(2);
-        GlobalInfo::inst->userId = 0;
+        MatchSeats::current().userId = 0;
         const auto line = physics().chalkProjection->node().getInChildren<Line>();
         ASSERT_TRUE(line->node().isShown());
         EXPECT_NEAR(line->node().toWorld(line->points[1]).x, shown.x, 0.01f);

@@ -1,3 +1,4 @@
+#include "game/core/match_seats.h"
 #include "game/items/item.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/progression_test.h"
@@ -125,12 +126,12 @@ TEST_F(Achievements, MatchesWithABotOrAFriendCountNothingAndLeaveNothingBehind) 
     for (const bool withFriend : {false, true}) {
         setUpOnlineMatch(withFriend);
         if (!withFriend) {
-            GlobalInfo::inst->setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
-            GlobalInfo::inst->usersInfo.at(1).isBotNew = true;
+            MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
+            MatchSeats::current().usersInfo.at(1).isBotNew = true;
         }
         keeper().achievementdata.IncrementPuckPocketedCount();
         keeper().SetAchivementAtResult(true);
-        GlobalInfo::inst->usersInfo.at(1).isBotNew = false;
+        MatchSeats::current().usersInfo.at(1).isBotNew = false;
     }
     EXPECT_EQ(achievementValue(firstGame), 0);
     EXPECT_EQ(keeper().achievementdata.WinStreakCount, 0);

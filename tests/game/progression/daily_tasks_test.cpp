@@ -1,4 +1,5 @@
 #include "game/backend/http_request_handler.h"
+#include "game/core/match_seats.h"
 #include "game/progression/progression_test.h"
 #include "host/headless/headless_host.h"
 #include "platform/data_folder.h"
@@ -109,8 +110,8 @@ TEST_F(DailyTasksTest, TheLastTurnCountsAndAFoulInABotMatchDoesNotSpoilTheNextWi
     set[2] = {.QuestId = QUEST_ID::WIN_X_GAMES_WITHOUT_COMMITTING_A_FOUL, .MaxCount = 3};
 
     setUpOnlineMatch();
-    GlobalInfo::inst->setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
-    GlobalInfo::inst->usersInfo.at(1).isBotNew = true;
+    MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
+    MatchSeats::current().usersInfo.at(1).isBotNew = true;
     tasks().SetFowl(true);
     for (int i = 0; i < 2; ++i) {
         tasks().IncrementPucksPocketedInSingleShot();
@@ -121,7 +122,7 @@ TEST_F(DailyTasksTest, TheLastTurnCountsAndAFoulInABotMatchDoesNotSpoilTheNextWi
     EXPECT_EQ(set[1].CurrentCount, 1);
     EXPECT_EQ(set[2].CurrentCount, 0);
 
-    GlobalInfo::inst->usersInfo.at(1).isBotNew = false;
+    MatchSeats::current().usersInfo.at(1).isBotNew = false;
     setUpOnlineMatch();
     keeper().SetAchivementAtResult(true);
     EXPECT_EQ(set[2].CurrentCount, 1);

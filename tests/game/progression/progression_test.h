@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scenes.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
 #include "game/online/photon_launcher.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/tasks/task_designer.h"
@@ -30,8 +30,8 @@ protected:
 
     /// As the match leaves it for the result: an online match of two in arena 1, carrom, with the default items.
     static void setUpOnlineMatch(bool withFriend = false) {
-        GlobalInfo::isOnlineGame = true;
-        GlobalInfo::inst->isPlayWithFriendMode = withFriend;
+        MatchKind::isOnlineGame = true;
+        MatchKind::current().isPlayWithFriendMode = withFriend;
         PhotonLauncher::gameModeNew = MatchMode::TWO_PLAYER_WITH_ONLINE;
         PhotonLauncher::gameArena = 1;
         PhotonLauncher::gameType = PlayType::CARROM_TYPE;

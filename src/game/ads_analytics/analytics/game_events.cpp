@@ -2,7 +2,7 @@
 
 #include "game/ads_analytics/zyndar_analytics.h"
 
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
 #include "platform/preferences.h"
 
 #include <array>
@@ -41,7 +41,7 @@ int getKeyValue(const std::string& key, bool incr) {
 }
 
 Json matchCounts(bool countThisMatch) {
-    const std::string mode = getMode(GlobalInfo::inst->gameMode);
+    const std::string mode = getMode(MatchKind::current().gameMode);
     return Json::object({{"Mode", mode},
                          {"TotalMatches", getKeyValue(KEY_TOTAL_MATCHES, countThisMatch)},
                          {"TotalMatchesSpecific", getKeyValue(KEY_TOTAL_MATCHES + mode, countThisMatch)}});

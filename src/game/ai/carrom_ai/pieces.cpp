@@ -2,7 +2,9 @@
 #include "game/ai/carrom_ai.h"
 
 #include "engine/scene/fields.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
+#include "game/core/screen_hand_over.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/layouts.h"
@@ -20,22 +22,21 @@ constexpr float highlightRetryDelay = 0.3f;
 constexpr int piecesLeftForQueenHighlight = 2;
 
 LayoutSituation currentSituation() {
-    const GlobalInfo& info = *GlobalInfo::inst;
-    return {.mode = info.gameMode,
-            .playType = info.getPlayType(),
-            .isOnline = GlobalInfo::isOnlineGame,
-            .followsTutorial = info.isFtueCompleted,
-            .isFriendGame = GlobalInfo::isOnlineGame && info.isPlayWithFriendMode && CarromAI::peersShareVersion &&
-                            CarromAI::peersShareVersion(),
+    return {.mode = MatchKind::current().gameMode,
+            .playType = MatchKind::current().getPlayType(),
+            .isOnline = MatchKind::isOnlineGame,
+            .followsTutorial = ScreenHandOver::current().isFtueCompleted,
+            .isFriendGame = MatchKind::isOnlineGame && MatchKind::current().isPlayWithFriendMode &&
+                            CarromAI::peersShareVersion && CarromAI::peersShareVersion(),
             .arena = CarromAI::onlineArena ? CarromAI::onlineArena() : 0};
 }
 
 bool isHighlighted(PieceColor color, bool ofOpponent) {
     const bool isQueen = color == UsersInfo::RED_PIECE_ID;
-    const bool isOwn = color == GlobalInfo::inst->getMyUserInfo()->targetPieceId;
+    const bool isOwn = color == MatchSeats::current().getMyUserInfo()->targetPieceId;
     if (ofOpponent)
         return !isQueen && !isOwn;
-    if (GlobalInfo::inst->getPlayType() == PlayType::CHALLANGES_TYPE)
+    if (MatchKind::current().getPlayType() == PlayType::CHALLANGES_TYPE)
         return isQueen && CustomPhysicsManager::inst->getPucksCount() <= piecesLeftForQueenHighlight;
     return !isQueen && isOwn;
 }
@@ -60,13 +61,13 @@ void CarromAI::incrRanomizeRotation() {
 }
 
 void CarromAI::onStart() {
-    if (GlobalInfo::inst->gameMode == MatchMode::MODE_EVENT_CHALLANGES) {
+    if (MatchKind::current().gameMode == MatchMode::MODE_EVENT_CHALLANGES) {
         if (layOutEventChallenge)
             layOutEventChallenge();
         return;
     }
     layOutPieces();
-    const PlayType type = GlobalInfo::inst->getPlayType();
+    const PlayType type = MatchKind::current().getPlayType();
     if (type == PlayType::FREESTYLE_TYPE || type == PlayType::CHALLANGES_TYPE)
         convertFreeStyle();
 }
@@ -88,7 +89,7 @@ void CarromAI::layOutPieces() {
 }
 
 void CarromAI::convertFreeStyle() {
-    for (UsersInfo& seat : GlobalInfo::inst->usersInfo)
+    for (UsersInfo& seat : MatchSeats::current().usersInfo)
         seat.targetPieceId = UsersInfo::BOTH_PIECE_ID;
 }
 

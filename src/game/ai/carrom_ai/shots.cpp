@@ -4,7 +4,8 @@
 #include "game/ai/computer_seat.h"
 #include "game/ai/search/shot_search.h"
 #include "game/ai/shot_errors.h"
-#include "game/core/global_info.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_status.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/striker.h"
@@ -45,14 +46,14 @@ std::optional<AIShotResult> CarromAI::chooseShot(const BoardView& board, PieceCo
     const ShotSearch search(board, currentBaseline(), estimates, striker->get<Striker>()->getMaxPower(),
                             platform::random());
     return choice.choose(search, color,
-                         {GlobalInfo::inst->getPlayType(), CustomPhysicsManager::isCircularBoard(), botLevel});
+                         {MatchKind::current().getPlayType(), CustomPhysicsManager::isCircularBoard(), botLevel});
 }
 
 std::optional<AIShotResult> CarromAI::completeAI(PieceColor targetPieceId) {
     const BoardView board = currentBoard();
     auto shot = chooseShot(board, targetPieceId, std::nullopt);
     if (shot)
-        shot->fource = errorsOn(board).ofComputer(shot->fource, GlobalInfo::inst->getDifficultyMode());
+        shot->fource = errorsOn(board).ofComputer(shot->fource, MatchChoices::current().getDifficultyMode());
     return shot;
 }
 

@@ -7,7 +7,6 @@
 #include "game/backend/replies/restore.h"
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
@@ -125,7 +124,7 @@ void onProfileUnknown() {
 void onSocialIdRefused(const SocialAccount& account, const Json& reply) {
     if (reply["Code"].asInt() != codeSocialIdTaken)
         return;
-    GlobalInfo::foundUserId = reply["User Id Found"].asInt();
+    AccountChain::foundUserId = reply["User Id Found"].asInt();
     followUp(account.getFound);
 }
 
@@ -145,7 +144,7 @@ void onProfileFound(const SocialAccount& account, const Json& reply) {
 
 void onFoundProfileDeleted(const SocialAccount& account) {
     showAccountExistsPopup(false);
-    GlobalInfo::foundUserId = noProfile;
+    AccountChain::foundUserId = noProfile;
     followUp(account.attachId);
 }
 

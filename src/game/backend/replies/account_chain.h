@@ -9,6 +9,10 @@ class Json;
 
 namespace game {
 
+struct AccountChain {
+    static inline int foundUserId = -1; // the account found by the last look-up
+};
+
 /// The operations of the chain for one social login.
 struct SocialAccount {
     HTTP_STATE attachId;

@@ -1,8 +1,9 @@
 #include "game/backend/replies/configuration.h"
 
 #include "game/backend/cavantor_constants.h"
-#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/server_settings.h"
+#include "game/items/shop_packs.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
 
@@ -51,8 +52,8 @@ void takeAndStore(const Json& value, bool& setting, std::string_view preference)
     platform::preferences().save();
 }
 
-void takeBoosterPacks(const Json& values, int GlobalInfo::IAPDATA::* column) {
-    auto& packs = GlobalInfo::inst->aimBoosterIAPDatas;
+void takeBoosterPacks(const Json& values, int ShopPacks::IAPDATA::* column) {
+    auto& packs = ShopPacks::current().aimBoosterIAPDatas;
     for (std::size_t i = 0; i < std::min(values.items().size(), packs.size()); ++i)
         packs[i].*column = values[i].asInt();
 }
@@ -69,17 +70,17 @@ void applyMatchmaking(const Json& config) {
 
 void applyCommonRules(const Json& config) {
     CavantorConstants::setVersionOnServer(config);
-    GlobalInfo::setRemoveAdsSettings(config["removeAds"]);
-    takeAndStore(config["enable_vivox"], GlobalInfo::isVoiceOpen, "VIVOX_new");
-    takeAndStore(config["facebook_login_Enable_from_Server"], GlobalInfo::facebook_login_Enable_from_Server,
+    ServerSettings::setRemoveAdsSettings(config["removeAds"]);
+    takeAndStore(config["enable_vivox"], ServerSettings::isVoiceOpen, "VIVOX_new");
+    takeAndStore(config["facebook_login_Enable_from_Server"], ServerSettings::facebook_login_Enable_from_Server,
                  "facebook_login_Enable_from_Server");
-    GlobalInfo::facebook_MSG = config["facebook_MSG"].asString(GlobalInfo::facebook_MSG);
+    ServerSettings::facebook_MSG = config["facebook_MSG"].asString(ServerSettings::facebook_MSG);
     applyMatchmaking(config);
 }
 
 void applyCommonOffers(const Json& config) {
-    takeBoosterPacks(config["ACTUAL_PRICE"], &GlobalInfo::IAPDATA::actualValue);
-    takeBoosterPacks(config["PERCENTAGE_PRICE"], &GlobalInfo::IAPDATA::percentageValue);
+    takeBoosterPacks(config["ACTUAL_PRICE"], &ShopPacks::IAPDATA::actualValue);
+    takeBoosterPacks(config["PERCENTAGE_PRICE"], &ShopPacks::IAPDATA::percentageValue);
     applyReaders(SettingsStep::offers, config);
 }
 
@@ -103,7 +104,7 @@ void applyWelcomeRules(const Json& config) {
 }
 
 void applyWelcomeOffers(const Json& config) {
-    takeBoosterPacks(config["OFFTER_PRICE"], &GlobalInfo::IAPDATA::offerValue);
+    takeBoosterPacks(config["OFFTER_PRICE"], &ShopPacks::IAPDATA::offerValue);
     applyReaders(SettingsStep::saleOffer, config);
     applyCommonOffers(config);
 }

@@ -11,11 +11,11 @@
 #include "game/backend/replies/welcome.h"
 #include "game/backend/text_check.h"
 #include "game/core/debug.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/menu_facets/start_up.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/core/screen_hand_over.h"
 #include "game/core/timer_helper.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/reward_manager.h"
@@ -45,7 +45,7 @@ void onTimeAndCountry(const Json& reply) {
         platform::preferences().save();
     }
     const platform::DateTime date = platform::toDateTime(time);
-    GlobalInfo::ResetLeaderBoardFilterData(country, fmt::format("{}-{:02}-{:02}", date.year, date.month, date.day));
+    ScreenHandOver::ResetLeaderBoardFilterData(country, fmt::format("{}-{:02}-{:02}", date.year, date.month, date.day));
 }
 
 void onGiftsReceived(const Json& reply) {

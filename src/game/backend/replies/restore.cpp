@@ -7,14 +7,15 @@
 #include "game/backend/requests/bodies.h"
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_choices.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
 #include "game/core/util.h"
 #include "game/events/challenges_handler.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/season_handler.h"
 #include "platform/preferences.h"
@@ -64,13 +65,12 @@ void restoreLooks(const Json& profile) {
 }
 
 void restoreChoices(const Json& profile) {
-    GlobalInfo& info = *GlobalInfo::inst;
-    info.setSelectedBoards(readStrictInt(profile, Key::ATTRIBUTE_BOARDS));
-    info.setDefaultStriker(readStrictInt(profile, Key::ATTRIBUTE_STRIKERS));
-    info.setMyDefalutPiece(readStrictInt(profile, Key::ATTRIBUTE_PIECES));
-    info.setIsCameraMovement(readStrictFlag(profile, Key::ATTRIBUTE_CAMERA_MOVEMENT));
-    info.setIsFirstTurnForAI(readStrictFlag(profile, Key::ATTRIBUTE_FIRST_TURN));
-    info.setDifficultyMode(toDifficulty(readStrictInt(profile, Key::ATTRIBUTE_DIFFICULTIY_LEVEL)));
+    ItemChoices::current().setSelectedBoards(readStrictInt(profile, Key::ATTRIBUTE_BOARDS));
+    ItemChoices::current().setDefaultStriker(readStrictInt(profile, Key::ATTRIBUTE_STRIKERS));
+    ItemChoices::current().setMyDefalutPiece(readStrictInt(profile, Key::ATTRIBUTE_PIECES));
+    MatchChoices::current().setIsCameraMovement(readStrictFlag(profile, Key::ATTRIBUTE_CAMERA_MOVEMENT));
+    MatchChoices::current().setIsFirstTurnForAI(readStrictFlag(profile, Key::ATTRIBUTE_FIRST_TURN));
+    MatchChoices::current().setDifficultyMode(toDifficulty(readStrictInt(profile, Key::ATTRIBUTE_DIFFICULTIY_LEVEL)));
 }
 
 void restoreStanding(const Json& profile) {
@@ -93,10 +93,9 @@ void restoreOneTimeItems(const Json& profile) {
     restore("oneTimeSelectedStriker", saved.oneTimeSelectedStriker, "oneTimeStriker", saved.oneTimeStriker);
     restore("oneTimeSelectedBoards", saved.oneTimeSelectedBoards, "oneTimeBoard", saved.oneTimeBoard);
 
-    GlobalInfo& info = *GlobalInfo::inst;
-    info.setOneTimeSelectedPiece(saved.oneTimePiece);
-    info.setOneTimeSelectedStriker(saved.oneTimeStriker);
-    info.setOneTimeSelectedBoard(saved.oneTimeBoard);
+    ItemChoices::current().setOneTimeSelectedPiece(saved.oneTimePiece);
+    ItemChoices::current().setOneTimeSelectedStriker(saved.oneTimeStriker);
+    ItemChoices::current().setOneTimeSelectedBoard(saved.oneTimeBoard);
 }
 
 /// False if the backend's copy is damaged. Having no copy is no damage.
@@ -115,7 +114,7 @@ bool restoreDocument(const StoredDocument& document, const std::string& zipped) 
 }
 
 void finishAdoption() {
-    GlobalInfo::inst->setSelectedBoards(0);
+    ItemChoices::current().setSelectedBoards(0);
     HttpRequest::resetGameData();
     SeasonHandler::instance->ResetSeasonData();
     SeasonHandler::instance->ResetValuesasDefault();

@@ -2,8 +2,8 @@
 
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/replies/account_chain.h"
 #include "game/backend/text_check.h"
-#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "platform/preferences.h"
 
@@ -70,7 +70,7 @@ Json requestBody(HTTP_STATE operation, const Json& objectToAdd, PendingScores& p
     case GET_FOUND_PROFILE:
     case GET_FOUND_PROFILE_GID:
     case DELETE_PROFILE:
-    case DELETE_PROFILE_GID: return accountBody(GlobalInfo::foundUserId);
+    case DELETE_PROFILE_GID: return accountBody(AccountChain::foundUserId);
     case DELETE_PROFILE_ACCOUNT: return accountBody(ownId());
 
     case SEND_GIFT_TO_INVITED_USER_ID:

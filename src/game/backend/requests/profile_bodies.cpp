@@ -7,9 +7,11 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/match_choices.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/core/screen_hand_over.h"
+#include "game/items/item_choices.h"
 #include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 
@@ -69,10 +71,9 @@ void appendSelections(Json& body, int board, int pieces, int striker) {
 }
 
 void appendMatchOptions(Json& body) {
-    const GlobalInfo& info = *GlobalInfo::inst;
-    append(body, {{Key::ATTRIBUTE_CAMERA_MOVEMENT, info.IsCameraMovement},
-                  {Key::ATTRIBUTE_FIRST_TURN, info.IsFirstTurnForAI},
-                  {Key::ATTRIBUTE_DIFFICULTIY_LEVEL, static_cast<int>(info.DifficultyMode)}});
+    append(body, {{Key::ATTRIBUTE_CAMERA_MOVEMENT, MatchChoices::current().IsCameraMovement},
+                  {Key::ATTRIBUTE_FIRST_TURN, MatchChoices::current().IsFirstTurnForAI},
+                  {Key::ATTRIBUTE_DIFFICULTIY_LEVEL, static_cast<int>(MatchChoices::current().DifficultyMode)}});
 }
 
 void appendHistory(Json& body) {
@@ -96,10 +97,10 @@ void appendPushToken(Json& body) {
 
 /// What the backend makes a new player's profile from.
 Json localProfile() {
-    const GlobalInfo& info = *GlobalInfo::inst;
     Json profile = Json::object({name(), picture()});
     appendBalances(profile);
-    appendSelections(profile, info.selectedBoards(), info.myDefalutPiece(), info.defaultStriker());
+    appendSelections(profile, ItemChoices::current().selectedBoards(), ItemChoices::current().myDefalutPiece(),
+                     ItemChoices::current().defaultStriker());
     appendMatchOptions(profile);
     append(profile, {{Key::ATTRIBUTE_masterXP, EconomyManager::instance->MasterXp},
                      {Key::ATTRIBUTE_masterXpLevel, EconomyManager::instance->MasterXpLevel},
@@ -161,7 +162,8 @@ void appendItems(Json& body, bool withIdentity) {
 } // namespace
 
 Json welcomeBody() {
-    GlobalInfo::ResetLeaderBoardFilterData(platform::preferences().getString("Country", Key::defaultCountry), "Today");
+    ScreenHandOver::ResetLeaderBoardFilterData(platform::preferences().getString("Country", Key::defaultCountry),
+                                               "Today");
     Json body = bodyWith({{Key::ATTRIBUTE_MODE, player().loginType},
                           {Key::ATTRIBUTE_USERID, saved.user_Id},
                           socialEnabled(),

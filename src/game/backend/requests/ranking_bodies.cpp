@@ -4,9 +4,9 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/core/screen_hand_over.h"
 #include "game/progression/league_data_handler.h"
 #include "platform/preferences.h"
 
@@ -63,7 +63,7 @@ Json countryScore(std::int64_t amount) {
                   {Key::ATTRIBUTE_PLAYER_IMAGE_VALUE, publicPicture()},
                   {Key::ATTRIBUTE_picUrl, player.playerUrl}});
     appendSocialPicture(body);
-    append(body, {{Key::ATTRIBUTE_FILTER, GlobalInfo::Country}, {Key::ATTRIBUTE_singleEntryPerUser, false}});
+    append(body, {{Key::ATTRIBUTE_FILTER, ScreenHandOver::Country}, {Key::ATTRIBUTE_singleEntryPerUser, false}});
     return body;
 }
 

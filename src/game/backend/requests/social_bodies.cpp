@@ -3,7 +3,7 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/requests/bodies.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/social/push_handler.h"
@@ -52,7 +52,7 @@ Json giftToFriends() {
                       {Key::ATTRIBUTE_PLAYERURL, player.playerUrl},
                       {"serverTime", social.currentServerTime()},
                       {"giftAmount", social.giftTotlAmount},
-                      {Key::ATTRIBUTE_gameType, static_cast<int>(GlobalInfo::MY_GameType)},
+                      {Key::ATTRIBUTE_gameType, static_cast<int>(FriendInvitation::MY_GameType)},
                       {Key::ATTRIBUTE_challengeState, static_cast<int>(PushHandler::Instance->challengeState)},
                       {Key::ATTRIBUTE_PLAYER_IMAGE_VALUE, wonPicture ? defaultPicture() : player.playerImageValue},
                       {Key::LEAGE_XP, EconomyManager::instance->MasterXpLevel}});

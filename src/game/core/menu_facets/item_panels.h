@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::Node> itemsExlamation;
     engine::Ref<engine::Node> strikerSkinObject;
     engine::Ref<engine::Node> puckSkinObject;
+    /// The questions that sell a locked striker, puck or board.
+    engine::Ref<engine::Node> strikerConformationPopup, puckConformationPopup, boardConformationPopup;
     engine::EnumList<FtueOverlay, engine::Ref<engine::Node>> ftueObject;
 
     virtual void handleItemAsPopup(bool enable) = 0;

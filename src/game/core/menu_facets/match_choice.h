@@ -21,10 +21,12 @@ public:
     int game = 0;           ///< The chosen play type, numbered like `PlayType`.
     bool isJoinRoom = false;
     bool isPushMatch = false;
+    bool isPushedSearch = false; ///< The search is for a match that a push message opened, and backs out to social.
     engine::Ref<engine::Toggle> onlineGamecameraMovement;
 
     virtual MatchMode getGameModeVar() const = 0;
     virtual void Button_PlayOnline() = 0;
+    virtual void Button_PlayWithFriend() = 0;
     virtual void Button_1vs1_GameSelect(int gameChoose) = 0;
     virtual void Button_2vs2_GameSelect(int gameChoose) = 0;
     virtual void AssignMatchMakingValue() = 0;

@@ -6,12 +6,12 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/coin_adder.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/peer_values.h"
 #include "game/core/scene_names.h"
+#include "game/core/server_settings.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -160,7 +160,7 @@ void PlayerProfileManager::consumeGifts(const Json& autoIds, int state) {
         ++consumed;
     }
     if (consumed > 0)
-        payForGift(consumed * GlobalInfo::inviteCoinsReward, consumed * GlobalInfo::inviteGemsReward);
+        payForGift(consumed * ServerSettings::inviteCoinsReward, consumed * ServerSettings::inviteGemsReward);
     if (state == static_cast<int>(HTTP_STATE::CONSUME_APP_INVITE_GIFTS))
         offerNextReward();
 }

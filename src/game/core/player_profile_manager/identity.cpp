@@ -7,7 +7,7 @@
 #include "game/core/account_logins.h"
 #include "game/core/data_table.h"
 #include "game/core/dont_destroy_on_load_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
@@ -88,7 +88,7 @@ void PlayerProfileManager::onQuit() {
 }
 
 std::string PlayerProfileManager::PlayerName() const {
-    return playerName.empty() ? "G" + std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode) : playerName;
+    return playerName.empty() ? "G" + std::to_string(FriendInvitation::myPlayWithFriendRoomCode) : playerName;
 }
 
 void PlayerProfileManager::setPlayerName(std::string name) {

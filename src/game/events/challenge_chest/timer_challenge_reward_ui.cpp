@@ -8,6 +8,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/coin_adder.h"
 #include "game/core/economy_manager.h"
+#include "game/core/menu_facets/back_key.h"
 #include "game/events/challenge_map/challenge_ui_handler.h"
 #include "game/events/challenges_handler.h"
 #include "game/items/item.h"
@@ -31,6 +32,12 @@ int drawFrom(const std::array<int, 4>& amounts) {
 int boardCount() {
     return static_cast<int>(StrikerStoreData::instance->boards.size());
 }
+
+/// An open chest must be taken before the challenges can be left.
+[[maybe_unused]] const bool chestHoldsTheChallenges = [] {
+    menu_back::holdOn(GameState::challengePanel, [] { return TimerChallengeRewardUI::Instance->isActive(); });
+    return true;
+}();
 
 } // namespace
 

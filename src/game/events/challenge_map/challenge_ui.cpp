@@ -7,11 +7,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/event_panels.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/events/challenge_map/challenge_ui_handler.h"
 #include "game/events/challenges_handler.h"
+#include "game/physics/challenge_shot.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void ChallengeUI::setData(int index, ChallengeData& level, ChallengeUIHandler& h
     text->color = locked ? textColor * color : textColor;
     textForNonPlayed->color = locked ? numberColor * color : numberColor;
 
-    const bool justPlayed = GlobalInfo::inst->currentChallangeIndex == index;
+    const bool justPlayed = ChallengeShot::current().currentChallangeIndex == index;
     text->node().setActive(level.isPlayed);
     textForNonPlayed->node().setActive(!level.isPlayed);
     crownUi->setActive(level.isPlayed && level.hasTakenCrown);

@@ -2,12 +2,12 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/global_info.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
 #include "game/events/challenge_event_handler.h"
 #include "game/events/challenge_goal/challenge_event_ui.h"
 #include "game/events/challenge_map/challenge_ui.h"
 #include "game/events/challenges_handler.h"
+#include "game/physics/challenge_shot.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ void ChallengeUIHandler::onEnable() {
     for (std::size_t i = static_cast<std::size_t>(count); i < challengeUILists.size(); ++i)
         challengeUILists[i]->node().setActive(false);
 
-    const int played = GlobalInfo::inst->currentChallangeIndex;
+    const int played = ChallengeShot::current().currentChallangeIndex;
     if (played >= 0 && played < count)
         Index = played;
     restartTask(snapping, snapWhenLaidOut(Index));
@@ -117,7 +117,7 @@ void ChallengeUIHandler::placeMarker() {
 }
 
 Node& ChallengeUIHandler::getPrevChallengeRectTransofrm() const {
-    const int played = GlobalInfo::inst->currentChallangeIndex;
+    const int played = ChallengeShot::current().currentChallangeIndex;
     const int count = static_cast<int>(challengeUILists.size());
     const int level = played > 0 && played < count ? played : std::max(0, Index - 1);
     return challengeUILists.at(static_cast<std::size_t>(std::min(level, count - 1)))->node();

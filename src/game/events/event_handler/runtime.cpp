@@ -5,6 +5,8 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/event_constants.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_seats.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/item_panels.h"
 #include "game/core/menu_facets/match_choice.h"
@@ -172,17 +174,19 @@ void EventHandler::StartEvent(int currentEventId) {
         MenuNavigation& menu = *MenuNavigation::instance;
         MenuMatchChoice& choice = *MenuMatchChoice::instance;
         menu.currentState = GameState::matchMakingPanel;
-        setUp().setGameMode(MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER);
+        MatchSeats::current().setGameMode(MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER);
         PhotonLauncher::setGameModePhoton(MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER);
         menu.ActivePanel(GameState::matchMakingPanel, false, false, 3, true);
-        setUp().setIsCameraMovement(choice.onlineGamecameraMovement && choice.onlineGamecameraMovement->isOn());
+        MatchChoices::current().setIsCameraMovement(choice.onlineGamecameraMovement &&
+                                                    choice.onlineGamecameraMovement->isOn());
         choice.AssignMatchMakingValue();
         return;
     }
     const bool isChallenge = event.eventType == EventType::CHALLENGE;
     if (IsGemsReducing)
         chargeGems(isChallenge ? "Event_Challegene" : "Event_Normal");
-    setUp().setGameMode(isChallenge ? MatchMode::MODE_EVENT_CHALLANGES : MatchMode::MODE_EVENT_ROTATING_BOARD);
+    MatchSeats::current().setGameMode(isChallenge ? MatchMode::MODE_EVENT_CHALLANGES
+                                                  : MatchMode::MODE_EVENT_ROTATING_BOARD);
     PhotonLauncher::resetGameVars();
     LoadingManager::instance->ActiveLoadingScreeen(true, scenes::match, false, false);
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/world/camera.h"
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
 #include "game/events/event_handler.h"
 #include "game/match/facets/match_board.h"
 #include "game/physics/custom_physics_manager.h"
@@ -55,7 +55,7 @@ void EventManager::onStart() {
         return;
     setShownIfAny(squareBoardRef, false);
     setShownIfAny(circularBoardRef, true);
-    if (circularBoardRef && GlobalInfo::inst->gameRoation == -180)
+    if (circularBoardRef && MatchSeats::current().gameRoation == -180)
         circularBoardRef->setLocalRotation(Quat(1, 0, 0, 0));
 }
 

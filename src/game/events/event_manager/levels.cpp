@@ -4,7 +4,7 @@
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_status.h"
 #include "game/events/event_manager.h"
 #include "game/events/events_ui.h"
@@ -155,7 +155,7 @@ void EventManager::challangeEventAllHeartsGone() {
 
 void EventManager::ContinueChallenge(int numberOfHeartsGiven) {
     MatchStatus::instance->isBlockEventsForMessages = false;
-    if (GlobalInfo::inst->gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD)
+    if (MatchKind::current().gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD)
         return;
     currentEventChallangeLevelInfo.heartsGiven = event_rules::heartsWithin(numberOfHeartsGiven, heartSlots());
     for (const Ref<Node>& heart : heartAnimator)

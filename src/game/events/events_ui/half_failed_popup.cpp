@@ -11,7 +11,7 @@
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
 #include "game/core/save_load.h"
 #include "game/events/event_manager.h"
 #include "game/events/events_ui.h"
@@ -32,7 +32,7 @@ constexpr float fillDelay = 0.5f;
 constexpr float fillSeconds = 1;
 
 MatchMode mode() {
-    return GlobalInfo::inst->gameMode;
+    return MatchKind::current().gameMode;
 }
 
 int levelNumber() {

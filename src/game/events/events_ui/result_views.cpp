@@ -7,7 +7,7 @@
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
 #include "game/core/player_profile_manager.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_manager.h"
@@ -145,7 +145,7 @@ void EventsCompletionView::describe(Fields& fields) {
 
 void EventsCompletionView::initCompletionView(Event& event, bool hasWon) {
     const EventManager& match = *EventManager::instance;
-    const bool isRotatingBoard = GlobalInfo::inst->gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD;
+    const bool isRotatingBoard = MatchKind::current().gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD;
     const int collected = isRotatingBoard ? match.currentRotatingBoardItemsCollected
                                           : match.currentEventChallangeLevelInfo.currentCollected;
     const int required = isRotatingBoard ? 0 : match.currentEventChallangeLevelInfo.totalSpecialPucksNeeded;

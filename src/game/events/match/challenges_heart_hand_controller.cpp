@@ -21,6 +21,7 @@ void ChallengesHeartHandController::describe(Fields& fields) {
 
 void ChallengesHeartHandController::onCreate() {
     instance = this;
+    powerUps = this;
     counter = 0;
     hearthandList.clear();
 }
@@ -62,7 +63,7 @@ void ChallengesHeartHandController::removeAllPowers() {
 
 void ChallengesHeartHandController::calculateCurrentPower(int combosCount, Vec3 pocketPos, bool isRandomShot) {
     CustomPhysicsManager& physics = *CustomPhysicsManager::inst;
-    if (physics.getPucksCount() == 0 || HandPower::isStartedEffect)
+    if (physics.getPucksCount() == 0 || isHandCarrying)
         return;
     removeAllPowers();
     if (combosCount < startCombo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/match/challenge_levels.h"
 #include "game/prelude.h"
 
 #include <vector>
@@ -9,14 +10,14 @@ namespace game {
 class Pocket;
 
 /// After each turn of a challenge level, a run of pocketing turns lays a heart or a hand in a pocket for the next shot.
-class ChallengesHeartHandController : public Component {
+class ChallengesHeartHandController : public ChallengePowerUps {
 public:
     static inline Instance<ChallengesHeartHandController> instance;
 
     enum Kind { heart = 0, hand = 1 };
 
-    /// `pocketPos` is where the computer would play the player's next shot; zero, or a random shot, names none.
-    void calculateCurrentPower(int combosCount, Vec3 pocketPos, bool isRandomShot);
+    void calculateCurrentPower(int combosCount, Vec3 pocketPos, bool isRandomShot) override;
+    bool hasPowerOnBoard() const override { return !powers.empty(); }
     /// Heart, heart, hand, and so on; only a placed power-up takes its turn.
     int getHeartHand();
     /// A number from 1 to 100 that does not repeat until all have come.
@@ -74,9 +75,6 @@ private:
 /// A hand lying in a pocket: a piece that falls there lets it carry one more piece off the board into the pocket.
 class HandPower : public Component {
 public:
-    /// A hand is carrying a piece; the match waits for it before the turn is handed over.
-    static inline bool isStartedEffect = false;
-
     void setData(Pocket& pocket);
     void CollectCoin();
 

@@ -33,7 +33,7 @@ void HandPower::setData(Pocket& owner) {
 }
 
 void HandPower::onFrame() {
-    if (isStartedEffect)
+    if (ChallengePowerUps::isHandCarrying)
         return;
     // Mirrored while the win camera looks at it from the other side.
     const float mirror = standInPocket(node(), postionToSetNormal, postionToSet, originalRotation) ? -1.0f : 1.0f;
@@ -55,11 +55,11 @@ Task HandPower::carryAPiece() {
     MatchChallenge& match = *MatchChallenge::instance;
     ShotTally& tally = *ShotTally::instance;
     AudioManager::_obj->handCollected();
-    isStartedEffect = true;
+    ChallengePowerUps::isHandCarrying = true;
 
     while (match.hasNotStoppedYet()) {
         if (tally.isFaul) {
-            isStartedEffect = false;
+            ChallengePowerUps::isHandCarrying = false;
             co_await seconds(foulPause);
             node().destroy();
             co_return;
@@ -69,7 +69,7 @@ Task HandPower::carryAPiece() {
 
     const Ref<CustomRigidbody> piece = CustomPhysicsManager::inst->getAnyPuck();
     if (!piece || !pocket) {
-        isStartedEffect = false;
+        ChallengePowerUps::isHandCarrying = false;
         co_await seconds(donePause);
         node().destroy();
         co_return;
@@ -96,7 +96,7 @@ Task HandPower::carryAPiece() {
     // Counted as a fall of this turn, as the pocket counts any other.
     if (piece && piece->isEnable)
         pocket->onPocketed(piece->node());
-    isStartedEffect = false;
+    ChallengePowerUps::isHandCarrying = false;
     co_await seconds(donePause);
     node().destroy();
 }

@@ -1,8 +1,8 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/app_links.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/game_state.h"
 #include "game/core/menu_facets/navigation.h"
@@ -60,7 +60,7 @@ void EventMainMenu::handleEventAvailablity() {
     if (active)
         return;
     std::string message = Text::COMING_SOON;
-    if (!GlobalInfo::CheckInternetConnectionNew()) {
+    if (!platform::device().isNetworkReachable()) {
         message = Text::CHECK_YOUR_INTERNET_CONNECTION;
     } else if (EventHandler::IsEventUpdateAvailable()) {
         setShown(downloadIcon, true);
@@ -81,7 +81,7 @@ void EventMainMenu::setEventsObjActivity(bool isActive) {
 }
 
 void EventMainMenu::onClickUpdate() {
-    platform::device().openUrl(GlobalInfo::inst->appUrl);
+    platform::device().openUrl(AppLinks::appUrl());
 }
 
 void EventMainMenu::OnBackPressed(bool PlaySound) {

@@ -6,7 +6,6 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/leader_board_player_data.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/lookup.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
@@ -14,6 +13,7 @@
 #include "game/events/event_reward_handler.h"
 #include "game/events/event_screens.h"
 #include "game/localisation/text_formats.h"
+#include "platform/device.h"
 
 #include <fmt/format.h>
 
@@ -170,7 +170,7 @@ void UIEventLeaderboardPopup::selectTab(int tab) {
     showTab();
     // An event without a board of its own sends nothing: its tokens would overwrite the score on another's.
     const bool hasBoard = boardOf(HttpRequestHandler::Current_Event_Index).has_value();
-    if (hasBoard && GlobalInfo::CheckInternetConnectionNew() && PlayerProfileManager::instance->isUserPresent()) {
+    if (hasBoard && platform::device().isNetworkReachable() && PlayerProfileManager::instance->isUserPresent()) {
         loadingPanel->setActive(true);
         HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_EVENT_WORLD_LEADERBOARD);
         return;

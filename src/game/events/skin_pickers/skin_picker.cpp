@@ -7,6 +7,7 @@
 #include "game/events/event.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_reward_handler.h"
+#include "game/items/item_choices.h"
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
@@ -107,7 +108,7 @@ void SkinPicker::SelectSkin(int index) {
 SkinPicker::Selected StrikerSkinSelectionHandler::selected() const {
     Selected item;
     for (const Strikers& striker : StrikerStoreData::instance->strikers)
-        if (striker.strikerID == setUp().defaultStriker())
+        if (striker.strikerID == ItemChoices::current().defaultStriker())
             item = {StringConstants::getLocalisedName(striker.name), StrikerManager::getTypeName(striker.type),
                     striker.icon, striker.strikerSkinValue};
     return item;
@@ -132,7 +133,7 @@ void StrikerSkinSelectionHandler::wear(int skinValue) {
 SkinPicker::Selected PuckSkinSelectionhandler::selected() const {
     Selected item;
     for (const Pucks& puck : StrikerStoreData::instance->pucks)
-        if (puck.puckId == setUp().myDefalutPiece())
+        if (puck.puckId == ItemChoices::current().myDefalutPiece())
             item = {StringConstants::getLocalisedName(puck.name), {}, puck.puckGroupIcon, puck.puckSkinValue};
     return item;
 }

@@ -2,9 +2,10 @@
 #include "game/items/striker_store_data.h"
 
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/economy_rates.h"
 #include "game/core/lookup.h"
 #include "game/core/server_clock.h"
+#include "game/items/shop_packs.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -100,8 +101,8 @@ void StrikerStoreData::setOneTimeUseBoardToFalse(int id) {
 
 std::vector<UnlockedItem> StrikerStoreData::getNewUnlockedItems() {
     std::vector<UnlockedItem> list{{.name = "Gem",
-                                    .icon = GlobalInfo::inst->diamond,
-                                    .texToset = "+" + std::to_string(GlobalInfo::levelUpGemReward)}};
+                                    .icon = ShopPacks::current().diamond,
+                                    .texToset = "+" + std::to_string(EconomyRates::levelUpGemReward)}};
     listOpened(pucks, &Pucks::XpLevel, &Pucks::puckGroupIcon, newPuckKey, list);
     listOpened(strikers, &Strikers::XpLevel, &Strikers::icon, newStrikerKey, list);
     listOpened(boards, &Board::availableAtXp, &Board::icon, newBoardKey, list);

@@ -4,9 +4,9 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/items/item_choices.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
 
@@ -95,14 +95,14 @@ void StrikerStoreData::SaveDataPucks(bool saveDataOnServer) {
 
 void StrikerStoreData::wearStrikerSkin(int skinValue) {
     for (Strikers& striker : strikers)
-        if (striker.strikerID == GlobalInfo::inst->defaultStriker())
+        if (striker.strikerID == ItemChoices::current().defaultStriker())
             striker.strikerSkinValue = skinValue;
     SaveDataStriker(true);
 }
 
 void StrikerStoreData::wearPuckSkin(int skinValue) {
     for (Pucks& puck : pucks)
-        if (puck.puckId == GlobalInfo::inst->myDefalutPiece())
+        if (puck.puckId == ItemChoices::current().myDefalutPiece())
             puck.puckSkinValue = skinValue;
     SaveDataPucks(true);
 }

@@ -5,7 +5,7 @@
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/server_settings.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_rewards.h"
@@ -41,7 +41,7 @@ void GameManager::showVideoOffers() {
     if (!ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded))
         return;
     if (!isWinner) {
-        showOffer(*loseRewardCoin, *loserewardtext, *loseExtraRewardText, GlobalInfo::lobbyVideoRewards);
+        showOffer(*loseRewardCoin, *loserewardtext, *loseExtraRewardText, ServerSettings::lobbyVideoRewards);
     } else if (coins) {
         videoPrizeReward = *coins;
         showOffer(*doubleRewardCoin, *doublerewardtext, *doubleExtraRewardText, *coins);
@@ -67,8 +67,8 @@ void GameManager::ClickOnLoseRewardCoin() {
 }
 
 void GameManager::rewardLoseGift() {
-    EconomyManager::instance->AddCoins(GlobalInfo::lobbyVideoRewards, false, false);
-    reportCoinsSource(GlobalInfo::lobbyVideoRewards, "lobbyVideoRewards");
+    EconomyManager::instance->AddCoins(ServerSettings::lobbyVideoRewards, false, false);
+    reportCoinsSource(ServerSettings::lobbyVideoRewards, "lobbyVideoRewards");
     coinsParticleSystem->play();
 }
 

@@ -7,7 +7,9 @@
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
 #include "game/core/save_load.h"
+#include "game/core/server_settings.h"
 #include "game/core/timer_helper.h"
+#include "game/items/aim_booster_state.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
@@ -55,7 +57,7 @@ std::optional<std::int64_t> getTimeDifference() {
     const std::int64_t now = TimerHelper::getTimeForSync();
     if (now == TimerHelper::unknownTime)
         return std::nullopt;
-    return (GlobalInfo::AIM_BOOSTER_START_TIME + GlobalInfo::booster_limit_Time - now) / 1000;
+    return (AimBoosterState::AIM_BOOSTER_START_TIME + AimBoosterState::booster_limit_Time - now) / 1000;
 }
 
 } // namespace
@@ -80,7 +82,7 @@ void GameManager::prepareBoosterForTurn(int userId) {
 void GameManager::EnableAimBooster() {
     aim_booster->setActive(isBoosterOnOffer() && !isWinLoseOccured);
 
-    const bool unlimited = GlobalInfo::AIM_BOOSTER_ACTIVATE;
+    const bool unlimited = AimBoosterState::AIM_BOOSTER_ACTIVATE;
     const bool owned = SaveLoad::savedGames.getBooster() > 0;
     const bool forSale = !unlimited && !owned && !isShowingChalkProjection;
     aim_booster_infinite_obj->setActive(unlimited);
@@ -88,16 +90,16 @@ void GameManager::EnableAimBooster() {
     aim_booster_count_obj->setActive(!unlimited && owned && !isShowingChalkProjection);
     aim_booster_gems_obj->setActive(forSale);
     aim_Booster_count->setText(std::to_string(SaveLoad::savedGames.getBooster()));
-    aim_Booster_Purchased_Gems->setText(std::to_string(GlobalInfo::AIM_BOOSTER_DIAMOD));
+    aim_Booster_Purchased_Gems->setText(std::to_string(AimBoosterState::AIM_BOOSTER_DIAMOD));
 
-    const bool tooDear = forSale && EconomyManager::instance->masterDiamonds() <= GlobalInfo::AIM_BOOSTER_DIAMOD;
+    const bool tooDear = forSale && EconomyManager::instance->masterDiamonds() <= AimBoosterState::AIM_BOOSTER_DIAMOD;
     aim_Booster_Purchased_Gems->color = tooDear ? Color::red : Color::white;
     for (const int index : {0, 1})
         aim_booster->child(index).get<Image>()->grey = tooDear;
 }
 
 void GameManager::runBoosterCountdown() {
-    if (!GlobalInfo::AIM_BOOSTER_ACTIVATE)
+    if (!AimBoosterState::AIM_BOOSTER_ACTIVATE)
         return;
     const std::optional<std::int64_t> left = getTimeDifference();
     aim_booster_time->setText(left > 0 ? convertToFormattedTime(*left) : "");
@@ -106,8 +108,8 @@ void GameManager::runBoosterCountdown() {
 }
 
 void GameManager::endUnlimitedBoosters() {
-    GlobalInfo::AIM_BOOSTER_ACTIVATE = false;
-    GlobalInfo::AIM_BOOSTER_START_TIME = 0;
+    AimBoosterState::AIM_BOOSTER_ACTIVATE = false;
+    AimBoosterState::AIM_BOOSTER_START_TIME = 0;
     platform::Preferences& preferences = platform::preferences();
     preferences.setString("AIM_BOOSTER_START_TIME", "0");
     preferences.setInt("BOOSTER_INFINITE_POPUP", 0);
@@ -118,7 +120,7 @@ void GameManager::endUnlimitedBoosters() {
 void GameManager::showAimLine() {
     if (isStrikerMoving || isShowingChalkProjection)
         return;
-    if (!GlobalInfo::AIM_BOOSTER_ACTIVATE) {
+    if (!AimBoosterState::AIM_BOOSTER_ACTIVATE) {
         if (SaveLoad::savedGames.getBooster() <= 0) {
             BuyAim_Booster_Dimond_1();
             return;
@@ -131,7 +133,7 @@ void GameManager::showAimLine() {
 
 /// Each one that is bought in a match costs more than the last.
 void GameManager::BuyAim_Booster_Dimond_1() {
-    int& price = GlobalInfo::AIM_BOOSTER_DIAMOD;
+    int& price = AimBoosterState::AIM_BOOSTER_DIAMOD;
     if (EconomyManager::instance->masterDiamonds() < price) {
         StringConstants::setString(booster_toast->getInChildren<Label>(), StringConstants::BOOSTER_NOT_GMES);
         booster_toast->setActive(true);
@@ -139,7 +141,7 @@ void GameManager::BuyAim_Booster_Dimond_1() {
     }
     EconomyManager::instance->ReduceDiamonds(price);
     reportGemsSink(price, "BUY_BOOSTER_INGAME");
-    price = std::min(price + GlobalInfo::AIM_BOOSTER_DIAMOD_INCREMENT, GlobalInfo::AIM_BOOSTER_MAX_BUY_DIAMOD);
+    price = std::min(price + ServerSettings::AIM_BOOSTER_DIAMOD_INCREMENT, ServerSettings::AIM_BOOSTER_MAX_BUY_DIAMOD);
     equipAimBooster();
 }
 

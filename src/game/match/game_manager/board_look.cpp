@@ -2,7 +2,9 @@
 #include "engine/world/sprite.h"
 #include "game/core/event_constants.h"
 #include "game/core/lookup.h"
+#include "game/core/match_seats.h"
 #include "game/core/save_load.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/match/chosen_event.h"
 #include "game/match/event_board.h"
@@ -17,17 +19,17 @@ namespace {
 
 /// The two sides never play with the same puck set.
 int differentFromPlayers(int puckSet) {
-    if (puckSet != GlobalInfo::inst->myDefalutPiece())
+    if (puckSet != ItemChoices::current().myDefalutPiece())
         return puckSet;
-    return puckSet == GlobalInfo::computerDefalutPiece ? GlobalInfo::computerDefalutPiece2
-                                                       : GlobalInfo::computerDefalutPiece;
+    return puckSet == ItemChoices::computerDefalutPiece ? ItemChoices::computerDefalutPiece2
+                                                        : ItemChoices::computerDefalutPiece;
 }
 
 /// A newcomer sees the same set for a few matches, and then any but the catalogue's last.
 int drawComputersPuckSet() {
     constexpr int matchesWithFixedSet = 2;
     if (SaveLoad::savedGames.totalMatchesPlayed++ <= matchesWithFixedSet)
-        return GlobalInfo::computerDefalutPiece2;
+        return ItemChoices::computerDefalutPiece2;
     return platform::random().range(0, static_cast<int>(StrikerStoreData::instance->pucks.size()) - 1);
 }
 
@@ -39,17 +41,18 @@ void showOn(const Ref<Node>& icon, const Picture& picture) {
 } // namespace
 
 void GameManager::SetPieceImagesAll() {
-    GlobalInfo& info = *GlobalInfo::inst;
-    info.opponentDefalutPiece =
-        differentFromPlayers(match::isOnline() ? info.opponentDefalutPiece : drawComputersPuckSet());
+    MatchSeats::current().opponentDefalutPiece =
+        differentFromPlayers(match::isOnline() ? MatchSeats::current().opponentDefalutPiece : drawComputersPuckSet());
 
     // In free style black wears the player's set.
     using enum PieceColor;
     const bool playsWhite = !match::isFreeStyle() && match::me().targetPieceId == WHITE_PIECE_ID;
-    const Picture myPieceSprite = info.getPuckIcon(info.myDefalutPiece(), info.getDefaultPuckSkinValue(), true,
-                                                   playsWhite ? WHITE_PIECE_ID : BLACK_PIECE_ID);
-    const Picture opponentPieceSprite = info.getPuckIcon(info.opponentDefalutPiece, info.opponentPuckSkinValue, false,
-                                                         playsWhite ? BLACK_PIECE_ID : WHITE_PIECE_ID);
+    const Picture myPieceSprite = ItemChoices::current().getPuckIcon(
+        ItemChoices::current().myDefalutPiece(), ItemChoices::current().getDefaultPuckSkinValue(), true,
+        playsWhite ? WHITE_PIECE_ID : BLACK_PIECE_ID);
+    const Picture opponentPieceSprite = ItemChoices::current().getPuckIcon(
+        MatchSeats::current().opponentDefalutPiece, MatchSeats::current().opponentPuckSkinValue, false,
+        playsWhite ? BLACK_PIECE_ID : WHITE_PIECE_ID);
 
     for (const Ref<Image>& icon : {leftScoreTransitionPosition, leftScoreFourPlayerTransitionPosition,
                                    freeStyle2v2BlackHudRefrence, freeStyle4v4BlackHudRefrence})
@@ -62,7 +65,7 @@ void GameManager::SetPieceImagesAll() {
 }
 
 void GameManager::dressBoard() {
-    const int selected = GlobalInfo::inst->getSelectedBoard();
+    const int selected = ItemChoices::current().getSelectedBoard();
     const auto& seasonBoards = SeasonHandler::instance->boardSkinList;
     const bool challengeHasOwnBoard = match::isChallenge() && platform::preferences().getInt("BoardChallengeChanged");
 
@@ -73,7 +76,7 @@ void GameManager::dressBoard() {
         BGPattenImage->picture = chrixmasImage;
         BGPattenImage->setAlpha(match::isChallenge() ? challengePatternAlpha : 1);
     } else {
-        const int boardId = match::isChallenge() ? GlobalInfo::getBoardIdForChallenge() : selected;
+        const int boardId = match::isChallenge() ? ItemChoices::getBoardIdForChallenge() : selected;
         const BGColorChange& backdrop = entryOrFirst(bGColorChanges, boardId);
         boardMaterial->picture = StrikerStoreData::instance->board(boardId).texture;
         BGImage->color = backdrop.bgColors;

@@ -7,14 +7,17 @@
 #include "engine/ui/slider.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/audio_manager.h"
+#include "game/core/match_seats.h"
+#include "game/core/screen_hand_over.h"
 #include "game/core/util.h"
-#include "game/events/challenges_handler.h"
-#include "game/events/match/level_piece.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
+#include "game/match/challenge_levels.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
+#include "game/physics/challenge_shot.h"
 
 #include <limits>
 
@@ -23,18 +26,18 @@
 namespace game {
 
 void GameManager::setUpChallenge() {
-    const int index = GlobalInfo::inst->currentChallangeIndex;
-    const ChallengeData& level = ChallengesHandler::instance->challengeDatas.at(index);
-    currentStrike = originalStrikes = level.totalStrikes;
-    targetPieces = maxTargetPieces = level.totalPicesToTake;
-    maxChallengesTime = static_cast<float>(level.timer);
+    const int index = ChallengeShot::current().currentChallangeIndex;
+    const ChallengeTerms level = ChallengeLevels::levels->terms(index);
+    currentStrike = originalStrikes = level.strikes;
+    targetPieces = maxTargetPieces = level.pieces;
+    maxChallengesTime = static_cast<float>(level.seconds);
     maxComboCount = std::numeric_limits<int>::min();
 
     Node& layout = *levelsParent->find(std::to_string(index));
     showCountedPieces(layout);
     layout.setActive(true);
     levelNumberText->setText(std::to_string(index + 1));
-    challengeStrikerImage->picture = StrikerStoreData::instance->striker(GlobalInfo::inst->defaultStriker()).icon;
+    challengeStrikerImage->picture = StrikerStoreData::instance->striker(ItemChoices::current().defaultStriker()).icon;
     challengeTimerText->setActive(maxChallengesTime > 0);
     if (Node* clock = challengeTimerText->node().parent())
         clock->setActive(maxChallengesTime > 0);
@@ -48,8 +51,8 @@ void GameManager::setUpChallenge() {
 void GameManager::showCountedPieces(const Node& layout) {
     for (const Ref<Node>& icon : challengePieceIcons)
         icon->setActive(false);
-    for (const Ref<LevelPiece>& marker : layout.getAllInChildren<LevelPiece>())
-        if (const auto colour = static_cast<std::size_t>(marker->color); colour < challengePieceIcons.size())
+    for (const PieceColor laidOut : ChallengeLevels::levels->laidOutColours(layout))
+        if (const auto colour = static_cast<std::size_t>(laidOut); colour < challengePieceIcons.size())
             challengePieceIcons[colour]->setActive(true);
 }
 
@@ -140,7 +143,7 @@ void GameManager::AfterWatchAds() {
     StarBarHandler(0);
 
     isWinLoseOccured = false;
-    GlobalInfo::inst->maskingSortingOrder = GlobalInfo::firstMaskingSortingOrder;
+    MatchSeats::current().maskingSortingOrder = MatchSeats::firstMaskingSortingOrder;
     showMatchButtons(true);
 }
 
@@ -169,12 +172,12 @@ void GameManager::RestartLevel() {
 }
 
 void GameManager::Next_Level_Challenge() {
-    GlobalInfo::inst->isChallengeNextLevel = true;
+    ScreenHandOver::current().isChallengeNextLevel = true;
     leaveResultScreen();
 }
 
 void GameManager::Button_Home_Challenge() {
-    GlobalInfo::inst->isChallengeHomeClick = true;
+    ScreenHandOver::current().isChallengeHomeClick = true;
     leaveResultScreen();
 }
 

@@ -3,33 +3,26 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/ads_analytics/in_house_ads_manager.h"
-#include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
-#include "game/backend/http_request_handler.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
-#include "game/core/event_constants.h"
-#include "game/core/global_info.h"
-#include "game/events/challenge_event_handler.h"
-#include "game/events/challenges_handler.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
+#include "game/match/challenge_levels.h"
 #include "game/match/game_manager.h"
 #include "game/match/heart_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/particle_system_player.h"
 #include "game/match/rules/scoring.h"
-#include "game/progression/achievements/data_handler.h"
-#include "game/progression/season_handler.h"
-#include "game/progression/tasks/task_designer.h"
-#include "platform/preferences.h"
+#include "game/physics/challenge_shot.h"
 
 #include <fmt/format.h>
 
 // The end of a challenge level: the revive offer of a failed one, the count of the strikes left, and the result panel.
-// The level's stars, coins, unlocks and goal score are kept before anything waits, so that leaving the panel at once
-// loses nothing and a replay pays nothing twice; the panel only shows what was kept.
+// The challenge levels keep what the level earned before anything waits (ChallengeLevels::keepResult), so that leaving
+// the panel at once loses nothing and a replay pays nothing twice; the panel only shows what was kept.
 
 namespace game {
 namespace {
@@ -48,59 +41,15 @@ std::string xpLine(int xp) {
 } // namespace
 
 ChallengeOutcome GameManager::keepChallengeResult(bool isChallengeComplete) {
-    ChallengesHandler& levels = *ChallengesHandler::instance;
-    const int index = GlobalInfo::inst->currentChallangeIndex;
-    ChallengeData& level = levels.challengeDatas.at(static_cast<std::size_t>(index));
-    ChallengeEventHandler& goal = *ChallengeEventHandler::instance;
-    EconomyManager& economy = *EconomyManager::instance;
-
-    ChallengeOutcome outcome{.won = isChallengeComplete, .previousStars = level.noOfStar, .wasPlayed = level.isPlayed};
-    if (!isChallengeComplete) {
-        if (!level.isPlayed) {
-            outcome.xp = GlobalInfo::loseXpForChallengeGamePlay;
-            economy.AddXp(outcome.xp, false);
-        }
-    } else {
-        if (level.isTimed())
-            level.hasEearnedChest = true;
-        outcome.stars = rules::starsFor(getActualStarPercentage());
-        outcome.crown = ComboCount >= maxTargetPieces && outcome.stars == ChallengeData::maxStars;
-        if (outcome.crown && !level.hasTakenCrown) {
-            goal.addEventScore(1, EVENT_TYPE::TYPE_CROWN);
-            level.hasTakenCrown = true;
-        }
-        if (level.noOfStar == 0) {
-            outcome.xp = GlobalInfo::winXpForChallengeGamePlay;
-            economy.AddXp(outcome.xp, false);
-        }
-        ChallengeData* next = levels.level(index + 1);
-        outcome.hasNext = next != nullptr;
-        (next ? *next : levels.challengeDatas.back()).isUnlock = true;
-
-        if (outcome.stars > level.noOfStar) {
-            goal.addEventScore(outcome.stars - level.noOfStar, EVENT_TYPE::TYPE_STARS);
-            outcome.coins = ChallengeData::getCoinReward(outcome.stars) - ChallengeData::getCoinReward(level.noOfStar);
-            economy.AddCoins(outcome.coins, true, false);
-            level.noOfStar = outcome.stars;
-            reportCoinsSource(outcome.coins, "CHALLENGEWIN");
-        }
-        raiseAchievement(ACHIEVEMNT_ID::COMPLETE_X_LEVELS_IN_CHALLENGE_MODE, 1);
-        raiseTask(QUEST_ID::COMPLETE_X_LEVELS_IN_CHALLENGE_MODE, 1);
-        if (outcome.stars > 2)
-            raiseTask(QUEST_ID::EARN_X_CROWNS_IN_CHALLENGE_MODE, 1);
-    }
-    level.isPlayed = true;
-    levels.SaveData(true);
-    HttpRequestHandler::Instance()->updateLeadeBoard();
-    return outcome;
+    const ChallengePlay play{.won = isChallengeComplete,
+                             .stars = isChallengeComplete ? rules::starsFor(getActualStarPercentage()) : 0,
+                             .lastRun = ComboCount,
+                             .targetPieces = maxTargetPieces};
+    return ChallengeLevels::levels->keepResult(ChallengeShot::current().currentChallangeIndex, play);
 }
 
 Task GameManager::OpenChallengeGameOver(bool isChallengeComplete, float waitTime, bool openRevivePanel) {
     if (isChallengeComplete) {
-        if (SeasonHandler::IsSeasonEnable && !EventConstants::IS_EVENT_MODE_ON) {
-            SeasonHandler::instance->AddSeasonPoint(SeasonHandler::instance->challengeRewardPoint);
-            platform::preferences().setInt("AddSeasonPoint", 1);
-        }
         const ChallengeOutcome outcome = keepChallengeResult(true);
         const int strikesOfLevel = std::max(1, originalStrikes);
         waitTime = static_cast<float>(currentStrike) * 0.3f / static_cast<float>(strikesOfLevel);
@@ -127,7 +76,7 @@ Task GameManager::OpenChallengeGameOver(bool isChallengeComplete, float waitTime
         co_return;
     }
 
-    strikerImageInRevive->picture = StrikerStoreData::instance->striker(GlobalInfo::inst->defaultStriker()).icon;
+    strikerImageInRevive->picture = StrikerStoreData::instance->striker(ItemChoices::current().defaultStriker()).icon;
     if (openRevivePanel && ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded)) {
         revivePanel->setActive(true);
         revivePanelTime = frameTime().now;
@@ -162,12 +111,12 @@ Task GameManager::showChallengePanel(ChallengeOutcome outcome) {
     match::reportChallengeEnd(outcome.won);
     setShown(AllCombo, false);
     challengeGameOverPanel->setActive(true);
-    GlobalInfo::inst->resetOneTimSelections(false);
-    GlobalInfo::isGotiInPocketForChallenge = 1;
-    GlobalInfo::ConsderIsGotiInPocketForChallenge = false;
-    GlobalInfo::CoinsReduced = 0;
+    ItemChoices::current().resetOneTimSelections(false);
+    ChallengeShot::isGotiInPocketForChallenge = 1;
+    ChallengeShot::ConsderIsGotiInPocketForChallenge = false;
+    ChallengeShot::CoinsReduced = 0;
     callAfter(10, [this] { StopParticle(); });
-    levelText->setText(std::to_string(GlobalInfo::inst->currentChallangeIndex + 1));
+    levelText->setText(std::to_string(ChallengeShot::current().currentChallangeIndex + 1));
     for (const Ref<Node>& star : challengeActiveStar)
         setShown(star, false);
 
@@ -208,7 +157,7 @@ Task GameManager::showChallengePanel(ChallengeOutcome outcome) {
     setShown(challengeStarsWithoutReward, !firstWin);
     setShown(challengeAllComboWithoutReward, !firstWin);
     setShown(challengeCompleteNext, outcome.hasNext);
-    setShown(challengeCompleteRetry, outcome.stars != ChallengeData::maxStars);
+    setShown(challengeCompleteRetry, outcome.stars != ChallengeOutcome::maxStars);
     match::reportChallengeWin(outcome.stars);
 
     for (int star = 0; star < outcome.stars; ++star) {

@@ -1,3 +1,4 @@
+#include "game/core/server_settings.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
@@ -18,7 +19,7 @@ void showInChat(std::uint8_t kind, int userId, std::string message) {
 }
 
 bool canLogInToVoice() {
-    return !VivoxVoiceManager::Instance()->isLoggingIn && GlobalInfo::isVoiceOpen &&
+    return !VivoxVoiceManager::Instance()->isLoggingIn && ServerSettings::isVoiceOpen &&
            VivoxVoiceManager::CheckSameVersion();
 }
 

@@ -4,12 +4,14 @@
 #include "engine/ui/label.h"
 #include "game/ads_analytics/in_house_ads_manager.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/arenas.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
 #include "game/core/lookup.h"
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
+#include "game/core/screen_hand_over.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/chosen_event.h"
@@ -111,7 +113,7 @@ void GameManager::showResult() {
     StringConstants::setString(GameOverGameModeText, modeCaption());
     StringConstants::setString(GameOverGameTypeModeText, playTypeCaption());
     lobbyImage->setActive(match::isOnline() && !EventConstants::IS_EVENT_MODE_ON);
-    lobbyImage->picture = entryOrFirst(GlobalInfo::inst->lobbyImagesSprites, OnlineRoom::arena());
+    lobbyImage->picture = entryOrFirst(Arenas::current().lobbyImagesSprites, OnlineRoom::arena());
 
     const match::Stakes stakes = match::stakes().value_or(match::Stakes{});
     totalWinScoreLabel->setActive(stakes.prize > 0);
@@ -143,7 +145,7 @@ void GameManager::crownWinners() {
 /// After the first match that follows the tutorial, the only way on is home. The online event's block has taken the
 /// rematch's place: its match is played again from the event's panel, for a ticket.
 void GameManager::showResultButtons() {
-    const bool followsTutorial = std::exchange(GlobalInfo::inst->isFtueCompleted, false);
+    const bool followsTutorial = std::exchange(ScreenHandOver::current().isFtueCompleted, false);
     const bool isOnlineEvent = EventConstants::IS_EVENT_MODE_ON && EventConstants::IS_EVENT_MULTIPLAYER_MODE;
     rematchButton->setActive(!rules::hasOneSeat(match::mode()) && SaveLoad::savedGames.isFtueComplete &&
                              !followsTutorial && !isOnlineEvent);

@@ -4,8 +4,9 @@
 #include "game/core/audio_manager.h"
 #include "game/core/debug.h"
 #include "game/core/event_constants.h"
-#include "game/events/event_handler.h"
-#include "game/events/events_ui.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
+#include "game/match/event_board.h"
 #include "game/match/ftue_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/in_game_message_handler.h"
@@ -17,6 +18,7 @@
 #include "game/match/rules/seats.h"
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
+#include "game/online/room_actors.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_physics_manager.h"
@@ -25,21 +27,8 @@ namespace game {
 namespace {
 
 void writeResultToRoom() {
-    const bool won = GlobalInfo::didYouWonTheGame;
-    GlobalInfo::updateGameWinLostOnServer(won ? match::ownSeat() : GlobalInfo::inst->getAnyOpponenet());
-}
-
-void settleEvent(bool won) {
-    EventHandler& events = *EventHandler::Instance;
-    if (match::mode() == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER) {
-        EventsUIManager::Instance->handleOnMultiplayerWin(won);
-        // A winner gets the ticket back, unless the entry was paid in gems.
-        if (won && !std::exchange(events.IsGemsReducing, false))
-            events.addTicketToEvent();
-    } else if (won) {
-        events.addTicketToEvent();
-        EventsUIManager::Instance->openEventCompleteView(true);
-    }
+    const bool won = MatchKind::didYouWonTheGame;
+    RoomActors::updateGameWinLostOnServer(won ? match::ownSeat() : MatchSeats::current().getAnyOpponenet());
 }
 
 void congratulateLearner() {
@@ -118,13 +107,13 @@ void GameManager::endPlay(bool won) {
     }
     InGameMessageHandler::insatnce->disableMsg();
 
-    GlobalInfo::didYouWonTheGame = won;
+    MatchKind::didYouWonTheGame = won;
     writeResultToRoom();
     isWinLoseOccured = true;
 
     if (EventConstants::IS_EVENT_MODE_ON)
-        settleEvent(won);
-    GlobalInfo::inst->maskingSortingOrder = GlobalInfo::firstMaskingSortingOrder;
+        EventBoard::board->matchEnded(won);
+    MatchSeats::current().maskingSortingOrder = MatchSeats::firstMaskingSortingOrder;
     botsHelper1->gameOver(won);
 }
 
@@ -168,7 +157,7 @@ void GameManager::syncWinLostWithServer() {
     constexpr float rewriteInterval = 1;
     if (!match::isOnline())
         return;
-    const MatchOutcome recorded = GlobalInfo::inst->getGameWinLostOnServer();
+    const MatchOutcome recorded = RoomActors::current().getGameWinLostOnServer();
 
     if (!isWinLoseOccured) {
         if (recorded != MatchOutcome::NO_ONE_WON && strikerRigidBody &&

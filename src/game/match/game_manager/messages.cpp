@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 #include "game/core/util.h"
 #include "game/core/vibration.h"
+#include "game/items/item_choices.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/match/game_manager.h"
@@ -50,7 +51,7 @@ std::string resultText(bool won) {
 void GameManager::ShowInGameMessage(int userId) {
     if (std::exchange(isTurnShow, true))
         return;
-    const int ownPuck = GlobalInfo::inst->myDefalutPiece();
+    const int ownPuck = ItemChoices::current().myDefalutPiece();
     const auto show = [this](Banners::Panel panel, int puck, std::string text) {
         startTask(Banners::insatnce->OpenMessagePanel(panel, Banners::Backing::Opening, puck, std::move(text),
                                                       panel == EventChallenge));

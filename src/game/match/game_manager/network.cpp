@@ -1,3 +1,4 @@
+#include "game/core/match_seats.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/room_popups.h"
@@ -145,18 +146,18 @@ int GameManager::totalUsersOnline() {
 }
 
 int GameManager::getTotalRealUsersCount() {
-    return static_cast<int>(std::ranges::count(GlobalInfo::inst->usersInfo, false, &UsersInfo::isBotNew));
+    return static_cast<int>(std::ranges::count(MatchSeats::current().usersInfo, false, &UsersInfo::isBotNew));
 }
 
 int GameManager::getTotalRealConnectedUsersCount() {
-    return static_cast<int>(std::ranges::count_if(GlobalInfo::inst->usersInfo, [](const UsersInfo& seat) {
+    return static_cast<int>(std::ranges::count_if(MatchSeats::current().usersInfo, [](const UsersInfo& seat) {
         return !seat.isBotNew && seat.connectionState == UsersInfo::CONNECTION_STATE_CONNECTED &&
                seat.isGameRunningFine;
     }));
 }
 
 int GameManager::getMinimumConnectedUserId(int userId) {
-    for (const UsersInfo& seat : GlobalInfo::inst->usersInfo) {
+    for (const UsersInfo& seat : MatchSeats::current().usersInfo) {
         if (seat.userId != userId && seat.connectionState == UsersInfo::CONNECTION_STATE_CONNECTED)
             return seat.userId;
     }

@@ -1,5 +1,6 @@
 #include "engine/animation/ease.h"
 #include "engine/world/camera.h"
+#include "game/core/match_seats.h"
 #include "game/core/save_load.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
@@ -63,13 +64,17 @@ Task springOut(Ref<Camera> camera) {
     });
 }
 
+float easeIn(float a, float b, float t) {
+    return a + (b - a) * t * t;
+}
+
 /// The shiver swells to `maxAngle` and dies away, a frame to each side for every step.
 Task shiver(Ref<Node> board, float maxAngle, float step) {
     for (const Vec2 sweep : {Vec2(0, maxAngle), Vec2(maxAngle, 0)}) {
         for (int count = 0; static_cast<float>(count) * step < 1; ++count) {
-            const float angle = GlobalInfo::easeIn(sweep.x, sweep.y, static_cast<float>(count) * step);
+            const float angle = easeIn(sweep.x, sweep.y, static_cast<float>(count) * step);
             for (const float side : {angle, -angle}) {
-                board->setLocalEuler({0, GlobalInfo::inst->gameRoation + side, 0});
+                board->setLocalEuler({0, MatchSeats::current().gameRoation + side, 0});
                 co_await endOfFrame();
             }
         }

@@ -4,6 +4,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/rules/free_spot.h"
+#include "game/physics/challenge_shot.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
@@ -51,7 +52,7 @@ Task GameManager::pieceTransition(int userId) {
 
     co_await slideStrikers(userId);
     callSetTurnImpl(userId);
-    GlobalInfo::CoinsReduced = 0;
+    ChallengeShot::CoinsReduced = 0;
     initGame = true;
     PieceTransitionEnumerator = nullptr;
 }

@@ -2,15 +2,18 @@
 #include "game/ads_analytics/reports.h"
 #include "game/core/audio_manager.h"
 #include "game/core/event_constants.h"
-#include "game/events/events_ui.h"
+#include "game/core/screen_hand_over.h"
+#include "game/items/item_choices.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
+#include "game/match/event_board.h"
 #include "game/match/ftue_manager.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/profile_ui_handler.h"
 #include "game/match/room_popups.h"
 #include "game/online/vivox_voice_manager.h"
+#include "game/physics/challenge_shot.h"
 #include "game/physics/custom_physics_manager.h"
 #include "platform/rooms.h"
 
@@ -49,7 +52,7 @@ void GameManager::goToHome() {
     hushForPopup();
     isGamePause = true;
     if (EventConstants::IS_EVENT_MODE_ON) {
-        EventsUIManager::Instance->OpenPauseView();
+        EventBoard::board->openPauseView();
         return;
     }
     StringConstants::setString(match::isChallenge() ? offlineQuitText : quitMessageText,
@@ -65,7 +68,7 @@ void GameManager::Button_KeepPlaying() {
     quitPopUpPanel->setActive(false);
     match::setActive(offlineQuitMenu, false);
     if (EventConstants::IS_EVENT_MODE_ON)
-        EventsUIManager::Instance->OpenPauseView();
+        EventBoard::board->openPauseView();
 }
 
 void GameManager::Button_LeaveMatch() {
@@ -73,13 +76,12 @@ void GameManager::Button_LeaveMatch() {
     if (std::exchange(FTUEManager::FTUE_MATCH_START, false))
         reportTutorialEvent(TutorialEvent::FirstMatchLeft);
 
-    GlobalInfo& info = *GlobalInfo::inst;
-    GlobalInfo::isFromWin = true;
-    info.isFtueCompleted = false;
-    info.resetOneTimSelections(!match::isChallenge());
+    ScreenHandOver::isFromWin = true;
+    ScreenHandOver::current().isFtueCompleted = false;
+    ItemChoices::current().resetOneTimSelections(!match::isChallenge());
     if (match::isChallenge()) {
-        info.isChallengeNextLevel = true;
-        info.currentChallangeIndex = -1;
+        ScreenHandOver::current().isChallengeNextLevel = true;
+        ChallengeShot::current().currentChallangeIndex = -1;
     }
 
     if (match::isOnline())
@@ -97,7 +99,7 @@ void GameManager::Button_LeaveMatch() {
 void GameManager::Button_ConnectAfterComfirm() {
     hushForPopup();
     if (EventConstants::IS_EVENT_MODE_ON) {
-        EventsUIManager::Instance->OpenPauseView();
+        EventBoard::board->openPauseView();
     } else if (!match::isChallenge()) {
         isDisconnectPopup = true;
         quitPopUpPanel_UserComfirm->setActive(true);

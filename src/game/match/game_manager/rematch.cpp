@@ -5,11 +5,14 @@
 #include "game/core/audio_manager.h"
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
+#include "game/core/match_seats.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/match/match_stakes.h"
 #include "game/match/online_room.h"
 #include "game/match/rules/seats.h"
+#include "game/online/room_actors.h"
 #include "game/online/room_signals.h"
 #include "game/online/vivox_voice_manager.h"
 
@@ -40,7 +43,7 @@ std::size_t popupIndex(int userId) {
 /// A bot's seat has no player in the room, and always stays.
 bool isEverybodyStillHere() {
     for (int userId = 0; userId < match::seatCount(); ++userId) {
-        const platform::RoomPlayer* player = platform::rooms().findPlayer(GlobalInfo::inst->getActorIndex(userId));
+        const platform::RoomPlayer* player = platform::rooms().findPlayer(RoomActors::current().getActorIndex(userId));
         if (player && player->inactive)
             return false;
     }
@@ -68,10 +71,10 @@ void GameManager::rematchButtonPressed() {
     if (rules::hasOneSeat(match::mode()))
         return;
     if (!match::isOnline()) {
-        GlobalInfo::inst->gameRoation = 0; // on one device the board may still face the last shooter
+        MatchSeats::current().gameRoation = 0; // on one device the board may still face the last shooter
         prepareNextLayout();
         loadNextMatch(false);
-    } else if (EconomyManager::instance->CheckReduceCoins(GlobalInfo::inst->selectedEntryFees)) {
+    } else if (EconomyManager::instance->CheckReduceCoins(MatchStakes::current().selectedEntryFees)) {
         (is4x4Mode() ? rematchPopupPlayer2vs2 : rematchPopupPlayer1vs1)->setActive(true);
         platform::rooms().call("rematchRPC", {static_cast<std::uint8_t>(match::ownSeat())}, Receivers::All);
     } else {
@@ -107,7 +110,7 @@ Task GameManager::callRematch() {
     holdMatchMessages();
     if (rooms.isConnected()) {
         co_await seconds(pause);
-        GlobalInfo::inst->incrementRematchTurnCounter();
+        MatchSeats::current().incrementRematchTurnCounter();
     }
     if (!rooms.isConnected() || !isEverybodyStillHere()) {
         giveUpRematch();
@@ -115,12 +118,12 @@ Task GameManager::callRematch() {
     }
 
     // The next match must not start with this one's result in the room. A peer may keep writing it back.
-    for (int wipes = 0; GlobalInfo::inst->getGameWinLostOnServer() != MatchOutcome::NO_ONE_WON; ++wipes) {
+    for (int wipes = 0; RoomActors::current().getGameWinLostOnServer() != MatchOutcome::NO_ONE_WON; ++wipes) {
         if (wipes == mostWipes) {
             giveUpRematch();
             co_return;
         }
-        GlobalInfo::updateGameWinLostOnServer(noSeat);
+        RoomActors::updateGameWinLostOnServer(noSeat);
         co_await seconds(wipeInterval);
     }
     isWinLoseOccured = false;
@@ -139,7 +142,7 @@ void GameManager::Rematch() {
     VivoxVoiceManager::Instance()->ImagefillAmount = false;
     StopParticle();
 
-    const int fee = GlobalInfo::inst->selectedEntryFees;
+    const int fee = MatchStakes::current().selectedEntryFees;
     EconomyManager::instance->ReduceCoins(fee);
     reportCoinsSink(fee, "Rematch_Fee");
     OnlineRoom::stakeTrophies();

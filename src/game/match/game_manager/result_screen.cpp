@@ -3,9 +3,11 @@
 #include "game/ads_analytics/reports.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
+#include "game/core/economy_rates.h"
 #include "game/core/event_constants.h"
 #include "game/core/loading_manager.h"
 #include "game/core/scene_names.h"
+#include "game/core/screen_hand_over.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/match/chosen_event.h"
@@ -14,6 +16,7 @@
 #include "game/match/online_room.h"
 #include "game/match/particle_system_player.h"
 #include "game/online/vivox_voice_manager.h"
+#include "game/physics/challenge_shot.h"
 #include "platform/preferences.h"
 
 #include <fmt/core.h>
@@ -53,8 +56,8 @@ void GameManager::Active_LevelUPPanel() {
 void GameManager::Button_ContinueLevelUp() {
     constexpr float gemsDelay = 0.2f;
     AudioManager::_obj->Play_ButtonClick();
-    EconomyManager::instance->AddDiamonds(GlobalInfo::levelUpGemReward);
-    reportGemsSource(GlobalInfo::levelUpGemReward, "LevelUp");
+    EconomyManager::instance->AddDiamonds(EconomyRates::levelUpGemReward);
+    reportGemsSource(EconomyRates::levelUpGemReward, "LevelUp");
     platform::preferences().setInt("RewardShowNAdd", 0);
     EconomyManager::instance->levelUpgrade = false;
 
@@ -70,14 +73,14 @@ void GameManager::Deactive_LevelUpPanel() {
 // --- Leaving ---
 
 void GameManager::Button_HomeButton() {
-    GlobalInfo::isFromWin = true;
-    GlobalInfo::inst->isFtueCompleted = false;
-    GlobalInfo::inst->currentChallangeIndex = -1;
+    ScreenHandOver::isFromWin = true;
+    ScreenHandOver::current().isFtueCompleted = false;
+    ChallengeShot::current().currentChallangeIndex = -1;
     leaveResultScreen();
 }
 
 void GameManager::Button_BackButton() {
-    GlobalInfo::inst->isBackGamePlay = true;
+    ScreenHandOver::current().isBackGamePlay = true;
     leaveResultScreen();
 }
 

@@ -1,4 +1,5 @@
 #include "game/core/audio_manager.h"
+#include "game/core/match_kind.h"
 #include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
@@ -39,7 +40,7 @@ int GameManager::getMaxFreeStyleScore() {
     constexpr int lastShortArena = 1;
     if (!isOnlineOneOnOne(match::mode()))
         return rules::fullFreeStyleTarget;
-    const bool betweenFriends = GlobalInfo::inst->isPlayWithFriendMode && OnlineRoom::peersShareVersion();
+    const bool betweenFriends = MatchKind::current().isPlayWithFriendMode && OnlineRoom::peersShareVersion();
     return betweenFriends || OnlineRoom::arena() > lastShortArena ? rules::fullFreeStyleTarget
                                                                   : rules::shortFreeStyleTarget;
 }

@@ -4,10 +4,13 @@
 #include "game/core/audio_manager.h"
 #include "game/core/debug.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_seats.h"
 #include "game/core/save_load.h"
-#include "game/events/challenge_event_handler.h"
-#include "game/events/event_manager.h"
-#include "game/events/match/challenges_heart_hand_controller.h"
+#include "game/core/server_settings.h"
+#include "game/items/aim_booster_state.h"
+#include "game/match/challenge_levels.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_analytics.h"
 #include "game/match/match_set_up.h"
@@ -15,6 +18,7 @@
 #include "game/match/room_popups.h"
 #include "game/match/rules/seats.h"
 #include "game/online/multiplyer_handling.h"
+#include "game/online/room_actors.h"
 #include "game/physics/custom_physics_manager.h"
 #include "platform/preferences.h"
 
@@ -28,7 +32,7 @@ constexpr float goalStripDelay = 3; // until the opening banner has gone
 /// The easy computer errs less as this count grows.
 void countEasyMatch() {
     constexpr const char* key = "totalGamesEazy";
-    if (match::isOnline() || GlobalInfo::inst->DifficultyMode != Difficulty::EAZY_DIFFICULTY_MODE ||
+    if (match::isOnline() || MatchChoices::current().DifficultyMode != Difficulty::EAZY_DIFFICULTY_MODE ||
         !SaveLoad::savedGames.isFtueComplete)
         return;
     platform::Preferences& preferences = platform::preferences();
@@ -62,11 +66,11 @@ void GameManager::onStart() {
     useNewMultiplayerSystem = OnlineRoom::speaksNewerLayer();
     Debug::Log("useNewMultiplayerSystem :{}", useNewMultiplayerSystem);
 
-    HandPower::isStartedEffect = false;
-    GlobalInfo::AIM_BOOSTER_DIAMOD = GlobalInfo::Deafult_Booster;
+    ChallengePowerUps::isHandCarrying = false;
+    AimBoosterState::AIM_BOOSTER_DIAMOD = ServerSettings::Deafult_Booster;
     countEasyMatch();
-    if (ChallengeEventHandler::instance)
-        ChallengeEventHandler::instance->resetValueToAdd();
+    if (ChallengeLevels::levels)
+        ChallengeLevels::levels->matchStarted();
     match::reportStart();
     CustomPhysicsManager::inst->turnSimulationData.reset();
 
@@ -103,8 +107,8 @@ void GameManager::setUpHud() {
     match::setActive(hudChallanges, match::isChallenge());
     match::setActive(ftueParentObject, match::isTutorial());
     showMatchButtons(!match::isTutorial()); // its only way out is to skip it
-    match::setActive(EventManager::instance->hudEventChallanges, match::isEventChallenge());
-    match::setActive(EventManager::instance->hudRoatatingBoard, match::isRotatingBoard());
+    match::setActive(EventBoard::board->hudEventChallanges, match::isEventChallenge());
+    match::setActive(EventBoard::board->hudRoatatingBoard, match::isRotatingBoard());
     if (scoresTeams)
         setUpScores();
 }
@@ -131,14 +135,14 @@ void GameManager::ShowFirstBlackMessage() {
 }
 
 void GameManager::handleUsersLeftWhileLoading() {
-    const std::vector<int> seatsLeft = std::exchange(GlobalInfo::inst->usersLeft, {});
+    const std::vector<int> seatsLeft = std::exchange(RoomActors::current().usersLeft, {});
     for (const int userId : seatsLeft)
         RoomPopups::popups->OnPlayerLeftRoomImpl(userId);
 
     if (seatsLeft.empty() || !canUseNewMultiplayerSystem())
         return;
     multiplyer->initReconnctTimer();
-    for (UsersInfo& seat : GlobalInfo::inst->usersInfo)
+    for (UsersInfo& seat : MatchSeats::current().usersInfo)
         seat.setConnected(MultiplyerHandling::isPlayerActive(seat.userId));
 }
 

@@ -1,6 +1,6 @@
 #include "game/core/debug.h"
-#include "game/events/event_manager.h"
-#include "game/events/match/challenges_heart_hand_controller.h"
+#include "game/match/challenge_levels.h"
+#include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/room_popups.h"
@@ -15,7 +15,7 @@ namespace game {
 
 Task GameManager::callEverythingStoped() {
     if (match::isChallenge()) {
-        while (HandPower::isStartedEffect)
+        while (ChallengePowerUps::isHandCarrying)
             co_await endOfFrame();
         if (hasChallengeTimedOut())
             userLostTheGame(false);
@@ -35,7 +35,7 @@ Task GameManager::callEverythingStoped() {
     }
 
     if (match::isRotatingBoard())
-        co_await EventManager::instance->rotateRockets();
+        co_await EventBoard::board->rotateRockets();
     callEverythingStopedEnumarator = nullptr;
 }
 

@@ -4,32 +4,32 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
+#include "game/core/match_seats.h"
+#include "game/core/screen_hand_over.h"
+#include "game/core/server_settings.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
 #include "game/match/player_card.h"
 #include "game/match/profile_ui_handler.h"
+#include "game/match/social_links.h"
+#include "game/online/room_actors.h"
 #include "game/progression/leagues/new_position_handler.h"
-#include "game/social/enums_and_variables.h"
-#include "game/social/facebook_login_script.h"
-#include "game/social/social_network_handler.h"
-
-#include <algorithm>
 
 namespace game {
 
 // --- Adding the opponent as a friend ---
 
 int GameManager::getOpponentUserID() {
-    const GlobalInfo& info = *GlobalInfo::inst;
     if (!match::isOnline())
         return -1;
-    const StrikerData* card = OnlineRoom::cardOf(info.getActorIndex(info.getOpponentsUserID().front()));
+    const StrikerData* card =
+        OnlineRoom::cardOf(RoomActors::current().getActorIndex(MatchSeats::current().getOpponentsUserID().front()));
     return card && card->record && card->record->hasProfile() ? card->record->userId : -1;
 }
 
 bool GameManager::isFriendAlready(int accountId) {
-    return std::ranges::count(SocialNetworkHandler::Instance->finalPlayersList, accountId, &SocialData::userId);
+    return SocialLinks::isFriend(accountId);
 }
 
 bool GameManager::canAddOpponent() {
@@ -73,22 +73,21 @@ Task GameManager::getPlayerProfile(int accountId) {
         startTask(openVersionErrorMsg());
         co_return;
     }
-    co_await SocialNetworkHandler::Instance->callFoundProfileAPI(
-        accountId, whileAlive([this](const GetFriendProfile* profile) { OnProfileRecieved(profile); }));
+    co_await SocialLinks::findProfile(accountId,
+                                      whileAlive([this](std::optional<int> userId) { OnProfileRecieved(userId); }));
 }
 
-void GameManager::OnProfileRecieved(const GetFriendProfile* foundProfile) {
-    if (!foundProfile || foundProfile->socialKey != 1) {
+void GameManager::OnProfileRecieved(std::optional<int> userId) {
+    if (!userId) {
         startTask(openVersionErrorMsg());
         return;
     }
-    startTask(SocialNetworkHandler::Instance->callfriendRequestAPI(
-        foundProfile->userId, whileAlive([this](int outcome) { onRquestSent(outcome); })));
+    startTask(SocialLinks::requestFriendship(*userId, whileAlive([this](bool sent) { onRquestSent(sent); })));
 }
 
-void GameManager::onRquestSent(int outcome) {
-    EnumsAndVariables::isOnceAdded = outcome != SocialNetworkHandler::requestFailed;
-    if (!EnumsAndVariables::isOnceAdded)
+void GameManager::onRquestSent(bool sent) {
+    SocialLinks::noteFriendRequest(sent);
+    if (!sent)
         addFriendBtn2->setInteractable(true);
 }
 
@@ -106,11 +105,10 @@ Task GameManager::openVersionErrorMsg() {
 // --- Sharing a result ---
 
 void GameManager::BragClicked(bool fromLevelUp) {
-    if (FacebookLoginScript::IsFbLogin()) {
-        FacebookLoginScript::instance->brag(fromLevelUp ? EconomyManager::instance->MasterXpLevel : -1,
-                                            fromLevelUp || isWinner);
-    } else if (GlobalInfo::facebook_login_Enable_from_Server) {
-        facebookLoginMsgText->setPlainText(GlobalInfo::loginNotice());
+    if (SocialLinks::isFacebookLogin()) {
+        SocialLinks::brag(fromLevelUp ? EconomyManager::instance->MasterXpLevel : -1, fromLevelUp || isWinner);
+    } else if (ServerSettings::facebook_login_Enable_from_Server) {
+        facebookLoginMsgText->setPlainText(ServerSettings::loginNotice());
         facebookLoginMsgPopup->setActive(true);
     } else {
         bragLoginPopup->setActive(true);
@@ -125,7 +123,7 @@ void GameManager::BragLoginPopupClose(bool loginWihFacebook) {
     bragLoginPopup->setActive(false);
     if (!loginWihFacebook)
         return;
-    GlobalInfo::inst->isLoginFacebookFromWinScreen = true;
+    ScreenHandOver::current().isLoginFacebookFromWinScreen = true;
     Button_HomeButton();
 }
 

@@ -1,11 +1,11 @@
 #include "engine/ui/label.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/audio_manager.h"
-#include "game/events/challenge_event_handler.h"
-#include "game/events/match/challenges_heart_hand_controller.h"
+#include "game/match/challenge_levels.h"
 #include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/physics/challenge_shot.h"
 #include "game/physics/custom_physics_manager.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-/// The values of GlobalInfo::isGotiInPocketForChallenge: what fell last in the turn.
+/// The values of ChallengeShot::isGotiInPocketForChallenge: what fell last in the turn.
 enum LastFall { nothingFell = 0, pieceFell = 1, strikerFell = 2 };
 
 } // namespace
@@ -29,13 +29,13 @@ void GameManager::applySoloTurnRules() {
 }
 
 void GameManager::applyChallengeTurnRules() {
-    const int piecesPocketed = GlobalInfo::CoinsReduced;
-    const int lastFall = std::exchange(GlobalInfo::isGotiInPocketForChallenge, nothingFell);
+    const int piecesPocketed = ChallengeShot::CoinsReduced;
+    const int lastFall = std::exchange(ChallengeShot::isGotiInPocketForChallenge, nothingFell);
 
     if (lastFall == pieceFell) {
-        if (GlobalInfo::ConsderIsGotiInPocketForChallenge)
+        if (ChallengeShot::ConsderIsGotiInPocketForChallenge)
             ComboCount += piecesPocketed;
-        ChallengeEventHandler::instance->addEventScore(piecesPocketed, EVENT_TYPE::TYPE_PIECES);
+        ChallengeLevels::levels->piecesPocketed(piecesPocketed);
     }
     maxComboCount = std::max(maxComboCount, ComboCount);
     if (lastFall != pieceFell) {
@@ -77,9 +77,9 @@ void GameManager::planChallengePowerUps() {
     const auto bestShot = striker ? carromAI->completeAI(shooterColor()) : std::nullopt;
     if (!bestShot)
         return;
-    ChallengesHeartHandController& powerUps = *ChallengesHeartHandController::instance;
+    ChallengePowerUps& powerUps = *ChallengePowerUps::powerUps;
     powerUps.calculateCurrentPower(ComboCount, bestShot->pocketPosition, bestShot->isRandomShot);
-    if (powerUps.powers.empty() && ComboCount > 1)
+    if (!powerUps.hasPowerOnBoard() && ComboCount > 1)
         AudioManager::_obj->Combo();
     posiotnFound = bestShot->pocketPosition;
 }

@@ -1,7 +1,9 @@
 #include "game/ai/carrom_ai.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
+#include "game/online/room_actors.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
@@ -14,13 +16,13 @@ constexpr Vec3 parkingPosition{100, 100, 100};
 
 /// A name that this build's catalogue lacks gives its first striker, so every device agrees.
 const Strikers& catalogueStriker(std::string_view name) {
-    const Strikers* item = GlobalInfo::getStrikerData(name);
+    const Strikers* item = ItemChoices::getStrikerData(name);
     return item ? *item : StrikerStoreData::instance->striker(0);
 }
 
 void equip(Striker& striker, const Picture& face, std::string_view name, int skinValue) {
     const Strikers& item = catalogueStriker(name);
-    const Picture skin = skinValue == noSkin ? Picture() : GlobalInfo::getStrikerSkinTexture(skinValue);
+    const Picture skin = skinValue == noSkin ? Picture() : ItemChoices::getStrikerSkinTexture(skinValue);
     striker.rigidBody->setPicture(skin ? skin : face);
     striker.MAX_FOURCE = item.getCurrentForce();
     striker.weightOfStriker = item.getCurrentWeight();
@@ -31,16 +33,17 @@ void equip(Striker& striker, const Picture& face, std::string_view name, int ski
 } // namespace
 
 void GameManager::placeStrikers() {
-    const GlobalInfo& info = *GlobalInfo::inst;
     strikers.resize(match::seatCount());
     for (int userId = 0; userId < match::seatCount(); ++userId) {
         Striker& created = InstantiateStriker(
             match::isOnline() || isFirstTeamUserId(userId) ? *strikerPrefeb : *strikerPrefeb2, userId);
         if (match::isOnline())
-            equip(created, info.getOnlineStrikerPrefeb(userId), info.getOnlineStrikerName(userId),
-                  info.getOnlineStrikerSkinValue(userId));
+            equip(created, RoomActors::current().getOnlineStrikerPrefeb(userId),
+                  RoomActors::current().getOnlineStrikerName(userId),
+                  RoomActors::current().getOnlineStrikerSkinValue(userId));
         else if (userId == match::ownSeat())
-            equip(created, info.getDefaultStriker(), info.getDefaultStrikerName(), info.getDefaultStrikerSkinValue());
+            equip(created, ItemChoices::current().getDefaultStriker(), ItemChoices::current().getDefaultStrikerName(),
+                  ItemChoices::current().getDefaultStrikerSkinValue());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/core/debug.h"
+#include "game/core/match_seats.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/online/multiplyer_handling.h"
@@ -33,7 +34,7 @@ Wait GameManager::untilRoomTimeIsKnown() {
 int GameManager::getUserIdForSyncingTimer() const {
     if (match::seat(whichUserIdHasTurn).isGameRunningFine)
         return whichUserIdHasTurn;
-    const auto& seats = GlobalInfo::inst->usersInfo;
+    const auto& seats = MatchSeats::current().usersInfo;
     const auto running = std::ranges::find_if(seats, &UsersInfo::isGameRunningFine);
     return running == seats.end() ? noSeat : running->userId;
 }

@@ -1,4 +1,6 @@
 #include "game/core/debug.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_seats.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
 #include "game/match/room_popups.h"
@@ -19,8 +21,8 @@ using enum ConnectionState;
 
 int openingSeat() {
     if (match::isOnline())
-        return GlobalInfo::inst->rematchTurnCounter;
-    return isAgainstComputer(match::mode()) && !GlobalInfo::inst->IsFirstTurnForAI ? 1 : 0;
+        return MatchSeats::current().rematchTurnCounter;
+    return isAgainstComputer(match::mode()) && !MatchChoices::current().IsFirstTurnForAI ? 1 : 0;
 }
 
 /// A device that has only just been sent the whole board leaves its turn to its partner.

@@ -1,6 +1,7 @@
 #include "engine/input.h"
 #include "engine/ui/image.h"
 #include "engine/world/camera.h"
+#include "game/core/match_seats.h"
 #include "game/match/camera_movement.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
@@ -58,7 +59,7 @@ void GameManager::setUpView() {
 }
 
 void GameManager::restoreView() {
-    turnBoardTo(GlobalInfo::inst->gameRoation);
+    turnBoardTo(MatchSeats::current().gameRoation);
     adjustCameraToFitCarromBoardInsideScreen();
     CameraMovement::inst->setInitialCameraPos();
 }
@@ -92,14 +93,14 @@ void GameManager::fadeCardsForWinCamera() {
 // --- The board ---
 
 void GameManager::turnBoardTo(float yaw) {
-    GlobalInfo::inst->gameRoation = yaw;
+    MatchSeats::current().gameRoation = yaw;
     ingameParent->setLocalEuler({0, yaw, 0});
     rotateBoardBackToNormal();
 }
 
 void GameManager::rotateBoardBackToNormal() {
     if (match::mode() != MatchMode::FOUR_PLAYER_WITH_SAME_DEVICE)
-        ingameParent->find("Board_mesh")->setLocalEuler({0, -GlobalInfo::inst->gameRoation, 0});
+        ingameParent->find("Board_mesh")->setLocalEuler({0, -MatchSeats::current().gameRoation, 0});
 }
 
 Task GameManager::rotateTransformation4OnSameDevice(int oldUser, int newUser) {
@@ -129,8 +130,8 @@ Task GameManager::presentBoardToOneOfTwo(bool secondPlayer) {
             co_await slideBoard(ingameParent, z, 0);
         setZ(*ingameParent, 0);
     }
-    if (yaw != GlobalInfo::inst->gameRoation)
-        co_await turnBoard(ingameParent, GlobalInfo::inst->gameRoation, yaw);
+    if (yaw != MatchSeats::current().gameRoation)
+        co_await turnBoard(ingameParent, MatchSeats::current().gameRoation, yaw);
     turnBoardTo(yaw);
 
     boardShiftZ = playsFromTop ? shiftForTopPlayer : 0;

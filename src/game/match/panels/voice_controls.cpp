@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
-#include "game/core/global_info.h"
+#include "game/core/server_settings.h"
 #include "game/match/game_manager.h"
 #include "game/online/bots_helper.h"
 #include "game/online/vivox_voice_manager.h"
@@ -39,7 +39,7 @@ void VoiceControls::describe(Fields& fields) {
 }
 
 bool VoiceControls::isVoiceAvailable() {
-    return GlobalInfo::isVoiceOpen && Voice::CheckSameVersion();
+    return ServerSettings::isVoiceOpen && Voice::CheckSameVersion();
 }
 
 // --- Looks ---

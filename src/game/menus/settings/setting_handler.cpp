@@ -2,8 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "game/core/app_links.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/player_profile_manager.h"
@@ -126,7 +126,7 @@ void SettingHandler::AssignGoogleButton() {
 }
 
 void SettingHandler::Button_loginWithFacebook() {
-    if (GlobalInfo::CheckInternetConnectionNew())
+    if (platform::device().isNetworkReachable())
         FacebookLoginScript::instance->FBLogin(true);
     else
         MenuNavigation::instance->openNetworkError();
@@ -137,7 +137,7 @@ void SettingHandler::Button_LogOutFacebook() {
 }
 
 void SettingHandler::Button_loginWithGoogle() {
-    if (GlobalInfo::CheckInternetConnectionNew()) {
+    if (platform::device().isNetworkReachable()) {
         LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
         FirebaseGoogleSignIn::Instance->SignIn(false);
     } else {
@@ -155,11 +155,11 @@ void SettingHandler::Button_ChangeLanguage() {
 }
 
 void SettingHandler::Button_rateUs() {
-    platform::device().openUrl(GlobalInfo::inst->appUrl);
+    platform::device().openUrl(AppLinks::appUrl());
 }
 
 void SettingHandler::Button_Privacy_Policy() {
-    platform::device().openUrl(GlobalInfo::inst->privacyPolicy);
+    platform::device().openUrl(AppLinks::privacyPolicy());
 }
 
 } // namespace game

@@ -1,20 +1,11 @@
 #include "game/menus/ui_manager.h"
 
 #include "game/backend/http_request.h"
-#include "game/events/challenge_chest/timer_challenge_reward_ui.h"
-#include "game/items/boards_manager.h"
-#include "game/items/puck_manager.h"
-#include "game/items/shop_data_manager.h"
-#include "game/items/striker_manager.h"
+#include "game/core/menu_facets/back_key.h"
 #include "game/menus/menu_screen.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
-#include "game/online/match_making_data_assign.h"
-#include "game/online/photon_launcher.h"
-#include "game/online/vivox_voice_manager.h"
-#include "game/progression/reward_manager.h"
-#include "game/social/about_us.h"
-#include "game/social/social_manager.h"
+#include "game/physics/challenge_shot.h"
 
 namespace game {
 
@@ -29,10 +20,11 @@ void UIManager::Button_Back() {
     OnBackPressFromDevice.emit();
     if (backFromDeclared(BackLayer::offer) || backFromOffer())
         return;
-    VivoxVoiceManager::same_Match_Continue = false;
+    menu_back::pastTheOffers();
 
-    const bool taken = backFromPopup() || backFromDeclared(BackLayer::popup) || !isTutorialDone() ||
-                       showingHelpForItems || backFromNotice() || backFromDeclared(BackLayer::notice);
+    const bool taken = backFromDeclared(BackLayer::cover) || backFromPopup() || backFromDeclared(BackLayer::popup) ||
+                       !isTutorialDone() || showingHelpForItems || backFromNotice() ||
+                       backFromDeclared(BackLayer::notice);
     if (taken || backFromScreen())
         backKeyPressed = false;
 }
@@ -59,10 +51,6 @@ bool UIManager::backFromDeclared(BackLayer layer) {
 }
 
 bool UIManager::backFromPopup() {
-    if (isUp(widgets->delete_profile) && AboutUs::Instance) {
-        AboutUs::Instance->OnBackPressed(true);
-        return true;
-    }
     if (closeRemoveAdsPopup() || takeDown(widgets->boosetr_Sale))
         return true;
     if (networkPanelAsPopup && isUp(widgets->networkError))
@@ -111,7 +99,7 @@ bool UIManager::backFromNotice() {
         closeGiftsPopup();
     else if (isUp(widgets->invitePopup))
         closeInvitePopup();
-    else if (ShopDataManager::AsPopup)
+    else if (isShopUpAsPopup())
         handleShopPopup(false);
     else
         return false;
@@ -120,10 +108,10 @@ bool UIManager::backFromNotice() {
 
 /// Answers false where the screen holds the player back; the home screen's ad then stays off until the next press.
 bool UIManager::backFromScreen() {
+    if (const menu_back::Step step = menu_back::stepOf(currentState))
+        return step();
     switch (currentState) {
     case mainMenuPanel: return backFromMainMenu();
-    case ItemSelectionPanel: return backFromItems();
-    case matchMakingPanel: backFromMatchMaking(); break;
     case ShopPanel: Button_HomeButton(); break;
     case LanguageChangePanel: Close_LanguagePanel(); break;
     case InfoPanel:
@@ -150,36 +138,8 @@ bool UIManager::backFromScreen() {
     return true;
 }
 
-void UIManager::backFromMatchSetUp() {
-    if (currentState == lobbySelectionPanel) {
-        Button_PlayOnline();
-        if (currentState == lobbySelectionPanel) // An outdated version is refused there, and must still get out.
-            goTo(mainMenuPanel);
-        PhotonLauncher::instance->DisconnectPhotonNew();
-        return;
-    }
-    if (currentState == JoinRoomPlayWithFriend) {
-        if (isUp(widgets->joinRoomcancelPanel))
-            Button_JoinRoom_Cancel();
-        else
-            returnToFriends();
-        return;
-    }
-    if (currentState == modeselectionPanel) {
-        setSameDevice(false);
-        if (selectedGameMode == GameMode::playWithFriends) {
-            goTo(playWithFriendsPanel);
-            return;
-        }
-    }
-    goTo(mainMenuPanel);
-    if (std::exchange(setUp().tryToOpenDailyRewards, false))
-        SecondTimeRewardShow();
-}
-
 bool UIManager::backFromSideScreen() {
-    if ((currentState == challengePanel && TimerChallengeRewardUI::Instance->isActive()) ||
-        (currentState == SettingPanel && isDeleteInGameProfile))
+    if (menu_back::isHeldOn(currentState) || (currentState == SettingPanel && isDeleteInGameProfile))
         return false;
     if (closeEditorList())
         return true;
@@ -189,7 +149,7 @@ bool UIManager::backFromSideScreen() {
         return true;
     }
     if (currentState == challengePanel) {
-        setUp().currentChallangeIndex = -1;
+        ChallengeShot::current().currentChallangeIndex = -1;
         setShown(widgets->newChallangeSymbol, preferences().getInt(menu_keys::challengesSeen) != 1);
     }
     goTo(mainMenuPanel);
@@ -210,42 +170,6 @@ bool UIManager::backFromMainMenu() {
     else
         ActivateQuitGamePopup(!isUp(widgets->QuitGamePopup));
     return true;
-}
-
-void UIManager::backFromMatchMaking() {
-    if (!MatchMakingDataAssign::instance || !isUp(MatchMakingDataAssign::instance->backButton))
-        return;
-    audio().Stop_SearchingPlayer();
-    audio().Play_ButtonClick();
-
-    const bool cameFromSocial = std::exchange(SocialManager::open_MatchMakingPanel, false);
-    if (!cameFromSocial && selectedGameMode != GameMode::playWithFriends) {
-        bringBackLobbyScreen();
-        return;
-    }
-    PhotonLauncher::instance->LeaveRoomNew();
-    PhotonLauncher::instance->DisconnectPhotonNew();
-    isJoinRoom = false; // Left set, it would keep the next room from being created.
-    Button_PlayWithFriend();
-    if (cameFromSocial && SocialManager::Instance)
-        SocialManager::Instance->onBackpressed();
-}
-
-bool UIManager::backFromItems() {
-    if (isUp(widgets->strikerConformationPopup)) {
-        StrikerManager::instance->Button_Cancel();
-    } else if (isUp(widgets->puckConformationPopup)) {
-        PuckManager::instance->Button_Cancel();
-    } else if (isUp(widgets->boardConformationPopup)) {
-        BoardsManager::instance->Button_Cancel();
-    } else if (!takeDown(strikerSkinObject) && !takeDown(puckSkinObject)) {
-        if ((StrikerManager::instance && StrikerManager::instance->isFTUEActive) ||
-            isUp(ftueObject.at(FTUE_STRIKER_SKIN)))
-            return false;
-        Button_HomeButton();
-        return true;
-    }
-    return false;
 }
 
 } // namespace game

@@ -3,6 +3,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "game/core/lookup.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_seats.h"
+#include "game/items/item_choices.h"
 #include "game/items/slider_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
@@ -14,10 +17,11 @@ using namespace menu_access;
 void UIManager::AssignValueOfOfflineBoardSelectionPanel() {
     widgets->fillTitle(widgets->boardTitle, selectedGameMode, gamePlayerMode, game);
     adoptPlayType();
-    setUp().setGameMode(gamePlayerMode == 0 ? MatchMode::TWO_PLAYER_WITH_AI : MatchMode::FOUR_PLAYER_WITH_AI);
-    widgets->cameraMovement->setOn(setUp().IsCameraMovement, false);
-    widgets->firstTurn->setOn(setUp().IsFirstTurnForAI, false);
-    Button_Offline_Diffeculty_Select(int(setUp().DifficultyMode));
+    MatchSeats::current().setGameMode(gamePlayerMode == 0 ? MatchMode::TWO_PLAYER_WITH_AI
+                                                          : MatchMode::FOUR_PLAYER_WITH_AI);
+    widgets->cameraMovement->setOn(MatchChoices::current().IsCameraMovement, false);
+    widgets->firstTurn->setOn(MatchChoices::current().IsFirstTurnForAI, false);
+    Button_Offline_Diffeculty_Select(int(MatchChoices::current().DifficultyMode));
 }
 
 void UIManager::Button_Offline_Diffeculty_Select(int difficultLevel) {
@@ -27,17 +31,17 @@ void UIManager::Button_Offline_Diffeculty_Select(int difficultLevel) {
         return;
     for (int level = 0; level < std::ssize(buttons); ++level)
         buttons[level]->setInteractable(level != difficultLevel);
-    setUp().setDifficultyMode(Difficulty(difficultLevel));
+    MatchChoices::current().setDifficultyMode(Difficulty(difficultLevel));
 }
 
 void UIManager::ChangeCameraMovementToggleValue() {
     audio().Play_CheckBox();
-    setUp().setIsCameraMovement(widgets->cameraMovement->isOn());
+    MatchChoices::current().setIsCameraMovement(widgets->cameraMovement->isOn());
 }
 
 void UIManager::ChangeFirstTurnToggleValue() {
     audio().Play_CheckBox();
-    setUp().setIsFirstTurnForAI(widgets->firstTurn->isOn());
+    MatchChoices::current().setIsFirstTurnForAI(widgets->firstTurn->isOn());
 }
 
 void UIManager::Button_Offline_Play() {
@@ -46,7 +50,7 @@ void UIManager::Button_Offline_Play() {
     if (hasCall(starting))
         return;
     audio().Play_ButtonClick();
-    SliderManager::GoToDirectState(setUp().selectedBoards());
+    SliderManager::GoToDirectState(ItemChoices::current().selectedBoards());
     callAfter(
         carouselSeconds,
         [this] {

@@ -5,8 +5,10 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/core/event_type.h"
 #include "game/core/lookup.h"
+#include "game/core/match_choices.h"
 #include "game/core/timer_helper.h"
 #include "game/core/util.h"
+#include "game/items/aim_booster_state.h"
 #include "game/items/booster_handler.h"
 #include "game/items/iap_manager.h"
 #include "game/items/sale_booster_handler.h"
@@ -54,7 +56,8 @@ std::int64_t MenuOffers::getTimeDifference() {
     const std::int64_t serverTime = TimerHelper::getTimeForSync();
     const std::int64_t now = serverTime == TimerHelper::unknownTime ? TimerHelper::LocalTime() : serverTime;
     const std::int64_t secondsLeft =
-        (GlobalInfo::booster_limit_Time + GlobalInfo::AIM_BOOSTER_START_TIME - now) / platform::millisecondsPerSecond;
+        (AimBoosterState::booster_limit_Time + AimBoosterState::AIM_BOOSTER_START_TIME - now) /
+        platform::millisecondsPerSecond;
     BoosterHandler::setUnlimited(secondsLeft > 0);
     if (secondsLeft > 0)
         return secondsLeft;
@@ -68,7 +71,7 @@ std::string UIManager::GetTime_StringFormat(double millis) {
 
 /// An offer without a known end shows no countdown.
 void UIManager::updateBoosterCountdown() {
-    const std::int64_t left = GlobalInfo::booster_end_time - RewardEngine::getSystemCurrentSeconds();
+    const std::int64_t left = AimBoosterState::booster_end_time - RewardEngine::getSystemCurrentSeconds();
     widgets->boosetr_offer_time->node().parent()->setActive(left > 0);
     if (left > 0)
         widgets->boosetr_offer_time->setText(GetTime_StringFormat(double(left)));
@@ -77,14 +80,14 @@ void UIManager::updateBoosterCountdown() {
 void UIManager::HandleAimBoosterPopup(bool enable) {
     const bool isChoosingVenue = currentState == offlineBoardSelectionPanel || currentState == lobbySelectionPanel;
     if (isInfiniteBoosterPopupShown || !isChoosingVenue || !isTutorialDone() ||
-        gamePlayerMode == GlobalInfo::twoAgainstTwo)
+        gamePlayerMode == MatchChoices::twoAgainstTwo)
         return;
 
     storeNumber(booster_keys::offerShown, enable ? 1 : 0);
     if (enable) {
-        storeNumber(booster_keys::offeredCampaign, GlobalInfo::booster_Infinite_index);
+        storeNumber(booster_keys::offeredCampaign, AimBoosterState::booster_Infinite_index);
         widgets->boosetr_hold_Time->setText(
-            std::to_string(GlobalInfo::booster_server_limit_Time / millisecondsPerMinute));
+            std::to_string(AimBoosterState::booster_server_limit_Time / millisecondsPerMinute));
     }
     showBoosterPopup(enable);
 }
@@ -95,7 +98,7 @@ void UIManager::showBoosterPopup(bool show) {
 }
 
 void UIManager::Boosetr_Claim() {
-    BoosterHandler::addUnlimitedTime(GlobalInfo::booster_server_limit_Time);
+    BoosterHandler::addUnlimitedTime(AimBoosterState::booster_server_limit_Time);
     BoosterHandler::setIsBoosterEnable(false);
     storeNumber(booster_keys::everClaimed, 1);
     showBoosterPopup(false);

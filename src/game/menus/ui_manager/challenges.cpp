@@ -1,10 +1,13 @@
 #include "game/menus/ui_manager.h"
 
 #include "game/core/event_constants.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/events/challenges_handler.h"
 #include "game/events/event_handler.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
+#include "game/physics/challenge_shot.h"
 
 namespace game {
 
@@ -12,7 +15,7 @@ using namespace menu_access;
 
 void UIManager::Button_Challenge() {
     audio().Play_TabButtonClick();
-    setUp().currentChallangeIndex = -1;
+    ChallengeShot::current().currentChallangeIndex = -1;
     showChallengeList();
     preferences().setInt(menu_keys::challengesSeen, 1);
 }
@@ -24,18 +27,18 @@ void UIManager::showChallengeList() {
 
 void UIManager::SelectChallenge(int challengeNo) {
     audio().Play_ButtonClick();
-    setUp().currentChallangeIndex = challengeNo;
+    ChallengeShot::current().currentChallangeIndex = challengeNo;
     Button_Challenge_Play();
 }
 
 void UIManager::Button_Challenge_Play() {
-    setUp().setPlayType(PlayType::CHALLANGES_TYPE);
-    setUp().setGameMode(MatchMode::TWO_PLAYER_WITH_AI);
+    MatchKind::current().setPlayType(PlayType::CHALLANGES_TYPE);
+    MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_AI);
     loadOfflineMatch();
 }
 
 void UIManager::openChallengeFromUI() {
-    const int played = setUp().currentChallangeIndex;
+    const int played = ChallengeShot::current().currentChallangeIndex;
     const int lastLevel = int(ChallengesHandler::instance->challengeDatas.size()) - 1;
     if (played != -1)
         SelectChallenge(std::min(played + 1, lastLevel));

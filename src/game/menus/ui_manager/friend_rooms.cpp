@@ -4,6 +4,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
+#include "game/core/friend_invitation.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
+#include "game/match/match_stakes.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/online/photon_launcher.h"
@@ -35,7 +39,7 @@ void showJoinWait(const MenuWidgets& widgets, bool waiting) {
 void UIManager::Button_PlayWithFriend() {
     PhotonLauncher::comingFromGameMenu = false;
     Stop_Insufficeient_Coin_Toast();
-    widgets->roomcodePLayWithFriend->setText(std::to_string(setUp().myPlayWithFriendRoomCode));
+    widgets->roomcodePLayWithFriend->setText(std::to_string(FriendInvitation::myPlayWithFriendRoomCode));
     setSameDevice(false);
     audio().Play_TabButtonClick();
     goTo(GameState::playWithFriendsPanel);
@@ -53,10 +57,10 @@ bool UIManager::prepareFriendRoom() {
     audio().Play_ButtonClick();
     if (!passesVersionGate())
         return false;
-    setUp().selectedEntryFees = GlobalInfo::playwithFriendEntryFee;
-    setUp().selectedPrizeValue = GlobalInfo::playwithFriendPrizeValue;
-    setUp().selectedWinXps = GlobalInfo::winXpForPlaywithFriendsGamePlay;
-    setUp().selectedLoseXps = GlobalInfo::loseXpForPlaywithFriendsGamePlay;
+    MatchStakes::current().selectedEntryFees = MatchStakes::playwithFriendEntryFee;
+    MatchStakes::current().selectedPrizeValue = MatchStakes::playwithFriendPrizeValue;
+    MatchStakes::current().selectedWinXps = MatchStakes::winXpForPlaywithFriendsGamePlay;
+    MatchStakes::current().selectedLoseXps = MatchStakes::loseXpForPlaywithFriendsGamePlay;
     PhotonLauncher::gameArena = 0;
     return affordsEntryFee();
 }
@@ -73,7 +77,7 @@ void UIManager::Button_PlaySameDevice() {
     audio().Play_ButtonClick();
     goTo(GameState::modeselectionPanel, overFriendsScreen);
     setSameDevice(true);
-    setUp().isPlayWithFriendMode = selectedGameMode == GameMode::playWithFriends;
+    MatchKind::current().isPlayWithFriendMode = selectedGameMode == GameMode::playWithFriends;
     AssignModeSelectionVariable();
 }
 
@@ -103,7 +107,7 @@ void UIManager::Button_JoinRoom_Play() {
     if (platform::characterCount(code) < shortestCode)
         return;
     storeCode(code);
-    setUp().setIsCameraMovement(onlineGamecameraMovement->isOn());
+    MatchChoices::current().setIsCameraMovement(onlineGamecameraMovement->isOn());
     showJoinWait(*widgets, true);
     PhotonLauncher::instance->JoinButtonPlayWithFriends(code);
 }
@@ -116,7 +120,7 @@ void UIManager::Button_JoinRoom_Cancel() {
 }
 
 void UIManager::Button_StartGamePlayWithFriends() {
-    setUp().selectedEntryFees = GlobalInfo::playwithFriendEntryFee;
+    MatchStakes::current().selectedEntryFees = MatchStakes::playwithFriendEntryFee;
     audio().Play_ButtonClick();
     openMatchMaking();
 }

@@ -2,7 +2,13 @@
 
 #include "engine/ui/toggle.h"
 #include "game/ads_analytics/custom_analytics.h"
+#include "game/core/arenas.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
+#include "game/core/screen_hand_over.h"
 #include "game/events/event_handler.h"
+#include "game/match/match_stakes.h"
 #include "game/menus/lobby_data.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
@@ -22,7 +28,7 @@ constexpr const char* lobbyBoardHintSeen = "xmas_board_lobby";
 
 bool isLobbyBoardHintDue() {
     return preferences().getInt("XMAS_BOARD") == 1 && !preferences().hasKey(lobbyBoardHintSeen) &&
-           GlobalInfo::useLobbyBoard && SeasonHandler::IsSeasonEnable;
+           MatchKind::useLobbyBoard && SeasonHandler::IsSeasonEnable;
 }
 
 void forgetLastOnlineMatch() {
@@ -47,7 +53,7 @@ void UIManager::AssignValueOfLobbySelectionPanel() {
     LobbyData::instance->AssignValueOfLobby();
 
     const MatchMode mode = gamePlayerMode == 0 ? MatchMode::TWO_PLAYER_WITH_ONLINE : MatchMode::FOUR_PLAYER_WITH_ONLINE;
-    setUp().setGameMode(mode);
+    MatchSeats::current().setGameMode(mode);
     PhotonLauncher::setGameModePhoton(mode);
     if (isLobbyBoardHintDue())
         Active_FTUEPanel(FTUE_LOBBY_BOARD);
@@ -55,7 +61,7 @@ void UIManager::AssignValueOfLobbySelectionPanel() {
 
 void UIManager::ToggleUseLobbyBoardPanel() {
     audio().Play_CheckBox();
-    storeNumber(menu_keys::useLobbyBoard, GlobalInfo::useLobbyBoard ? 0 : 1);
+    storeNumber(menu_keys::useLobbyBoard, MatchKind::useLobbyBoard ? 0 : 1);
     storeNumber(lobbyBoardHintSeen, 1);
     LobbyData::instance->updateUseLobbyBoard();
     takeDown(ftueObject.at(FTUE_LOBBY_BOARD));
@@ -71,12 +77,12 @@ void UIManager::Button_SelectLobby(int lobbyNo) {
     if (!passesVersionGate())
         return;
 
-    const GlobalInfo::LobbyInfo& arena = setUp().arena(lobbyNo);
+    const Arenas::LobbyInfo& arena = Arenas::current().arena(lobbyNo);
     PhotonLauncher::gameArena = lobbyNo;
-    setUp().selectedEntryFees = arena.entryFees;
-    setUp().selectedPrizeValue = arena.prizeValue;
-    setUp().selectedWinXps = arena.winXPs;
-    setUp().selectedLoseXps = arena.loseXPs;
+    MatchStakes::current().selectedEntryFees = arena.entryFees;
+    MatchStakes::current().selectedPrizeValue = arena.prizeValue;
+    MatchStakes::current().selectedWinXps = arena.winXPs;
+    MatchStakes::current().selectedLoseXps = arena.loseXPs;
     if (!affordsEntryFee())
         return;
 
@@ -87,7 +93,7 @@ void UIManager::Button_SelectLobby(int lobbyNo) {
 
 /// Charges nothing. A player who is short of coins is shown the shop.
 bool UIManager::affordsEntryFee() {
-    if (economy().CheckReduceCoins(setUp().selectedEntryFees))
+    if (economy().CheckReduceCoins(MatchStakes::current().selectedEntryFees))
         return true;
     handleShopPopup(true);
     Show_Insufficeient_Coin_Toast();
@@ -104,7 +110,7 @@ void UIManager::HomeFromLobby() {
 
 void UIManager::openMatchMaking() {
     goTo(GameState::matchMakingPanel);
-    setUp().setIsCameraMovement(onlineGamecameraMovement->isOn());
+    MatchChoices::current().setIsCameraMovement(onlineGamecameraMovement->isOn());
     AssignMatchMakingValue();
 }
 
@@ -145,6 +151,35 @@ void UIManager::bringBackLobbyScreen() {
         break;
     case GameMode::challenges: break;
     }
+}
+
+/// The back key on the screens that set up a match: each goes back the way that led to it.
+void UIManager::backFromMatchSetUp() {
+    using enum GameState;
+    if (currentState == lobbySelectionPanel) {
+        Button_PlayOnline();
+        if (currentState == lobbySelectionPanel) // An outdated version is refused there, and must still get out.
+            goTo(mainMenuPanel);
+        PhotonLauncher::instance->DisconnectPhotonNew();
+        return;
+    }
+    if (currentState == JoinRoomPlayWithFriend) {
+        if (isUp(widgets->joinRoomcancelPanel))
+            Button_JoinRoom_Cancel();
+        else
+            returnToFriends();
+        return;
+    }
+    if (currentState == modeselectionPanel) {
+        setSameDevice(false);
+        if (selectedGameMode == GameMode::playWithFriends) {
+            goTo(playWithFriendsPanel);
+            return;
+        }
+    }
+    goTo(mainMenuPanel);
+    if (std::exchange(ScreenHandOver::current().tryToOpenDailyRewards, false))
+        SecondTimeRewardShow();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/social/delete_profile.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
+#include "platform/device.h"
 #include "platform/random.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void beginLogin() {
 
 /// Without a network it tells the player so, and answers false.
 bool UIManager::requireNetwork() {
-    if (GlobalInfo::CheckInternetConnectionNew())
+    if (platform::device().isNetworkReachable())
         return true;
     openNetworkError();
     return false;

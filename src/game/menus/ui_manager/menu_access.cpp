@@ -1,6 +1,7 @@
 #include "game/menus/ui_manager/menu_access.h"
 
 #include "game/backend/http_request_handler.h"
+#include "game/core/app_links.h"
 #include "game/core/loading_manager.h"
 #include "game/core/scene_names.h"
 #include "game/online/photon_launcher.h"
@@ -13,7 +14,7 @@ void queueRequest(HTTP_STATE operation) {
 }
 
 void openStorePage() {
-    platform::device().openUrl(setUp().appUrl);
+    platform::device().openUrl(AppLinks::appUrl());
 }
 
 void showLoadingOverlay() {

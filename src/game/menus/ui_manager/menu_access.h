@@ -12,7 +12,7 @@ void openStorePage();
 
 void showLoadingOverlay();
 void hideLoadingOverlay();
-/// Forgets the last match, and loads the next as `GlobalInfo` describes it.
+/// Forgets the last match, and loads the next as `MatchSeats` describes it.
 void loadOfflineMatch();
 
 } // namespace game::menu_access

@@ -46,8 +46,7 @@ void MenuWidgets::describe(Fields& fields) {
                           friendExclaimMark, inboxExclaimMark);
     OPTIONAL_SCENE_FIELDS(profilePopUP, delete_profile, countryImageSettings, noteTextObject, noteTextFrameObject,
                           playerFBLoginButton, playerGOOGLELoginButton);
-    OPTIONAL_SCENE_FIELDS(itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup,
-                          boardConformationPopup, invitePopUP, invitePopup, newPositionPopUP, allLeaguePopUP,
+    OPTIONAL_SCENE_FIELDS(itemPopUP, shopPanelPopup, invitePopUP, invitePopup, newPositionPopUP, allLeaguePopUP,
                           SeasonPanel, SeasonPopupPanel);
     OPTIONAL_SCENE_FIELDS(InviteRewardprofilePic, inviteNameAcceptedText, inviteTextCoinsReward, inviteTextGemsReward);
 }

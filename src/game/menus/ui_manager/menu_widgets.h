@@ -99,7 +99,7 @@ struct MenuWidgets {
     Ref<Node> watchVideoButtongiftPopup, ClaimButtongiftPopup;
 
     // Popups that other subsystems fill
-    Ref<Node> itemPopUP, shopPanelPopup, strikerConformationPopup, puckConformationPopup, boardConformationPopup;
+    Ref<Node> itemPopUP, shopPanelPopup;
     Ref<Node> invitePopUP, invitePopup;
     Ref<Image> InviteRewardprofilePic;
     Ref<Label> inviteNameAcceptedText, inviteTextCoinsReward, inviteTextGemsReward;

@@ -5,6 +5,11 @@
 #include "engine/ui/label.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/core/event_constants.h"
+#include "game/core/friend_invitation.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
+#include "game/items/item_choices.h"
 #include "game/items/slider_manager.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/ui_manager/menu_access.h"
@@ -44,7 +49,7 @@ MatchMode UIManager::getGameModeVar() const {
 
 void UIManager::setSameDevice(bool sameDevice) {
     isSameDevice = sameDevice;
-    GlobalInfo::isSameDevice = sameDevice;
+    MatchKind::isSameDevice = sameDevice;
 }
 
 /// If the backend wants a newer version, it asks the player to update and answers false.
@@ -81,19 +86,19 @@ void UIManager::AssignModeSelectionVariable() {
     widgets->modeImage->picture = widgets->modeSpirtes.at(std::size_t(selectedGameMode));
     widgets->modeNameText->setText(*names.at(std::size_t(selectedGameMode)));
     widgets->modeNameText->setFont(Text::getFont());
-    Button_SelectMode(setUp().VsMode == 1 ? 1 : 0);
+    Button_SelectMode(MatchChoices::current().VsMode == 1 ? 1 : 0);
 
     // Matches on one device and against the computer have switches of their own.
     const bool playsByNetwork =
         selectedGameMode == GameMode::playOnline || (selectedGameMode == GameMode::playWithFriends && !isSameDevice);
     cameraMOvementModeSelection->setActive(playsByNetwork);
     widgets->roomCodeUI->setActive(selectedGameMode == GameMode::playWithFriends && !isSameDevice);
-    widgets->roomCode->setText(std::to_string(setUp().myPlayWithFriendRoomCode));
+    widgets->roomCode->setText(std::to_string(FriendInvitation::myPlayWithFriendRoomCode));
 }
 
 void UIManager::Button_SelectMode(int panelNo) {
     audio().Play_TabButtonClick();
-    setUp().setVsMode(panelNo);
+    MatchChoices::current().setVsMode(panelNo);
     for (int tab = 0; tab < std::ssize(widgets->modeButton); ++tab) {
         const bool isChosen = tab == panelNo;
         widgets->panelObj[tab]->setActive(isChosen);
@@ -124,7 +129,7 @@ void UIManager::chooseGame(int sides, int gameChoose) {
     adoptPlayType();
     if (isSameDevice) {
         PhotonLauncher::instance->setVariabels();
-        setUp().setGameMode(getGameModeVar());
+        MatchSeats::current().setGameMode(getGameModeVar());
         loadOfflineMatch();
     } else {
         Button_StartGamePlayWithFriends();
@@ -137,7 +142,7 @@ void UIManager::openVenueChoice() {
         goTo(GameState::lobbySelectionPanel);
         AssignValueOfLobbySelectionPanel();
     } else if (selectedGameMode == GameMode::playWithComputer) {
-        SliderManager::GoToDirectState(setUp().selectedBoards());
+        SliderManager::GoToDirectState(ItemChoices::current().selectedBoards());
         goTo(GameState::offlineBoardSelectionPanel);
         AssignValueOfOfflineBoardSelectionPanel();
     }
@@ -145,7 +150,7 @@ void UIManager::openVenueChoice() {
 
 void UIManager::adoptPlayType() const {
     if (game >= int(PlayType::POOL_TYPE) && game <= int(PlayType::FREESTYLE_TYPE))
-        GlobalInfo::playTypeChanged = PlayType(game);
+        MatchKind::playTypeChanged = PlayType(game);
 }
 
 } // namespace game

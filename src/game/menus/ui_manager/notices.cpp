@@ -5,6 +5,7 @@
 #include "engine/ui/text_input.h"
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/core/coin_adder.h"
+#include "game/core/server_settings.h"
 #include "game/core/util.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
@@ -111,7 +112,7 @@ void UIManager::Button_ForceUpdate() {
 
 void UIManager::Button_ActiveFacebookMsgPopup() {
     isFacebookMsgPopupOpen = true;
-    widgets->facebookLoginMsgText->setPlainText(GlobalInfo::loginNotice());
+    widgets->facebookLoginMsgText->setPlainText(ServerSettings::loginNotice());
     widgets->facebookLoginMsgPopup->setActive(true);
 }
 

@@ -101,6 +101,10 @@ void UIManager::handleShopPopup(bool enable) {
     setShown(widgets->shopPanelPopup, enable);
 }
 
+bool UIManager::isShopUpAsPopup() const {
+    return ShopDataManager::AsPopup;
+}
+
 void UIManager::openInfoPanel(bool open) {
     widgets->infoPanel->setActive(open);
 }
@@ -118,27 +122,27 @@ void UIManager::Active_DeActivePuckSkin(bool show) {
 }
 
 void UIManager::Active_StrikerConformationPopup() {
-    askForConfirmation(widgets->strikerConformationPopup);
+    askForConfirmation(strikerConformationPopup);
 }
 
 void UIManager::Active_PuckConformationPopup() {
-    askForConfirmation(widgets->puckConformationPopup);
+    askForConfirmation(puckConformationPopup);
 }
 
 void UIManager::Active_BoardConformationPopup() {
-    askForConfirmation(widgets->boardConformationPopup);
+    askForConfirmation(boardConformationPopup);
 }
 
 void UIManager::DeActive_StrikerConformationPopup() {
-    takeDown(widgets->strikerConformationPopup);
+    takeDown(strikerConformationPopup);
 }
 
 void UIManager::DeActive_PuckConformationPopup() {
-    takeDown(widgets->puckConformationPopup);
+    takeDown(puckConformationPopup);
 }
 
 void UIManager::DeActive_BoardConformationPopup() {
-    takeDown(widgets->boardConformationPopup);
+    takeDown(boardConformationPopup);
 }
 
 } // namespace game

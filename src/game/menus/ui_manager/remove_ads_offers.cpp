@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "game/ads_analytics/custom_analytics.h"
+#include "game/core/server_settings.h"
 #include "game/core/util.h"
 #include "game/items/iap_manager.h"
 #include "game/items/income.h"

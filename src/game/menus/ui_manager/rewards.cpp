@@ -4,12 +4,16 @@
 #include "game/ads_analytics/in_house_ads_manager.h"
 #include "game/ads_analytics/zyndar_ads.h"
 #include "game/core/coin_adder.h"
+#include "game/core/friend_invitation.h"
+#include "game/core/screen_hand_over.h"
+#include "game/core/server_settings.h"
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/reward_manager.h"
+#include "platform/device.h"
 #include "platform/text.h"
 
 namespace game {
@@ -29,7 +33,7 @@ void UIManager::handleTriggerAds() {
     if (std::abs(now - triggerAdCheckedTime) < triggerCheckMilliseconds)
         return;
     triggerAdCheckedTime = now;
-    if (!GlobalInfo::CheckInternetConnectionNew())
+    if (!platform::device().isNetworkReachable())
         return;
     const bool show =
         !areAdsRemoved() && isIntroductionOver() && ZyndarAds::Instance->isAdAvailable(AdUnitType::Interstitial);
@@ -55,16 +59,16 @@ void UIManager::ShowInHouseAds() {
 void UIManager::FirstTimeRewardShow() {
     CheckExclimationMarkOnButton();
     const bool isBusy = currentState != GameState::mainMenuPanel || showingHelpForItems || !isTutorialDone() ||
-                        setUp().isStartCoinPopUpShow || isUp(widgets->newPositionPopUP) ||
+                        ScreenHandOver::current().isStartCoinPopUpShow || isUp(widgets->newPositionPopUP) ||
                         isUp(widgets->forceUpdatePopup) || isUp(widgets->rateUsPopup) || isUp(widgets->QuitGamePopup) ||
                         isUp(userExistPopup);
     const bool rewardMayWait = platform::toLower(preferences().getString(RewardEngine::IS_REWARD_COLLECT)) != "true";
     // The day is counted when the server's time comes, which calls again: the login reward goes first.
     const bool dayUncounted = RewardManager::rewardDay <= 0;
-    if (isBusy || (rewardMayWait && dayUncounted && GlobalInfo::CheckInternetConnectionNew() &&
-                   !RewardManager::SERVER_TIME_READY))
+    if (isBusy ||
+        (rewardMayWait && dayUncounted && platform::device().isNetworkReachable() && !RewardManager::SERVER_TIME_READY))
         return;
-    if (std::exchange(setUp().isOnlyOneTimeRewardShow, true))
+    if (std::exchange(ScreenHandOver::current().isOnlyOneTimeRewardShow, true))
         return;
 
     if (rewardMayWait && !dayUncounted)
@@ -82,25 +86,25 @@ void UIManager::Button_DailyRewards() {
 }
 
 void UIManager::Open_DailyRewards() {
-    if (!isDiwaliPopup && !GlobalInfo::isPushMatchMaking)
+    if (!isDiwaliPopup && !FriendInvitation::isPushMatchMaking)
         goTo(GameState::DailyRewardPanel);
 }
 
 void UIManager::Button_FreeCoinReward() {
-    if (GlobalInfo::isPushMatchMaking)
+    if (FriendInvitation::isPushMatchMaking)
         return;
     audio().Play_ButtonClick();
     goTo(GameState::FreeCoinPanel);
 }
 
 void UIManager::SecondTimeRewardShow() {
-    if (setUp().isOnlyOneTimeRewardShow && economy().masterCoins() < lowCoins &&
+    if (ScreenHandOver::current().isOnlyOneTimeRewardShow && economy().masterCoins() < lowCoins &&
         ZyndarAds::Instance->isAdAvailable(AdUnitType::Rewarded))
         openGiftsPopup();
 }
 
 void UIManager::openGiftsPopup() {
-    widgets->rewardgiftPopup->setText(std::to_string(GlobalInfo::giftsFor24Hors));
+    widgets->rewardgiftPopup->setText(std::to_string(ServerSettings::giftsFor24Hors));
     widgets->watchVideoButtongiftPopup->setActive(true);
     widgets->ClaimButtongiftPopup->setActive(false);
     StringConstants::setString(widgets->rewardMessege, StringConstants::Surprise_Gift_msg_for_Video);
@@ -119,9 +123,9 @@ void UIManager::collectGiftWithoutAd() {
 }
 
 void UIManager::rewardSurpriseGift() {
-    economy().AddCoins(GlobalInfo::giftsFor24Hors, false, false);
+    economy().AddCoins(ServerSettings::giftsFor24Hors, false, false);
     if (giftPopup)
-        coinAdder->addCoin(giftPopup->position(), GlobalInfo::giftsFor24Hors, EffectType::TYPE_COIN_OBJE_TO_HUD);
+        coinAdder->addCoin(giftPopup->position(), ServerSettings::giftsFor24Hors, EffectType::TYPE_COIN_OBJE_TO_HUD);
 }
 
 void UIManager::closeGiftsPopup() {

@@ -13,6 +13,8 @@
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/menus/upper_panel_manager.h"
 
+#include "game/core/friend_invitation.h"
+#include "game/core/screen_hand_over.h"
 #include "game/progression/season_handler.h"
 #include <fmt/format.h>
 
@@ -113,9 +115,9 @@ void UIManager::ActivePanel(GameState gameState, bool isPopup, bool isBottomPane
 
 /// The ad and the season's popups that meet a player who comes home.
 void UIManager::greetOnMainMenu(bool showAd) {
-    if (setUp().isChallengeNextLevel)
+    if (ScreenHandOver::current().isChallengeNextLevel)
         return;
-    if (showAd && !backKeyPressed && !GlobalInfo::isPushMatchMaking &&
+    if (showAd && !backKeyPressed && !FriendInvitation::isPushMatchMaking &&
         AnalyticsData::totalMatches > ABTestManager::shitAdFromAbTesting)
         ZyndarAds::Instance->Show(AdUnitPlacement::HOME_SCREEN, {}, {}, "HOME_SCREEN", true);
 

@@ -2,8 +2,11 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/core/global_info.h"
+#include "game/core/app_links.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/screen_hand_over.h"
+#include "game/core/server_settings.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/progression/tasks/task_designer.h"
@@ -28,7 +31,7 @@ void shareText(const std::string& subject, const std::string& text) {
 } // namespace
 
 void UIManager::HandleMadeINdiaBUtton() {
-    setShown(widgets->madeInIndiaButton, GlobalInfo::isCountryIndia());
+    setShown(widgets->madeInIndiaButton, ScreenHandOver::isCountryIndia());
 }
 
 /// The player's own room code, for a friend to join.
@@ -37,13 +40,13 @@ void UIManager::normalShare() {
     shareText("Join me!",
               fmt::format("I wish to play Tarnwick game. Please install from {} Launch the game and go inside "
                           "'Play with friends' mode and use {} code inside JOIN ROOM.",
-                          GlobalInfo::inst->appUrl, GlobalInfo::inst->myPlayWithFriendRoomCode));
+                          AppLinks::appUrl(), FriendInvitation::myPlayWithFriendRoomCode));
 }
 
 void UIManager::Button_MadeInIndia() {
     audio().Play_ButtonClick();
     shareText("Download Now", "Check this out beautiful carrom game. Install the game and we will play together. " +
-                                  GlobalInfo::inst->appUrl);
+                                  AppLinks::appUrl());
 }
 
 void UIManager::AppInvite() {
@@ -77,9 +80,9 @@ void UIManager::handleAppInviteRewards() {
         widgets->inviteNameAcceptedText->setPlainText(gift->userName.empty() ? std::to_string(gift->userID)
                                                                              : gift->userName);
     if (widgets->inviteTextCoinsReward)
-        widgets->inviteTextCoinsReward->setText(std::to_string(GlobalInfo::inviteCoinsReward));
+        widgets->inviteTextCoinsReward->setText(std::to_string(ServerSettings::inviteCoinsReward));
     if (widgets->inviteTextGemsReward)
-        widgets->inviteTextGemsReward->setText(std::to_string(GlobalInfo::inviteGemsReward));
+        widgets->inviteTextGemsReward->setText(std::to_string(ServerSettings::inviteGemsReward));
     openInvitePopup();
 }
 

@@ -2,10 +2,17 @@
 
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/economy_rates.h"
 #include "game/core/event_constants.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/preference_keys.h"
+#include "game/core/screen_hand_over.h"
 #include "game/events/challenge_chest/timer_challenge_reward_ui.h"
+#include "game/items/aim_booster_state.h"
 #include "game/items/booster_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/menus/blocked_ui_popup.h"
@@ -15,9 +22,9 @@
 #include "game/progression/league_data_handler.h"
 #include "game/progression/reward_manager.h"
 #include "game/social/enums_and_variables.h"
-#include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 
 namespace game {
 
@@ -33,8 +40,8 @@ constexpr int matchesThatEndItemHelp = 2;
 constexpr int matchesBeforeRateUs = 5;
 
 void restoreBoosterWindow() {
-    GlobalInfo::booster_limit_Time = storedTime(booster_keys::windowLength);
-    GlobalInfo::AIM_BOOSTER_START_TIME = storedTime(booster_keys::windowStart);
+    AimBoosterState::booster_limit_Time = storedTime(booster_keys::windowLength);
+    AimBoosterState::AIM_BOOSTER_START_TIME = storedTime(booster_keys::windowStart);
     if (preferences().hasKey(booster_keys::windowStart))
         UIManager::getTimeDifference();
 }
@@ -42,7 +49,7 @@ void restoreBoosterWindow() {
 void payOwedLevelUpGems() {
     if (preferences().getInt(menu_keys::levelUpGemsOwed) != 1)
         return;
-    economy().AddDiamonds(GlobalInfo::levelUpGemReward);
+    economy().AddDiamonds(EconomyRates::levelUpGemReward);
     storeNumber(menu_keys::levelUpGemsOwed, 0);
 }
 
@@ -88,7 +95,7 @@ void UIManager::CustomStart(bool deactivateLoadingScreen) {
                                     std::to_string(player().playerUser_Id));
             userBlockedPopup->setActive(true);
         }
-        if (std::exchange(setUp().isFirstTimeCome, false))
+        if (std::exchange(ScreenHandOver::current().isFirstTimeCome, false))
             enterFirstTime(deactivateLoadingScreen);
         else
             enterAgain();
@@ -112,7 +119,7 @@ void UIManager::enterFirstTime(bool deactivateLoadingScreen) {
         // picture, so that its Confirm keeps them.
         if (isUp(widgets->EditprofilePopUP))
             AssignProfileData();
-    } else if (GlobalInfo::CheckInternetConnectionNew()) {
+    } else if (platform::device().isNetworkReachable()) {
         handleProfileAsPopup(false);
         handleEditProfileAsPopup(false);
         queueRequest(*socialCall);
@@ -123,15 +130,15 @@ void UIManager::enterFirstTime(bool deactivateLoadingScreen) {
     const bool isNewGuest = player().loginType == PlayerProfileManager::guestLogin && !isTutorialDone() &&
                             preferences().getInt(menu_keys::editorOffered) == 0;
     if (isNewGuest) {
-        GlobalInfo::EDIT_PROFILE_OPEN = true;
+        ScreenHandOver::EDIT_PROFILE_OPEN = true;
         Button_EditProfileEdit();
         storeNumber(menu_keys::editorOffered, 1);
     }
 }
 
 void UIManager::enterAgain() {
-    if (std::exchange(setUp().isBackGamePlay, false)) {
-        setUp().tryToOpenDailyRewards = true;
+    if (std::exchange(ScreenHandOver::current().isBackGamePlay, false)) {
+        ScreenHandOver::current().tryToOpenDailyRewards = true;
         DirectMoveOnBackKey();
     } else if (EventConstants::IS_EVENT_MODE_ON) {
         setEventMode(true);
@@ -148,7 +155,7 @@ void UIManager::showFirstDuePrompt() {
     if (!isTutorialDone()) {
         audio().Play_PopupClose();
         Active_FTUEPanel(FTUE_WELCOME);
-    } else if (std::exchange(setUp().isLoginFacebookFromWinScreen, false)) {
+    } else if (std::exchange(ScreenHandOver::current().isLoginFacebookFromWinScreen, false)) {
         if (requireNetwork())
             FacebookLogin(true);
     } else if (isItemHelpDue()) {
@@ -185,9 +192,10 @@ void UIManager::startItemHelp() {
 }
 
 void UIManager::returnFromChallenge() {
-    if (setUp().getPlayType() != PlayType::CHALLANGES_TYPE)
+    if (MatchKind::current().getPlayType() != PlayType::CHALLANGES_TYPE)
         return;
-    if (std::exchange(setUp().isChallengeNextLevel, false) || std::exchange(setUp().isChallengeHomeClick, false)) {
+    if (std::exchange(ScreenHandOver::current().isChallengeNextLevel, false) ||
+        std::exchange(ScreenHandOver::current().isChallengeHomeClick, false)) {
         hideLoadingOverlay();
         showChallengeList();
     }
@@ -234,7 +242,7 @@ Task UIManager::startAdsLocadingTimer() {
     const std::int64_t start = platform::clock().utcMilliseconds();
     co_await until([start] {
         return std::abs(platform::clock().utcMilliseconds() - start) >= interstitialWaitMilliseconds ||
-               !isTutorialDone() || !GlobalInfo::CheckInternetConnectionNew() ||
+               !isTutorialDone() || !platform::device().isNetworkReachable() ||
                ZyndarAds::Instance->isAdAvailable(AdUnitType::Interstitial) ||
                !ZyndarAds::Instance->isAdOnItsWay(AdUnitType::Interstitial);
     });
@@ -255,15 +263,15 @@ void UIManager::DirectMoveOnBackKey() {
         setEventMode(true);
         return;
     }
-    const MatchMode mode = setUp().gameMode;
+    const MatchMode mode = MatchKind::current().gameMode;
     gamePlayerMode = mode == MatchMode::FOUR_PLAYER_WITH_AI || mode == MatchMode::FOUR_PLAYER_WITH_ONLINE ? 1 : 0;
     if (isAgainstComputer(mode))
         selectedGameMode = GameMode::playWithComputer;
     else if (isOnSameDevice(mode))
         selectedGameMode = GameMode::playWithFriends;
     else if (mode == MatchMode::TWO_PLAYER_WITH_ONLINE || mode == MatchMode::FOUR_PLAYER_WITH_ONLINE)
-        selectedGameMode = setUp().isPlayWithFriendMode ? GameMode::playWithFriends : GameMode::playOnline;
-    game = int(setUp().getPlayType());
+        selectedGameMode = MatchKind::current().isPlayWithFriendMode ? GameMode::playWithFriends : GameMode::playOnline;
+    game = int(MatchKind::current().getPlayType());
 
     if (selectedGameMode == GameMode::playWithFriends)
         Button_PlayWithFriend();
@@ -273,11 +281,11 @@ void UIManager::DirectMoveOnBackKey() {
 
 void UIManager::openGamePlayThroughPush() {
     gamePlayerMode = 0;
-    setUp().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
+    MatchSeats::current().setGameMode(MatchMode::TWO_PLAYER_WITH_ONLINE);
     PhotonLauncher::setGameModePhoton(MatchMode::TWO_PLAYER_WITH_ONLINE);
-    setUp().setVsMode(0);
-    SocialManager::open_MatchMakingPanel = true;
-    game = int(GlobalInfo::MY_GameType);
+    MatchChoices::current().setVsMode(0);
+    isPushedSearch = true;
+    game = int(FriendInvitation::MY_GameType);
     takeDown(widgets->SeasonPanel);
 
     isPushMatch = true;

@@ -1,6 +1,7 @@
 #include "game/menus/ui_manager.h"
 
 #include "game/ads_analytics/reports.h"
+#include "game/core/match_seats.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 
@@ -45,7 +46,7 @@ void UIManager::Button_Click_FTUE_Carrom() {
 }
 
 void UIManager::Button_Click_FTUE_Play() {
-    setUp().setGameMode(MatchMode::FTUEMODE);
+    MatchSeats::current().setGameMode(MatchMode::FTUEMODE);
     Button_Offline_Play();
 }
 

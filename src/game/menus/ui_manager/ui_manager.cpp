@@ -5,14 +5,16 @@
 #include "engine/ui/toggle.h"
 #include "game/backend/http_request.h"
 #include "game/core/coin_adder.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_choices.h"
+#include "game/core/screen_hand_over.h"
 #include "game/core/zyndar_constant.h"
 #include "game/items/shop_data_manager.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/fcm_handler.h"
-#include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 
 namespace game {
@@ -28,11 +30,11 @@ constexpr int adsBeforeRemoveAdsOffer = 2;
 /// Answers true once, after the player has sat through enough ads.
 bool takeRemoveAdsOffer() {
     if (!ZyndarConstant::isFirstTime || !ZyndarConstant::isAdClosed ||
-        GlobalInfo::adsShownCounter <= adsBeforeRemoveAdsOffer || areAdsRemoved())
+        ScreenHandOver::adsShownCounter <= adsBeforeRemoveAdsOffer || areAdsRemoved())
         return false;
     ZyndarConstant::isFirstTime = false;
     ZyndarConstant::isAdClosed = false;
-    GlobalInfo::adsShownCounter = 0;
+    ScreenHandOver::adsShownCounter = 0;
     return true;
 }
 
@@ -60,13 +62,13 @@ void UIManager::onDisable() {
 void UIManager::onStart() {
     // Not the scene's own, which gives way to that of an earlier menu.
     coinAdder = CoinAdder::Instance();
-    onlineGamecameraMovement->setOn(setUp().IsCameraMovement, false);
+    onlineGamecameraMovement->setOn(MatchChoices::current().IsCameraMovement, false);
     addDebugControls();
 
-    SocialManager::open_MatchMakingPanel = false;
+    isPushedSearch = false;
     if (HttpRequest::IsDataDeletedFromServer) // The news came during a match.
         onProfileDelete();
-    else if (GlobalInfo::isPushMatchMaking)
+    else if (FriendInvitation::isPushMatchMaking)
         openGamePlayThroughPush();
     else
         CustomStart(true);
@@ -95,10 +97,11 @@ void UIManager::onFrame() {
 void UIManager::describe(Fields& fields) {
     SCENE_FIELDS(ftueObject, itemsExlamation, giftPopup, userBlockedPopup, onlineGamecameraMovement,
                  cameraMOvementModeSelection);
-    OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, userExistPopup, closeButtonNewPositionPopUP,
-                          DiwaliEventPopup, EventTicketPurchasePopupPanel, EventMainMenuPopupPanel,
-                          EventLevelPopupPanel, EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas, QuestMenu,
-                          QuestProgressMenu, AchievementUnlockMenu);
+    OPTIONAL_SCENE_FIELDS(strikerSkinObject, puckSkinObject, strikerConformationPopup, puckConformationPopup,
+                          boardConformationPopup, userExistPopup, closeButtonNewPositionPopUP, DiwaliEventPopup,
+                          EventTicketPurchasePopupPanel, EventMainMenuPopupPanel, EventLevelPopupPanel,
+                          EventRulesPopupPanel, EventLeaderBoardPanel, EventCanvas, QuestMenu, QuestProgressMenu,
+                          AchievementUnlockMenu);
     widgets->describe(fields);
     describeHandlers(fields);
     describeRemoveAdsHandlers(fields);

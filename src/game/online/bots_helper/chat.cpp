@@ -1,7 +1,8 @@
 // What bots say.
 #include "game/online/bots_helper.h"
 
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/match/chat/recieved_messege.h"
 #include "game/match/facets/online_turns.h"
@@ -63,14 +64,14 @@ int piecesOnBoard(PieceColor color) {
 }
 
 UsersInfo& seatOnTurn() {
-    return *GlobalInfo::inst->getUserInfo(MatchStatus::instance->whichUserIdHasTurn);
+    return *MatchSeats::current().getUserInfo(MatchStatus::instance->whichUserIdHasTurn);
 }
 
 } // namespace
 
 void BotsHelper::sendChatMessageforReply(int tab, std::string_view message, int senderSeat) {
     constexpr std::array<std::string_view, 4> compliments{"well played!", "good luck", "good skills", "great shot!"};
-    const int bot = GlobalInfo::inst->getOpponenetBotId(senderSeat);
+    const int bot = MatchSeats::current().getOpponenetBotId(senderSeat);
     if (bot == MatchStatus::noSeat)
         return;
     const bool isCompliment = tab == static_cast<int>(CHAT_BOX::MESSEGES) &&
@@ -85,7 +86,7 @@ void BotsHelper::sendChatMessageIfOpponentsPieceIsPot() {
 }
 
 void BotsHelper::sendChatMessageIfOpponentsLastPiceIsRemaining() {
-    if (!isItBotsGame() || !isOnlineOneOnOne(GlobalInfo::inst->gameMode) || seatOnTurn().isBotNew)
+    if (!isItBotsGame() || !isOnlineOneOnOne(MatchKind::current().gameMode) || seatOnTurn().isBotNew)
         return;
     const PieceColor target = seatOnTurn().targetPieceId;
     if (target != PieceColor::BOTH_PIECE_ID && piecesOnBoard(target) == 1)
@@ -95,7 +96,7 @@ void BotsHelper::sendChatMessageIfOpponentsLastPiceIsRemaining() {
 void BotsHelper::sendChatMessageIfOpponentsLastPiceIsRemainingOnTurnChange(int seat) {
     if (!amITakingBotsTurn())
         return;
-    const PieceColor own = GlobalInfo::inst->getUserInfo(seat)->targetPieceId;
+    const PieceColor own = MatchSeats::current().getUserInfo(seat)->targetPieceId;
     const PieceColor other =
         own == PieceColor::BLACK_PIECE_ID ? PieceColor::WHITE_PIECE_ID : PieceColor::BLACK_PIECE_ID;
     if (piecesOnBoard(other) == 1 && piecesOnBoard(own) >= 1)

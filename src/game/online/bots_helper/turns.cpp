@@ -1,7 +1,8 @@
 // Who plays a bot's turn, how quickly and how well.
 #include "game/online/bots_helper.h"
 
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/rematch.h"
 #include "game/physics/board_copy.h"
@@ -27,7 +28,7 @@ bool mayPlayBots(const UsersInfo& seat) {
 }
 
 int botCount() {
-    return static_cast<int>(std::ranges::count(GlobalInfo::inst->usersInfo, true, &UsersInfo::isBotNew));
+    return static_cast<int>(std::ranges::count(MatchSeats::current().usersInfo, true, &UsersInfo::isBotNew));
 }
 
 } // namespace
@@ -37,7 +38,7 @@ bool BotsHelper::isBotPresent() {
 }
 
 bool BotsHelper::isItBotsGame() {
-    return isBotPresent() && isOnline(GlobalInfo::inst->gameMode);
+    return isBotPresent() && isOnline(MatchKind::current().gameMode);
 }
 
 int BotsHelper::getTotalRealUsersCount() {
@@ -45,7 +46,7 @@ int BotsHelper::getTotalRealUsersCount() {
 }
 
 void BotsHelper::resetDoNotAllowToTakeBotsTurn() {
-    for (UsersInfo& seat : GlobalInfo::inst->usersInfo) {
+    for (UsersInfo& seat : MatchSeats::current().usersInfo) {
         if (seat.connectionState == UsersInfo::CONNECTION_STATE_CONNECTED)
             seat.doNotAllowToTakeBotTurn = false;
     }
@@ -53,25 +54,25 @@ void BotsHelper::resetDoNotAllowToTakeBotsTurn() {
 
 // A turn is never passed to a second device, or two could each shoot once for the same bot.
 int BotsHelper::getResonsibleUserId() {
-    GlobalInfo& info = *GlobalInfo::inst;
     const int turn = BoardCopy::instance->onlyTurnSyncCounter;
     if (const auto recorded = turnResponciblePerson.find(turn); recorded != turnResponciblePerson.end())
-        return mayPlayBots(*info.getUserInfo(recorded->second)) ? recorded->second : MatchStatus::noSeat;
+        return mayPlayBots(*MatchSeats::current().getUserInfo(recorded->second)) ? recorded->second
+                                                                                 : MatchStatus::noSeat;
 
-    const auto lowest = std::ranges::find_if(info.usersInfo, mayPlayBots);
-    return lowest == info.usersInfo.end() ? MatchStatus::noSeat : turnResponciblePerson[turn] = lowest->userId;
+    const auto lowest = std::ranges::find_if(MatchSeats::current().usersInfo, mayPlayBots);
+    return lowest == MatchSeats::current().usersInfo.end() ? MatchStatus::noSeat
+                                                           : turnResponciblePerson[turn] = lowest->userId;
 }
 
 bool BotsHelper::amITakingBotsTurn() {
-    GlobalInfo& info = *GlobalInfo::inst;
-    return isItBotsGame() && info.getUserInfo(MatchStatus::instance->whichUserIdHasTurn)->isBotNew &&
-           getResonsibleUserId() == info.userId;
+    return isItBotsGame() && MatchSeats::current().getUserInfo(MatchStatus::instance->whichUserIdHasTurn)->isBotNew &&
+           getResonsibleUserId() == MatchSeats::current().userId;
 }
 
 void BotsHelper::resetTurnSpecifcData(int seat) {
     if (!isItBotsGame())
         return;
-    if (GlobalInfo::inst->gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER)
+    if (MatchKind::current().gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER)
         aiDifficuilityLevel = hardest;
     else
         aiDifficuilityLevel = isBotFTUEOver() ? storedDifficulty() : easiest;
@@ -79,7 +80,7 @@ void BotsHelper::resetTurnSpecifcData(int seat) {
     platform::Random& random = platform::random();
     isPositionConfuseBot = random.range(0, 2) == 0;
     transition1StrikerPosition = Vec3(0);
-    if (GlobalInfo::inst->getUserInfo(seat)->botType == SLOW_USER) {
+    if (MatchSeats::current().getUserInfo(seat)->botType == SLOW_USER) {
         initialBotDelay = 0;
         strikerShiftSpeed = random.range(2.0f, 5.0f);
         confusePositionBotDelay = random.range(0.5f, 1.5f);

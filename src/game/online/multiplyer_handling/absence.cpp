@@ -1,7 +1,8 @@
 // The time that an absent opponent has, and the snapshot that brings a device back into step.
 #include "game/online/multiplyer_handling.h"
 
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/core/peer_record.h"
 #include "game/match/facets/match_notices.h"
@@ -20,7 +21,7 @@ void MultiplyerHandling::initReconnctTimer() {
 bool MultiplyerHandling::isTimerForGameOver() {
     if (!reconnectTimeHolder)
         return false;
-    const int ownSeat = GlobalInfo::inst->userId;
+    const int ownSeat = MatchSeats::current().userId;
     if (!isConnected(ownSeat)) {
         MatchNotices::instance->enableBottomTextMsg("0");
         return false;
@@ -39,10 +40,10 @@ std::vector<std::uint8_t> MultiplyerHandling::serilize() {
     StrikerTurn& turn = *StrikerTurn::instance;
     if (std::exchange(reconnectTimeHolder, std::nullopt))
         notices.enableBottomTextMsg("");
-    GlobalInfo::inst->getOppoenetUserInfo()->setConnected(true);
+    MatchSeats::current().getOppoenetUserInfo()->setConnected(true);
     return ReconnectSnapshot{.matchDecided = match.isWinLoseOccured,
-                             .writerWon = GlobalInfo::didYouWonTheGame,
-                             .writerConnected = isConnected(GlobalInfo::inst->userId),
+                             .writerWon = MatchKind::didYouWonTheGame,
+                             .writerConnected = isConnected(MatchSeats::current().userId),
                              .matchState = static_cast<int>(match.state),
                              .strikerPosition = turn.strikerObject ? turn.getStrikerPosition() : Vec3(0),
                              .syncCounter = syncCounter,
@@ -55,10 +56,10 @@ std::vector<std::uint8_t> MultiplyerHandling::serilize() {
 bool MultiplyerHandling::deserilize(std::span<const std::uint8_t> data) {
     const auto snapshot = ReconnectSnapshot::read(data);
     // Only a device that was away has anything to catch up on.
-    if (!snapshot || isConnected(GlobalInfo::inst->userId))
+    if (!snapshot || isConnected(MatchSeats::current().userId))
         return false;
 
-    const bool againstBot = GlobalInfo::inst->getOppoenetUserInfo()->isBotNew;
+    const bool againstBot = MatchSeats::current().getOppoenetUserInfo()->isBotNew;
     if (snapshot->matchDecided && !snapshot->writerWon)
         MatchResult::instance->userWonTheGame(false);
     else if (snapshot->matchDecided || (!snapshot->writerConnected && !againstBot))
@@ -73,7 +74,7 @@ void MultiplyerHandling::catchUp(const ReconnectSnapshot& snapshot, bool against
     MatchStatus& match = *MatchStatus::instance;
     MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     StrikerTurn& turn = *StrikerTurn::instance;
-    const int ownSeat = GlobalInfo::inst->userId;
+    const int ownSeat = MatchSeats::current().userId;
     const auto timeLeft = static_cast<float>(snapshot.timeLeft - (platform::rooms().time() - snapshot.serverTime));
     if (isPlausibleTurnTime(timeLeft))
         online.time = timeLeft;

@@ -1,9 +1,10 @@
 // The received list, delivery in turn, and the handshakes that ask the list.
 #include "game/online/multiplyer_handling.h"
 
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
 #include "game/match/facets/online_turns.h"
 #include "game/match/match_messages.h"
+#include "game/online/room_actors.h"
 #include "game/physics/shot_tally.h"
 
 #include <fmt/format.h>
@@ -67,8 +68,8 @@ bool MultiplyerHandling::remember(const MsgData& message) {
         containsKeyOnline(message.origionalString))
         return false;
     // The own events are never crowded out.
-    const bool isOwn =
-        message.origionalString == convertEventNameToString(message.key, GlobalInfo::inst->userId, message.syncCode);
+    const bool isOwn = message.origionalString ==
+                       convertEventNameToString(message.key, MatchSeats::current().userId, message.syncCode);
     if (!isOwn && ++eventsInTurn[message.syncCode] > mostEventsInTurn)
         return false;
     myOnlineDictonary.emplace(message.origionalString, message);
@@ -76,7 +77,7 @@ bool MultiplyerHandling::remember(const MsgData& message) {
 }
 
 bool MultiplyerHandling::isDue(const MsgData& message) const {
-    return isAllPlayerReady && isConnected(GlobalInfo::inst->userId) &&
+    return isAllPlayerReady && isConnected(MatchSeats::current().userId) &&
            (avoideSyncCheck(message) || message.syncCode == syncCounter);
 }
 
@@ -110,19 +111,19 @@ bool MultiplyerHandling::isAllUserEventsCame(std::string_view eventName, int myU
         return true;
     if (!isPlayerActive(myUserId) || !isConnected(myUserId))
         return false;
-    return std::ranges::all_of(GlobalInfo::inst->usersInfo, [&](const UsersInfo& seat) {
+    return std::ranges::all_of(MatchSeats::current().usersInfo, [&](const UsersInfo& seat) {
         return seat.isBotNew || isUserEventsCame(eventName, seat.userId, counter);
     });
 }
 
 bool MultiplyerHandling::isPlayerActive(int seat) {
-    const UsersInfo* user = GlobalInfo::inst->getUserInfo(seat);
-    const platform::RoomPlayer* player = platform::rooms().findPlayer(GlobalInfo::inst->getActorIndex(seat));
+    const UsersInfo* user = MatchSeats::current().getUserInfo(seat);
+    const platform::RoomPlayer* player = platform::rooms().findPlayer(RoomActors::current().getActorIndex(seat));
     return (user && user->isBotNew) || (player && !player->inactive);
 }
 
 bool MultiplyerHandling::isConnected(int seat) {
-    const UsersInfo* user = GlobalInfo::inst->getUserInfo(seat);
+    const UsersInfo* user = MatchSeats::current().getUserInfo(seat);
     return user && user->isConnected();
 }
 

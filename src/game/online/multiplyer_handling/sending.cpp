@@ -2,9 +2,10 @@
 #include "game/online/multiplyer_handling.h"
 
 #include "engine/scene/fields.h"
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
 #include "game/match/facets/online_turns.h"
 #include "game/match/match_messages.h"
+#include "game/online/room_actors.h"
 
 #include <algorithm>
 
@@ -36,8 +37,8 @@ Task MultiplyerHandling::awaitReadiness() {
 }
 
 bool MultiplyerHandling::AreAllPlayersReady() {
-    return std::ranges::all_of(GlobalInfo::inst->usersInfo, [](const UsersInfo& seat) {
-        const platform::RoomPlayer* player = rooms().findPlayer(GlobalInfo::inst->getActorIndex(seat.userId));
+    return std::ranges::all_of(MatchSeats::current().usersInfo, [](const UsersInfo& seat) {
+        const platform::RoomPlayer* player = rooms().findPlayer(RoomActors::current().getActorIndex(seat.userId));
         return seat.isBotNew || (player && IsPlayerReady(*player));
     });
 }
@@ -59,7 +60,7 @@ void MultiplyerHandling::SendReliableData(std::uint8_t code, std::string key, Ro
 
 void MultiplyerHandling::SendReliableData(std::uint8_t code, std::string key, RoomValues content, Receivers group,
                                           int counter, bool fourceCalled) {
-    std::string identity = convertEventNameToString(key, GlobalInfo::inst->userId, counter);
+    std::string identity = convertEventNameToString(key, MatchSeats::current().userId, counter);
     const auto target = group == Receivers::All ? MsgData::ALL : MsgData::OTHERS;
     Outgoing outgoing{{code, std::move(key), std::move(content), target, counter, std::move(identity)}, fourceCalled};
     if (fourceCalled)
@@ -106,7 +107,7 @@ Task MultiplyerHandling::send(Outgoing outgoing) {
             deliver(message);
     }
 
-    RoomValues content{message.key, GlobalInfo::inst->userId, message.syncCode, outgoing.forced};
+    RoomValues content{message.key, MatchSeats::current().userId, message.syncCode, outgoing.forced};
     content.insert(content.end(), message.data.begin(), message.data.end());
     rooms().raiseEvent(message.msgCode, std::move(content), receiversOf(message));
 }

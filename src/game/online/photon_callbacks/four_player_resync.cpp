@@ -2,7 +2,8 @@
 #include "game/online/photon_callbacks.h"
 
 #include "game/ai/carrom_ai.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/match_board.h"
 #include "game/match/facets/match_notices.h"
@@ -38,7 +39,7 @@ StateReplyPayload describeMatch(SyncType type, int seat, float timer) {
     const MatchStatus& match = *MatchStatus::instance;
     const MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     const StrikerTurn& turn = *StrikerTurn::instance;
-    const auto states = GlobalInfo::inst->getUsersConnectionStates();
+    const auto states = MatchSeats::current().getUsersConnectionStates();
     StateReplyPayload reply;
     reply.state = type;
     reply.requestingUserId = static_cast<std::uint8_t>(seat);
@@ -62,14 +63,14 @@ ConnectionState connectionAfter(const StateReplyPayload& reply) {
 }
 
 void markAsker(const StateReplyPayload& reply) {
-    UsersInfo& asker = *GlobalInfo::inst->getUserInfo(reply.requestingUserId);
+    UsersInfo& asker = *MatchSeats::current().getUserInfo(reply.requestingUserId);
     asker.isGameRunningFine = reply.state != SYNC_TYPE_WAIT_TILL_TURN_END;
     asker.connectionState = connectionAfter(reply);
 }
 
 bool isUserWonTheGame(int seat) {
-    const bool isOwnTeam = seat == GlobalInfo::inst->userId || seat == GlobalInfo::inst->getMyParterId();
-    return isOwnTeam == GlobalInfo::didYouWonTheGame;
+    const bool isOwnTeam = seat == MatchSeats::current().userId || seat == MatchSeats::current().getMyParterId();
+    return isOwnTeam == MatchKind::didYouWonTheGame;
 }
 
 SyncType chooseAnswer(int askersSeat, int askersCounter, bool askerIsReady) {
@@ -128,14 +129,14 @@ void PhotonCallbacks::requestData(Sender sender, std::uint8_t requestingUserId, 
                                   bool isReadyToShootStriker) {
     MatchStatus& match = *MatchStatus::instance;
     MatchOnlineTurns& online = *MatchOnlineTurns::instance;
-    GlobalInfo& info = *GlobalInfo::inst;
-    if (!speaksFor(sender, requestingUserId) || !info.getMyUserInfo()->isGameRunningFine)
+    if (!speaksFor(sender, requestingUserId) || !MatchSeats::current().getMyUserInfo()->isGameRunningFine)
         return;
 
     StateReplyPayload reply = describeMatch(chooseAnswer(requestingUserId, turnSyncCounter, isReadyToShootStriker),
                                             requestingUserId, online.time);
-    reply.opponenetTakingTurn = !match.isWinLoseOccured && info.getUserInfo(requestingUserId)->connectionState ==
-                                                               UsersInfo::CONNECTION_OPPONENET_IS_TAKING_YOUR_TURN;
+    reply.opponenetTakingTurn =
+        !match.isWinLoseOccured && MatchSeats::current().getUserInfo(requestingUserId)->connectionState ==
+                                       UsersInfo::CONNECTION_OPPONENET_IS_TAKING_YOUR_TURN;
     if (reply.state == SYNC_TYPE_WAIT_TILL_TURN_END) {
         std::erase(online.usersWaitingForTurnOver, requestingUserId);
         online.usersWaitingForTurnOver.push_back(requestingUserId);
@@ -156,9 +157,9 @@ void PhotonCallbacks::dataReceived(std::span<const std::uint8_t> dataPassed) {
     const auto reply = MatchOnlineTurns::is4x4Mode() ? StateReplyPayload::read(dataPassed) : std::nullopt;
     if (!reply)
         return;
-    if (reply->requestingUserId == GlobalInfo::inst->userId)
+    if (reply->requestingUserId == MatchSeats::current().userId)
         return answerReceived(*reply);
-    if (reply->requestingUserId == GlobalInfo::inst->getMyParterId())
+    if (reply->requestingUserId == MatchSeats::current().getMyParterId())
         MatchNotices::instance->activateBlackStripMsg(MatchNotices::Strip::PartnerRejoining);
     markAsker(*reply);
 }
@@ -167,7 +168,7 @@ void PhotonCallbacks::answerReceived(const StateReplyPayload& reply) {
     MatchStatus& match = *MatchStatus::instance;
     MatchBoard& table = *MatchBoard::instance;
     MatchResult& result = *MatchResult::instance;
-    UsersInfo& self = *GlobalInfo::inst->getMyUserInfo();
+    UsersInfo& self = *MatchSeats::current().getMyUserInfo();
     if (self.isGameRunningFine) {
         // The others go by the last answer, and all must agree on who plays this seat.
         self.connectionState = connectionAfter(reply);
@@ -205,7 +206,7 @@ void PhotonCallbacks::adoptState(const StateReplyPayload& reply) {
     }
     turn.waitForStirkerDataReceive = false;
     loadBoard(reply);
-    GlobalInfo::inst->setUsersConnectionStates(reply.connectionStates);
+    MatchSeats::current().setUsersConnectionStates(reply.connectionStates);
 
     turn.stopTimer();
     if (!mustWait) {

@@ -1,7 +1,8 @@
 // Another player leaves the room or comes back.
 #include "game/online/photon_callbacks.h"
 
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/match_notices.h"
 #include "game/match/facets/match_result.h"
@@ -10,6 +11,7 @@
 #include "game/online/bots_helper.h"
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_reconnect_manager.h"
+#include "game/online/room_actors.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/shot_tally.h"
 #include "game/physics/striker.h"
@@ -29,16 +31,15 @@ void PhotonCallbacks::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
     MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     MatchRematch& rematch = *MatchRematch::instance;
     ShotTally& tally = *ShotTally::instance;
-    GlobalInfo& info = *GlobalInfo::inst;
-    if (!info.getActorMapping(player.actorNumber))
+    if (!RoomActors::current().getActorMapping(player.actorNumber))
         return;
-    const int seat = info.getPlayerIndex(player.actorNumber);
-    UsersInfo& user = *info.getUserInfo(seat);
+    const int seat = RoomActors::current().getPlayerIndex(player.actorNumber);
+    UsersInfo& user = *MatchSeats::current().getUserInfo(seat);
 
-    if (rematch.isRematchRequestPresent(info.userId) || rematch.isRematchRequestPresent(seat))
+    if (rematch.isRematchRequestPresent(MatchSeats::current().userId) || rematch.isRematchRequestPresent(seat))
         rematch.cantPlayNow(seat);
     if (rematch.isRematchStarting)
-        info.usersLeft.push_back(seat);
+        RoomActors::current().usersLeft.push_back(seat);
     if (match.isWinLoseOccured)
         rematch.disableRematchButton();
 
@@ -59,7 +60,7 @@ void PhotonCallbacks::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
     }
 
     // A friend room must be gone before its creator can open the same code again.
-    if (match.isWinLoseOccured && info.isPlayWithFriendMode && !rematch.isRematchStarting)
+    if (match.isWinLoseOccured && MatchKind::current().isPlayWithFriendMode && !rematch.isRematchStarting)
         rooms().leaveRoom();
 }
 
@@ -70,10 +71,10 @@ void PhotonCallbacks::OnPlayerLeftRoomImpl(int seat) {
         match.isOpponentConnected = false;
         showOlderLayersPleaseWait();
         restartTask(gameLostTime, startUserGoneTimer(true, reconnectTimer));
-    } else if (!GlobalInfo::inst->hasAllOpponenetsLeft() || BotsHelper::isItBotsGame()) {
+    } else if (!RoomActors::current().hasAllOpponenetsLeft() || BotsHelper::isItBotsGame()) {
         seatLeftFourPlayerMatch(seat);
     } else if (!match.isWinLoseOccured) {
-        GlobalInfo::updateGameWinLostOnServer(GlobalInfo::inst->userId);
+        RoomActors::updateGameWinLostOnServer(MatchSeats::current().userId);
         result.userWonTheGame(true);
     }
 }
@@ -82,13 +83,13 @@ void PhotonCallbacks::seatLeftFourPlayerMatch(int seat) {
     MatchStatus& match = *MatchStatus::instance;
     MatchNotices& notices = *MatchNotices::instance;
     MatchOnlineTurns& online = *MatchOnlineTurns::instance;
-    UsersInfo& user = *GlobalInfo::inst->getUserInfo(seat);
+    UsersInfo& user = *MatchSeats::current().getUserInfo(seat);
     if (seat == match.whichUserIdHasTurn && user.connectionState == UsersInfo::CONNECTION_STATE_CONNECTED)
         releaseDrag();
     user.connectionState = UsersInfo::CONNECTION_STATE_DISCONNECTED;
     user.timeUserLeft = frameTime().now;
     user.isGameRunningFine = false;
-    if (seat == GlobalInfo::inst->getMyParterId())
+    if (seat == MatchSeats::current().getMyParterId())
         notices.activateBlackStripMsg(MatchNotices::Strip::PartnerLeft);
     std::erase(online.usersWaitingForTurnOver, seat);
 }
@@ -96,7 +97,7 @@ void PhotonCallbacks::seatLeftFourPlayerMatch(int seat) {
 void PhotonCallbacks::OnPlayerEnteredRoom(const platform::RoomPlayer& player) {
     MatchStatus& match = *MatchStatus::instance;
     MatchOnlineTurns& online = *MatchOnlineTurns::instance;
-    const GlobalInfo::PlayerMapping* mapping = GlobalInfo::inst->getActorMapping(player.actorNumber);
+    const RoomActors::PlayerMapping* mapping = RoomActors::current().getActorMapping(player.actorNumber);
     if (!mapping)
         return;
 

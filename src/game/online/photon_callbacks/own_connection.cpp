@@ -2,8 +2,10 @@
 #include "game/online/photon_callbacks.h"
 
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
+#include "game/core/server_settings.h"
 #include "game/match/facets/match_board.h"
 #include "game/match/facets/match_result.h"
 #include "game/match/facets/online_turns.h"
@@ -12,6 +14,7 @@
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/photon_reconnect_manager.h"
+#include "game/online/room_actors.h"
 #include "game/online/vivox_voice_manager.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_physics_manager.h"
@@ -28,7 +31,7 @@ namespace {
 constexpr int fourPlayerRejoinTime = 15;
 
 bool isVoicePossible() {
-    return GlobalInfo::isVoiceOpen && VivoxVoiceManager::CheckSameVersion();
+    return ServerSettings::isVoiceOpen && VivoxVoiceManager::CheckSameVersion();
 }
 
 /// Takes up a conversation that an absence broke off. `announce` tells the panel that shows.
@@ -45,13 +48,13 @@ void resumeVoice(const Signal<bool>& announce) {
 }
 
 bool isOwnTurn() {
-    return MatchStatus::instance->whichUserIdHasTurn == GlobalInfo::inst->userId;
+    return MatchStatus::instance->whichUserIdHasTurn == MatchSeats::current().userId;
 }
 
 } // namespace
 
 void PhotonCallbacks::OnApplicationPause(bool paused) {
-    if (isPermissionAsking || !GlobalInfo::isOnlineGame)
+    if (isPermissionAsking || !MatchKind::isOnlineGame)
         return;
     MatchStatus& match = *MatchStatus::instance;
     MatchRematch& rematch = *MatchRematch::instance;
@@ -67,7 +70,7 @@ void PhotonCallbacks::OnApplicationPause(bool paused) {
         VivoxVoiceManager::Instance()->Logout();
     }
     if (!match.isWinLoseOccured || rematch.isRematchStarting ||
-        rematch.isRematchRequestPresent(GlobalInfo::inst->userId))
+        rematch.isRematchRequestPresent(MatchSeats::current().userId))
         leaveForPause();
 }
 
@@ -100,7 +103,7 @@ void PhotonCallbacks::OnLeftRoom() {
     CustomPhysicsManager::inst->pauseSounds(true);
     isProperlyConnected = false;
     if (MatchStatus::instance->canUseNewMultiplayerSystem())
-        GlobalInfo::inst->getMyUserInfo()->setConnected(false);
+        MatchSeats::current().getMyUserInfo()->setConnected(false);
 }
 
 void PhotonCallbacks::OnDisconnected() {
@@ -113,7 +116,7 @@ void PhotonCallbacks::OnDisconnected() {
     if (match.isWinLoseOccured)
         return rematch.disableRematchButton();
 
-    UsersInfo& self = *GlobalInfo::inst->getMyUserInfo();
+    UsersInfo& self = *MatchSeats::current().getMyUserInfo();
     match.isDisconnected = true;
     self.isGameRunningFine = false;
     if (isOwnTurn() && self.connectionState == UsersInfo::CONNECTION_STATE_CONNECTED)
@@ -156,7 +159,7 @@ void PhotonCallbacks::allGoneFinishTheGame() {
     MatchStatus& match = *MatchStatus::instance;
     MatchResult& result = *MatchResult::instance;
     match.isDisconnected = false;
-    if (GlobalInfo::inst->getGameWinLostOnServer() == MatchOutcome::MY_TEAM_WON)
+    if (RoomActors::current().getGameWinLostOnServer() == MatchOutcome::MY_TEAM_WON)
         result.userWonTheGame(false);
     else
         result.userLostTheGame(true);
@@ -189,15 +192,16 @@ void PhotonCallbacks::rejoinedTwoPlayerMatch() {
 void PhotonCallbacks::rejoinedFourPlayerMatch() {
     const MatchStatus& match = *MatchStatus::instance;
     const MatchOnlineTurns& online = *MatchOnlineTurns::instance;
-    const GlobalInfo& info = *GlobalInfo::inst;
     if (BotsHelper::isItBotsGame() && BotsHelper::getTotalRealUsersCount() == 1) {
         onJoinedRoomBackImpl();
-    } else if (rooms().activePlayerCount() == 1 || info.getGameWinLostOnServer() != MatchOutcome::NO_ONE_WON) {
+    } else if (rooms().activePlayerCount() == 1 ||
+               RoomActors::current().getGameWinLostOnServer() != MatchOutcome::NO_ONE_WON) {
         allGoneFinishTheGame();
     } else {
         shotSinceRequest = false;
         rooms().call("requestData",
-                     {static_cast<std::uint8_t>(info.userId), match.turnSyncCounter, online.isReadyToShootStriker},
+                     {static_cast<std::uint8_t>(MatchSeats::current().userId), match.turnSyncCounter,
+                      online.isReadyToShootStriker},
                      Receivers::Others);
     }
 }
@@ -208,10 +212,10 @@ void PhotonCallbacks::onJoinedRoomBackImpl() {
     MatchOnlineTurns& online = *MatchOnlineTurns::instance;
     disableGameOverTimerFourPlayer();
     isProperlyConnected = true;
-    if (rooms().activePlayerCount() == 0 || GlobalInfo::inst->getGameWinLostOnServer() != MatchOutcome::NO_ONE_WON)
+    if (rooms().activePlayerCount() == 0 || RoomActors::current().getGameWinLostOnServer() != MatchOutcome::NO_ONE_WON)
         return allGoneFinishTheGame();
 
-    GlobalInfo::inst->getMyUserInfo()->isGameRunningFine = true;
+    MatchSeats::current().getMyUserInfo()->isGameRunningFine = true;
     match.isDisconnected = false;
     pleaseWaitPanel->setActive(false);
     if (isOwnTurn() && online.isReadyToShootStriker)

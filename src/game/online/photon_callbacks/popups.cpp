@@ -4,7 +4,8 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
@@ -17,6 +18,7 @@
 #include "game/online/multiplyer_handling.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/photon_reconnect_manager.h"
+#include "game/online/room_actors.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/pocket.h"
 
@@ -56,7 +58,7 @@ void PhotonCallbacks::describe(Fields& fields) {
 void PhotonCallbacks::onCreate() {
     instance = this;
     popups = this;
-    if (!GlobalInfo::isOnlineGame)
+    if (!MatchKind::isOnlineGame)
         return;
     platform::rooms().setQueuePaused(true);
 
@@ -88,11 +90,11 @@ void PhotonCallbacks::onStart() {
 }
 
 bool PhotonCallbacks::isPauseGameIfUserGone() {
-    if (!GlobalInfo::isOnlineGame || !MatchStatus::instance)
+    if (!MatchKind::isOnlineGame || !MatchStatus::instance)
         return false;
     const MatchStatus& match = *MatchStatus::instance;
     if (match.canUseNewMultiplayerSystem())
-        return !MultiplyerHandling::isConnected(GlobalInfo::inst->userId);
+        return !MultiplyerHandling::isConnected(MatchSeats::current().userId);
     return !match.isOpponentConnected || match.isDisconnected;
 }
 
@@ -199,7 +201,7 @@ Task PhotonCallbacks::startUserGoneTimer(bool win, int time) {
     notices.enableBottomTextMsg("0");
     match.isOpponentConnected = true;
     pleaseWaitPanel->setActive(false);
-    GlobalInfo::updateGameWinLostOnServer(win ? GlobalInfo::inst->userId : GlobalInfo::inst->getAnyOpponenet());
+    RoomActors::updateGameWinLostOnServer(win ? MatchSeats::current().userId : MatchSeats::current().getAnyOpponenet());
     if (win)
         result.userWonTheGame(false);
     else

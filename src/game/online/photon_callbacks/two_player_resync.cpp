@@ -1,7 +1,7 @@
 // Older layer, one against one: after a rejoin the two devices compare their progress, and the one behind catches up.
 #include "game/online/photon_callbacks.h"
 
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/match_result.h"
 #include "game/match/facets/online_turns.h"
@@ -27,7 +27,7 @@ std::vector<std::uint8_t> serilizeTwoPlayersData() {
                                 .onlyTurnSyncCounter = copy.onlyTurnSyncCounter,
                                 .whichUserHasTurn = match.whichUserIdHasTurn,
                                 .matchDecided = match.isWinLoseOccured,
-                                .senderWon = GlobalInfo::didYouWonTheGame}
+                                .senderWon = MatchKind::didYouWonTheGame}
         .write();
 }
 

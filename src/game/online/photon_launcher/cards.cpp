@@ -4,14 +4,15 @@
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ai/carrom_ai.h"
 #include "game/core/economy_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/online/bot_card.h"
 #include "game/online/bots_helper.h"
+#include "game/online/room_actors.h"
 #include "game/online/vivox_voice_manager.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -45,12 +46,11 @@ int commonPicture(int imageValue) {
 PlayerCardRecord ownRecord() {
     const PlayerProfileManager& profile = *PlayerProfileManager::instance;
     const EconomyManager& economy = *EconomyManager::instance;
-    const GlobalInfo& info = *GlobalInfo::inst;
     const Game& saved = SaveLoad::savedGames;
     return {.userId = profile.playerUser_Id,
             .xpLevel = economy.MasterXpLevel,
             .xp = economy.MasterXp,
-            .strikerValue = StrikerStoreData::instance->striker(info.defaultStriker()).upgradeLevel,
+            .strikerValue = StrikerStoreData::instance->striker(ItemChoices::current().defaultStriker()).upgradeLevel,
             .coins = economy.masterCoins(),
             .bestWinStreak = AnalyticsData::bestWinStreak,
             .currentWinStreak = AnalyticsData::currentWinStreak,
@@ -65,8 +65,8 @@ PlayerCardRecord ownRecord() {
             .sameTurnCounter = saved.sameTurnCounter,
             .seasonIndex = seasonIndexOfCards(),
             .frame = saved.playerFrameValue,
-            .strikerSkin = info.getDefaultStrikerSkinValue(),
-            .puckSkin = info.getDefaultPuckSkinValue(),
+            .strikerSkin = ItemChoices::current().getDefaultStrikerSkinValue(),
+            .puckSkin = ItemChoices::current().getDefaultPuckSkinValue(),
             .imageValue = profile.playerImageValue,
             .voiceVersion = VivoxVoiceManager::Voice_Version,
             .voiceMuted = true,
@@ -77,14 +77,14 @@ PlayerCardRecord ownRecord() {
 StrikerData ownCard() {
     const PlayerProfileManager& profile = *PlayerProfileManager::instance;
     StrikerData card;
-    card.name = GlobalInfo::inst->getDefaultStrikerName();
+    card.name = ItemChoices::current().getDefaultStrikerName();
     card.isMaster = rooms().isMasterClient();
     card.playerName = profile.PlayerName();
     card.playerImageValue = profile.playerImageValue <= lastOldestAvatar ? profile.playerImageValue : 0;
     card.fbId = profile.playerUrl;
     card.xpLevel = EconomyManager::instance->MasterXpLevel;
     card.flagValue = profile.playerFlagValue;
-    card.oppoPiece = GlobalInfo::inst->myDefalutPiece();
+    card.oppoPiece = ItemChoices::current().myDefalutPiece();
     card.randomRotation = CarromAI::pieceRandomRotation;
     card.isCreater = !MenuMatchChoice::instance->isJoinRoom;
     card.additionalData = ownRecord().write();
@@ -199,7 +199,7 @@ bool PhotonLauncher::canUseNewMultiplyerSystem() {
     if (gameModeNew != MatchMode::TWO_PLAYER_WITH_ONLINE || !instance.wasSet())
         return false;
     const auto allowsIt = [](int seat) {
-        const StrikerData* card = instance->getStrikerData(GlobalInfo::inst->getActorIndex(seat));
+        const StrikerData* card = instance->getStrikerData(RoomActors::current().getActorIndex(seat));
         return card && (card->isBot || card->newLogicMultilayer);
     };
     return allowsIt(0) && allowsIt(1);

@@ -3,13 +3,17 @@
 
 #include "engine/scene/fields.h"
 #include "game/ai/carrom_ai.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
 #include "game/core/loading_manager.h"
+#include "game/core/match_seats.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/scene_names.h"
+#include "game/core/server_settings.h"
 #include "game/online/bots_helper.h"
+#include "game/online/room_actors.h"
 #include "game/online/vivox_voice_manager.h"
+#include "game/physics/challenge_shot.h"
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/shot_camera.h"
@@ -75,7 +79,7 @@ bool PhotonLauncher::isPlayingWithFriends() {
 void PhotonLauncher::setVariabels() {
     const MenuMatchChoice& menu = *MenuMatchChoice::instance;
     gameModeNew = menu.isPushMatch ? MatchMode::TWO_PLAYER_WITH_ONLINE : menu.getGameModeVar();
-    gameType = menu.isPushMatch ? GlobalInfo::MY_GameType : static_cast<PlayType>(menu.game);
+    gameType = menu.isPushMatch ? FriendInvitation::MY_GameType : static_cast<PlayType>(menu.game);
 }
 
 void PhotonLauncher::resetGameVars() {
@@ -84,9 +88,9 @@ void PhotonLauncher::resetGameVars() {
     CustomRigidbody::deltaTime = CustomRigidbody::FIXED_DELTA_TIME;
     ShotCamera::cameraMovementTargetPieceIndex = 0;
     ShotCamera::startCameraMovementStatus = false;
-    GlobalInfo::CoinsReduced = 0;
-    GlobalInfo::ConsderIsGotiInPocketForChallenge = false;
-    GlobalInfo::isGotiInPocketForChallenge = 1;
+    ChallengeShot::CoinsReduced = 0;
+    ChallengeShot::ConsderIsGotiInPocketForChallenge = false;
+    ChallengeShot::isGotiInPocketForChallenge = 1;
     VivoxVoiceManager::Instance()->oppenetDeclineToSpeak = false;
 }
 
@@ -98,10 +102,9 @@ void PhotonLauncher::resetVars() {
     VivoxVoiceManager::same_Match_Continue = false;
     VivoxVoiceManager::opponent_Voice_version = VivoxVoiceManager::unknownVersion;
 
-    GlobalInfo& info = *GlobalInfo::inst;
-    info.actorMappingListClone.clear();
-    info.actorMappingList.clear();
-    info.onlineStrikerData.clear();
+    RoomActors::current().actorMappingListClone.clear();
+    RoomActors::current().actorMappingList.clear();
+    RoomActors::current().onlineStrikerData.clear();
     strikerDataList.clear();
     BotsHelper::resetBots();
     nowGameConnected = false;
@@ -114,8 +117,8 @@ void PhotonLauncher::connectToPhotonNew() {
         return;
     resetGameVars();
     rooms().setDisconnectTimeout(matchmakingTimeoutMs);
-    GlobalInfo::inst->usersLeft.clear();
-    GlobalInfo::inst->resetRematchTurnCounter();
+    RoomActors::current().usersLeft.clear();
+    MatchSeats::current().resetRematchTurnCounter();
     resetVars();
     startTask(connectToPhoton, ConnectToPhoton());
 }
@@ -126,7 +129,7 @@ Task PhotonLauncher::ConnectToPhoton() {
     while (rooms().state() != LinkState::Disconnected);
 
     if (isOnline(gameModeNew))
-        GlobalInfo::inst->setGameMode(gameModeNew);
+        MatchSeats::current().setGameMode(gameModeNew);
     roomInfoList.clear();
     rooms().connect(gameVersion);
     resetVars();
@@ -163,7 +166,7 @@ void PhotonLauncher::LeaveRoomNewMatchmaking() {
 
 Task PhotonLauncher::LeaveRoomNewImpl() {
     strikerDataList.clear();
-    GlobalInfo::inst->usersLeft.clear();
+    RoomActors::current().usersLeft.clear();
     nowGameConnected = false;
     gameStartEnumaratorStopped();
     co_await until([] { return rooms().state() != LinkState::Joining; });
@@ -179,12 +182,12 @@ void PhotonLauncher::DisconnectPhotonNew() {
 Task PhotonLauncher::disconnect() {
     co_await until([] { return isAtLobby() || rooms().inRoom(); });
     DisconnectStatic();
-    GlobalInfo::inst->onlineStrikerData.clear();
+    RoomActors::current().onlineStrikerData.clear();
     strikerDataList.clear();
 }
 
 void PhotonLauncher::DisconnectStatic(bool) {
-    if (GlobalInfo::isVoiceOpen && VivoxVoiceManager::CheckSameVersion()) {
+    if (ServerSettings::isVoiceOpen && VivoxVoiceManager::CheckSameVersion()) {
         VivoxVoiceManager::Instance()->DisconnectAllChannels();
         VivoxVoiceManager::Instance()->Logout();
     }
@@ -194,7 +197,7 @@ void PhotonLauncher::DisconnectStatic(bool) {
 void PhotonLauncher::OnLeftRoom() {
     botInsertion.stop();
     strikerDataList.clear();
-    GlobalInfo::inst->onlineStrikerData.clear();
+    RoomActors::current().onlineStrikerData.clear();
     gameStartEnumaratorStopped();
 }
 
@@ -218,7 +221,7 @@ void PhotonLauncher::OnDisconnected() {
     }
     nowGameConnected = false;
 
-    if (std::exchange(GlobalInfo::isPushMatchMaking, false)) {
+    if (std::exchange(FriendInvitation::isPushMatchMaking, false)) {
         LoadingManager::instance->DeActiveLoadingScreen();
         LoadingManager::instance->ActiveLoadingScreeen(false, scenes::mainMenu, false, false);
     }

@@ -2,7 +2,9 @@
 #include "game/online/photon_launcher.h"
 
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/navigation.h"
 #include "platform/random.h"
@@ -14,7 +16,7 @@ using platform::rooms;
 namespace {
 
 std::string ownRoomCode() {
-    return std::to_string(GlobalInfo::inst->myPlayWithFriendRoomCode);
+    return std::to_string(FriendInvitation::myPlayWithFriendRoomCode);
 }
 
 std::string GenerateRandomString(std::size_t length) {
@@ -35,7 +37,8 @@ void PhotonLauncher::joinOrCreateFriendRoom() {
     const bool isChallenge = MenuMatchChoice::instance->isPushMatch;
     if (isChallenge)
         PhotonLauncher::comingFromGameMenu = true;
-    rooms().joinOrCreateRoom(isChallenge ? GlobalInfo::MY_roomCode : ownRoomCode(), ownRoomProperties().toOptions());
+    rooms().joinOrCreateRoom(isChallenge ? FriendInvitation::MY_roomCode : ownRoomCode(),
+                             ownRoomProperties().toOptions());
 }
 
 void PhotonLauncher::JoinButtonPlayWithFriends(std::string code) {
@@ -58,8 +61,8 @@ Task PhotonLauncher::JoinButtonPlayWithFriendsImpl(std::string code) {
 
     gameModeNew = room->mode;
     gameType = room->type;
-    GlobalInfo::inst->setGameMode(gameModeNew);
-    GlobalInfo::playTypeChanged = gameType;
+    MatchSeats::current().setGameMode(gameModeNew);
+    MatchKind::playTypeChanged = gameType;
     maxPlayersNew = seatsOf(gameModeNew);
     rooms().joinRoom(code);
     if (gameModeNew == MatchMode::FOUR_PLAYER_WITH_ONLINE)

@@ -3,21 +3,27 @@
 
 #include "engine/scene/scenes.h"
 #include "game/ai/carrom_ai.h"
+#include "game/core/arenas.h"
 #include "game/core/audio_manager.h"
 #include "game/core/coin_adder.h"
 #include "game/core/economy_manager.h"
 #include "game/core/event_constants.h"
-#include "game/core/global_info.h"
+#include "game/core/friend_invitation.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
+#include "game/core/server_settings.h"
+#include "game/match/match_stakes.h"
 #include "game/match/online_room.h"
 #include "game/online/bots_helper.h"
 #include "game/online/match_making_data_assign.h"
 #include "game/online/photon_callbacks.h"
+#include "game/online/room_actors.h"
 #include "game/online/vivox_voice_manager.h"
 
 #include <algorithm>
@@ -90,7 +96,7 @@ void recordWhoOpens(bool opens) {
 
 /// Only a build whose card is not muted starts voice chat without an invitation.
 void startVoiceIfWanted() {
-    if (!GlobalInfo::isVoiceOpen || !isOnlineOneOnOne(PhotonLauncher::gameModeNew) || BotsHelper::isBotPresent() ||
+    if (!ServerSettings::isVoiceOpen || !isOnlineOneOnOne(PhotonLauncher::gameModeNew) || BotsHelper::isBotPresent() ||
         !VivoxVoiceManager::CheckSameVersion() ||
         (VivoxVoiceManager::isPlayerMute && VivoxVoiceManager::isOpponentMute))
         return;
@@ -132,30 +138,28 @@ void PhotonLauncher::fillPlayersMappingList() {
     if (seats.size() == 2 && takesFirstTurnFrom(*seats[1], *seats[0]))
         std::swap(seats[0], seats[1]);
 
-    GlobalInfo& info = *GlobalInfo::inst;
-    info.actorMappingList.clear();
-    info.onlineStrikerData.clear();
+    RoomActors::current().actorMappingList.clear();
+    RoomActors::current().onlineStrikerData.clear();
     for (int seat = 0; const StrikerData* card : seats)
-        info.actorMappingList.push_back({seat++, card->actorId});
-    myUserId = info.getPlayerIndex(rooms().localActor());
+        RoomActors::current().actorMappingList.push_back({seat++, card->actorId});
+    myUserId = RoomActors::current().getPlayerIndex(rooms().localActor());
     PlayerProfileManager::instance->opponentBetValue =
-        isPlayingWithFriends() ? GlobalInfo::playwithFriendEntryFee : info.arena(gameArena).entryFees;
+        isPlayingWithFriends() ? MatchStakes::playwithFriendEntryFee : Arenas::current().arena(gameArena).entryFees;
     for (int seat = 0; const StrikerData* card : seats)
         strikerDataReceivedActual(*card, seat++);
 }
 
 /// Records one seat for the match scene.
 void PhotonLauncher::strikerDataReceivedActual(const StrikerData& card, int userIndex) {
-    GlobalInfo& info = *GlobalInfo::inst;
-    info.onlineStrikerData.push_back(
+    RoomActors::current().onlineStrikerData.push_back(
         {card.name, userIndex, card.strikerSkinValue, card.record ? card.record->strikerValue : 0});
     if (userIndex == myUserId)
         return;
     const OtherPlayer role = roleOf(userIndex, myUserId);
     storeOtherPlayer(role, card);
     if (role == OtherPlayer::Opponent1) {
-        info.opponentDefalutPiece = card.oppoPiece;
-        info.opponentPuckSkinValue = card.puckSkinValue;
+        MatchSeats::current().opponentDefalutPiece = card.oppoPiece;
+        MatchSeats::current().opponentPuckSkinValue = card.puckSkinValue;
     }
 }
 
@@ -176,10 +180,10 @@ float PhotonLauncher::getNewRandomRotation() const {
 }
 
 void PhotonLauncher::fillPlayersMappingListClone() {
-    GlobalInfo& info = *GlobalInfo::inst;
-    info.actorMappingListClone.clear();
+    RoomActors::current().actorMappingListClone.clear();
     const auto seat = [&](int actorNumber) {
-        info.actorMappingListClone.push_back({static_cast<int>(info.actorMappingListClone.size()), actorNumber});
+        RoomActors::current().actorMappingListClone.push_back(
+            {static_cast<int>(RoomActors::current().actorMappingListClone.size()), actorNumber});
     };
     for (const platform::RoomPlayer& player : rooms().players()) {
         if (!player.inactive)
@@ -194,7 +198,7 @@ void PhotonLauncher::fillPlayersMappingListClone() {
 /// Seats move up when somebody leaves, so all three are shown afresh.
 void PhotonLauncher::handleMatchMakingScreen() {
     fillPlayersMappingListClone();
-    myUserId = GlobalInfo::inst->getPlayerIndexClone(rooms().localActor());
+    myUserId = RoomActors::current().getPlayerIndexClone(rooms().localActor());
     if (gameModeNew != MatchMode::FOUR_PLAYER_WITH_ONLINE || myUserId >= maxSeats)
         return;
     for (int seat = 0; seat < maxSeats; ++seat)
@@ -204,7 +208,7 @@ void PhotonLauncher::handleMatchMakingScreen() {
 void PhotonLauncher::assign4X4OneByOne(int userIndex) {
     if (userIndex == myUserId)
         return;
-    const StrikerData* card = getStrikerData(GlobalInfo::inst->getActorIndexClone(userIndex));
+    const StrikerData* card = getStrikerData(RoomActors::current().getActorIndexClone(userIndex));
     if (card)
         storeOtherPlayer(roleOf(userIndex, myUserId), *card);
     MatchMakingDataAssign::instance->assignSeat(roleOf(userIndex, myUserId), card != nullptr);
@@ -212,7 +216,7 @@ void PhotonLauncher::assign4X4OneByOne(int userIndex) {
 
 void PhotonLauncher::OnPlayerLeftRoom(const platform::RoomPlayer& player) {
     if (nowGameConnected) {
-        GlobalInfo::inst->usersLeft.push_back(GlobalInfo::inst->getPlayerIndex(player.actorNumber));
+        RoomActors::current().usersLeft.push_back(RoomActors::current().getPlayerIndex(player.actorNumber));
         gameStartEnumaratorStopped();
         DisconnectPhotonNew();
     } else if (MenuNavigation::instance->currentState == GameState::matchMakingPanel) {
@@ -238,24 +242,23 @@ Task PhotonLauncher::OnGameStart() {
     else
         LeaveRoomNew();
     if (std::exchange(MenuMatchChoice::instance->isPushMatch, false))
-        GlobalInfo::isPushMatchMaking = false;
+        FriendInvitation::isPushMatchMaking = false;
 }
 
 void PhotonLauncher::chargeEntry() {
     checkForEventTicketReduction();
     MatchMakingDataAssign& screen = *MatchMakingDataAssign::instance;
     moneyDeducted = isOnlineOneOnOne(gameModeNew) ? screen.Assign2x2OpponentData() : screen.Assign4x4OpponentData();
-    GlobalInfo::playTypeChanged = gameType;
-    GlobalInfo::inst->setGameMode(gameModeNew);
+    MatchKind::playTypeChanged = gameType;
+    MatchSeats::current().setGameMode(gameModeNew);
 }
 
 void PhotonLauncher::enterMatch() {
-    GlobalInfo& info = *GlobalInfo::inst;
     moneyDeducted = 0;
-    info.isPlayWithFriendMode = isPlayingWithFriends();
-    info.resetRematchTurnCounter();
+    MatchKind::current().isPlayWithFriendMode = isPlayingWithFriends();
+    MatchSeats::current().resetRematchTurnCounter();
     if (isPlayingWithFriends() && MenuMatchChoice::instance->isJoinRoom)
-        GlobalInfo::playTypeChanged = gameType = getCreatorsGameType();
+        MatchKind::playTypeChanged = gameType = getCreatorsGameType();
 
     CheckAndReduceTrophies();
     AudioManager::_obj->Stop_AllMusic();

@@ -2,7 +2,8 @@
 #include "game/physics/custom_physics_manager.h"
 
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/shot_tally.h"
@@ -33,7 +34,7 @@ Falls countFalls(std::span<const Disc> copies) {
     MatchStatus& match = *MatchStatus::instance;
     ShotTally& tally = *ShotTally::instance;
     tally.resetSimlationData();
-    const PieceColor target = GlobalInfo::inst->getUserInfo(match.whichUserIdHasTurn)->targetPieceId;
+    const PieceColor target = MatchSeats::current().getUserInfo(match.whichUserIdHasTurn)->targetPieceId;
 
     Falls falls;
     for (const Disc& copy : copies) {
@@ -76,7 +77,7 @@ Ref<CustomRigidbody> CustomPhysicsManager::checkWinLoseOccured() {
 
 Ref<CustomRigidbody> CustomPhysicsManager::decidingPiece(std::span<const Disc> copies) const {
     const Falls falls = countFalls(copies);
-    const bool showsCover = falls.coverQueen && GlobalInfo::inst->gameMode != MatchMode::MODE_EVENT_ROTATING_BOARD;
+    const bool showsCover = falls.coverQueen && MatchKind::current().gameMode != MatchMode::MODE_EVENT_ROTATING_BOARD;
     if (falls.striker || falls.pieces != 1 || !(falls.decideMatch || showsCover))
         return nullptr;
 

@@ -2,7 +2,8 @@
 #include "game/physics/custom_physics_manager.h"
 
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/core/users_info.h"
 #include "game/physics/board_pieces.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
@@ -70,7 +71,7 @@ void CustomPhysicsManager::pauseSounds(bool stopSounds) {
 }
 
 void CustomPhysicsManager::resumeSounds() {
-    if (GlobalInfo::isOnlineGame)
+    if (MatchKind::isOnlineGame)
         return;
     for (const Ref<CustomRigidbody>& body : allBodies)
         body->resumeSound();

@@ -2,7 +2,9 @@
 #include "game/physics/custom_physics_manager.h"
 
 #include "engine/scene/fields.h"
-#include "game/core/global_info.h"
+#include "game/core/match_choices.h"
+#include "game/core/match_kind.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/physics/board_pieces.h"
 #include "game/physics/chalk_projection.h"
@@ -38,15 +40,14 @@ void CustomPhysicsManager::onCreate() {
 }
 
 void CustomPhysicsManager::resetSnapingMode() {
-    const GlobalInfo& info = *GlobalInfo::inst;
-    const bool easy = info.getDifficultyMode() == Difficulty::EAZY_DIFFICULTY_MODE ||
-                      info.gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD ||
-                      info.gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER;
+    const bool easy = MatchChoices::current().getDifficultyMode() == Difficulty::EAZY_DIFFICULTY_MODE ||
+                      MatchKind::current().gameMode == MatchMode::MODE_EVENT_ROTATING_BOARD ||
+                      MatchKind::current().gameMode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER;
     pocketSnappingMode = easy ? CaptureMode::SNNAPING_MODE_EAZY : CaptureMode::SNNAPING_MODE_DIFFCUIT;
 }
 
 bool CustomPhysicsManager::isCircularBoard() {
-    const MatchMode mode = GlobalInfo::inst->gameMode;
+    const MatchMode mode = MatchKind::current().gameMode;
     return mode == MatchMode::MODE_EVENT_CHALLANGES || mode == MatchMode::MODE_EVENT_CIRCULAR_MULTIPLAYER ||
            mode == MatchMode::MODE_EVENT_MINI_GAME;
 }
@@ -70,7 +71,7 @@ const BoardModel& CustomPhysicsManager::board() {
 MotionRules CustomPhysicsManager::motionRules() const {
     return {.deltaTime = CustomRigidbody::deltaTime,
             .gravity = lengthOf(gravity),
-            .rounded = GlobalInfo::isOnlineGame,
+            .rounded = MatchKind::isOnlineGame,
             .letsCapturedSink = ShotCamera::instance->hasEffectStarted};
 }
 
@@ -86,7 +87,7 @@ bool CustomPhysicsManager::isHeld() const {
     const MatchStatus& match = *MatchStatus::instance;
     if (pauseUntilDeserialize)
         return true;
-    if (!GlobalInfo::isOnlineGame)
+    if (!MatchKind::isOnlineGame)
         return match.isGamePaused();
     return !match.canUseNewMultiplayerSystem() && (match.isDisconnected || !match.isOpponentConnected);
 }
@@ -138,7 +139,7 @@ void CustomPhysicsManager::replayStep() {
 /// with the same board nonetheless.
 void CustomPhysicsManager::foreseeRestingPlaces() {
     restingDiscs.clear();
-    if (!GlobalInfo::isOnlineGame || !ShotCamera::instance->hasEffectStarted)
+    if (!MatchKind::isOnlineGame || !ShotCamera::instance->hasEffectStarted)
         return;
     for (const Disc* disc : discs)
         restingDiscs.push_back(*disc);
@@ -177,7 +178,7 @@ void CustomPhysicsManager::present(const Happening& happening) {
 void CustomPhysicsManager::refreshAimBooster() {
     const MatchStatus& match = *MatchStatus::instance;
     const StrikerTurn& turn = *StrikerTurn::instance;
-    const bool aiming = turn.striker && match.whichUserIdHasTurn == GlobalInfo::inst->userId &&
+    const bool aiming = turn.striker && match.whichUserIdHasTurn == MatchSeats::current().userId &&
                         turn.striker->isDragging && turn.striker->isMoreThenMinDistance();
     if (aiming && chalkProjection->useChalk)
         chalkProjection->applyChalk(*turn.striker);

@@ -2,7 +2,7 @@
 #include "game/physics/turn_simulation_data.h"
 
 #include "game/core/debug.h"
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
 #include "game/core/match_status.h"
 #include "game/physics/board_copy.h"
 #include "game/physics/board_pieces.h"
@@ -30,7 +30,7 @@ Ref<Node> recreate(const BoardStateSnapshot::Piece& saved) {
 
 void adoptScores(const BoardStateSnapshot& snapshot) {
     BoardCopy& match = *BoardCopy::instance;
-    const bool sameTeam = snapshot.senderSeat == GlobalInfo::inst->getMyParterId();
+    const bool sameTeam = snapshot.senderSeat == MatchSeats::current().getMyParterId();
     match.firstTeamScore = sameTeam ? snapshot.firstTeamScore : snapshot.secondTeamScore;
     match.secondTeamScore = sameTeam ? snapshot.secondTeamScore : snapshot.firstTeamScore;
     match.setLeftRedPieceImageEnabled(sameTeam ? snapshot.leftQueenImage : snapshot.rightQueenImage);
@@ -69,7 +69,7 @@ std::vector<std::uint8_t> TurnSimationData::serilizeCompleteStateData() const {
                                 .onlyTurnSyncCounter = copy.onlyTurnSyncCounter,
                                 .nextPieceId = tally.pieceIdGenerator,
                                 .turnSeat = match.whichUserIdHasTurn,
-                                .senderSeat = GlobalInfo::inst->userId,
+                                .senderSeat = MatchSeats::current().userId,
                                 .firstTeamScore = copy.firstTeamScore,
                                 .secondTeamScore = copy.secondTeamScore,
                                 .leftQueenImage = copy.isLeftRedPieceImageEnabled(),
@@ -85,7 +85,8 @@ std::vector<std::uint8_t> TurnSimationData::serilizeCompleteStateData() const {
 
 bool TurnSimationData::deserilizeCompleteStateData(std::span<const std::uint8_t> data, bool opponenetTakingMyTurn) {
     const auto bytes = CustomPhysicsManager::Decompress(data);
-    const auto snapshot = bytes ? BoardStateSnapshot::read(*bytes, GlobalInfo::inst->totalUsersInGame) : std::nullopt;
+    const auto snapshot =
+        bytes ? BoardStateSnapshot::read(*bytes, MatchSeats::current().totalUsersInGame) : std::nullopt;
     if (!snapshot) {
         Debug::LogWarning("Dropped a damaged board snapshot of {} bytes", data.size());
         return false;

@@ -1,7 +1,9 @@
-#include "game/core/global_info.h"
+#include "game/core/match_kind.h"
+#include "game/items/item_choices.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
 #include "game/progression/achievements/data_handler.h"
+#include "game/progression/global_info.h"
 #include "game/progression/tasks/task_designer.h"
 
 namespace game {
@@ -11,7 +13,7 @@ namespace {
 /// Only online matches against people who are neither friends nor bots count.
 bool isCountedMatch() {
     const MatchMode mode = PhotonLauncher::gameModeNew;
-    return GlobalInfo::isOnlineGame && GlobalInfo::inst && !GlobalInfo::inst->isPlayWithFriendMode &&
+    return MatchKind::isOnlineGame && GlobalInfo::inst && !MatchKind::current().isPlayWithFriendMode &&
            !BotsHelper::isItBotsGame() &&
            (mode == MatchMode::TWO_PLAYER_WITH_ONLINE || mode == MatchMode::FOUR_PLAYER_WITH_ONLINE);
 }
@@ -33,7 +35,7 @@ void DataHandler::reSetCurrentSelection() {
 void DataHandler::SetAchivementAtResult(bool isWinner) {
     TaskDesigner* tasks = TaskDesigner::Instance.get();
     // The turn that ended the match had no hand-over to count it.
-    if (tasks && GlobalInfo::isOnlineGame)
+    if (tasks && MatchKind::isOnlineGame)
         tasks->countLastTurn();
     if (isCountedMatch())
         countMatch(isWinner);
@@ -64,9 +66,9 @@ void DataHandler::countMatch(bool isWinner) {
     if (TaskDesigner::Instance)
         TaskDesigner::Instance->SetWinStreakCount(isWinner);
 
-    const GlobalInfo& setUp = *GlobalInfo::inst;
     SetCurrentSelection(LobbyType(PhotonLauncher::gameArena), ModeType(int(PhotonLauncher::gameType)),
-                        STRIKER_ID(setUp.defaultStriker()), PUCK_ID(setUp.myDefalutPiece()));
+                        STRIKER_ID(ItemChoices::current().defaultStriker()),
+                        PUCK_ID(ItemChoices::current().myDefalutPiece()));
     if (isWinner)
         countWin();
 }

@@ -7,6 +7,7 @@
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/reward_panels.h"
+#include "game/core/server_settings.h"
 #include "game/progression/reward_manager.h"
 
 namespace game {
@@ -36,9 +37,9 @@ void RewardScreen::describe(Fields& fields) {
 
 void RewardScreen::onEnable() {
     if (inviterewardCoinsText)
-        inviterewardCoinsText->setText(std::to_string(GlobalInfo::inviteCoinsReward));
+        inviterewardCoinsText->setText(std::to_string(ServerSettings::inviteCoinsReward));
     if (inviterewardGemsText)
-        inviterewardGemsText->setText(std::to_string(GlobalInfo::inviteGemsReward));
+        inviterewardGemsText->setText(std::to_string(ServerSettings::inviteGemsReward));
     SetCurrentDay();
     if (invitePopup)
         invitePopup->setActive(player().isUserPresent());

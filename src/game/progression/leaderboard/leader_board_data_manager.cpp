@@ -7,7 +7,6 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/replies/rankings.h"
 #include "game/core/audio_manager.h"
-#include "game/core/global_info.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/localisation/string_constants.h"
@@ -15,6 +14,7 @@
 #include "game/progression/leaderboard/position_data_assigner.h"
 #include "game/progression/league_data_handler.h"
 #include "game/progression/leagues/league_blocks.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -58,7 +58,7 @@ void LeaderBoardDataManager::selectTab(int tab) {
     for (std::size_t i = 0; i < mainButton.size(); ++i)
         setInteractable(mainButton[i], static_cast<int>(i) != tab);
     reset();
-    const bool online = GlobalInfo::CheckInternetConnectionNew();
+    const bool online = platform::device().isNetworkReachable();
     if (online && PlayerProfileManager::instance->isUserPresent()) {
         loadingPanel->setActive(true);
         static constexpr HTTP_STATE operations[] = {HTTP_STATE::UPDATE_TODAY_LEADERBOARD,

@@ -1,8 +1,8 @@
-#include "game/core/global_info.h"
+#include "game/core/match_seats.h"
+#include "game/core/match_kind.h"
 
 #include "game/core/debug.h"
 #include "game/core/lookup.h"
-#include "game/online/photon_launcher.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -51,21 +51,23 @@ int nextSeat(int seat) {
 
 } // namespace
 
-void GlobalInfo::setGameMode(MatchMode mode) {
+void MatchSeats::setGameMode(MatchMode mode) {
     Debug::Log("Game mode {}", mode);
-    gameMode = mode;
+    MatchKind::current().gameMode = mode;
     fillUsersInformation();
 }
 
-void GlobalInfo::fillUsersInformation() {
+void MatchSeats::fillUsersInformation() {
     usersInfo.clear();
+    const MatchMode gameMode = MatchKind::current().gameMode;
     const int seatCount = seatCountOf(gameMode);
     if (seatCount == 0)
         return;
 
-    isOnlineGame = isOnline(gameMode);
+    MatchKind::isOnlineGame = isOnline(gameMode);
+    const bool isOnlineGame = MatchKind::isOnlineGame;
     totalUsersInGame = seatCount;
-    userId = isOnlineGame ? PhotonLauncher::myUserId : 0;
+    userId = isOnlineGame && ownOnlineSeat ? ownOnlineSeat() : 0;
     // Each device turns the board so that its own side is at the bottom. A seat left from a larger match has none.
     gameRoation = userId < seatCount ? static_cast<float>(sideOf(userId, seatCount) * -90) : 0;
 
@@ -81,43 +83,25 @@ void GlobalInfo::fillUsersInformation() {
     }
 }
 
-void GlobalInfo::drawOnlineSeat(UsersInfo& seat) const {
-    const auto* card = PhotonLauncher::instance.wasSet()
-                           ? PhotonLauncher::instance->getStrikerData(getActorIndex(seat.userId))
-                           : nullptr;
-    seat.isBotNew = card && card->isBot;
+void MatchSeats::drawOnlineSeat(UsersInfo& seat) const {
+    seat.isBotNew = isOnlineBot && isOnlineBot(seat.userId);
     seat.botType = drawBotType();
 }
 
-PlayType GlobalInfo::getPlayType() const {
-    switch (gameMode) {
-    case MODE_EVENT_CHALLANGES:
-    case MODE_EVENT_CIRCULAR_MULTIPLAYER:
-    case MODE_EVENT_MINI_GAME: playTypeChanged = CARROM_TYPE; break;
-    case MODE_EVENT_ROTATING_BOARD: playTypeChanged = FREESTYLE_TYPE; break;
-    default: break;
-    }
-    return playTypeChanged;
-}
-
-void GlobalInfo::incrementRematchTurnCounter() {
+void MatchSeats::incrementRematchTurnCounter() {
     rematchTurnCounter = rematchTurnCounter + 1 < totalUsersInGame ? rematchTurnCounter + 1 : 0;
 }
 
-const GlobalInfo::LobbyInfo& GlobalInfo::arena(int number) const {
-    return entryOrFirst(lobbyData, number);
-}
-
-UsersInfo* GlobalInfo::getUserInfo(int seat) {
+UsersInfo* MatchSeats::getUserInfo(int seat) {
     const auto found = std::ranges::find(usersInfo, seat, &UsersInfo::userId);
     return found == usersInfo.end() ? nullptr : &*found;
 }
 
-int GlobalInfo::getAnyOpponenet() const {
-    return isOnlineOneOnOne(gameMode) ? 1 - userId : nextSeat(userId);
+int MatchSeats::getAnyOpponenet() const {
+    return isOnlineOneOnOne(MatchKind::current().gameMode) ? 1 - userId : nextSeat(userId);
 }
 
-std::vector<int> GlobalInfo::getOpponentsUserID() const {
+std::vector<int> MatchSeats::getOpponentsUserID() const {
     std::vector<int> seats;
     for (int seat = 0; std::ssize(seats) < totalUsersInGame - 1; ++seat)
         if (seat != userId)
@@ -125,7 +109,7 @@ std::vector<int> GlobalInfo::getOpponentsUserID() const {
     return seats;
 }
 
-int GlobalInfo::getOpponenetBotId(int seat) {
+int MatchSeats::getOpponenetBotId(int seat) {
     for (const int opponent : {nextSeat(seat), getParterId(nextSeat(seat))}) {
         const UsersInfo* info = getUserInfo(opponent);
         if (!info)
@@ -136,14 +120,14 @@ int GlobalInfo::getOpponenetBotId(int seat) {
     return -1;
 }
 
-std::array<std::uint8_t, maxSeats> GlobalInfo::getUsersConnectionStates() {
+std::array<std::uint8_t, maxSeats> MatchSeats::getUsersConnectionStates() {
     std::array<std::uint8_t, maxSeats> states{};
     for (const UsersInfo& seat : usersInfo)
         states.at(seat.userId) = static_cast<std::uint8_t>(seat.connectionState);
     return states;
 }
 
-void GlobalInfo::setUsersConnectionStates(std::span<const std::uint8_t> states) {
+void MatchSeats::setUsersConnectionStates(std::span<const std::uint8_t> states) {
     for (UsersInfo& seat : usersInfo)
         if (hasIndex(states, seat.userId))
             seat.connectionState = static_cast<ConnectionState>(states[seat.userId]);
