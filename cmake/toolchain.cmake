@@ -27,26 +27,30 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# A library is a thin archive, which names its objects rather than copying them in: an edited file rewrites a small index
+# and not the whole library. Both ars write the index as they go, so no ranlib follows.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 # Paths below the checkout are hashed relative to it, so that the cache serves checkouts in any folder, and a header is
-# served even when it is newer than the compilation that reads it, as in a fresh checkout. The libraries' files
-# precompile no headers: a precompiled header holds the absolute paths of the checkout that made it, so the cache could
-# serve nothing that includes one to another folder.
+# served even when it is newer than the compilation that reads it, as in a fresh checkout. The cache reads the
+# compiler's dependency file rather than preprocessing a file that it has not seen (depend mode), which would cost a
+# quarter of a second on each edited file.
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
-    # For a target that precompiles headers (see tarnwick_precompile): the cache serves what includes one only when
-    # it may ignore the header's macros and time.
-    set(TARNWICK_PCH_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    # For a target that precompiles headers: the header is compiled without the cache, which serves what includes it by
+    # a checksum of what it is made of, the same in every checkout (see cmake/compile-cached).
+    set(TARNWICK_PCH_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile-cached ${CMAKE_SOURCE_DIR} ${CCACHE})
 endif()
 
-# tarnwick_precompile(<target> <header>...) precompiles headers, given as <name>, for a target whose files the cache
-# serves to no other checkout anyway, such as a test program.
+# tarnwick_precompile(<target> <header>...) precompiles headers, given as <name>, for every file of a target.
 function(tarnwick_precompile target)
     target_precompile_headers(${target} PRIVATE ${ARGN})
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        # Without its timestamp the header is the same file each time, so the cache serves it within the checkout.
+        # Without its timestamp the header is the same file each time it is made.
         target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
     endif()
     if(TARNWICK_PCH_LAUNCHER)
