@@ -2,7 +2,7 @@
 // registers each of these; until it does, the match knows no season and shows every item in its own look.
 #pragma once
 
-#include "game/items/won_skins.h"
+#include "game/core/won_skins.h"
 
 #include <vector>
 
