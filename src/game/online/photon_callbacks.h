@@ -65,7 +65,7 @@ private:
     void onStart() override;
     void onPause(bool paused) override { OnApplicationPause(paused); }
 
-    // popups.cpp
+    // popups.cpp, user_gone_timer.cpp
     void showAttempts(Label& line, Label& button, int allowed) const;
     void showOlderLayersReconnectPanel();
     void showOlderLayersPleaseWait();
