@@ -64,7 +64,7 @@ public:
     void onSentPushNotification(bool success);
     void onGiftRespReceived(const platform::Json& /*result*/) {}
 
-    // --- Receipt (push_receipt.cpp) ---
+    // --- Receipt (push_receipt.cpp, push_popup.cpp, push_answers.cpp) ---
     /// Shows a received message's popup, once none is up. A message that cannot be read is logged and dropped.
     void onMessageReceived(const std::map<std::string, std::string>& data);
     bool isPopupUp() const;

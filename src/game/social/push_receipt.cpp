@@ -1,19 +1,9 @@
-// The popup of a received message, and its answers.
+// A received message: read, checked, and what it calls for.
 
-#include "engine/animation/tween_animation.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/core/audio_manager.h"
-#include "game/core/friend_invitation.h"
-#include "game/core/menu_facets/navigation.h"
-#include "game/core/menu_facets/start_up.h"
-#include "game/core/picture_download.h"
-#include "game/core/player_profile_manager.h"
-#include "game/match/facets/quit_popups.h"
 #include "game/online/photon_launcher.h"
-#include "game/social/challenge_mode.h"
-#include "game/social/enums_and_variables.h"
 #include "game/social/fcm_handler.h"
 #include "game/social/peer_reading.h"
 #include "game/social/push_handler.h"
@@ -30,8 +20,6 @@ namespace game {
 SCENE_COMPONENT(PushHandler);
 
 namespace {
-
-constexpr float slideSeconds = 0.35f;
 
 struct ReceivedPush {
     int senderId = 0;
@@ -87,15 +75,6 @@ ReceivedPush parse(const std::map<std::string, std::string>& data) {
     return push;
 }
 
-PUSH_BG backgroundOf(NOTIFY_TYPE type) {
-    switch (type) {
-    case NOTIFY_TYPE::CHALLENGE_ACCEPTED:
-    case NOTIFY_TYPE::MATCHMAKING: return PUSH_BG::GREEN;
-    case NOTIFY_TYPE::CHALLENGE_DECLINED: return PUSH_BG::ORANGE;
-    default: return PUSH_BG::BLUE;
-    }
-}
-
 const char* bodyKeyOf(NOTIFY_TYPE type) {
     static constexpr std::array<const char*, 8> keys{"",
                                                      "GIFT_SEND",
@@ -126,15 +105,6 @@ Task followPush(NOTIFY_TYPE type, int senderId) {
         co_await social.callreceivedGiftAPI();
     if (SocialManager::Instance)
         SocialManager::Instance->refreshLists();
-}
-
-/// What an answer from the popup comes to: the open lists follow it, and one that the backend did not take says so,
-/// while its entry stays in the inbox to be answered again.
-void afterAnswer(bool ok) {
-    if (SocialManager::Instance)
-        SocialManager::Instance->refreshLists();
-    if (!ok && MenuNavigation::instance)
-        MenuNavigation::instance->openNetworkError();
 }
 
 } // namespace
@@ -206,197 +176,6 @@ void PushHandler::onMessageReceived(const std::map<std::string, std::string>& da
     setPushUserData(push.senderName, push.pictureUrl, push.picture, push.xpLevel);
     receivedPlayerName = push.senderName;
     restartTask(popupTask, showPopup(push.type, push.gift, SocialNetworkHandler::getLanguage(bodyKeyOf(push.type))));
-}
-
-void PushHandler::setPushUserData(const std::string& name, const std::string& pictureUrl, int picture, int xpLevel) {
-    playerNameTxt->setPlainText(name);
-    playerXPTxt->setPlainText(std::to_string(xpLevel));
-    const Picture avatar = PlayerProfileManager::instance->getAvatar(picture);
-    playerImage->picture = avatar;
-    if (picture == PictureValue::socialPicture)
-        startTask(
-            downloadPicture(pictureUrl, avatar, whileAlive([this](Picture photo) { playerImage->picture = photo; })));
-}
-
-Task PushHandler::showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift, std::string body) {
-    EnumsAndVariables::IsNotifyReceived = false;
-    notificationType = type;
-    bodyMsgTxt->setText(body);
-    for (std::size_t i = 0; i < pushBackgrounds.size(); ++i)
-        pushBackgrounds[i]->setActive(i == static_cast<std::size_t>(backgroundOf(type)));
-    giftImage->setActive(type == NOTIFY_TYPE::GIFT_SEND);
-    diamondSprite->setActive(gift == GIFT_ITEM_TYPE::DIAMONDS);
-    coinSprite->setActive(gift != GIFT_ITEM_TYPE::DIAMONDS);
-    selectionBtnObj->setActive(type == NOTIFY_TYPE::FRIEND_REQ);
-    challengeSelectionsObj->setActive(type == NOTIFY_TYPE::CHALLENGE_YOU);
-    playNowBtn->setActive(type == NOTIFY_TYPE::CHALLENGE_ACCEPTED || type == NOTIFY_TYPE::MATCHMAKING);
-    challengeBtn->setActive(type == NOTIFY_TYPE::PLAYER_ONLINE_CHALLENGE || type == NOTIFY_TYPE::NONE);
-
-    pushPopUp->setActive(true);
-    TweenAnimation::restartById(*pushPopUp, "DOWN");
-    co_await seconds(shownSeconds);
-    TweenAnimation::restartById(*pushPopUp, "UP");
-    co_await seconds(slideSeconds);
-    pushPopUp->setActive(false);
-    EnumsAndVariables::IsNotifyReceived = true;
-}
-
-bool PushHandler::isPopupUp() const {
-    return pushPopUp && pushPopUp->isShown();
-}
-
-void PushHandler::hidePopup() {
-    if (!isPopupUp())
-        return;
-    popupTask.stop();
-    pushPopUp->setActive(false);
-    EnumsAndVariables::IsNotifyReceived = true;
-}
-
-void PushHandler::onClickAcceptRequest() {
-    AudioManager::_obj->Play_ButtonClick();
-    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-    social.removeExclaims();
-    const int requester = receivedPlayerId;
-    social.ApproveAsFriend(requester, afterAnswer);
-    hidePopup();
-}
-
-void PushHandler::onClickRejectRequest() {
-    AudioManager::_obj->Play_ButtonClick();
-    SocialNetworkHandler& social = *SocialNetworkHandler::Instance;
-    social.removeExclaims();
-    social.UnfriendPlayer(receivedPlayerId, afterAnswer);
-    hidePopup();
-}
-
-void PushHandler::onClickBackButton() {
-    hidePopup();
-}
-
-void PushHandler::onClickAcceptChallenge() {
-    AudioManager::_obj->Play_ButtonClick();
-    SocialNetworkHandler::Instance->removeExclaims();
-    startTask(acceptChallenge(receivedPlayerId, afterAnswer));
-    hidePopup();
-}
-
-void PushHandler::onClickReject() {
-    AudioManager::_obj->Play_ButtonClick();
-    SocialNetworkHandler::Instance->removeExclaims();
-    startTask(declineChallenge(receivedPlayerId, afterAnswer));
-    hidePopup();
-}
-
-void PushHandler::onAcceptChallenge_Inbox(int senderId, std::function<void(bool)> answered) {
-    receivedPlayerId = senderId;
-    startTask(acceptChallenge(senderId, std::move(answered)));
-}
-
-void PushHandler::onDeclineChallenge_Inbox(int senderId, std::function<void(bool)> answered) {
-    startTask(declineChallenge(senderId, std::move(answered)));
-}
-
-/// Each answer keeps the sender it began with, whatever arrives while it waits. The challenger hears an answer only
-/// once it is taken by the backend, so that one that failed can be given again.
-Task PushHandler::acceptChallenge(int senderId, std::function<void(bool)> answered) {
-    co_await answerChallenge(senderId, NOTIFY_TYPE::CHALLENGE_ACCEPTED, CHALLENGE_STATE::ACCEPT_CHALLENGE,
-                             std::move(answered));
-}
-
-Task PushHandler::declineChallenge(int senderId, std::function<void(bool)> answered) {
-    co_await answerChallenge(senderId, NOTIFY_TYPE::CHALLENGE_DECLINED, CHALLENGE_STATE::NONE, std::move(answered));
-    if (SocialManager::Instance)
-        SocialManager::Instance->refreshLists();
-}
-
-Task PushHandler::answerChallenge(int senderId, NOTIFY_TYPE answer, CHALLENGE_STATE state,
-                                  std::function<void(bool)> answered) {
-    bool consumed = false;
-    co_await SocialNetworkHandler::Instance->consumeChallengesOf(senderId, [&consumed](bool ok) { consumed = ok; });
-    if (consumed) {
-        sentPlayerId = senderId;
-        challengeState = state;
-        sendPushNotification(answer, 0, GIFT_ITEM_TYPE::NONE, state);
-    }
-    if (answered)
-        answered(consumed);
-}
-
-/// Play now moves the challenge on. The challenger, on the answer, opens a room of a new name and tells the other; the
-/// other joins the room of the name he was told. A challenge that is not that far yet is sent again instead.
-void PushHandler::onClickPlayNow() {
-    AudioManager::_obj->Play_ButtonClick();
-    SocialNetworkHandler::Instance->removeExclaims();
-    startTask(holdPlayNow(receivedPlayerId, notificationType, challengeState));
-    hidePopup();
-}
-
-/// Keeps the sender, popup and state of the tap, whatever arrives in the frame it waits.
-Task PushHandler::holdPlayNow(int senderId, NOTIFY_TYPE shown, CHALLENGE_STATE state) {
-    co_await nextFrame();
-    if (state == CHALLENGE_STATE::INITIATE)
-        state = CHALLENGE_STATE::ACCEPT_CHALLENGE;
-    else if (state == CHALLENGE_STATE::ACCEPT_CHALLENGE)
-        state = CHALLENGE_STATE::PLAY_NOW;
-    challengeState = state;
-    sentPlayerId = senderId;
-    if (state != CHALLENGE_STATE::PLAY_NOW) {
-        startTask(challengeSender(senderId));
-        co_return;
-    }
-    PushData& agreed = SocialNetworkHandler::Instance->getDataFromDirectory(senderId);
-    if (shown != NOTIFY_TYPE::MATCHMAKING) {
-        agreed.roomCode = PhotonLauncher::getRandomName();
-        sendPushNotification(NOTIFY_TYPE::MATCHMAKING, 0, GIFT_ITEM_TYPE::NONE, CHALLENGE_STATE::PLAY_NOW);
-    }
-    FriendInvitation::MY_roomCode = agreed.roomCode;
-    FriendInvitation::MY_GameType = static_cast<PlayType>(agreed.gameMode);
-    startChallengeMatch();
-}
-
-void PushHandler::startChallengeMatch() {
-    if (MenuStartUp::instance) {
-        MenuStartUp::instance->openGamePlayThroughPush();
-        return;
-    }
-    // From a running match: the menu starts the challenge once it has loaded.
-    FriendInvitation::isPushMatchMaking = true;
-    if (MatchQuitPopups::instance)
-        MatchQuitPopups::instance->Button_LeaveMatch();
-}
-
-void PushHandler::setUIForRandomPopUp(const PlayerInfo& info, RANDOM_CHALLENGE_POPUP kind) {
-    restartTask(randomPopupTask, showRandomPopup(info, kind));
-}
-
-void PushHandler::dropPopups() {
-    randomPopupTask.stop();
-    hidePopup();
-}
-
-/// The popup is filled only once it is this one's turn, so that a push popup on screen keeps its own buttons.
-Task PushHandler::showRandomPopup(PlayerInfo info, RANDOM_CHALLENGE_POPUP kind) {
-    co_await until([] { return EnumsAndVariables::IsNotifyReceived; });
-    static constexpr std::array<const char*, 5> keys{"", "Challenged_you_while_you_were_away",
-                                                     "is_online_challenge_him", "Was_recently_online_Challenge_now",
-                                                     "Was_online_Challenge_now"};
-    const auto index = static_cast<std::size_t>(kind);
-    receivedPlayerId = info.userId;
-    receivedPlayerName = info.playerName;
-    setPushUserData(info.playerName, info.playerUrl, info.playerimagevalue, info.playerXPLvl);
-    const std::string body = index > 0 && index < keys.size() ? SocialNetworkHandler::getLanguage(keys[index]) : "";
-    restartTask(popupTask, showPopup(NOTIFY_TYPE::NONE, GIFT_ITEM_TYPE::NONE, body));
-}
-
-void PushHandler::onClickChallenge() {
-    AudioManager::_obj->Play_ButtonClick();
-    const SocialData opponent{
-        .userId = receivedPlayerId,
-        .playerName = receivedPlayerName,
-        .notificationId = SocialNetworkHandler::Instance->getDataFromDirectory(receivedPlayerId).notificationId};
-    hidePopup();
-    ChallengeMode::challenge(opponent, FriendInvitation::MY_GameType);
 }
 
 } // namespace game
