@@ -6,13 +6,10 @@
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/economy_rates.h"
+#include "game/core/economy_reports.h"
 #include "game/core/lookup.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
-#include "game/items/striker_store_data.h"
-#include "game/progression/achievements/data_handler.h"
-#include "game/progression/league_data_handler.h"
-#include "game/progression/tasks/task_designer.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -48,19 +45,9 @@ void addToTodaysLeaderboardAndLeague(int coins) {
     addToLeaderboard(HttpRequestHandler::currentCoinsToAdd, HttpRequestHandler::currentCoinsKey,
                      HTTP_STATE::UPDATE_TODAY_LEADERBOARD_BACKGROUND, coins);
     if (PlayerProfileManager::instance->isLeagueSystemActive) {
-        LeagueDataHandler::earnCoins = coins;
+        EconomyReports::leagueCoins(coins);
         queue(HTTP_STATE::UPDATE_LEAGUE);
     }
-}
-
-void countEarning(QUEST_ID task, int amount) {
-    if (amount > 0)
-        raiseTask(task, amount);
-}
-
-void countSpending(ACHIEVEMNT_ID achievement, QUEST_ID task, std::int64_t amount) {
-    raiseAchievement(achievement, static_cast<int>(amount));
-    raiseTask(task, static_cast<int>(amount));
 }
 
 /// Row 0 of the table is never reached; beyond its last row, every level costs as much as that row.
@@ -128,7 +115,7 @@ void EconomyManager::addCoins(int amount, bool isAddedOnGameOver) {
         addToTodaysLeaderboardAndLeague(amount);
     setMasterCoins(masterCoins() + amount);
     SaveCoins();
-    countEarning(QUEST_ID::EARN_X_COIN, amount);
+    EconomyReports::earned(Currency::Coins, amount);
 }
 
 void EconomyManager::ReduceCoins(std::int64_t tempMoney) {
@@ -136,7 +123,7 @@ void EconomyManager::ReduceCoins(std::int64_t tempMoney) {
     setMasterCoins(masterCoins() - tempMoney);
     SaveCoins();
     if (isCovered)
-        countSpending(ACHIEVEMNT_ID::USE_X_COIN, QUEST_ID::USE_X_COIN, tempMoney);
+        EconomyReports::spent(Currency::Coins, tempMoney);
 }
 
 bool EconomyManager::CheckReduceCoins(std::int64_t amount) const {
@@ -170,7 +157,7 @@ void EconomyManager::AddDiamonds(int tempGems) {
     HttpRequestHandler::CUURENTGEMSTOADD = tempGems;
     queueIfRegistered(HTTP_STATE::UPDATE_TODAY_GEMS_LEADERBOARD);
     queueIfRegistered(HTTP_STATE::UPDATE_WEEK_LEADERBOARD);
-    countEarning(QUEST_ID::EARN_X_GEMS, tempGems);
+    EconomyReports::earned(Currency::Gems, tempGems);
 }
 
 void EconomyManager::ReduceDiamonds(std::int64_t tempGems) {
@@ -178,7 +165,7 @@ void EconomyManager::ReduceDiamonds(std::int64_t tempGems) {
     setMasterDiamonds(masterDiamonds() - tempGems);
     SaveDiamonds();
     if (isCovered)
-        countSpending(ACHIEVEMNT_ID::USE_X_GEMS, QUEST_ID::USE_X_GEMS, tempGems);
+        EconomyReports::spent(Currency::Gems, tempGems);
 }
 
 bool EconomyManager::CheckReduceDiamonds(std::int64_t amount) const {
@@ -229,15 +216,14 @@ void EconomyManager::CheckXpLevel() {
     while (MasterXpLevel < topXpLevel_ && MasterXp >= xpRequiredAt(MasterXpLevel)) {
         MasterXp -= xpRequiredAt(MasterXpLevel);
         xpLevelChangeEvent.emit(++MasterXpLevel);
-        std::ranges::move(StrikerStoreData::instance->getNewUnlockedItems(), std::back_inserter(itemsUnlocked));
+        std::ranges::move(unlocksOfNewLevel(), std::back_inserter(itemsUnlocked));
         levelUpgrade = true;
     }
     if (MasterXpLevel >= topXpLevel_)
         MasterXp = std::min(MasterXp, xpRequiredAt(MasterXpLevel));
     if (levelUpgrade)
         SaveXp();
-    if (DataHandler::InitDone)
-        raiseAchievement(ACHIEVEMNT_ID::REACH_XP_LEVEL_X, 1);
+    EconomyReports::xpChecked();
 }
 
 void EconomyManager::Recalculate() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/items/item_records.h"
+#include "game/core/unlocked_item.h"
 #include "game/prelude.h"
 
 #include <cstdint>
@@ -29,6 +29,8 @@ public:
 
     /// Store product id to price text; the shop fills it.
     static inline std::map<std::string, std::string> localisedPrices;
+    /// The items that a level just reached opens, for the level-up popup. The item stores register it.
+    static inline std::vector<UnlockedItem> (*unlocksOfNewLevel)() = [] { return std::vector<UnlockedItem>(); };
 
     std::int64_t masterCoins() const;
     void setMasterCoins(std::int64_t coins);

@@ -7,7 +7,6 @@
 #include "game/core/preference_keys.h"
 #include "game/core/server_clock.h"
 #include "game/core/timer_helper.h"
-#include "game/progression/reward_manager.h"
 #include "platform/build_settings.h"
 #include "platform/clock.h"
 #include "platform/http.h"
@@ -51,16 +50,17 @@ void HttpTimeRequest::zyndarApiResponce(std::string_view text) {
     if (!reply)
         return;
     const std::int64_t serverSeconds = reply->time / platform::millisecondsPerSecond;
-    ServerClock::DifferenceTime = static_cast<double>(RewardEngine::getDiffernceFromServerTime(serverSeconds));
-    RewardManager::DifferenceTimeMiliSeconds =
-        static_cast<double>(RewardEngine::getDiffernceFromServerTimeINMiliseconds(serverSeconds));
-    RewardManager::SERVER_TIME_READY = true;
-    RewardManager::CountryCode = reply->countryCode;
+    ServerClock::DifferenceTime = static_cast<double>(ServerClock::differenceSeconds(serverSeconds));
+    const auto* receiver = HttpTimeRequestHandler::receiver;
+    if (receiver)
+        receiver->timeKnown(ServerClock::differenceMilliseconds(serverSeconds));
+    HttpTimeRequestHandler::CountryCode = reply->countryCode;
 
     auto& player = PlayerProfileManager::instance;
     if (player && platform::preferences().getInt(preference_keys::countryChosen) == 0)
         player->setPlayerFlagValue(player->getFlagId());
-    RewardManager::rewardEngine.checkReward(RewardManager::Instance(), true);
+    if (receiver)
+        receiver->answered();
 }
 
 SCENE_COMPONENT(HttpTimeRequestHandler);
@@ -74,10 +74,10 @@ void HttpTimeRequestHandler::GetServerTime() {
 
 // The device's clock may be changed while the game is away.
 void HttpTimeRequestHandler::onPause(bool paused) {
-    if (paused)
-        RewardManager::SERVER_TIME_READY = false;
-    else
+    if (!paused)
         GetServerTime();
+    else if (receiver)
+        receiver->timeUnknown();
 }
 
 } // namespace game

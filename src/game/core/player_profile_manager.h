@@ -14,8 +14,6 @@ class Json;
 
 namespace game {
 
-struct OwedGift;
-
 struct FLAGS {
     Picture flagIcon;
     std::string CountryName;
@@ -65,6 +63,9 @@ public:
     static inline Signal<Picture> changePlayerFrameImage;
     /// Raised when the player logs in or out with an account of another kind.
     static inline Signal<> changeLoginType;
+    /// Shows another player's downloaded picture in its place on the matchmaking screen, if that is open. The online
+    /// play registers it.
+    static inline void (*showOnMatchmaking)(Picture picture, int slot) = [](Picture, int) {};
 
     // --- Identity. The setters keep the profile in step. ---
 
@@ -120,6 +121,9 @@ public:
 
     // --- Trophies and shields ---
 
+    /// The arena of the online match, whose shields a ranked match wins or loses. The online play registers it.
+    static inline int (*matchArena)() = [] { return 0; };
+
     /// Charges a ranked match as lost when it starts, so that quitting saves nothing.
     void ReduceMyTrophies();
     /// A ranked win: also gains the arena's shields.
@@ -133,7 +137,6 @@ public:
 
     // --- Login ---
 
-    static void FBLogin();
     /// Forgets everything stored on this device and starts the game again.
     void FB_Logout();
     void GOOGLE_Logout() { FB_Logout(); }
@@ -150,10 +153,13 @@ public:
     static std::optional<GiftsRecievedData> getInviteReturnGiftRecievedData();
     /// Pays the held gifts with these ids, once the backend has confirmed them as consumed.
     static void consumeGifts(const platform::Json& autoIds, int state);
-    /// Takes a held gift out of the offers, as the debt that its consume settles.
-    static std::optional<OwedGift> claimInviteGift(int autoId);
+    /// Takes a held gift out of the offers, for its consume to settle.
+    static std::optional<GiftsRecievedData> claimInviteGift(int autoId);
     /// Pays a consumed invitation gift, lists its device as paid and offers the next one.
-    static void payInviteGift(const OwedGift& gift);
+    static void payInviteGift(int autoId, const std::string& sender, int coins, int gems);
+    /// Whether a gift is being settled already, so that a fetch neither offers nor purges it. The gift settlement
+    /// registers it.
+    static inline bool (*isGiftOwed)(int autoId) = [](int) { return false; };
 
     static inline std::vector<FBInvitationData> appInvites;
     static inline std::vector<GiftsRecievedData> giftsRecieved;

@@ -1,38 +1,26 @@
 #include "game/core/reward_pictures.h"
 
-#include "game/events/event_handler.h"
-#include "game/progression/season_handler.h"
-
 namespace game {
 namespace {
 
-RewardPictures findReward(SeasonRewardType seasonType, EventRewardType eventType, int id) {
-    for (const SeasonStage& stage : SeasonHandler::instance->seasonStages) {
-        for (const SeasonReward* reward : {&stage.free, &stage.video})
-            if (reward->type == seasonType && reward->id == id)
-                return {reward->icon, reward->texture};
-    }
-    if (!EventHandler::Instance)
-        return {};
-    for (const Event& event : EventHandler::Instance->getEvents())
-        for (const EventRewardData& reward : event.eventRewardList)
-            if (reward.RewardType == eventType && reward.Id == id)
-                return {reward.IconSprite1, reward.texture};
-    return {};
+RewardPictures findReward(RewardKind kind, int id) {
+    if (const std::optional<RewardPictures> season = RewardFinders::season(kind, id))
+        return *season;
+    return RewardFinders::events(kind, id).value_or(RewardPictures{});
 }
 
 } // namespace
 
 RewardPictures findStrikerSkin(int id) {
-    return findReward(SeasonRewardType::StrikerSkin, EventRewardType::SeasonalStriker, id);
+    return findReward(RewardKind::StrikerSkin, id);
 }
 
 RewardPictures findPuckSkin(int id) {
-    return findReward(SeasonRewardType::PuckSkin, EventRewardType::SeasonalPuck, id);
+    return findReward(RewardKind::PuckSkin, id);
 }
 
 RewardPictures findRewardFrame(int id) {
-    return findReward(SeasonRewardType::PhotoFrame, EventRewardType::SeasonalFrame, id);
+    return findReward(RewardKind::Frame, id);
 }
 
 } // namespace game

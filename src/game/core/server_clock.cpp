@@ -13,4 +13,12 @@ std::int64_t ServerClock::serverMillis() {
     return deviceMillis() + static_cast<std::int64_t>(DifferenceTime * millisecondsPerSecond);
 }
 
+std::int64_t ServerClock::differenceMilliseconds(std::int64_t serverSeconds) {
+    return serverSeconds * platform::millisecondsPerSecond - (platform::clock().utcMilliseconds() - EpochBase);
+}
+
+std::int64_t ServerClock::differenceSeconds(std::int64_t serverSeconds) {
+    return differenceMilliseconds(serverSeconds) / platform::millisecondsPerSecond;
+}
+
 } // namespace game

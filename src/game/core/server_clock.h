@@ -17,6 +17,11 @@ struct ServerClock {
     static std::int64_t deviceMillis();
     /// The same, corrected by the last server time.
     static std::int64_t serverMillis();
+
+    /// How far a server time, in Unix seconds, is ahead of the device's UTC clock: in milliseconds, and in whole
+    /// seconds.
+    static std::int64_t differenceMilliseconds(std::int64_t serverSeconds);
+    static std::int64_t differenceSeconds(std::int64_t serverSeconds);
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/coin_adder.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/claims.h"
+#include "game/core/reward_pictures.h"
 #include "game/events/event_handler.h"
 #include "game/items/striker_store_data.h"
 
@@ -36,6 +37,18 @@ const EventRewardData* findStep(EventRewardType type, int id, bool runningOnly) 
     }
     return nullptr;
 }
+
+/// The profile finds the pictures of every reward that an event gives.
+[[maybe_unused]] const bool rewardPicturesAreFound = [] {
+    RewardFinders::events = [](RewardKind kind, int id) -> std::optional<RewardPictures> {
+        const EventRewardType type = kind == RewardKind::StrikerSkin ? EventRewardType::SeasonalStriker
+                                     : kind == RewardKind::PuckSkin  ? EventRewardType::SeasonalPuck
+                                                                     : EventRewardType::SeasonalFrame;
+        const EventRewardData* reward = findStep(type, id, false);
+        return reward ? std::optional(RewardPictures{reward->IconSprite1, reward->texture}) : std::nullopt;
+    };
+    return true;
+}();
 
 void keep(EventRewardHandler& lists, const EventRewardData& reward, int eventId) {
     switch (reward.RewardType) {

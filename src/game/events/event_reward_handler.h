@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/items/won_skins.h"
+#include "game/core/won_skins.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include "game/core/economy_manager.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/won_skins.h"
 #include "game/items/iap_manager.h"
 #include "game/items/item_choices.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_reports.h"
 #include "game/items/striker_store_data.h"
-#include "game/items/won_skins.h"
 #include "game/localisation/string_constants.h"
 
 #include <array>

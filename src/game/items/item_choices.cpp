@@ -7,8 +7,8 @@
 #include "game/core/reward_pictures.h"
 #include "game/core/save_load.h"
 #include "game/core/stored_choice.h"
+#include "game/core/won_skins.h"
 #include "game/items/striker_store_data.h"
-#include "game/items/won_skins.h"
 #include "game/physics/piece_id_generator.h"
 #include "platform/random.h"
 

@@ -114,12 +114,4 @@ struct Board {
     Picture icon;
 };
 
-/// One entry of the level-up popup.
-struct UnlockedItem {
-    std::string name;
-    Picture icon;
-    std::string texToset;  // shown in place of the name, unless empty
-    bool isCarrom = false; // a board
-};
-
 } // namespace game

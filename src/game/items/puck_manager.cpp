@@ -6,10 +6,10 @@
 #include "game/ads_analytics/reports.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/item_panels.h"
+#include "game/core/won_skins.h"
 #include "game/items/item_card.h"
 #include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
-#include "game/items/won_skins.h"
 
 namespace game {
 

@@ -8,12 +8,12 @@
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/item_panels.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/core/won_skins.h"
 #include "game/items/checkout.h"
 #include "game/items/item_card.h"
 #include "game/items/item_choices.h"
 #include "game/items/item_widgets.h"
 #include "game/items/striker_store_data.h"
-#include "game/items/won_skins.h"
 #include "game/localisation/string_constants.h"
 
 namespace game {

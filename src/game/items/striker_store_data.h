@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/unlocked_item.h"
 #include "game/items/item_records.h"
 
 namespace game {

@@ -3,18 +3,17 @@
 #include "game/ads_analytics/reports.h"
 #include "game/core/arenas.h"
 #include "game/core/economy_manager.h"
-#include "game/core/event_constants.h"
 #include "game/core/match_choices.h"
 #include "game/core/match_kind.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/server_clock.h"
 #include "game/items/item_choices.h"
 #include "game/match/game_manager.h"
+#include "game/match/match_reports.h"
 #include "game/match/match_set_up.h"
 #include "game/match/match_stakes.h"
 #include "game/match/online_room.h"
 #include "game/match/social_links.h"
-#include "game/progression/reward_engine.h"
-#include "game/progression/season_handler.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
 
@@ -49,22 +48,16 @@ void settleTrophies(bool won) {
     }
 }
 
-int seasonPointsFor(bool won) {
-    const SeasonHandler& season = *SeasonHandler::instance;
-    if (!isOnline() && !isAgainstComputer(mode()))
-        return 0;
-    if (!won)
-        return season.looseRewardPoint;
-    if (isFriendRoom())
-        return season.pwfRewardPoint;
-    return season.onlineRewardPoint.at(isOnline() ? OnlineRoom::arena() : difficultyIndex());
-}
-
+/// Only matches against people or the computer earn season points.
 void addSeasonPoints(bool won) {
-    if (!SeasonHandler::IsSeasonEnable || EventConstants::IS_EVENT_MODE_ON)
-        return;
-    SeasonHandler::instance->AddSeasonPoint(seasonPointsFor(won));
-    platform::preferences().setInt("AddSeasonPoint", 1);
+    if (!isOnline() && !isAgainstComputer(mode()))
+        MatchReports::seasonWin(SeasonWin::None);
+    else if (!won)
+        MatchReports::seasonWin(SeasonWin::Loss);
+    else if (isFriendRoom())
+        MatchReports::seasonWin(SeasonWin::FriendRoom);
+    else
+        MatchReports::seasonWin(SeasonWin::Ranked, isOnline() ? OnlineRoom::arena() : difficultyIndex());
 }
 
 void payStakes(const Stakes& played, bool won) {
@@ -91,7 +84,7 @@ void storeDoublePrizeTime(std::int64_t milliseconds) {
 /// One that has never been paid is put down as paid a day ago.
 bool wasDoublePrizePaidWithinADay() {
     constexpr std::int64_t day = 86'400'000;
-    const std::int64_t now = RewardEngine::getSystemCurrentMillis();
+    const std::int64_t now = ServerClock::deviceMillis();
     const std::int64_t paidAt = platform::parseLong(platform::preferences().getString(doublePrizePaidKey)).value_or(0);
     if (paidAt == 0)
         storeDoublePrizeTime(now - day);
@@ -145,7 +138,7 @@ std::optional<int> doublePrizeOnOffer() {
 }
 
 void markDoublePrizePaid() {
-    storeDoublePrizeTime(RewardEngine::getSystemCurrentMillis());
+    storeDoublePrizeTime(ServerClock::deviceMillis());
 }
 
 } // namespace game::match

@@ -15,8 +15,8 @@
 #include "game/match/online_room.h"
 #include "game/match/other_players.h"
 #include "game/match/player_card.h"
+#include "game/match/season_looks.h"
 #include "game/online/room_actors.h"
-#include "game/progression/season_handler.h"
 
 namespace game {
 namespace {
@@ -38,12 +38,12 @@ ItemLook withSkin(ItemLook plain, int skinId, int seasonIndex, Picture (WonSkins
                   std::string (WonSkins::*nameOf)(int) const) {
     if (skinId == noSkin)
         return plain;
-    const bool sameSeason = seasonIndex == SeasonHandler::seasonIndex;
+    const bool sameSeason = seasonIndex == SeasonLooks::seasonIndex();
     const bool isSeasonSkin = skinId <= ProfileSheet::lastSeasonSkin;
 
     std::vector<const WonSkins*> sources;
-    if (sameSeason && isSeasonSkin)
-        sources.push_back(&*SeasonHandler::instance);
+    if (const WonSkins* season = SeasonLooks::skins(); sameSeason && isSeasonSkin && season)
+        sources.push_back(season);
     if (sameSeason || !isSeasonSkin) {
         if (const WonSkins* events = ChosenEvent::chosen->runningEventsSkins())
             sources.push_back(events);

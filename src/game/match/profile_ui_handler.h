@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/profile_sheet.h"
 #include "game/core/singleton.h"
+#include "game/items/profile_sheet.h"
 
 namespace game {
 

@@ -25,6 +25,18 @@
 #include <utility>
 
 namespace game {
+namespace {
+
+/// The other players' pictures that the profile downloads show on this screen as they arrive.
+[[maybe_unused]] const bool showsDownloadedPictures = [] {
+    PlayerProfileManager::showOnMatchmaking = [](Picture picture, int slot) {
+        if (const auto screen = findComponent<MatchMakingDataAssign>())
+            screen->setProfilePic(std::move(picture), slot);
+    };
+    return true;
+}();
+
+} // namespace
 
 SCENE_COMPONENT(MatchMakingDataAssign);
 

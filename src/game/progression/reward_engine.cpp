@@ -14,7 +14,6 @@
 
 namespace game {
 
-using platform::millisecondsPerSecond;
 using platform::preferences;
 
 namespace {
@@ -55,11 +54,7 @@ std::int64_t RewardEngine::getSystemCurrentSeconds() {
 }
 
 std::int64_t RewardEngine::getDiffernceFromServerTime(std::int64_t serverTime) {
-    return getDiffernceFromServerTimeINMiliseconds(serverTime) / millisecondsPerSecond;
-}
-
-std::int64_t RewardEngine::getDiffernceFromServerTimeINMiliseconds(std::int64_t serverTime) {
-    return serverTime * millisecondsPerSecond - getSystemCurrentSeconds();
+    return ServerClock::differenceSeconds(serverTime);
 }
 
 int RewardEngine::getDay(std::int64_t serverTime) {

@@ -34,7 +34,6 @@ public:
 
     /// How far `serverTime` (seconds from `EpochBase`) is ahead of the device, in seconds.
     static std::int64_t getDiffernceFromServerTime(std::int64_t serverTime);
-    static std::int64_t getDiffernceFromServerTimeINMiliseconds(std::int64_t serverTime);
 
     /// The day of the month, 1 to 31.
     static int getDay(std::int64_t serverTime);

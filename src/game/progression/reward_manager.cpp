@@ -62,4 +62,21 @@ void RewardManager::CollectReward(bool isCoinAnim) {
     }
 }
 
+namespace {
+
+/// The time service's answer corrects the daily reward's clock and checks its rewards.
+constexpr HttpTimeRequestHandler::Receiver dailyRewardClock{
+    .timeKnown =
+        [](std::int64_t differenceMilliseconds) {
+            RewardManager::DifferenceTimeMiliSeconds = static_cast<double>(differenceMilliseconds);
+            RewardManager::SERVER_TIME_READY = true;
+        },
+    .timeUnknown = [] { RewardManager::SERVER_TIME_READY = false; },
+    .answered = [] { RewardManager::rewardEngine.checkReward(RewardManager::Instance(), true); },
+};
+
+[[maybe_unused]] const bool correctsItsClock = (HttpTimeRequestHandler::receiver = &dailyRewardClock, true);
+
+} // namespace
+
 } // namespace game

@@ -35,7 +35,6 @@ public:
     // Server time minus device time; 0 until the first reply.
     static inline double DifferenceTimeMiliSeconds = 0;
     static inline bool SERVER_TIME_READY = false; // false again from each pause until the next reply
-    static inline std::string CountryCode;
     static inline RewardEngine rewardEngine;
 
 protected:

@@ -5,6 +5,7 @@
 #include "game/backend/stored_documents.h"
 #include "game/core/coin_adder.h"
 #include "game/core/data_table.h"
+#include "game/core/reward_pictures.h"
 #include "game/core/save_load.h"
 #include "game/online/photon_launcher.h"
 #include "game/progression/achievements/data_handler.h"
@@ -46,6 +47,28 @@ RewardState storedState(const Json& value, RewardState highest) {
     const int state = value.asInt();
     return state >= 1 && state <= int(highest) ? RewardState(state) : RewardState::Lock;
 }
+
+/// The first reward of that type and id over the season's stages, free or for a video.
+const SeasonReward* findStageReward(SeasonRewardType type, int id) {
+    for (const SeasonStage& stage : SeasonHandler::instance->seasonStages) {
+        for (const SeasonReward* reward : {&stage.free, &stage.video})
+            if (reward->type == type && reward->id == id)
+                return reward;
+    }
+    return nullptr;
+}
+
+/// The profile finds the pictures of every reward that the season gives.
+[[maybe_unused]] const bool rewardPicturesAreFound = [] {
+    RewardFinders::season = [](RewardKind kind, int id) -> std::optional<RewardPictures> {
+        const SeasonRewardType type = kind == RewardKind::StrikerSkin ? SeasonRewardType::StrikerSkin
+                                      : kind == RewardKind::PuckSkin  ? SeasonRewardType::PuckSkin
+                                                                      : SeasonRewardType::PhotoFrame;
+        const SeasonReward* reward = findStageReward(type, id);
+        return reward ? std::optional(RewardPictures{reward->icon, reward->texture}) : std::nullopt;
+    };
+    return true;
+}();
 
 /// The players' cards carry the season, so that a won skin shows only within its own season.
 [[maybe_unused]] const bool cardsKnowTheSeason = [] {

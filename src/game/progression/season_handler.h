@@ -2,7 +2,7 @@
 
 #include "engine/signal.h"
 #include "game/core/stand_in.h"
-#include "game/items/won_skins.h"
+#include "game/core/won_skins.h"
 #include "platform/json.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "game/social/facebook_login_script.h"
 
+#include "game/core/account_logins.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/profile_panels.h"
@@ -40,6 +41,13 @@ void networkError() {
     if (MenuNavigation::instance)
         MenuNavigation::instance->openNetworkError();
 }
+
+/// The profile shows the account's picture, and ends the login as it forgets the player, through these.
+[[maybe_unused]] const bool profileKnowsTheLogin = [] {
+    AccountLogins::facebookPicture = [] { return FacebookLoginScript::instance->PlayerProfileLoad(); };
+    AccountLogins::facebookSignOut = [] { FacebookLoginScript::instance->CallFBLogout(); };
+    return true;
+}();
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "game/social/firebase_google_sign_in.h"
 
+#include "game/core/account_logins.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/profile_panels.h"
@@ -27,6 +28,13 @@ void hideOverlay() {
     if (LoadingManager::instance)
         LoadingManager::instance->DeActiveLoadingScreen();
 }
+
+/// The profile shows the account's picture, and ends the login as it forgets the player, through these.
+[[maybe_unused]] const bool profileKnowsTheLogin = [] {
+    AccountLogins::googlePicture = [] { return FirebaseGoogleSignIn::Instance->PlayerProfileLoad(); };
+    AccountLogins::googleSignOut = [] { FirebaseGoogleSignIn::Instance->SignOut(); };
+    return true;
+}();
 
 } // namespace
 

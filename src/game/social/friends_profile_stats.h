@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/profile_sheet.h"
+#include "game/items/profile_sheet.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "game/backend/requests/bodies.h"
 #include "game/core/economy_manager.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/server_settings.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/json.h"
@@ -27,6 +28,10 @@ using Key = CavantorConstants;
 using Outcome = GiftSettlement::Outcome;
 
 namespace {
+
+/// A fetch of the profile's invitation gifts neither offers nor purges one that is being settled.
+[[maybe_unused]] const bool profileKnowsTheOwedGifts =
+    (PlayerProfileManager::isGiftOwed = &GiftSettlement::isOwed, true);
 
 /// The backend's code for a gift that is not, or no longer, pending.
 constexpr int notPendingCode = 404;
@@ -121,7 +126,7 @@ void payInbox(const OwedGift& gift) {
 /// The pay and the end of the entry, in one write.
 void pay(const OwedGift& gift) {
     if (gift.kind == GIFT_ITEM_TYPE::INVITE)
-        PlayerProfileManager::payInviteGift(gift);
+        PlayerProfileManager::payInviteGift(gift.giftAutoId, gift.sender, gift.coins, gift.gems);
     else
         payInbox(gift);
     forget(gift.giftAutoId);
@@ -186,6 +191,16 @@ OwedGift GiftSettlement::ofInboxGift(const SocialData& gift) {
     else if (gift.giftId == GIFT_ITEM_TYPE::DIAMONDS)
         owed.gems = social_rules::giftPayout(gift.giftId, gift.giftAmount);
     return owed;
+}
+
+OwedGift GiftSettlement::ofInviteGift(int giftAutoId, std::string sender) {
+    const auto& player = PlayerProfileManager::instance;
+    return {.giftAutoId = giftAutoId,
+            .userId = player ? player->playerUser_Id : -1,
+            .kind = GIFT_ITEM_TYPE::INVITE,
+            .coins = ServerSettings::inviteCoinsReward,
+            .gems = ServerSettings::inviteGemsReward,
+            .sender = std::move(sender)};
 }
 
 void GiftSettlement::collect(const OwedGift& gift, Done done) {

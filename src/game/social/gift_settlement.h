@@ -41,6 +41,8 @@ public:
 
     /// A gift or gem gift of the inbox, bounded to what a friend can send.
     static OwedGift ofInboxGift(const SocialData& gift);
+    /// An invitation's return gift, which the profile held: it pays the invitation reward.
+    static OwedGift ofInviteGift(int giftAutoId, std::string sender);
 
     /// Writes the ask down, then consumes the gift and pays it; `done` hears how it ended. A gift that is owed already
     /// is asked again. If the ask cannot be written, nothing is sent and `done` hears `Unanswered`.

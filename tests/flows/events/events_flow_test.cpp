@@ -513,6 +513,8 @@ TEST_F(EventFlows, AtTheEndOfARunItsItemsGoBackAndTheStoreGoesUp) {
     rewards.AssignIconOnFrame(8);
     rewards.AssignIconOnStriker(23);
     EXPECT_EQ(player.playerFrameValue, 108);
+    ASSERT_TRUE(rewards.getFrameIcon(8));
+    EXPECT_EQ(player.playerFrameImage, rewards.getFrameIcon(8)) << "the profile wears the event's frame";
     wait(1);
     EXPECT_EQ(player.playerFrameValue, 108) << "its event runs";
 

@@ -8,6 +8,7 @@
 #include "game/items/item_choices.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/custom_rigidbody.h"
+#include "game/progression/achievements/data_handler.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -65,7 +66,9 @@ TEST_F(MatchScreen, ABoosterComesFromStockThenForGemsAndLastsOneTurn) {
         EXPECT_TRUE(waitUntil(app::canShoot, 120));
         return equipped;
     };
+    EXPECT_FALSE(DataHandler::AIM_BOOSTER_USED);
     EXPECT_TRUE(tryBooster());
+    EXPECT_TRUE(DataHandler::AIM_BOOSTER_USED) << "for the goals of a win with the booster";
     EXPECT_EQ(SaveLoad::savedGames.getBooster(), 0);
     EXPECT_TRUE(tryBooster());
     EXPECT_FALSE(tryBooster());

@@ -17,6 +17,7 @@
 #include "game/match/match_set_up.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/room_actors.h"
+#include "game/progression/season_handler.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/cut_items.h"
@@ -326,6 +327,21 @@ TEST_F(Chat, AProfileShowsOnlyWhatItsCardHolds) {
         EXPECT_TRUE(device.shows("77%") && device.shows("Shields"));
         EXPECT_TRUE(findNode("GoldenName")->isShown());
         device.tap("Close");
+
+        // A season's skin means something only in its own season.
+        const std::vector<SeasonStage>& stages = SeasonHandler::instance->seasonStages;
+        const SeasonReward& skin =
+            std::ranges::find(stages, SeasonRewardType::StrikerSkin, [](const SeasonStage& stage) {
+                return stage.free.type;
+            })->free;
+        card.record->strikerSkin = skin.id;
+        for (const bool sameSeason : {true, false}) {
+            card.record->seasonIndex = SeasonHandler::seasonIndex + (sameSeason ? 0 : 1);
+            device.tap("Portrait1");
+            device.wait(0.5f);
+            EXPECT_EQ(device.shows(skin.name), sameSeason) << skin.name;
+            device.tap("Close");
+        }
 
         card.name = "no such striker";
         card.oppoPiece = card.record->xpLevel = -5;

@@ -15,11 +15,12 @@ using platform::Json;
 constexpr int gamesPlayed = 39; // the achievement of the first game
 constexpr int pucksPocketed = 46;
 
-/// A task set in which the first task counts games and the second pucks.
+/// A task set in which the first task counts games, the second pucks and the third the best turn's pucks.
 void countGamesAndPucks() {
     std::vector<DailyTask>& set = TaskDesigner::Instance->dailyQuests.Tasks;
     set.at(0) = {.QuestId = QUEST_ID::PLAY_X_GAMES_IN_ANY_LOBBY, .MaxCount = 1};
     set.at(1) = {.QuestId = QUEST_ID::POCKET_X_PUCKS_IN_ANY_LOBBY, .MaxCount = 100};
+    set.at(2) = {.QuestId = QUEST_ID::POT_X_PUCKS_IN_SINGLE_TURN, .MaxCount = 100};
 }
 
 Json progressReport() {
@@ -31,7 +32,8 @@ Json progressReport() {
                          {"games", list.at(gamesPlayed).currentValue},
                          {"pucks", list.at(pucksPocketed).currentValue},
                          {"gameTask", set.at(0).CurrentCount},
-                         {"puckTask", set.at(1).CurrentCount}});
+                         {"puckTask", set.at(1).CurrentCount},
+                         {"turnTask", set.at(2).CurrentCount}});
 }
 
 TEST_F(OnlineProgress, BothPlayersOfACountedMatchAdvanceAndTheLoserLosesTheStreakAtOnce) {
@@ -59,6 +61,9 @@ TEST_F(OnlineProgress, BothPlayersOfACountedMatchAdvanceAndTheLoserLosesTheStrea
         EXPECT_EQ(progress["games"].asInt(), 1);
         EXPECT_EQ(progress["gameTask"].asInt(), 1);
         EXPECT_EQ(progress["puckTask"].asInt(), progress["pucks"].asInt());
+        // Each hand-over closes a turn: no single turn of this match potted all of a player's pucks.
+        EXPECT_GT(progress["turnTask"].asInt(), 0);
+        EXPECT_LT(progress["turnTask"].asInt(), progress["pucks"].asInt());
         if (won)
             EXPECT_GT(progress["pucks"].asInt(), 0);
     }

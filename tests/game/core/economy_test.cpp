@@ -4,6 +4,7 @@
 #include "game/core/save_load.h"
 #include "game/items/striker_store_data.h"
 #include "game/online/photon_launcher.h"
+#include "game/social/gift_settlement.h"
 
 #include <gmock/gmock.h>
 
@@ -128,6 +129,20 @@ TEST_F(Economy, AnInviteGiftIsKeptUntilPaidAndPaidOncePerSender) {
     EXPECT_LT(held->recieveFrom.size(), 1000u);
     EXPECT_GE(held->avtar, -2);
     EXPECT_LT(held->avtar, 100);
+}
+
+TEST_F(Economy, AnInviteGiftThatIsBeingSettledIsNeitherOfferedAgainNorPurged) {
+    launchManagersOnline();
+    RequestLog requests;
+    Player::instance->setPlayerUser_Id(5);
+    const Json owed = Json::object({{"giftAutoId", 7}, {"userId", 5}, {"giftId", 100}, {"sender", "a"}});
+    platform::preferences().setString(GiftSettlement::storedKey, Json::array({owed}).dump());
+
+    Player::setGiftsReceieved(Json::array({gift(7, "a"), gift(8, "a")}), true);
+    EXPECT_FALSE(Player::containsGift(7));
+    EXPECT_TRUE(Player::containsGift(8)) << "the sender is not paid yet, and no other of his is held";
+    wait(1);
+    EXPECT_EQ(requests.count(HTTP_STATE::PURGE_GIFTS), 0);
 }
 
 } // namespace

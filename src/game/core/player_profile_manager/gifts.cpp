@@ -9,10 +9,9 @@
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/reward_panels.h"
+#include "game/core/peer_values.h"
 #include "game/core/scene_names.h"
 #include "game/core/server_settings.h"
-#include "game/social/gift_settlement.h"
-#include "game/social/peer_reading.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -109,7 +108,7 @@ void PlayerProfileManager::setGiftsReceieved(const Json& gifts, bool clear) {
         Gift gift;
         gift.setJson(element);
         // A claimed gift is being settled: it is neither offered again nor purged.
-        if (containsGift(gift.giftAutoId) || GiftSettlement::isOwed(gift.giftAutoId) ||
+        if (containsGift(gift.giftAutoId) || isGiftOwed(gift.giftAutoId) ||
             !element[Key::ATTRIBUTE_giftOtherInformation].has(Key::ATTRIBUTE_recievedFrom))
             continue;
         if (isPaidOrHeld(gift.recieveFrom))
@@ -132,24 +131,19 @@ std::optional<Gift> PlayerProfileManager::getInviteReturnGiftRecievedData() {
     return last == giftsRecieved.rend() ? std::nullopt : std::optional(*last);
 }
 
-std::optional<OwedGift> PlayerProfileManager::claimInviteGift(int autoId) {
+std::optional<Gift> PlayerProfileManager::claimInviteGift(int autoId) {
     const auto gift = std::ranges::find(giftsRecieved, autoId, &Gift::giftAutoId);
     if (gift == giftsRecieved.end())
         return std::nullopt;
-    OwedGift owed{.giftAutoId = autoId,
-                  .userId = instance ? instance->playerUser_Id : -1,
-                  .kind = GIFT_ITEM_TYPE::INVITE,
-                  .coins = ServerSettings::inviteCoinsReward,
-                  .gems = ServerSettings::inviteGemsReward,
-                  .sender = gift->recieveFrom};
+    Gift claimed = std::move(*gift);
     giftsRecieved.erase(gift);
-    return owed;
+    return claimed;
 }
 
-void PlayerProfileManager::payInviteGift(const OwedGift& gift) {
-    std::erase_if(giftsRecieved, [&](const Gift& held) { return held.giftAutoId == gift.giftAutoId; });
-    markPaid(gift.sender);
-    payForGift(gift.coins, gift.gems);
+void PlayerProfileManager::payInviteGift(int autoId, const std::string& sender, int coins, int gems) {
+    std::erase_if(giftsRecieved, [&](const Gift& held) { return held.giftAutoId == autoId; });
+    markPaid(sender);
+    payForGift(coins, gems);
     offerNextReward();
 }
 

@@ -4,16 +4,13 @@
 #include "engine/scene/scenes.h"
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/core/account_logins.h"
 #include "game/core/data_table.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/friend_invitation.h"
-#include "game/core/menu_facets/navigation.h"
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
-#include "game/social/facebook_login_script.h"
-#include "game/social/firebase_google_sign_in.h"
-#include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -155,16 +152,9 @@ void PlayerProfileManager::setIsItemHelpShown(bool shown) {
     profile().setItemHelpShown(shown);
 }
 
-void PlayerProfileManager::FBLogin() {
-    if (platform::device().isNetworkReachable())
-        FacebookLoginScript::instance->FBLogin(true);
-    else
-        MenuNavigation::instance->openNetworkError();
-}
-
 void PlayerProfileManager::FB_Logout() {
-    FacebookLoginScript::instance->CallFBLogout();
-    FirebaseGoogleSignIn::Instance->SignOut();
+    AccountLogins::facebookSignOut();
+    AccountLogins::googleSignOut();
     platform::preferences().deleteAll();
     SaveLoad::Delete();
     SaveLoad::Reset();

@@ -1,16 +1,14 @@
 #include "game/core/player_profile_manager.h"
 
 #include "game/backend/http_request_handler.h"
+#include "game/core/account_logins.h"
+#include "game/core/http_time_request_handler.h"
 #include "game/core/lookup.h"
 #include "game/core/menu_facets/profile_panels.h"
+#include "game/core/picture_download.h"
 #include "game/core/reward_pictures.h"
-#include "game/events/event_reward_handler.h"
+#include "game/core/won_skins.h"
 #include "game/localisation/string_constants.h"
-#include "game/online/match_making_data_assign.h"
-#include "game/progression/reward_manager.h"
-#include "game/progression/season_handler.h"
-#include "game/social/facebook_login_script.h"
-#include "game/social/firebase_google_sign_in.h"
 
 #include <algorithm>
 
@@ -24,8 +22,8 @@ constexpr int opponent2Slot = 2;
 
 const WonSkins& rewardSource(bool isFromEvent) {
     if (isFromEvent)
-        return *EventRewardHandler::getInstance();
-    return *SeasonHandler::instance;
+        return eventSkins();
+    return seasonSkins();
 }
 
 Picture orElse(const Picture& picture, const Picture& fallback) {
@@ -45,7 +43,8 @@ std::string PlayerProfileManager::getCountry(int id) const {
 int PlayerProfileManager::getFlagId() const {
     const auto fallback = flags.end() - 1;
     return static_cast<int>(
-        std::ranges::find(flags.begin(), fallback, RewardManager::CountryCode, &FLAGS::abbrevation) - flags.begin());
+        std::ranges::find(flags.begin(), fallback, HttpTimeRequestHandler::CountryCode, &FLAGS::abbrevation) -
+        flags.begin());
 }
 
 Picture PlayerProfileManager::getFrameIcon(int id) const {
@@ -58,7 +57,7 @@ std::string PlayerProfileManager::getFrameName(int id) const {
 
 Picture PlayerProfileManager::anyFrame(int value) const {
     constexpr int firstSeasonFrame = 100;
-    const Picture won = value >= firstEventFrameValue ? EventRewardHandler::getInstance()->getFrameIcon(value - 100)
+    const Picture won = value >= firstEventFrameValue ? eventSkins().getFrameIcon(value - 100)
                         : value >= firstSeasonFrame   ? getSeasonFrame(value)
                                                       : Picture();
     if (won)
@@ -81,9 +80,9 @@ Picture PlayerProfileManager::ownPicture() const {
     if (playerImageValue == defaultPictureValue)
         return playerDefaultImage.front();
     if (playerImageValue == socialPictureValue && loginType == facebookLogin)
-        return orElse(FacebookLoginScript::instance->PlayerProfileLoad(), defaultPlayer);
+        return orElse(AccountLogins::facebookPicture(), defaultPlayer);
     if (playerImageValue == socialPictureValue && loginType == googleLogin)
-        return orElse(FirebaseGoogleSignIn::Instance->PlayerProfileLoad(), defaultPlayer);
+        return orElse(AccountLogins::googlePicture(), defaultPlayer);
     return getAvatar(playerImageValue);
 }
 
@@ -129,10 +128,9 @@ void PlayerProfileManager::showOtherPlayer(int value, const std::string& address
     this->*picture = getAvatar(value);
     if (value != socialPictureValue)
         return;
-    startTask(FacebookLoginScript::GetFBPicture(address, [this, picture, slot](Picture downloaded) {
+    startTask(downloadPicture(address, getAvatar(socialPictureValue), [this, picture, slot](Picture downloaded) {
         this->*picture = downloaded;
-        if (const auto screen = findComponent<MatchMakingDataAssign>())
-            screen->setProfilePic(downloaded, slot);
+        showOnMatchmaking(downloaded, slot);
     }));
 }
 

@@ -3,7 +3,6 @@
 #include "game/backend/http_request_handler.h"
 #include "game/core/lookup.h"
 #include "game/core/save_load.h"
-#include "game/online/photon_launcher.h"
 
 #include <algorithm>
 
@@ -20,7 +19,7 @@ std::int64_t notNegative(std::int64_t amount) {
 
 /// The backend replaces these tables, so one may be short or even empty.
 int shieldsInThisArena(const std::vector<int>& table) {
-    return table.empty() ? 0 : entryOrFirst(table, PhotonLauncher::gameArena);
+    return table.empty() ? 0 : entryOrFirst(table, PlayerProfileManager::matchArena());
 }
 
 void reportRating() {

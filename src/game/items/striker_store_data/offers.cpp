@@ -16,6 +16,12 @@ namespace {
 
 constexpr int offersPerKind = 2;
 
+/// Each level that the player reaches shows what it opens.
+[[maybe_unused]] const bool showsWhatALevelOpens = [] {
+    EconomyManager::unlocksOfNewLevel = [] { return StrikerStoreData::instance->getNewUnlockedItems(); };
+    return true;
+}();
+
 /// True at most once a day, and never at the first start. A clock that was set back a day counts too.
 bool takeDailyTurn() {
     constexpr const char* lastGrantKey = "miliForAssignOneTime";

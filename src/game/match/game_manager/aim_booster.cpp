@@ -12,11 +12,11 @@
 #include "game/items/aim_booster_state.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/game_manager.h"
+#include "game/match/match_reports.h"
 #include "game/match/match_set_up.h"
 #include "game/physics/chalk_projection.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/custom_physics_manager.h"
-#include "game/progression/achievements/data_handler.h"
 #include "platform/preferences.h"
 
 #include <fmt/core.h>
@@ -127,7 +127,7 @@ void GameManager::showAimLine() {
         }
         SaveLoad::savedGames.addBooster(-1);
     }
-    DataHandler::AIM_BOOSTER_USED = true;
+    MatchReports::aimBoosterUsed();
     equipAimBooster();
 }
 

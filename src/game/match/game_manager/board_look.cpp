@@ -10,7 +10,7 @@
 #include "game/match/event_board.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_set_up.h"
-#include "game/progression/season_handler.h"
+#include "game/match/season_looks.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
@@ -66,7 +66,7 @@ void GameManager::SetPieceImagesAll() {
 
 void GameManager::dressBoard() {
     const int selected = ItemChoices::current().getSelectedBoard();
-    const auto& seasonBoards = SeasonHandler::instance->boardSkinList;
+    const auto& seasonBoards = SeasonLooks::boards();
     const bool challengeHasOwnBoard = match::isChallenge() && platform::preferences().getInt("BoardChallengeChanged");
 
     if (hasIndex(seasonBoards, selected - firstSeasonBoardId) && !challengeHasOwnBoard) {

@@ -3,6 +3,7 @@
 #include "game/core/audio_manager.h"
 #include "game/match/event_board.h"
 #include "game/match/game_manager.h"
+#include "game/match/match_reports.h"
 #include "game/match/match_set_up.h"
 #include "game/match/rules/free_spot.h"
 #include "game/match/rules/seats.h"
@@ -10,8 +11,6 @@
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/piece_id_generator.h"
-#include "game/progression/achievements/data_handler.h"
-#include "game/progression/tasks/task_designer.h"
 
 #include <utility>
 
@@ -35,21 +34,6 @@ std::vector<PieceColor> colorsOnBoard() {
             colors.push_back(colorOf(body->node()));
     }
     return colors;
-}
-
-void countForGoals(const rules::ShotVerdict& verdict) {
-    DataHandler* keeper = DataHandler::Instance.get();
-    TaskDesigner* tasks = TaskDesigner::Instance.get();
-    for (int piece = 0; piece < verdict.ownPiecesScored; ++piece) {
-        if (keeper)
-            keeper->achievementdata.IncrementPuckPocketedCount();
-        if (tasks) {
-            tasks->IncrementPucksPocketedInSingleShot();
-            tasks->IncrementPucksPocketedInSingleTurn();
-        }
-    }
-    if (verdict.queenCovered && keeper)
-        keeper->achievementdata.IncrementQueenCoveredCount();
 }
 
 /// Keeps a spot from being handed out twice before the first piece has landed on it.
@@ -81,7 +65,7 @@ void GameManager::clarFaul() {
     if (verdict.queenAwaitsCover)
         activateBlackStripMsg(Strip::CoverTheQueen);
     if (isOwnOnlineTurn())
-        countForGoals(verdict);
+        MatchReports::ownShotScored(verdict.ownPiecesScored, verdict.queenCovered);
 
     queueFlights(fallen, verdict);
 }
@@ -163,8 +147,8 @@ Vec3 GameManager::getVacatePosition() {
 }
 
 void GameManager::setFaul(bool faul) {
-    if (faul && isOwnOnlineTurn() && TaskDesigner::Instance)
-        TaskDesigner::Instance->fowlDone = true;
+    if (faul && isOwnOnlineTurn())
+        MatchReports::ownFoul();
 }
 
 bool GameManager::isOwnOnlineTurn() const {

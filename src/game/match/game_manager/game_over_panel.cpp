@@ -18,12 +18,12 @@
 #include "game/match/game_manager.h"
 #include "game/match/in_game_message_handler.h"
 #include "game/match/match_analytics.h"
+#include "game/match/match_reports.h"
 #include "game/match/match_rewards.h"
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
 #include "game/match/profile_ui_handler.h"
 #include "game/match/rules/seats.h"
-#include "game/progression/achievements/data_handler.h"
 #include "platform/preferences.h"
 
 #include <utility>
@@ -79,8 +79,7 @@ Task GameManager::OpenGameOverPanel(bool won) {
 
     ProfileUIhandler::Instance()->close();
     InGameMessageHandler::insatnce->enableOppLeftObject(false);
-    if (DataHandler::Instance)
-        DataHandler::Instance->SetAchivementAtResult(won);
+    MatchReports::result(won);
     InHouseAdsManager::handleIsShowingAd(false);
     // An event level has asked for its ad already.
     if (!match::isEventChallenge() && !match::isRotatingBoard())

@@ -8,13 +8,13 @@
 #include "game/core/screen_hand_over.h"
 #include "game/core/server_settings.h"
 #include "game/match/game_manager.h"
+#include "game/match/match_reports.h"
 #include "game/match/match_set_up.h"
 #include "game/match/online_room.h"
 #include "game/match/player_card.h"
 #include "game/match/profile_ui_handler.h"
 #include "game/match/social_links.h"
 #include "game/online/room_actors.h"
-#include "game/progression/leagues/new_position_handler.h"
 
 namespace game {
 
@@ -133,8 +133,7 @@ void GameManager::Button_League() {
     StopParticle();
     AudioManager::_obj->Play_ButtonClick();
     leaguePositionPanel->setActive(true);
-    if (NewPositionInGameHandler::instance)
-        NewPositionInGameHandler::instance->hideButton();
+    MatchReports::leagueOpened();
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::GET_LEAGUE_LEADERBOARD_FOR_INGAME);
 }
 

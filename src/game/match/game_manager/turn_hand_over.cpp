@@ -2,6 +2,7 @@
 #include "game/core/match_choices.h"
 #include "game/core/match_seats.h"
 #include "game/match/game_manager.h"
+#include "game/match/match_reports.h"
 #include "game/match/match_set_up.h"
 #include "game/match/room_popups.h"
 #include "game/match/rules/seats.h"
@@ -10,7 +11,6 @@
 #include "game/physics/custom_physics_manager.h"
 #include "game/physics/custom_rigidbody.h"
 #include "game/physics/striker.h"
-#include "game/progression/tasks/task_designer.h"
 
 #include <utility>
 
@@ -53,7 +53,7 @@ void GameManager::setTurn(int userId) {
     ShowInGameMessage(userId);
 
     applySoloTurnRules();
-    if (match::isOnline() && TaskDesigner::Instance)
+    if (match::isOnline())
         countTurnForDailyTasks();
     if (userId != whichUserIdHasTurn)
         angleDifflectionForAI = 0;
@@ -63,14 +63,7 @@ void GameManager::setTurn(int userId) {
 }
 
 void GameManager::countTurnForDailyTasks() const {
-    TaskDesigner& tasks = *TaskDesigner::Instance;
-    if (whichUserIdHasTurn != match::ownSeat()) {
-        tasks.IncrementObjectiveCount(QUEST_ID::POT_X_PUCKS_IN_SINGLE_TURN, tasks.PucksPocketedInSingleTurn);
-        tasks.ResetPucksPocketedInSingleTurn();
-    }
-    if (tasks.PucksPocketedInSingleShot > 1)
-        tasks.IncrementObjectiveCount(QUEST_ID::POT_2_PUCKS_IN_SINGLE_SHOT_X_TIMES, 1);
-    tasks.ResetPucksPocketedInSingleShot();
+    MatchReports::onlineTurnClosed(whichUserIdHasTurn == match::ownSeat());
 }
 
 void GameManager::setDefaultTurnVariables(int userId) {

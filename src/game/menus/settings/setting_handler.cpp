@@ -126,7 +126,10 @@ void SettingHandler::AssignGoogleButton() {
 }
 
 void SettingHandler::Button_loginWithFacebook() {
-    PlayerProfileManager::FBLogin();
+    if (platform::device().isNetworkReachable())
+        FacebookLoginScript::instance->FBLogin(true);
+    else
+        MenuNavigation::instance->openNetworkError();
 }
 
 void SettingHandler::Button_LogOutFacebook() {

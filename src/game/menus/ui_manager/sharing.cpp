@@ -102,9 +102,10 @@ void UIManager::closeInvitePopup() {
     setShown(widgets->invitePopup, false);
     if (!returnGiftData)
         return;
-    const std::optional<OwedGift> claimed = PlayerProfileManager::claimInviteGift(*std::exchange(returnGiftData, {}));
+    const std::optional<PlayerProfileManager::GiftsRecievedData> claimed =
+        PlayerProfileManager::claimInviteGift(*std::exchange(returnGiftData, {}));
     if (claimed)
-        GiftSettlement::collect(*claimed);
+        GiftSettlement::collect(GiftSettlement::ofInviteGift(claimed->giftAutoId, claimed->recieveFrom));
 }
 
 } // namespace game

@@ -52,6 +52,12 @@ namespace {
     return true;
 }();
 
+/// The profile stakes and wins the shields of the room's arena.
+[[maybe_unused]] const bool profileKnowsTheArena = [] {
+    PlayerProfileManager::matchArena = [] { return PhotonLauncher::gameArena; };
+    return true;
+}();
+
 constexpr float secondsToMeetOpponents = 3;
 /// A lone player against bots can come back for this long.
 constexpr int botRoomLifeMs = 30'000;

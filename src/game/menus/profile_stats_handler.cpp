@@ -1,4 +1,4 @@
-#include "game/core/profile_stats_handler.h"
+#include "game/menus/profile_stats_handler.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"

@@ -66,8 +66,9 @@ public:
     virtual std::string getSeasonPuckName(int /*id*/) const { return "Marble"; }
 };
 
-/// Where the items find the skins won, for the looks of the items in use and the skin buttons. The season and the
-/// events keep theirs, and register them before the first scene loads; a source that none registered has won nothing.
+/// Where the items and the profile find the skins won, for the looks of the items in use, the skin buttons and the
+/// pictures and frames worn. The season and the events keep theirs, and register them before the first scene loads; a
+/// source that none registered has won nothing.
 struct WonSkinSources {
     static inline const WonSkins* (*season)() = nullptr;
     static inline const WonSkins* (*events)() = nullptr;

@@ -1,4 +1,4 @@
-#include "game/core/profile_sheet.h"
+#include "game/items/profile_sheet.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "game/items/won_skins.h"
+#include "game/core/won_skins.h"
 
 namespace game {
 namespace {
