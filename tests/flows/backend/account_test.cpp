@@ -313,12 +313,13 @@ TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
     platform::preferences().setInt("isExtraRewardCollected", 1);
     platform::preferences().setInt("panel_scroll", 3);
 
-    profileWithMySocialId(3, 0, 0);
+    askBackend(UPDATE_PROFILE, {{"userId", profileWithMySocialId(3, 0, 0)}, {"selectBoards", 2}});
     perform(UPDATE_PROFILE_FBID);
     tap("RestoreFoundProfile");
     drainQueue();
 
     ASSERT_FALSE(wire->sent(FETCH_DATA_API).empty());
+    EXPECT_EQ(ItemChoices::current().selectedBoards(), 0) << "the first board, whichever the profile chose";
     EXPECT_EQ(store.strikers.front().strikerSkinValue, noSkin);
     EXPECT_EQ(store.pucks.front().puckSkinValue, noSkin);
     EXPECT_EQ(SaveLoad::savedGames.seasonRewardPoint, 0);

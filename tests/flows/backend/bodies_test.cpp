@@ -3,6 +3,7 @@
 #include "flows/backend/backend_flow.h"
 
 #include "game/events/challenges_handler.h"
+#include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/season_handler.h"
@@ -113,6 +114,10 @@ TEST_F(Bodies, EachOperationHasItsScriptItsKeysAndItsEncoding) {
 
 TEST_F(Bodies, OnlyANewPlayerSendsHisProfileAlong) {
     start();
+    ItemChoices& choices = ItemChoices::current();
+    choices.setSelectedBoards(3);
+    choices.setMyDefalutPiece(1);
+    choices.setDefaultStriker(2);
     wire.emplace();
     perform(WELCOME_API);
     const Json body = wire->sent(WELCOME_API).at(0).body;
@@ -121,6 +126,9 @@ TEST_F(Bodies, OnlyANewPlayerSendsHisProfileAlong) {
               "playerName playerimagevalue coins diamonds selectBoards selectPieces selectStrikers cameraMovement "
               "firstTurn difficultyLevel masterXp masterXpLevel SocialEnabled android_notificaion_id mailboxKey "
               "playerTrophies playerShields");
+    EXPECT_EQ(body["data"]["selectBoards"], 3);
+    EXPECT_EQ(body["data"]["selectPieces"], 1);
+    EXPECT_EQ(body["data"]["selectStrikers"], 2);
 }
 
 TEST_F(Bodies, OthersAreSentAPictureThatTheyCanShow) {

@@ -40,7 +40,7 @@ TEST_F(Welcome, HandsEachSettingToItsOwner) {
         backend().configure(Json::parse(R"({"insertBotsAfterTimer": 21, "matchMakingWaitTime": "9",
             "reducePercTrophies": 15, "shieldsSlabs": [1, 2], "trophiesOnVictory": [4], "enable_vivox": false,
             "removeAds": {"removeAdsGemReward": 7}, "OFFTER_PRICE": [1, 2, 3, 4, 5, 6, 7], "nearPercTrophies": null,
-            "Country": "Nepal"})"));
+            "ACTUAL_PRICE": [8, 9], "PERCENTAGE_PRICE": [30, 40, 50], "Country": "Nepal"})"));
         start();
         perform(WELCOME_API);
 
@@ -52,7 +52,10 @@ TEST_F(Welcome, HandsEachSettingToItsOwner) {
         EXPECT_EQ(rules.shieldsSlabs, (std::vector{1, 2}));
         EXPECT_EQ(rules.trophiesOnVictory, std::vector{4});
         EXPECT_EQ(ServerSettings::removeAdsGemReward, 7);
-        EXPECT_EQ(ShopPacks::current().aimBoosterIAPDatas.at(1).offerValue, 2);
+        const std::vector<ShopPacks::IAPDATA>& boosters = ShopPacks::current().aimBoosterIAPDatas;
+        EXPECT_EQ(boosters.at(1).offerValue, 2);
+        EXPECT_EQ(boosters.at(1).actualValue, 9);
+        EXPECT_EQ(boosters.at(2).percentageValue, 50);
         EXPECT_EQ(ScreenHandOver::Country, "Nepal");
     });
     start({.offline = true});

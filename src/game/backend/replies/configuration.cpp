@@ -3,7 +3,6 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/server_settings.h"
-#include "game/items/shop_packs.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
 
@@ -19,7 +18,7 @@ namespace {
 using Reader = void (*)(const Json& config);
 
 std::vector<Reader>& readersOf(SettingsStep step) {
-    static std::array<std::vector<Reader>, 3> readers;
+    static std::array<std::vector<Reader>, 5> readers;
     return readers.at(std::size_t(step));
 }
 
@@ -52,12 +51,6 @@ void takeAndStore(const Json& value, bool& setting, std::string_view preference)
     platform::preferences().save();
 }
 
-void takeBoosterPacks(const Json& values, int ShopPacks::IAPDATA::* column) {
-    auto& packs = ShopPacks::current().aimBoosterIAPDatas;
-    for (std::size_t i = 0; i < std::min(values.items().size(), packs.size()); ++i)
-        packs[i].*column = values[i].asInt();
-}
-
 void applyMatchmaking(const Json& config) {
     PlayerProfileManager& rules = *PlayerProfileManager::instance;
     take(config["reducePercTrophies"], rules.reducePercTrophies);
@@ -79,8 +72,7 @@ void applyCommonRules(const Json& config) {
 }
 
 void applyCommonOffers(const Json& config) {
-    takeBoosterPacks(config["ACTUAL_PRICE"], &ShopPacks::IAPDATA::actualValue);
-    takeBoosterPacks(config["PERCENTAGE_PRICE"], &ShopPacks::IAPDATA::percentageValue);
+    applyReaders(SettingsStep::prices, config);
     applyReaders(SettingsStep::offers, config);
 }
 
@@ -104,7 +96,7 @@ void applyWelcomeRules(const Json& config) {
 }
 
 void applyWelcomeOffers(const Json& config) {
-    takeBoosterPacks(config["OFFTER_PRICE"], &ShopPacks::IAPDATA::offerValue);
+    applyReaders(SettingsStep::salePrices, config);
     applyReaders(SettingsStep::saleOffer, config);
     applyCommonOffers(config);
 }

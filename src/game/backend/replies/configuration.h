@@ -7,9 +7,10 @@ class Json;
 
 namespace game {
 
-/// When a reply's settings reach a subsystem above the backend: with the rules, or with the offers once the booster
-/// packs have their prices. `saleOffer` comes only in a welcome reply, after the sale's prices and before the offers.
-enum class SettingsStep { rules, saleOffer, offers };
+/// When a reply's settings reach a subsystem above the backend: with the rules; with the booster packs' prices
+/// (`prices`), and in a welcome reply with their sale's first (`salePrices`); or with the offers once the booster packs
+/// have their prices. `saleOffer` comes only in a welcome reply, after the sale's prices and before the other prices.
+enum class SettingsStep { rules, salePrices, saleOffer, prices, offers };
 
 /// Registers a reader of the settings that a subsystem above the backend owns, once, before any reply. Those of a
 /// step read in the order in which they registered.

@@ -15,9 +15,10 @@
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
 #include "game/core/util.h"
-#include "game/items/item_choices.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+
+#include <stdexcept>
 
 namespace game {
 
@@ -30,6 +31,14 @@ constexpr int plainFrames = 4;
 constexpr int builtInAvatars = 16;
 
 Game& saved = SaveLoad::savedGames;
+
+void (*itemChoices)(ItemChoice choice, int id) = nullptr;
+
+void choose(ItemChoice choice, int id) {
+    if (!itemChoices)
+        throw std::logic_error("No subsystem keeps the items in use");
+    itemChoices(choice, id);
+}
 
 /// The fetched documents, in the order in which they are restored.
 constexpr const char* restoredDocuments[] = {Key::STRIKER_SAVE_STORAGE_KEY, Key::ChallengeData_STORAGE_KEY,
@@ -55,9 +64,9 @@ void restoreLooks(const Json& profile) {
 }
 
 void restoreChoices(const Json& profile) {
-    ItemChoices::current().setSelectedBoards(readStrictInt(profile, Key::ATTRIBUTE_BOARDS));
-    ItemChoices::current().setDefaultStriker(readStrictInt(profile, Key::ATTRIBUTE_STRIKERS));
-    ItemChoices::current().setMyDefalutPiece(readStrictInt(profile, Key::ATTRIBUTE_PIECES));
+    choose(ItemChoice::board, readStrictInt(profile, Key::ATTRIBUTE_BOARDS));
+    choose(ItemChoice::striker, readStrictInt(profile, Key::ATTRIBUTE_STRIKERS));
+    choose(ItemChoice::pieces, readStrictInt(profile, Key::ATTRIBUTE_PIECES));
     MatchChoices::current().setIsCameraMovement(readStrictFlag(profile, Key::ATTRIBUTE_CAMERA_MOVEMENT));
     MatchChoices::current().setIsFirstTurnForAI(readStrictFlag(profile, Key::ATTRIBUTE_FIRST_TURN));
     MatchChoices::current().setDifficultyMode(toDifficulty(readStrictInt(profile, Key::ATTRIBUTE_DIFFICULTIY_LEVEL)));
@@ -83,9 +92,9 @@ void restoreOneTimeItems(const Json& profile) {
     restore("oneTimeSelectedStriker", saved.oneTimeSelectedStriker, "oneTimeStriker", saved.oneTimeStriker);
     restore("oneTimeSelectedBoards", saved.oneTimeSelectedBoards, "oneTimeBoard", saved.oneTimeBoard);
 
-    ItemChoices::current().setOneTimeSelectedPiece(saved.oneTimePiece);
-    ItemChoices::current().setOneTimeSelectedStriker(saved.oneTimeStriker);
-    ItemChoices::current().setOneTimeSelectedBoard(saved.oneTimeBoard);
+    choose(ItemChoice::oneTimePiece, saved.oneTimePiece);
+    choose(ItemChoice::oneTimeStriker, saved.oneTimeStriker);
+    choose(ItemChoice::oneTimeBoard, saved.oneTimeBoard);
 }
 
 /// False if the backend's copy is damaged. Having no copy is no damage.
@@ -105,12 +114,16 @@ bool restoreDocument(const char* key, const std::string& zipped) {
 }
 
 void finishAdoption() {
-    ItemChoices::current().setSelectedBoards(0);
+    choose(ItemChoice::board, 0);
     HttpRequest::resetGameData();
     MenuProfilePanels::isProfileUpdate = false;
 }
 
 } // namespace
+
+void receiveItemChoices(void (*receive)(ItemChoice choice, int id)) {
+    itemChoices = receive;
+}
 
 void dropWonLooks() {
     constexpr int firstWon = PlayerProfileManager::firstRewardValue;

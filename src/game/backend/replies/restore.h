@@ -7,6 +7,12 @@ class Json;
 
 namespace game {
 
+/// What a restored profile, and an adoption once it is restored, set of the items in use, which a subsystem above the
+/// backend keeps.
+enum class ItemChoice { board, striker, pieces, oneTimePiece, oneTimeStriker, oneTimeBoard };
+/// Registers the receiver of those choices, once, before the first scene loads.
+void receiveItemChoices(void (*receive)(ItemChoice choice, int id));
+
 void restoreProfile(const platform::Json& profile);
 /// A frame or a picture that was won (a season's or an event's) belongs to the device that won it: the player's
 /// becomes a plain frame, and the avatar chosen last or else any built-in one.

@@ -32,6 +32,10 @@ platform::Json registeredBody(HTTP_STATE operation);
 enum class BodyPart {
     seasonIndex, ///< the season that runs, in the season's statistics
     leagueCoins, ///< the coins of the player's matches that a league report adds
+    // The items in use that a new player's profile carries.
+    chosenBoard,
+    chosenPieces,
+    chosenStriker,
 };
 /// Registers the writer of a part, once, before the first scene loads.
 void writePart(BodyPart part, platform::Json (*write)());

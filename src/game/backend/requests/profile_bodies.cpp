@@ -11,7 +11,6 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/core/screen_hand_over.h"
-#include "game/items/item_choices.h"
 #include "platform/preferences.h"
 
 namespace game {
@@ -65,7 +64,7 @@ void appendRating(Json& body) {
                   {Key::ATTRIBUTE_playerShields, saved.playerShields}});
 }
 
-void appendSelections(Json& body, int board, int pieces, int striker) {
+void appendSelections(Json& body, const Json& board, const Json& pieces, const Json& striker) {
     append(body, {{Key::ATTRIBUTE_BOARDS, board}, {Key::ATTRIBUTE_PIECES, pieces}, {Key::ATTRIBUTE_STRIKERS, striker}});
 }
 
@@ -98,8 +97,8 @@ void appendPushToken(Json& body) {
 Json localProfile() {
     Json profile = Json::object({name(), picture()});
     appendBalances(profile);
-    appendSelections(profile, ItemChoices::current().selectedBoards(), ItemChoices::current().myDefalutPiece(),
-                     ItemChoices::current().defaultStriker());
+    appendSelections(profile, bodyPart(BodyPart::chosenBoard), bodyPart(BodyPart::chosenPieces),
+                     bodyPart(BodyPart::chosenStriker));
     appendMatchOptions(profile);
     append(profile, {{Key::ATTRIBUTE_masterXP, EconomyManager::instance->MasterXp},
                      {Key::ATTRIBUTE_masterXpLevel, EconomyManager::instance->MasterXpLevel},
