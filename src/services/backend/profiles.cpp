@@ -63,6 +63,9 @@ Profiles::Profiles(Database& database, UserId firstUserId) : database_(database)
     database_.addColumn("profiles", "created", "INTEGER NOT NULL DEFAULT 0");
     database_.run("CREATE INDEX IF NOT EXISTS profiles_by_facebook_id ON profiles (facebook_id)");
     database_.run("CREATE INDEX IF NOT EXISTS profiles_by_google_id ON profiles (google_id)");
+    // On the expression itself, so that the stored profiles stay as they were; a file from before it gains it here.
+    database_.run(
+        "CREATE INDEX IF NOT EXISTS profiles_by_push_token ON profiles (fields ->> 'android_notificaion_id')");
     database_.run("CREATE TABLE IF NOT EXISTS documents (user INTEGER, key TEXT, data TEXT NOT NULL,"
                   " checksum TEXT NOT NULL, PRIMARY KEY (user, key))");
 }
@@ -181,6 +184,13 @@ bool Profiles::has(UserId user) {
 std::string Profiles::pushTokenOfUser(UserId user) {
     const auto row = database_.first("SELECT ifnull(fields ->> ?, '') FROM profiles WHERE id = ?", {pushToken, user});
     return row ? row->text(0) : std::string();
+}
+
+std::vector<UserId> Profiles::ownersOfPushToken(std::string_view token) {
+    std::vector<UserId> owners;
+    for (const auto& row : database_.run(pushTokenOwnersQuery, {token}))
+        owners.push_back(row.integer(0));
+    return owners;
 }
 
 std::int64_t Profiles::profileBytes(UserId user) {

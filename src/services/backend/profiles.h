@@ -2,6 +2,8 @@
 
 #include "services/backend/protocol.h"
 
+#include <vector>
+
 namespace services {
 
 class Database;
@@ -32,6 +34,13 @@ public:
     bool has(UserId user);
     /// The token of the mailbox that the profile's messages go to; empty if it has none.
     std::string pushTokenOfUser(UserId user);
+    /// The profiles whose messages go to the mailbox of `token`: one, or more once someone has pointed his own at a
+    /// key that another's device holds too.
+    std::vector<UserId> ownersOfPushToken(std::string_view token);
+    /// How ownersOfPushToken() finds them: by the index on the token, so that a poll costs the same with any number
+    /// of players. Its expression is the index's own.
+    static constexpr const char* pushTokenOwnersQuery =
+        "SELECT id FROM profiles WHERE NOT deleted AND fields ->> 'android_notificaion_id' = ?";
     /// What the player's profile and his documents take, as stored.
     std::int64_t profileBytes(UserId user);
     std::int64_t documentBytes(UserId user);

@@ -298,10 +298,7 @@ Json Social::takePushes(const Json& request) {
     Json messages = Json::array();
     if (key.empty())
         return okReply().set("messages", std::move(messages));
-    for (const auto& owner : database_.run("SELECT id FROM profiles WHERE NOT deleted"
-                                           " AND fields ->> 'android_notificaion_id' = ?",
-                                           {pushTokenOf(key)})) {
-        const UserId user = owner.integer(0);
+    for (const UserId user : profiles_.ownersOfPushToken(pushTokenOf(key))) {
         for (const auto& row : database_.run("SELECT data FROM pushes WHERE receiver = ? ORDER BY id", {user}))
             messages.push(Json::parse(row.text(0)));
         database_.run("DELETE FROM pushes WHERE receiver = ?", {user});

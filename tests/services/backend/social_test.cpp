@@ -5,16 +5,34 @@
 #include "support/temporary_folder.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace services {
 namespace {
 
+/// How SQLite would carry out `query` in `file`, a line for each step.
+std::string planOf(const std::filesystem::path& file, const char* query) {
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::string plan;
+    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(connection, fmt::format("EXPLAIN QUERY PLAN {}", query).c_str(), -1, &statement, nullptr) ==
+            SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            plan += fmt::format("{}\n", reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return plan;
+}
+
 class SocialTest : public testing::Test {
 protected:
     Json ask(const std::string& script, Json request) {
-        request.set("appId", 18).set("secretKey", services.clientConfig().settings.backendSecretKey);
-        return services.backend().answer("/com/zyndar/api/client/" + script, request);
+        request.set("appId", 18).set("secretKey", services->clientConfig().settings.backendSecretKey);
+        return services->backend().answer("/com/zyndar/api/client/" + script, request);
     }
     Json welcome(UserId user, const char* mailboxKey = "") {
         const Json local = Json::object({{"playerName", "P"}, {"mailboxKey", mailboxKey}});
@@ -42,7 +60,7 @@ protected:
 
     support::TemporaryFolder folder;
     platform::SimulatedClock clock;
-    LocalServices services{folder.path(), clock};
+    std::optional<LocalServices> services{std::in_place, folder.path(), clock};
 };
 
 TEST_F(SocialTest, ARequestWaitsUntilApprovedAndEitherSideCanEndIt) {
@@ -109,6 +127,38 @@ TEST_F(SocialTest, PushesWaitInTheReceiversMailboxAsTexts) {
     EXPECT_EQ(take("key-b").dump(), fmt::format(R"([{{"senderId":"{}","senderName":"A","pushType":"2"}}])", a));
     EXPECT_EQ(take("key-b").size(), 0u);
     EXPECT_EQ(take("").size(), 0u);
+}
+
+// A device polls about once a second: its look-up must not read every profile.
+TEST_F(SocialTest, APollFindsItsMailboxByAnIndexAlsoInAFileFromBeforeTheIndex) {
+    const std::filesystem::path file = folder.path() / "backend.sqlite";
+    const UserId a = newUser("key-a");
+    const auto push = [&](int n) {
+        ask("social/SendPushNotification.php",
+            Json::object({{"userId", a}, {"additionalData", Json::object({{"n", n}})}}));
+    };
+    const auto take = [&](const char* key) {
+        return ask("social/TakePushMessages.php", Json::object({{"key", key}}))["messages"].dump();
+    };
+    const auto usesIndex = testing::HasSubstr("USING INDEX profiles_by_push_token");
+    EXPECT_THAT(planOf(file, Profiles::pushTokenOwnersQuery), usesIndex);
+
+    push(1);
+    services.reset();
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &older), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(older, "DROP INDEX profiles_by_push_token", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(older);
+    ASSERT_THAT(planOf(file, Profiles::pushTokenOwnersQuery), testing::Not(usesIndex));
+    services.emplace(folder.path(), clock);
+    EXPECT_THAT(planOf(file, Profiles::pushTokenOwnersQuery), usesIndex);
+    EXPECT_EQ(take("key-a"), R"([{"n":"1"}])");
+
+    // The index follows the token when the device's key changes.
+    ask("profile/UpdateProfile.php", Json::object({{"userId", a}, {"mailboxKey", "key-b"}}));
+    push(2);
+    EXPECT_EQ(take("key-a"), "[]");
+    EXPECT_EQ(take("key-b"), R"([{"n":"2"}])");
 }
 
 TEST_F(SocialTest, ADeletedProfileLeavesNoFriendshipGiftOrMessage) {
