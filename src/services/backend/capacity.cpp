@@ -4,7 +4,6 @@
 #include "services/backend/database.h"
 #include "services/backend/protocol.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 
 namespace services {
@@ -46,19 +45,28 @@ void Capacity::countAdmitted(std::int64_t nowMilliseconds) {
         return;
     auto entry = newcomers_.find(admitted_);
     if (entry == newcomers_.end()) {
-        if (newcomers_.size() >= mostAddresses)
-            std::erase_if(newcomers_,
-                          [&](const auto& kept) { return nowMilliseconds - kept.second.start >= hourMilliseconds; });
-        if (newcomers_.size() >= mostAddresses)
-            newcomers_.erase(std::ranges::min_element(
-                newcomers_, [](const auto& a, const auto& b) { return a.second.start < b.second.start; }));
+        if (!newcomers_.empty() && newcomers_.size() >= addressesKept_)
+            forgetOldestAddress();
         entry = newcomers_.emplace(admitted_, Hour{nowMilliseconds, 0}).first;
+        byHourStart_.emplace(nowMilliseconds, entry->first);
     }
     Hour& hour = entry->second;
-    if (nowMilliseconds - hour.start >= hourMilliseconds || nowMilliseconds < hour.start)
+    if (nowMilliseconds - hour.start >= hourMilliseconds || nowMilliseconds < hour.start) {
+        byHourStart_.erase({hour.start, entry->first});
         hour = {nowMilliseconds, 0};
+        byHourStart_.emplace(nowMilliseconds, entry->first);
+    }
     ++hour.profilesMade;
     admitted_.clear();
+}
+
+/// One at a time is enough: an address whose hour is over is refused nothing, as if it were not kept, and is older
+/// than every address whose hour runs.
+void Capacity::forgetOldestAddress() {
+    const auto oldest = byHourStart_.begin();
+    const auto entry = newcomers_.find(oldest->second);
+    byHourStart_.erase(oldest);
+    newcomers_.erase(entry);
 }
 
 } // namespace services

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace services {
 
@@ -35,7 +37,9 @@ public:
     static constexpr std::int64_t mostAddedInReserve = 96 * 1024;
     static constexpr int newcomersPerHour = 200;
 
-    explicit Capacity(Database& database) : database_(database) {}
+    /// `addressesKept` is for tests, which see the oldest go without making so many.
+    explicit Capacity(Database& database, std::size_t addressesKept = mostAddresses)
+        : database_(database), addressesKept_(addressesKept) {}
 
     /// The addresses that are remembered at once; past that, the one whose hour began first is forgotten.
     static constexpr std::size_t mostAddresses = 100'000;
@@ -55,8 +59,14 @@ private:
         int profilesMade = 0;
     };
 
+    void forgetOldestAddress();
+
     Database& database_;
+    std::size_t addressesKept_;
     std::map<std::string, Hour, std::less<>> newcomers_;
+    /// The same addresses by the start of their hour, then by address, so that the oldest is found at once. Each
+    /// names the key of its entry in `newcomers_`.
+    std::set<std::pair<std::int64_t, std::string_view>> byHourStart_;
     /// The address of the request that runs, if it makes a profile.
     std::string admitted_;
 };

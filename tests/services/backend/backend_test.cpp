@@ -307,6 +307,41 @@ TEST_F(BackendTest, ASignUpThatFailsCostsNoShareAndNoCrowdOfAddressesKeepsANewOn
     EXPECT_THROW(capacity.admitNewcomer("10.2.0.2", 3), Refusal) << "an address that is kept keeps its count";
 }
 
+// Of more addresses than are kept, the one whose hour began first goes: not the first by address, nor the first to
+// come, since an address's hour begins again once it is over.
+TEST_F(BackendTest, OfTooManyAddressesTheOneWhoseHourBeganFirstIsForgotten) {
+    Database database(folder.path() / "addresses.sqlite", {.applicationId = 1, .tableOfUnmarkedFiles = "none"});
+    Capacity capacity(database, 3);
+    const auto makeShare = [&](const char* address, std::int64_t now) {
+        for (int made = 0; made < Capacity::newcomersPerHour; ++made) {
+            capacity.admitNewcomer(address, now);
+            capacity.countAdmitted(now);
+        }
+    };
+    const auto kept = [&](const char* address, std::int64_t now) {
+        try {
+            capacity.admitNewcomer(address, now);
+            return false;
+        } catch (const Refusal&) {
+            return true;
+        }
+    };
+    constexpr std::int64_t hour = 60 * 60 * 1000;
+    makeShare("10.0.0.9", 0);
+    makeShare("10.0.0.1", 10);
+    makeShare("10.0.0.5", 20);
+    makeShare("10.0.0.7", 30);
+    EXPECT_FALSE(kept("10.0.0.9", 40));
+    for (const char* address : {"10.0.0.1", "10.0.0.5", "10.0.0.7"})
+        EXPECT_TRUE(kept(address, 40)) << address;
+
+    makeShare("10.0.0.1", hour + 10);
+    makeShare("10.0.0.3", hour + 11);
+    EXPECT_FALSE(kept("10.0.0.5", hour + 12)) << "its hour runs, but began before the others'";
+    for (const char* address : {"10.0.0.7", "10.0.0.1", "10.0.0.3"})
+        EXPECT_TRUE(kept(address, hour + 12)) << address;
+}
+
 TEST_F(BackendTest, EveryRecordIsBoundedInSize) {
     const UserId user = newUser();
     const auto text = [](std::size_t kilobytes) { return std::string(kilobytes * 1024, 'x'); };
