@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/backend/damaged_records.h"
 #include "services/backend/protocol.h"
 
 namespace services {
@@ -20,6 +21,7 @@ public:
     Json remove(const Json& request);
 
     Json storeDocuments(const Json& request);
+    /// A document whose bytes no longer give its checksum is answered by an error reply in its place.
     Json fetchDocuments(const Json& request);
 
     /// Counts the uploads of a profile's documents; a device that has seen fewer restores from here.
@@ -48,6 +50,7 @@ private:
 
     Database& database_;
     UserId firstUserId_;
+    DamagedRecords damaged_;
 };
 
 } // namespace services
