@@ -161,8 +161,16 @@ Json Profiles::fetchDocuments(const Json& request) {
     const Json::Array& keys = requireArray(request, "keys");
     Json documents = Json::object();
     for (const auto& row : database_.run("SELECT key, data, checksum FROM documents WHERE user = ?", {user})) {
-        if (std::find(keys.begin(), keys.end(), Json(row.text(0))) != keys.end())
-            documents.set(row.text(0), Json::object({{"data", row.text(1)}, {"checksum", row.text(2)}}));
+        const std::string& key = row.text(0);
+        if (std::find(keys.begin(), keys.end(), Json(key)) == keys.end())
+            continue;
+        // The file's check at the start sees the pages, not the bytes inside a record; only the checksum tells those.
+        if (const std::uint32_t found = platform::crc32(row.text(1)); row.text(2) != std::to_string(found)) {
+            damaged_.report(user, key, found);
+            documents.set(key, errorReply(ErrorCode::Internal, "the stored document is damaged"));
+        } else {
+            documents.set(key, Json::object({{"data", row.text(1)}, {"checksum", row.text(2)}}));
+        }
     }
     return okReply(std::move(documents)).set("GlobalVersion", versionOf(user));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/backend/damaged_records.h"
 #include "services/backend/protocol.h"
 
 #include <vector>
@@ -22,6 +23,7 @@ public:
     Json remove(const Json& request);
 
     Json storeDocuments(const Json& request);
+    /// A document whose bytes no longer give its checksum is answered by an error reply in its place.
     Json fetchDocuments(const Json& request);
 
     /// Counts the uploads of a profile's documents; a device that has seen fewer restores from here.
@@ -57,6 +59,7 @@ private:
 
     Database& database_;
     UserId firstUserId_;
+    DamagedRecords damaged_;
 };
 
 } // namespace services

@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <limits>
+#include <sqlite3.h>
 
 namespace game {
 namespace {
@@ -61,6 +62,33 @@ protected:
                                         {"masterXp", xp},
                                         {"coins", coins}});
         return askBackend(WELCOME_API, {{"userId", -1}, {"data", data}})["Data"]["Profile"]["Data"]["userId"].asInt();
+    }
+
+    /// Changes the bytes of the server's copy of the document in its database, as damage inside its page would, and
+    /// leaves its checksum as it was.
+    void damageServerCopy(const char* key, const std::function<void(std::string&)>& garble) {
+        const std::filesystem::path file =
+            connections().localServices()->clientConfigFile().parent_path() / "backend.sqlite";
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(database, "SELECT data FROM documents WHERE user = ?1 AND key = ?2", -1, &read, nullptr);
+        sqlite3_bind_int(read, 1, userId());
+        sqlite3_bind_text(read, 2, key, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+        std::string data(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(read, 0)));
+        sqlite3_finalize(read);
+        garble(data);
+        sqlite3_stmt* write = nullptr;
+        sqlite3_prepare_v2(database, "UPDATE documents SET data = ?3 WHERE user = ?1 AND key = ?2", -1, &write,
+                           nullptr);
+        sqlite3_bind_int(write, 1, userId());
+        sqlite3_bind_text(write, 2, key, -1, SQLITE_STATIC);
+        sqlite3_bind_text(write, 3, data.data(), static_cast<int>(data.size()), SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
+        sqlite3_finalize(write);
+        sqlite3_close(database);
     }
 
     /// A node in place of the account-exists popup, which the social screens will bring.
@@ -219,6 +247,42 @@ TEST_F(Account, WhatCannotBeReadKeepsItsLocalCopy) {
     EXPECT_TRUE(StrikerStoreData::instance->strikers.back().isLockStriker);
     EXPECT_FALSE(StrikerStoreData::instance->pucks.back().isLockPuck);
     EXPECT_EQ(SaveLoad::savedGames.localVersion, versionBefore);
+}
+
+// Only the checksum tells some damage from a document: bytes that still read as one, such as those of another copy.
+TEST_F(Account, AServerCopyThatFailsItsChecksumNeverReplacesTheDevicesOwn) {
+    startRegistered();
+    progressElsewhere();
+    const int versionBefore = SaveLoad::savedGames.localVersion;
+    std::vector<Strikers>& strikers = StrikerStoreData::instance->strikers;
+    const auto locks = [&] {
+        std::vector<bool> locked;
+        for (const Strikers& striker : strikers)
+            locked.push_back(striker.isLockStriker);
+        return locked;
+    };
+    const std::vector<bool> own = locks();
+    for (Strikers& striker : strikers)
+        striker.isLockStriker = false;
+    const std::string everyStrikerOpen =
+        HttpRequestHandler::ZipData(StrikerStoreData::instance->GetStrikerDataString());
+    for (std::size_t at = 0; at < strikers.size(); ++at)
+        strikers[at].isLockStriker = own[at];
+
+    struct Case {
+        const char* damage;
+        std::function<void(std::string&)> garble;
+    };
+    for (const Case& damage :
+         {Case{"64 zeroed bytes", [](std::string& data) { data.replace(data.size() / 2, 64, 64, '\0'); }},
+          Case{"a document that is not the one stored", [&](std::string& data) { data = everyStrikerOpen; }}}) {
+        SCOPED_TRACE(damage.damage);
+        damageServerCopy("StrikerData", damage.garble);
+        perform(WELCOME_API);
+        EXPECT_EQ(locks(), own);
+        EXPECT_FALSE(StrikerStoreData::instance->pucks.back().isLockPuck) << "the sound copy beside it is taken";
+        EXPECT_EQ(SaveLoad::savedGames.localVersion, versionBefore) << "fetched again at the next start";
+    }
 }
 
 TEST_F(Account, AFoundProfileIsOfferedIfAheadAndOtherwiseDeleted) {

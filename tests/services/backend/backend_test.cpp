@@ -1,7 +1,10 @@
 #include "platform/clock.h"
 #include "platform/compression.h"
+#include "platform/data_folder.h"
+#include "platform/random.h"
 #include "services/backend/backend.h"
 #include "services/backend/capacity.h"
+#include "services/backend/damaged_records.h"
 #include "services/backend/database.h"
 #include "services/backend/protocol.h"
 #include "services/local_services.h"
@@ -9,13 +12,33 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 
 namespace services {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Text as the game stores it: base64 digits, here drawn at random so that any stretch of them is found once.
+std::string documentText(std::size_t bytes, int seed) {
+    constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    platform::Random random(seed);
+    std::string text(bytes, '\0');
+    for (char& digit : text)
+        digit = digits[static_cast<std::size_t>(random.range(0, static_cast<int>(digits.size())))];
+    return text;
+}
+
+std::size_t linesWith(const std::string& log, std::string_view text) {
+    std::size_t count = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(text) != std::string::npos;
+    return count;
+}
 
 class BackendTest : public testing::Test {
 protected:
@@ -139,6 +162,65 @@ TEST_F(BackendTest, AnUploadIsStoredWholeOrNotAtAllAndCountsAsDevicesCount) {
     EXPECT_EQ(fetched["GlobalVersion"], 1);
     EXPECT_EQ(fetched["Data"].size(), 1u);
     EXPECT_EQ(fetched["Data"]["PucksData"]["data"], "one");
+}
+
+// The start's check of the file sees the pages' structure, not the bytes inside a record; the checksum tells those.
+TEST_F(BackendTest, ADocumentGarbledInsideItsPageIsAnsweredAsDamagedAndLoggedOnce) {
+    const UserId damaged = newUser();
+    const UserId sound = newUser();
+    const std::string strikers = documentText(30 * 1024, 1);
+    const std::string pucks = documentText(2000, 2);
+    const std::string another = documentText(30 * 1024, 3);
+    store(damaged, Json::array({document("StrikerData", strikers.c_str()), document("PucksData", pucks.c_str())}));
+    store(sound, Json::array({document("StrikerData", another.c_str())}));
+
+    services.reset();
+    const fs::path file = folder.path() / "backend.sqlite";
+    ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+    std::string bytes = platform::readFile(file).value();
+    constexpr std::size_t zeroed = 64;
+    const std::size_t at = bytes.find(std::string_view(strikers).substr(strikers.size() / 2, zeroed));
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, zeroed, zeroed, '\0');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    restart();
+
+    const auto fetch = [&](UserId user) {
+        return ask("storage/FetchDataMultiple.php",
+                   Json::object({{"userId", user}, {"keys", Json::array({"StrikerData", "PucksData"})}}));
+    };
+    testing::internal::CaptureStderr();
+    for (int read = 0; read < 3; ++read) {
+        SCOPED_TRACE(read);
+        const Json reply = fetch(damaged);
+        EXPECT_EQ(reply["Result"], "OK");
+        EXPECT_EQ(reply["Data"]["StrikerData"].dump(),
+                  R"({"Result":"Error","Code":500,"Message":"the stored document is damaged"})");
+        EXPECT_EQ(reply["Data"]["PucksData"]["data"], pucks) << "the sound one beside it";
+    }
+    const Json soundReply = fetch(sound);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(soundReply["Data"]["StrikerData"]["data"], another);
+    EXPECT_EQ(linesWith(log, "damaged"), 1) << log;
+    EXPECT_EQ(linesWith(log, fmt::format("\"StrikerData\" of profile {} is damaged", damaged)), 1) << log;
+}
+
+// The records logged are remembered up to a bound, the newest kept: one forgotten is logged again if it is read again.
+TEST(DamagedRecords, EachIsLoggedOnceWhileRememberedAndTheOldestIsForgottenFirst) {
+    DamagedRecords records;
+    const auto loggedLines = [&](UserId first, UserId end) {
+        testing::internal::CaptureStderr();
+        for (UserId user = first; user < end; ++user)
+            records.report(user, "StrikerData", 7);
+        return linesWith(testing::internal::GetCapturedStderr(), "damaged");
+    };
+    constexpr auto bound = static_cast<UserId>(DamagedRecords::remembered);
+    EXPECT_EQ(loggedLines(0, bound), bound);
+    EXPECT_EQ(loggedLines(0, bound), 0);
+    EXPECT_EQ(loggedLines(bound, bound + 1), 1);
+    EXPECT_EQ(loggedLines(1, bound + 1), 0) << "the newest are remembered";
+    EXPECT_EQ(loggedLines(0, 1), 1) << "the oldest was forgotten for the newest";
 }
 
 TEST_F(BackendTest, LeaderboardsRankAddReplaceAndStartEachDayAfresh) {

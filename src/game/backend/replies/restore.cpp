@@ -98,11 +98,14 @@ void restoreOneTimeItems(const Json& profile) {
 }
 
 /// False if the backend's copy is damaged. Having no copy is no damage.
-bool restoreDocument(const char* key, const std::string& zipped) {
-    if (zipped.empty())
+bool restoreDocument(const char* key, const Json& copy) {
+    const std::string zipped = copy[Key::data_ATTRIBUTE].asString();
+    // In place of a copy whose bytes fail their checksum, the backend sends an error reply.
+    const bool refused = copy.has("Result");
+    if (zipped.empty() && !refused)
         return true;
     const std::string text = HttpRequestHandler::UnzipData(zipped).value_or("");
-    if (!Json::parse(text).isObject()) {
+    if (refused || !Json::parse(text).isObject()) {
         Debug::LogWarning("The backend's copy of {} is damaged", key);
         return false;
     }
@@ -159,7 +162,7 @@ void restoreDocuments(const Json& reply) {
     const int version = readInt(reply, "GlobalVersion");
     bool allRestored = true;
     for (const char* key : restoredDocuments)
-        allRestored &= restoreDocument(key, reply["Data"][key][Key::data_ATTRIBUTE].asString());
+        allRestored &= restoreDocument(key, reply["Data"][key]);
     if (allRestored)
         saved.setLocalVersion(version);
 

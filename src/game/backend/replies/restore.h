@@ -17,7 +17,8 @@ void restoreProfile(const platform::Json& profile);
 /// A frame or a picture that was won (a season's or an event's) belongs to the device that won it: the player's
 /// becomes a plain frame, and the avatar chosen last or else any built-in one.
 void dropWonLooks();
-/// A document that cannot be read keeps its local copy, and leaves the version behind so that it is fetched again.
+/// A document that cannot be read, or that the backend says is damaged, keeps its local copy, and leaves the version
+/// behind so that it is fetched again.
 void restoreDocuments(const platform::Json& reply);
 
 } // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "services/backend/protocol.h"
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace services {
+
+/// The damaged documents that have been logged, so that each is logged once however often it is asked for. Memory
+/// holds the latest `remembered` of them; one forgotten for a newer one is logged again when it is next asked for, and
+/// a restart logs each again once.
+class DamagedRecords {
+public:
+    static constexpr std::size_t remembered = 4096;
+
+    /// Logs that the document `key` of `user`, whose bytes give the checksum `found`, is damaged, unless it was logged
+    /// before. Other bytes under the same key, a later damage, are a record of their own.
+    void report(UserId user, std::string_view key, std::uint32_t found);
+
+private:
+    using Record = std::tuple<UserId, std::uint32_t, std::string>;
+
+    std::set<Record> logged_;
+    /// The same, oldest first.
+    std::deque<std::set<Record>::const_iterator> order_;
+};
+
+} // namespace services
