@@ -18,8 +18,18 @@ constexpr int analyticsAppId = 15;
 constexpr int httpOk = 200;
 constexpr std::size_t maxInflatedRequest = std::size_t{2} << 20;
 
+/// The tables of a new file, made by the parts that keep their records in them.
+void makeTables(Database& database) {
+    Profiles profiles(database, 0);
+    const Leaderboards leaderboards(database);
+    const Leagues leagues(database);
+    const Reports reports(database);
+    const Social social(database, profiles);
+}
+
 /// "Tarn", in the header of every database file that is ours.
-constexpr Database::Ownership ownership{.applicationId = 0x5461726e, .tableOfUnmarkedFiles = "profiles"};
+constexpr Database::Ownership ownership{
+    .applicationId = 0x5461726e, .makeTables = makeTables, .tableOfEveryVersion = "profiles"};
 constexpr std::int64_t megabyte = 1024 * 1024;
 
 const std::string gameScripts = "/com/zyndar/api/client/";

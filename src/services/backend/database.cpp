@@ -1,5 +1,6 @@
 #include "services/backend/database.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -29,6 +30,38 @@ std::string uriOf(const std::filesystem::path& file) {
     return uri;
 }
 
+/// Opens a file and its log only to read, and nothing else: no journal, no temporary file.
+int openOnlyToRead(sqlite3_vfs* files, const char* name, sqlite3_file* file, int flags, int* openedFlags) {
+    auto* system = static_cast<sqlite3_vfs*>(files->pAppData);
+    if (!(flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL)))
+        return SQLITE_CANTOPEN;
+    flags &= ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_DELETEONCLOSE);
+    return system->xOpen(system, name, file, flags | SQLITE_OPEN_READONLY, openedFlags);
+}
+
+int deleteNothing(sqlite3_vfs*, const char*, int) {
+    return SQLITE_IOERR_DELETE;
+}
+
+sqlite3_vfs readingOnlyOver(sqlite3_vfs* system) {
+    if (!system)
+        throw std::runtime_error("this SQLite has no unix-none files");
+    sqlite3_vfs reading = *system;
+    reading.zName = "tarnwick-reading";
+    reading.pAppData = system;
+    reading.xOpen = openOnlyToRead;
+    reading.xDelete = deleteNothing;
+    return reading;
+}
+
+/// The system's files without locks or shared memory, so that a log's index is kept in the connection's memory, and
+/// opened only to read: a connection through them makes, writes and deletes nothing.
+const char* readingFiles() {
+    static sqlite3_vfs files = readingOnlyOver(sqlite3_vfs_find("unix-none"));
+    [[maybe_unused]] static const int registered = sqlite3_vfs_register(&files, 0);
+    return files.zName;
+}
+
 int bindParameter(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
     if (const auto* integer = std::get_if<std::int64_t>(&parameter))
         return sqlite3_bind_int64(statement, position, *integer);
@@ -49,20 +82,13 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 
 Database::Database(const std::filesystem::path& file, Ownership ownership) : file_(file) {
     createOwnerOnly(file);
-    // The file is first read through a connection that makes none of SQLite's own files beside it. That one does not
-    // see a log beside the file; but another program's file shows its mark or its tables without the log from its
-    // first checkpoint on, and the whole, log and all, is checked again once the log is read.
-    const bool logged = std::filesystem::exists(file.string() + "-wal");
-    open(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    // Opened to write, SQLite may replay a log into the file and make the log's index beside it: so only a file that a
+    // reading connection finds ours and whole, log and all, is opened so.
+    openToRead();
     refuseUnlessOurs(ownership);
-    if (!logged)
-        refuseUnlessWhole();
+    refuseUnlessWhole();
     statements_.clear();
     open(file.string(), SQLITE_OPEN_READWRITE);
-    if (logged) {
-        refuseUnlessOurs(ownership);
-        refuseUnlessWhole();
-    }
 
     // A commit is then one append to the log: safe from a kill at once, from a power cut at the next checkpoint.
     run("PRAGMA synchronous = NORMAL");
@@ -74,12 +100,63 @@ Database::Database(const std::filesystem::path& file, Ownership ownership) : fil
     setMostBytes(defaultMostBytes);
 }
 
-void Database::open(const std::string& name, int flags) {
+Database::Database() : file_(":memory:") {
+    open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void Database::open(const std::string& name, int flags, const char* vfs) {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(name.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int status = sqlite3_open_v2(name.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, vfs);
     connection_.reset(connection);
     check(status == SQLITE_OK);
     sqlite3_busy_timeout(connection, busyTimeoutMilliseconds);
+}
+
+void Database::openToRead() {
+    // Without a log the file holds all; SQLite reads a file of WAL mode through a log, and would want to make one.
+    const bool logged = std::filesystem::exists(file_.string() + "-wal");
+    open(uriOf(file_) + (logged ? "?mode=ro" : "?mode=ro&immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+         readingFiles());
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Without shared memory, SQLite reads a log only for a connection that holds the file alone.
+    run("PRAGMA locking_mode = EXCLUSIVE");
+    run("PRAGMA temp_store = MEMORY");
+}
+
+std::map<std::string, Database::Columns> Database::tables() {
+    std::map<std::string, Columns> tables;
+    for (const Row& row : run("SELECT m.name, c.name, c.type || ' ' || c.\"notnull\" || ' ' || c.pk || ' ' || c.hidden"
+                              " FROM sqlite_schema AS m, pragma_table_xinfo(m.name) AS c WHERE m.type = 'table'"
+                              " ORDER BY m.name, c.cid"))
+        tables[row.text(0)].emplace_back(row.text(1), row.text(2));
+    return tables;
+}
+
+bool Database::holdsOnlyTablesOf(Ownership ownership) {
+    const bool isNew = !first("SELECT 1 FROM sqlite_schema");
+    if (isNew)
+        return true;
+    if (first("SELECT 1 FROM sqlite_schema WHERE type NOT IN ('table', 'index')"))
+        return false;
+    Database reference;
+    ownership.makeTables(reference);
+    const std::map<std::string, Columns> ours = reference.tables();
+    const std::map<std::string, Columns> found = tables();
+    const auto isOurs = [&](const std::pair<const std::string, Columns>& table) {
+        const auto& [name, columns] = table;
+        const auto our = ours.find(name);
+        if (our == ours.end())
+            return false;
+        // A file of an older version may lack a column that the start adds.
+        Columns expected;
+        for (const auto& column : our->second) {
+            const bool isThere = std::ranges::any_of(columns, [&](const auto& it) { return it.first == column.first; });
+            if (isThere || !reference.addedColumns_.contains(name + "." + column.first))
+                expected.push_back(column);
+        }
+        return columns == expected;
+    };
+    return found.contains(ownership.tableOfEveryVersion) && std::ranges::all_of(found, isOurs);
 }
 
 void Database::refuseUnlessOurs(Ownership ownership) {
@@ -91,11 +168,14 @@ void Database::refuseUnlessOurs(Ownership ownership) {
     }
     if (mark == ownership.applicationId)
         return;
-    const bool empty = !first("SELECT 1 FROM sqlite_schema");
-    if (mark == 0 && (empty || first("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?",
-                                     {ownership.tableOfUnmarkedFiles})))
-        return;
-    refuse("it belongs to another program");
+    bool ours = false;
+    try {
+        ours = mark == 0 && holdsOnlyTablesOf(ownership);
+    } catch (const std::runtime_error&) {
+        refuse(fmt::format("its tables cannot be read ({})", sqlite3_errmsg(connection_.get())));
+    }
+    if (!ours)
+        refuse("it belongs to another program");
 }
 
 /// The quick check reads every page of every table and index once, and checks their structure, not that the indexes
@@ -136,6 +216,7 @@ void Database::addColumn(const char* table, const char* column, const char* defi
     check(sqlite3_exec(connection_.get(),
                        fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, column, definition).c_str(), nullptr,
                        nullptr, nullptr) == SQLITE_OK);
+    addedColumns_.insert(fmt::format("{}.{}", table, column));
 }
 
 std::int64_t Database::size() {

@@ -6,8 +6,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -48,17 +50,21 @@ public:
         Database& database_;
     };
 
-    /// How a file is known to be ours: the mark in its header, or, in a file from before the mark, a table of ours.
+    /// How a file is known to be ours: the mark in its header, or, in a file from before the mark, our tables.
     struct Ownership {
         std::int32_t applicationId;
-        const char* tableOfUnmarkedFiles;
+        /// Makes the tables of a new file. A file without the mark is ours when it holds `tableOfEveryVersion` and each
+        /// of its tables is one of these with the same columns, but for those that addColumn() gives older files.
+        void (*makeTables)(Database& database);
+        const char* tableOfEveryVersion;
     };
 
     /// The most that the file may hold unless setMostBytes() says otherwise.
     static constexpr std::int64_t defaultMostBytes = std::int64_t{1} << 30;
 
-    /// Creates the file, owner-only, if it is missing. Nothing is written to a file that is there until it is known to
-    /// be ours and whole: a file of another program, or a damaged one, is refused as it was found.
+    /// Creates the file, owner-only, if it is missing. Nothing is written to a file that is there, nor made or changed
+    /// beside it, until the file and its log are known to be ours and whole: a file of another program, or a damaged
+    /// one, is refused as it was found.
     Database(const std::filesystem::path& file, Ownership ownership);
 
     /// A write that would take the file past this fails, and its request with it.
@@ -77,15 +83,26 @@ public:
     std::optional<Row> first(const char* sql, Parameters parameters = {});
 
 private:
+    /// A column's name, and its type, constraints and kind as one text.
+    using Columns = std::vector<std::pair<std::string, std::string>>;
+
     struct Closer {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    /// An empty database in memory, in which the tables of ours are made to be compared.
+    Database();
+
     sqlite3_stmt* compiled(const char* sql);
     static Row readRow(sqlite3_stmt* statement);
     void check(bool succeeded) const;
-    void open(const std::string& name, int flags);
+    void open(const std::string& name, int flags, const char* vfs = nullptr);
+    /// Opens the file, and the log beside it if there is one, through a connection that makes, writes or deletes
+    /// nothing, and keeps the log's index in its own memory.
+    void openToRead();
+    std::map<std::string, Columns> tables();
+    bool holdsOnlyTablesOf(Ownership ownership);
     void refuseUnlessOurs(Ownership ownership);
     void refuseUnlessWhole();
     /// Closes the file without a checkpoint, so that it stays as it was found, and throws.
@@ -95,6 +112,8 @@ private:
     std::int64_t mostBytes_ = defaultMostBytes;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
+    /// "table.column" of each column that addColumn() added.
+    std::set<std::string> addedColumns_;
 };
 
 } // namespace services

@@ -118,7 +118,8 @@ TEST_F(BackendTest, ADatabaseOfAnOlderVersionGainsItsNewColumnsAndKeepsItsRows) 
         fs::remove(folder.path() / file);
     {
         // Files of that version carry no mark of their own.
-        Database older(folder.path() / "backend.sqlite", {.applicationId = 0, .tableOfUnmarkedFiles = "profiles"});
+        Database older(folder.path() / "backend.sqlite",
+                       {.applicationId = 0, .makeTables = [](Database&) {}, .tableOfEveryVersion = "profiles"});
         older.run("CREATE TABLE profiles (id INTEGER PRIMARY KEY, fields TEXT NOT NULL,"
                   " version INTEGER NOT NULL DEFAULT 0, deleted INTEGER NOT NULL DEFAULT 0,"
                   " facebook_id TEXT AS (fields ->> 'fb_id'), google_id TEXT AS (fields ->> 'g_id'))");
@@ -374,7 +375,8 @@ TEST_F(BackendTest, ASignUpThatFailsCostsNoShareAndNoCrowdOfAddressesKeepsANewOn
         ASSERT_FALSE(welcomeFrom("10.0.0.3", "not a profile"));
     EXPECT_TRUE(welcomeFrom("10.0.0.3", Json::object()));
 
-    Database database(folder.path() / "addresses.sqlite", {.applicationId = 1, .tableOfUnmarkedFiles = "none"});
+    Database database(folder.path() / "addresses.sqlite",
+                      {.applicationId = 1, .makeTables = [](Database&) {}, .tableOfEveryVersion = "none"});
     Capacity capacity(database);
     for (std::size_t address = 0; address < Capacity::mostAddresses; ++address) {
         capacity.admitNewcomer(fmt::format("10.1.{}", address), 0);

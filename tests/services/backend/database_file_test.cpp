@@ -1,5 +1,5 @@
 // What carrom-services does with a database file that it cannot trust: it stops before it serves, says which file, and
-// writes nothing to it.
+// writes nothing to it, nor beside it.
 
 #include "platform/random.h"
 #include "services/backend/real_services.h"
@@ -17,9 +17,59 @@ std::string bytesOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+/// What a program that stops with writes in its log leaves beside its file.
+enum class Left { Nothing, Log, LogAndItsIndex };
+
 class DatabaseFile : public RealServices {
 protected:
     fs::path file() const { return folder.path() / "backend.sqlite"; }
+
+    /// The file and whatever lies beside it, each with its size and a hash of its bytes.
+    std::map<std::string, std::string> filesOfTheDatabase() const {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+            if (const std::string name = entry.path().filename().string(); name.starts_with("backend.sqlite")) {
+                const std::string bytes = bytesOf(entry.path());
+                files[name] = fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>{}(bytes));
+            }
+        }
+        return files;
+    }
+
+    void removeTheDatabase() const {
+        for (const auto& [name, bytes] : filesOfTheDatabase())
+            fs::remove(folder.path() / name);
+    }
+
+    void kill() {
+        server->signal(SIGKILL);
+        server->wait();
+    }
+
+    /// Changes the stopped services' file with `sql`, as another program would.
+    static bool change(const fs::path& file, const char* sql) {
+        sqlite3* other = nullptr;
+        const bool changed = sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
+                             sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(other);
+        return changed;
+    }
+
+    /// Damages three pages in the middle of the file: bytes that the quick check reads.
+    static void damageTheMiddle(const fs::path& file) {
+        std::string bytes = bytesOf(file);
+        constexpr std::size_t page = 4096;
+        ASSERT_GT(bytes.size(), 100 * page);
+        platform::Random random(7);
+        for (std::size_t at = bytes.size() / page / 2 * page; at < bytes.size() / page / 2 * page + 3 * page; ++at)
+            bytes[at] = static_cast<char>(random.range(0, 256));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    UserId playerWithAStory(int player) {
+        const Json local = Json::object({{"playerName", "P"}, {"story", std::string(3000, 'a' + player % 26)}});
+        return welcome(-1, local)["Data"]["Profile"]["Data"]["userId"].asLong();
+    }
 
     /// Starts another carrom-services on the folder, and expects it to stop: its output, which names the file.
     std::string refusedStart() {
@@ -37,20 +87,17 @@ protected:
         return output;
     }
 
-    /// Stops the services and puts in place of their file one that another program wrote with `sql`; if it `keepsLog`,
-    /// the program stopped with its last writes in its log, whose index went with it.
-    bool writeAnotherProgramsFile(const char* sql, bool keepsLog) {
-        stop();
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
-            if (entry.path().filename().string().starts_with("backend.sqlite"))
-                fs::remove(entry.path());
+    /// Puts in place of the stopped services' file one that another program wrote with `sql`, leaving `left` beside it.
+    bool writeAnotherProgramsFile(const char* sql, Left left) {
+        removeTheDatabase();
         sqlite3* other = nullptr;
         const bool written = sqlite3_open(file().c_str(), &other) == SQLITE_OK &&
                              sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (keepsLog)
+        if (left != Left::Nothing)
             sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close(other);
-        fs::remove(folder.path() / "backend.sqlite-shm");
+        if (left != Left::LogAndItsIndex)
+            fs::remove(folder.path() / "backend.sqlite-shm");
         return written;
     }
 
@@ -62,34 +109,107 @@ protected:
 
 TEST_F(DatabaseFile, DamagedInItsMiddleItStopsTheStartAndStaysAsItWas) {
     for (int player = 0; player < 150; ++player)
-        welcome(-1, Json::object({{"playerName", "P"}, {"story", std::string(3000, 'a' + player % 26)}}));
+        playerWithAStory(player);
     stop();
-    std::string bytes = bytesOf(file());
-    constexpr std::size_t page = 4096;
-    ASSERT_GT(bytes.size(), 100 * page);
-    platform::Random random(7);
-    for (std::size_t at = bytes.size() / page / 2 * page; at < bytes.size() / page / 2 * page + 3 * page; ++at)
-        bytes[at] = static_cast<char>(random.range(0, 256));
-    std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes;
+    damageTheMiddle(file());
+    const std::string bytes = bytesOf(file());
 
     EXPECT_NE(refusedStart().find("damaged"), std::string::npos);
     EXPECT_EQ(bytesOf(file()), bytes);
     expectNoLog();
 }
 
-TEST_F(DatabaseFile, OneOfAnotherProgramIsRefusedUnchangedWithoutALog) {
-    ASSERT_TRUE(writeAnotherProgramsFile("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')", false));
-    const std::string bytes = bytesOf(file());
+TEST_F(DatabaseFile, DamagedInItsMiddleWithItsLogBesideItStopsTheStartAndAllStaysAsItWas) {
+    for (int player = 0; player < 150; ++player)
+        playerWithAStory(player);
+    stop();
+    start();
+    playerWithAStory(150);
+    kill();
+    ASSERT_TRUE(fs::exists(folder.path() / "backend.sqlite-wal"));
+    damageTheMiddle(file());
 
-    EXPECT_NE(refusedStart().find("another program"), std::string::npos);
-    EXPECT_EQ(bytesOf(file()), bytes);
-    expectNoLog();
+    for (const Left left : {Left::LogAndItsIndex, Left::Log}) {
+        if (left == Left::Log)
+            fs::remove(folder.path() / "backend.sqlite-shm");
+        const auto found = filesOfTheDatabase();
+        EXPECT_NE(refusedStart().find("damaged"), std::string::npos);
+        EXPECT_EQ(filesOfTheDatabase(), found) << static_cast<int>(left);
+    }
+}
+
+TEST_F(DatabaseFile, KilledBeforeItsFirstCheckpointItStartsWithWhatItsLogHolds) {
+    const UserId first = newPlayer("first");
+    kill();
+    start();
+    const UserId second = newPlayer("second");
+    kill();
+    fs::remove(folder.path() / "backend.sqlite-shm");
+    ASSERT_TRUE(fs::exists(folder.path() / "backend.sqlite-wal"));
+
+    start();
+    EXPECT_EQ(welcome(first)["Data"]["Profile"]["Data"]["playerName"], "first");
+    EXPECT_EQ(welcome(second)["Data"]["Profile"]["Data"]["playerName"], "second");
+}
+
+TEST_F(DatabaseFile, OneWithoutTheMarkIsOursOnlyWithOurTablesAndTheirColumns) {
+    const UserId player = newPlayer("mine");
+    stop();
+    const fs::path ours = folder.path() / "ours.sqlite";
+    fs::copy_file(file(), ours);
+    ASSERT_TRUE(change(ours, "PRAGMA application_id = 0"));
+    const struct {
+        const char* change;
+        bool isOurs;
+    } cases[] = {
+        {"SELECT 1", true},
+        // Older versions made neither the column nor the tables.
+        {"ALTER TABLE profiles DROP COLUMN created", true},
+        {"DROP TABLE pushes; DROP TABLE invitations", true},
+        {"ALTER TABLE profiles ADD COLUMN extra TEXT", false},
+        {"ALTER TABLE gifts DROP COLUMN details", false},
+        {"CREATE TABLE notes (text TEXT)", false},
+        {"CREATE VIEW names AS SELECT fields FROM profiles", false},
+        {"CREATE TRIGGER copy AFTER INSERT ON profiles BEGIN SELECT 1; END", false},
+        {"DROP TABLE profiles", false},
+    };
+    for (const auto& unmarked : cases) {
+        SCOPED_TRACE(unmarked.change);
+        removeTheDatabase();
+        fs::copy_file(ours, file());
+        ASSERT_TRUE(change(file(), unmarked.change));
+        const auto found = filesOfTheDatabase();
+        if (unmarked.isOurs) {
+            start();
+            EXPECT_EQ(welcome(player)["Data"]["Profile"]["Data"]["playerName"], "mine");
+            stop();
+        } else {
+            EXPECT_NE(refusedStart().find("another program"), std::string::npos);
+            EXPECT_EQ(filesOfTheDatabase(), found);
+        }
+    }
+}
+
+TEST_F(DatabaseFile, OneOfAnotherProgramIsRefusedUnchangedWithoutALog) {
+    stop();
+    for (const char* sql :
+         {"CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')",
+          "CREATE TABLE profiles (id text, something blob); INSERT INTO profiles VALUES ('a', 'b')"}) {
+        SCOPED_TRACE(sql);
+        ASSERT_TRUE(writeAnotherProgramsFile(sql, Left::Nothing));
+        const std::string bytes = bytesOf(file());
+
+        EXPECT_NE(refusedStart().find("another program"), std::string::npos);
+        EXPECT_EQ(bytesOf(file()), bytes);
+        expectNoLog();
+    }
 }
 
 TEST_F(DatabaseFile, OneOfAnotherProgramWithItsLogIsRefusedUnchangedWithoutAnIndexOfTheLog) {
+    stop();
     ASSERT_TRUE(writeAnotherProgramsFile("PRAGMA journal_mode = WAL; CREATE TABLE notes (text TEXT);"
                                          " PRAGMA wal_checkpoint; INSERT INTO notes VALUES ('mine')",
-                                         true));
+                                         Left::Log));
     const fs::path log = folder.path() / "backend.sqlite-wal";
     ASSERT_TRUE(fs::exists(log));
     const std::string bytes = bytesOf(file()), logBytes = bytesOf(log);
@@ -98,6 +218,21 @@ TEST_F(DatabaseFile, OneOfAnotherProgramWithItsLogIsRefusedUnchangedWithoutAnInd
     EXPECT_EQ(bytesOf(file()), bytes);
     EXPECT_EQ(bytesOf(log), logBytes);
     EXPECT_FALSE(fs::exists(folder.path() / "backend.sqlite-shm"));
+}
+
+TEST_F(DatabaseFile, OneOfAnotherProgramKilledBeforeItsFirstCheckpointIsRefusedWithAllBesideItAsItWas) {
+    stop();
+    for (const Left left : {Left::LogAndItsIndex, Left::Log}) {
+        ASSERT_TRUE(
+            writeAnotherProgramsFile("PRAGMA journal_mode = WAL; CREATE TABLE profiles (id text, something blob);"
+                                     " INSERT INTO profiles VALUES ('a', 'b')",
+                                     left));
+        ASSERT_TRUE(fs::exists(folder.path() / "backend.sqlite-wal"));
+        const auto found = filesOfTheDatabase();
+
+        EXPECT_NE(refusedStart().find("another program"), std::string::npos);
+        EXPECT_EQ(filesOfTheDatabase(), found) << static_cast<int>(left);
+    }
 }
 
 } // namespace
