@@ -394,7 +394,8 @@ TEST_F(BackendTest, ASignUpThatFailsCostsNoShareAndNoCrowdOfAddressesKeepsANewOn
 // Of more addresses than are kept, the one whose hour began first goes: not the first by address, nor the first to
 // come, since an address's hour begins again once it is over.
 TEST_F(BackendTest, OfTooManyAddressesTheOneWhoseHourBeganFirstIsForgotten) {
-    Database database(folder.path() / "addresses.sqlite", {.applicationId = 1, .tableOfUnmarkedFiles = "none"});
+    Database database(folder.path() / "addresses.sqlite",
+                      {.applicationId = 1, .makeTables = [](Database&) {}, .tableOfEveryVersion = "none"});
     Capacity capacity(database, 3);
     const auto makeShare = [&](const char* address, std::int64_t now) {
         for (int made = 0; made < Capacity::newcomersPerHour; ++made) {
