@@ -7,6 +7,7 @@
 #include "game/ads_analytics/ads/video_rewards.h"
 #include "game/core/economy_manager.h"
 #include "game/core/menu_facets/reward_panels.h"
+#include "game/core/registration_points.h"
 #include "game/core/scene_names.h"
 #include "game/core/util.h"
 
@@ -35,6 +36,37 @@ std::vector<void (*)()>& redraws() {
     static std::vector<void (*)()> each;
     return each;
 }
+
+registration_points::Point paidFor(std::string_view name, AdPlacement placement) {
+    return {name, registration_points::SetBy::start,
+            [placement] { return receivers().at(std::size_t(placement)) != nullptr; }};
+}
+
+#define TARNWICK_PAID_FOR(placement) paidFor("receiveVideoRewards(" #placement ")", placement)
+
+/// Every placement but the surprise gift, which the menu pays, has a receiver.
+TARNWICK_REGISTRATION_POINTS videoRewardPoints{
+    TARNWICK_PAID_FOR(Reward1),
+    TARNWICK_PAID_FOR(Reward2),
+    TARNWICK_PAID_FOR(Reward3),
+    TARNWICK_PAID_FOR(Reward4),
+    TARNWICK_PAID_FOR(UpgradeStriker),
+    TARNWICK_PAID_FOR(BuyStriker),
+    TARNWICK_PAID_FOR(BuyPiece),
+    TARNWICK_PAID_FOR(ReviveAds),
+    TARNWICK_PAID_FOR(BuyBoard),
+    TARNWICK_PAID_FOR(BuyBoard_Offline_Mode),
+    TARNWICK_PAID_FOR(shopCoinReward),
+    TARNWICK_PAID_FOR(shopGemsReward),
+    TARNWICK_PAID_FOR(LobbyRewardVideo),
+    TARNWICK_PAID_FOR(DoubleCoinReward),
+    TARNWICK_PAID_FOR(LoseScreenReward),
+    TARNWICK_PAID_FOR(SeasonVideoReward),
+    TARNWICK_PAID_FOR(EventTicketReward),
+    {"redrawWhenVideosLoad", registration_points::SetBy::start, [] { return !redraws().empty(); }},
+};
+
+#undef TARNWICK_PAID_FOR
 
 void redrawAfterVideo() {
     for (void (*redraw)() : redraws())
