@@ -35,6 +35,12 @@ std::function<bool()> opened(const Door& door) {
     return [&door] { return static_cast<bool>(door); };
 }
 
+/// One key of a registry that a file keeps, set once `has` finds a receiver for it.
+template <class Key>
+Point keyed(std::string_view name, Key key, bool (*has)(Key)) {
+    return {name, SetBy::start, [key, has] { return has(key); }};
+}
+
 /// The points of one file.
 struct Declared {
     Declared(std::initializer_list<Point> points);
@@ -52,5 +58,7 @@ struct Declared {
     ::game::registration_points::Point {                                                                               \
         #door, ::game::registration_points::SetBy::setBy, ::game::registration_points::opened(door)                    \
     }
+/// One key of a registry, named as the registration is written: `readSettings(SettingsStep::rules)`.
+#define TARNWICK_KEY(registry, key, has) ::game::registration_points::keyed(#registry "(" #key ")", key, has)
 /// Declares a file's points before the constants that register receivers run, which have the default priority.
 #define TARNWICK_REGISTRATION_POINTS [[gnu::init_priority(200)]] const ::game::registration_points::Declared

@@ -37,36 +37,31 @@ std::vector<void (*)()>& redraws() {
     return each;
 }
 
-registration_points::Point paidFor(std::string_view name, AdPlacement placement) {
-    return {name, registration_points::SetBy::start,
-            [placement] { return receivers().at(std::size_t(placement)) != nullptr; }};
+bool isPaid(AdPlacement placement) {
+    return receivers().at(std::size_t(placement)) != nullptr;
 }
-
-#define TARNWICK_PAID_FOR(placement) paidFor("receiveVideoRewards(" #placement ")", placement)
 
 /// Every placement but the surprise gift, which the menu pays, has a receiver.
 TARNWICK_REGISTRATION_POINTS videoRewardPoints{
-    TARNWICK_PAID_FOR(Reward1),
-    TARNWICK_PAID_FOR(Reward2),
-    TARNWICK_PAID_FOR(Reward3),
-    TARNWICK_PAID_FOR(Reward4),
-    TARNWICK_PAID_FOR(UpgradeStriker),
-    TARNWICK_PAID_FOR(BuyStriker),
-    TARNWICK_PAID_FOR(BuyPiece),
-    TARNWICK_PAID_FOR(ReviveAds),
-    TARNWICK_PAID_FOR(BuyBoard),
-    TARNWICK_PAID_FOR(BuyBoard_Offline_Mode),
-    TARNWICK_PAID_FOR(shopCoinReward),
-    TARNWICK_PAID_FOR(shopGemsReward),
-    TARNWICK_PAID_FOR(LobbyRewardVideo),
-    TARNWICK_PAID_FOR(DoubleCoinReward),
-    TARNWICK_PAID_FOR(LoseScreenReward),
-    TARNWICK_PAID_FOR(SeasonVideoReward),
-    TARNWICK_PAID_FOR(EventTicketReward),
+    TARNWICK_KEY(receiveVideoRewards, Reward1, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, Reward2, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, Reward3, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, Reward4, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, UpgradeStriker, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, BuyStriker, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, BuyPiece, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, ReviveAds, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, BuyBoard, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, BuyBoard_Offline_Mode, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, shopCoinReward, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, shopGemsReward, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, LobbyRewardVideo, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, DoubleCoinReward, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, LoseScreenReward, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, SeasonVideoReward, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, EventTicketReward, isPaid),
     {"redrawWhenVideosLoad", registration_points::SetBy::start, [] { return !redraws().empty(); }},
 };
-
-#undef TARNWICK_PAID_FOR
 
 void redrawAfterVideo() {
     for (void (*redraw)() : redraws())
