@@ -5,6 +5,7 @@
 #include "game/backend/http_request.h"
 #include "game/backend/replies/restore.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/registration_points.h"
 #include "game/core/save_load.h"
 #include "game/core/server_settings.h"
 #include "platform/preferences.h"
@@ -19,6 +20,18 @@ std::vector<void (*)()>& resetsIn(ResetStep step) {
     static std::array<std::vector<void (*)()>, 5> resets;
     return resets.at(std::size_t(step));
 }
+
+bool isReset(ResetStep step) {
+    return !resetsIn(step).empty();
+}
+
+TARNWICK_REGISTRATION_POINTS resetPoints{
+    TARNWICK_KEY(resetInStep, ResetStep::seasonProgress, isReset),
+    TARNWICK_KEY(resetInStep, ResetStep::wornLooks, isReset),
+    TARNWICK_KEY(resetInStep, ResetStep::seasonBoard, isReset),
+    TARNWICK_KEY(resetInStep, ResetStep::redraw, isReset),
+    TARNWICK_KEY(resetInStep, ResetStep::seasonData, isReset),
+};
 
 void run(ResetStep step) {
     for (void (*reset)() : resetsIn(step))

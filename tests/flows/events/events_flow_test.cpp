@@ -228,6 +228,20 @@ TEST_F(EventFlows, TheRotatingBoardFailsOnTheSecondDryShotAndPaysItsScoreOnce) {
     EXPECT_EQ(slot(rotatingBoard).CurrentToken, 70);
 }
 
+TEST_F(EventFlows, ASoloEventsLossIsHeardOnceAsItFailsAndNotAgainOnItsResult) {
+    launchAtHome();
+    app::runCommand(*this, "event 2");
+    dryShot();
+    takeSounds();
+    dryShot();
+    waitForControl("GiveUp");
+    EXPECT_EQ(std::ranges::count(takeSounds(), "game/lose"), 1) << "the offer to continue comes with the loss";
+    tap("GiveUp");
+    wait(6);
+    ASSERT_TRUE(canTap("EventContinue"));
+    EXPECT_EQ(std::ranges::count(takeSounds(), "game/lose"), 0) << "the match's result under it is silent";
+}
+
 TEST_F(EventFlows, TheRotatingBoardsResultIsTitledForItsEventWithNoMultiplierOverIt) {
     launchAtHome();
     app::runCommand(*this, "event 2");

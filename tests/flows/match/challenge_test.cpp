@@ -125,6 +125,18 @@ TEST_F(Challenge, PowerUpsComeAsHeartHeartHandAndOnlyFromACombo) {
     EXPECT_EQ(hands, (std::vector<bool>{false, false, true, false}));
 }
 
+TEST_F(Challenge, AComboIsHeardOnceWithThePowerUpThatItLays) {
+    startLevel({.totalStrikes = 9, .totalPicesToTake = 6});
+    for (const Vec2 spot : {Vec2{0.3f, 0.3f}, Vec2{0.2f, 0.4f}})
+        place(PieceColor::WHITE_PIECE_ID, spot).velocity = {0.95f, 0, 0.95f};
+    takeSounds();
+    playTurn();
+    ASSERT_EQ(match().maxComboCount, 2);
+    ASSERT_EQ(ChallengesHeartHandController::instance->powers.size(), 1u) << "the combo laid its power-up";
+    const std::vector<std::string> heard = takeSounds();
+    EXPECT_EQ(std::ranges::count_if(heard, [](const std::string& clip) { return clip.starts_with("game/combo"); }), 1);
+}
+
 TEST_F(Challenge, AHeartInThePocketAddsAStrikeAndAnExpiredOneNone) {
     startLevel({.totalStrikes = 9, .totalPicesToTake = 6});
     layPowerUpInTheCorner();

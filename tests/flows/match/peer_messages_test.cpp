@@ -7,6 +7,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/match/match_stakes.h"
+#include "game/match/online_room.h"
 #include "game/online/photon_launcher.h"
 #include "game/online/room_actors.h"
 #include "game/online/room_signals.h"
@@ -182,6 +183,44 @@ TEST_F(PeerMessages, APeerCannotChatInThisSeatsName) {
     EXPECT_TRUE(says(peerSeat, "\u202Etsol I\u202C\u200B", "tsol I"));
 }
 
+TEST_F(PeerMessages, AChatOfSeveralLinesIsDroppedAndSoIsOneForAPlayerWithTenWaiting) {
+    const auto says = [](const std::string& text) {
+        constexpr std::uint8_t typed = 2;
+        peerCalls("chatMessageReceived", {typed, peerSeat, text});
+    };
+    wait(5);
+    says("Well\nplayed");
+    says("Message 1");
+    EXPECT_TRUE(waitUntil([&] { return shows("Message 1"); }, 1)) << "nothing waits before it";
+    EXPECT_FALSE(shows("played"));
+
+    for (int queued = 2; queued <= 11; ++queued)
+        says(fmt::format("Message {}", queued));
+    bool eleventhShown = false;
+    const auto lastOnes = [&] {
+        eleventhShown = eleventhShown || shows("Message 11");
+        return shows("Message 10");
+    };
+    EXPECT_TRUE(waitUntil(lastOnes, 120)) << "the tenth waiting is shown in its turn";
+    EXPECT_TRUE(waitUntil([&] { return !lastOnes(); }, 20)) << "the tenth has had its time";
+    wait(2);
+    EXPECT_FALSE(eleventhShown || shows("Message 11"));
+}
+
+TEST_F(PeerMessages, TheTurnsClockStandsWhileTheOpponentIsGone) {
+    wait(1);
+    const float running = match().time;
+    wait(1);
+    ASSERT_LT(match().time, running);
+    match().isOpponentConnected = false;
+    const float held = match().time;
+    wait(2);
+    EXPECT_EQ(match().time, held);
+    match().isOpponentConnected = true;
+    wait(1);
+    EXPECT_LT(match().time, held) << "and runs on once he is back";
+}
+
 TEST_F(PeerMessages, AnOpponentWhoLeavesARankedMatchForfeitsThePrizeAndTheStake) {
     PlayerProfileManager& profile = *PlayerProfileManager::instance;
     profile.reducePercTrophies = 10;
@@ -212,6 +251,18 @@ TEST_F(PeerMessages, ARematchChargesTheFeeAndGoesOnFromTheAgreedLayout) {
     EXPECT_EQ(EconomyManager::instance->masterCoins(), coins - 100);
     EXPECT_TRUE(CarromAI::useNewRotation);
     EXPECT_EQ(CarromAI::newPieceRandomRotation, 42);
+}
+
+TEST_F(PeerMessages, ARematchStakesTheTrophiesAgain) {
+    reachResultScreen();
+    static int staked = 0;
+    const auto registered = std::exchange(OnlineRoom::stakeTrophies, [] { ++staked; });
+    peerCalls("rematchRPC", {peerSeat});
+    tap(match().rematchButton->node().name);
+    const bool started = waitUntil(app::canShoot);
+    OnlineRoom::stakeTrophies = registered;
+    ASSERT_TRUE(started);
+    EXPECT_EQ(staked, 1);
 }
 
 TEST_F(PeerMessages, ARematchWithoutAConnectionLeavesAWayOut) {

@@ -6,6 +6,7 @@
 #include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/screen_hand_over.h"
+#include "game/match/match_reports.h"
 #include "game/match/match_rewards.h"
 #include "game/match/match_stakes.h"
 #include "game/online/photon_launcher.h"
@@ -39,6 +40,17 @@ TEST_F(ResultScreen, ALossPaysNoCoinsAndALevelUpPaysGems) {
     EXPECT_EQ(platform::preferences().getInt("RateUSMatchPlayred"), 1);
     EXPECT_TRUE(match().crownImage[1]->isShown());
     EXPECT_FALSE(match().crownImage[0]->isShown());
+}
+
+TEST_F(ResultScreen, TellsTheLeaguesThatItsLeaguePanelWasOpened) {
+    start(MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE);
+    match().userLostTheGame(false);
+    waitForControl("League");
+    static int opened = 0;
+    const auto registered = std::exchange(MatchReports::onLeagueOpened, [] { ++opened; });
+    tap("League");
+    MatchReports::onLeagueOpened = registered;
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ResultScreen, NamesTheTeamsFromLeftToRightAsThePlayDid) {

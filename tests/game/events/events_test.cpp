@@ -1,6 +1,7 @@
 // The timed events' model: the schedule, the windows, the tickets and what is stored.
 #include "game/events/event_clock.h"
 #include "game/events/event_handler.h"
+#include "game/events/event_reward_handler.h"
 #include "game/events/events_ui.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -181,6 +182,42 @@ TEST_F(Events, CountContinueAdsInAWindowOfADay) {
     for (int more = 0; more < 9; ++more)
         EventsUIManager::saveRotatingBoardAdTimer();
     EXPECT_EQ(RotatingBoardAdsInfo().currentAdCount, 10);
+}
+
+TEST_F(Events, OwnTheirWonSkinsOnlyWhileTheyRun) {
+    using Kind = EventRewardType;
+    const struct {
+        Kind kind;
+        std::size_t (*listed)(const EventRewardHandler&);
+        bool (EventRewardHandler::*isPresent)(int) const;
+    } kinds[] = {
+        {Kind::SeasonalStriker, [](const EventRewardHandler& won) { return won.strikerSkinList.size(); },
+         &EventRewardHandler::IsStrikerPresentInEvent},
+        {Kind::SeasonalPuck, [](const EventRewardHandler& won) { return won.puckSkinList.size(); },
+         &EventRewardHandler::IsPuckPresentInEvent},
+        {Kind::SeasonalFrame, [](const EventRewardHandler& won) { return won.frameSkinList.size(); },
+         &EventRewardHandler::IsFramePresentInEvent},
+        {Kind::SeasonalAvatar, [](const EventRewardHandler& won) { return won.avatarSkinList.size(); },
+         &EventRewardHandler::IsAvatarPresentInEvent},
+    };
+    EventRewardHandler& won = *EventRewardHandler::getInstance();
+    // The first step of each kind claimed in the slot's run as it stands, and the lists rebuilt.
+    const auto expectOwnedOnceClaimed = [&](bool owned) {
+        for (const auto& [kind, listed, isPresent] : kinds) {
+            const auto step = std::ranges::find(slot(0).eventRewardList, kind, &EventRewardData::RewardType);
+            ASSERT_NE(step, slot(0).eventRewardList.end()) << int(kind);
+            step->RewardStatus = EventRewardStatus::Claimed;
+            won.LoadListData();
+            EXPECT_EQ(listed(won), owned ? 1u : 0u) << int(kind);
+            EXPECT_EQ((won.*isPresent)(step->Id), owned) << int(kind);
+        }
+    };
+    runAll();
+    expectOwnedOnceClaimed(true);
+    const double over = now() - 1;
+    schedule({entry(2, over - day, over), entry(2, over - day, over), entry(2, over - day, over)});
+    ASSERT_FALSE(events().IsAnyEventActive());
+    expectOwnedOnceClaimed(false);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/ads_analytics/ads/video_rewards.h"
 #include "game/core/economy_manager.h"
 #include "game/core/menu_facets/reward_panels.h"
+#include "game/core/registration_points.h"
 #include "game/core/scene_names.h"
 #include "game/core/util.h"
 
@@ -35,6 +36,32 @@ std::vector<void (*)()>& redraws() {
     static std::vector<void (*)()> each;
     return each;
 }
+
+bool isPaid(AdPlacement placement) {
+    return receivers().at(std::size_t(placement)) != nullptr;
+}
+
+/// Every placement but the surprise gift, which the menu pays, has a receiver.
+TARNWICK_REGISTRATION_POINTS videoRewardPoints{
+    TARNWICK_KEY(receiveVideoRewards, Reward1, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, Reward2, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, Reward3, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, Reward4, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, UpgradeStriker, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, BuyStriker, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, BuyPiece, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, ReviveAds, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, BuyBoard, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, BuyBoard_Offline_Mode, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, shopCoinReward, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, shopGemsReward, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, LobbyRewardVideo, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, DoubleCoinReward, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, LoseScreenReward, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, SeasonVideoReward, isPaid),
+    TARNWICK_KEY(receiveVideoRewards, EventTicketReward, isPaid),
+    {"redrawWhenVideosLoad", registration_points::SetBy::start, [] { return !redraws().empty(); }},
+};
 
 void redrawAfterVideo() {
     for (void (*redraw)() : redraws())

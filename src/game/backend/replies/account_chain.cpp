@@ -10,6 +10,7 @@
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/registration_points.h"
 #include "game/core/save_load.h"
 #include "platform/build_settings.h"
 
@@ -27,6 +28,11 @@ AccountScreens& screens() {
     static AccountScreens registered;
     return registered;
 }
+
+TARNWICK_REGISTRATION_POINTS accountPoints{
+    {"showAccountIn", registration_points::SetBy::start,
+     [] { return screens().profileDeleted != nullptr && screens().offerFound != nullptr; }},
+};
 
 struct Progress {
     int level = 0;

@@ -2,6 +2,7 @@
 
 #include "game/backend/cavantor_constants.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/registration_points.h"
 #include "game/core/server_settings.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
@@ -21,6 +22,18 @@ std::vector<Reader>& readersOf(SettingsStep step) {
     static std::array<std::vector<Reader>, 5> readers;
     return readers.at(std::size_t(step));
 }
+
+bool isRead(SettingsStep step) {
+    return !readersOf(step).empty();
+}
+
+TARNWICK_REGISTRATION_POINTS settingsPoints{
+    TARNWICK_KEY(readSettings, SettingsStep::rules, isRead),
+    TARNWICK_KEY(readSettings, SettingsStep::salePrices, isRead),
+    TARNWICK_KEY(readSettings, SettingsStep::saleOffer, isRead),
+    TARNWICK_KEY(readSettings, SettingsStep::prices, isRead),
+    TARNWICK_KEY(readSettings, SettingsStep::offers, isRead),
+};
 
 void applyReaders(SettingsStep step, const Json& config) {
     for (Reader reader : readersOf(step))

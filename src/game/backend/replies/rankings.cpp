@@ -4,6 +4,7 @@
 #include "game/backend/http_request.h"
 #include "game/backend/replies/reading.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/registration_points.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -29,6 +30,10 @@ FriendTest& friendship() {
     static FriendTest isFriend = nullptr;
     return isFriend;
 }
+
+TARNWICK_REGISTRATION_POINTS rankingPoints{
+    {"findFriendsBy", registration_points::SetBy::start, [] { return friendship() != nullptr; }},
+};
 
 /// A name that another player chose, shown by his id when nothing visible is left of it.
 std::string peerNameOf(const Json& entry, std::string_view nameKey, std::string_view idKey) {

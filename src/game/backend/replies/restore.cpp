@@ -12,6 +12,7 @@
 #include "game/core/match_choices.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/registration_points.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
 #include "game/core/util.h"
@@ -33,6 +34,10 @@ constexpr int builtInAvatars = 16;
 Game& saved = SaveLoad::savedGames;
 
 void (*itemChoices)(ItemChoice choice, int id) = nullptr;
+
+TARNWICK_REGISTRATION_POINTS restorePoints{
+    {"receiveItemChoices", registration_points::SetBy::start, [] { return itemChoices != nullptr; }},
+};
 
 void choose(ItemChoice choice, int id) {
     if (!itemChoices)

@@ -13,6 +13,7 @@
 #include "game/backend/replies/reading.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/registration_points.h"
 #include "game/core/save_load.h"
 #include "game/core/timer_helper.h"
 #include "platform/preferences.h"
@@ -40,6 +41,11 @@ Offer& dailyRewardOffer() {
     static Offer offer = nullptr;
     return offer;
 }
+
+TARNWICK_REGISTRATION_POINTS welcomePoints{
+    {"readWelcome", registration_points::SetBy::start, [] { return !readers().empty(); }},
+    {"offerDailyRewardBy", registration_points::SetBy::start, [] { return dailyRewardOffer() != nullptr; }},
+};
 
 void takeRewardFlags(const Json& profile) {
     if (!profile.has("InviteRewardGiven"))

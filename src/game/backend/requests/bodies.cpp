@@ -5,6 +5,7 @@
 #include "game/backend/replies/account_chain.h"
 #include "game/backend/text_check.h"
 #include "game/core/player_profile_manager.h"
+#include "game/core/registration_points.h"
 #include "platform/preferences.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,18 @@ std::map<Name, Json (*)()>& writers() {
     static std::map<Name, Json (*)()> registered;
     return registered;
 }
+
+bool isWritten(BodyPart part) {
+    return writers<BodyPart>().contains(part);
+}
+
+TARNWICK_REGISTRATION_POINTS bodyPartPoints{
+    TARNWICK_KEY(writePart, BodyPart::seasonIndex, isWritten),
+    TARNWICK_KEY(writePart, BodyPart::leagueCoins, isWritten),
+    TARNWICK_KEY(writePart, BodyPart::chosenBoard, isWritten),
+    TARNWICK_KEY(writePart, BodyPart::chosenPieces, isWritten),
+    TARNWICK_KEY(writePart, BodyPart::chosenStriker, isWritten),
+};
 
 template <class Name>
 Json written(Name name, std::string_view what) {

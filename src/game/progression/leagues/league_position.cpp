@@ -2,6 +2,7 @@
 
 #include "game/backend/http_request_handler.h"
 #include "game/core/menu_facets/season_panels.h"
+#include "game/core/registration_points.h"
 #include "game/progression/leagues/league_ladder.h"
 #include "game/progression/leagues/new_position_handler.h"
 
@@ -18,6 +19,10 @@ std::vector<bool (*)()>& popupsOverLeaguePosition() {
     static std::vector<bool (*)()> popups;
     return popups;
 }
+
+TARNWICK_REGISTRATION_POINTS leaguePositionPoints{
+    {"showNoLeaguePositionOver", registration_points::SetBy::start, [] { return !popupsOverLeaguePosition().empty(); }},
+};
 
 void CallNewpositionData() {
     if (NewPositionHandler::instance)
