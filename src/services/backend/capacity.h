@@ -25,7 +25,7 @@ public:
     enum class Need {
         /// Gifts, messages, scores and the rest.
         Shared,
-        /// A sign-up, a profile's change, a small save.
+        /// A sign-up, a profile's change, a small save, a push message.
         Player,
     };
 
@@ -44,6 +44,11 @@ public:
     std::int64_t measure();
     /// Refuses the request if what it added takes the records past the part of the file that is open to it.
     void checkGrowth(Need need, std::int64_t usedBefore);
+    /// Says that the request that runs adds nothing to the records, as a save of documents no longer than those that
+    /// it replaces: checkGrowth() refuses it nothing, whatever pages SQLite took for it.
+    void addsNothing() { addsNothing_ = true; }
+    /// Refuses the request for want of room, as checkGrowth() does: for a write that found no room in the file.
+    [[noreturn]] void refuseForRoom();
     /// Refuses the request if `address` has made its share of profiles this hour. Otherwise the profile counts once
     /// countAdmitted() says that the request that makes it is committed: a request that fails costs no share.
     void admitNewcomer(std::string_view address, std::int64_t nowMilliseconds);
@@ -59,6 +64,7 @@ private:
     std::map<std::string, Hour, std::less<>> newcomers_;
     /// The address of the request that runs, if it makes a profile.
     std::string admitted_;
+    bool addsNothing_ = false;
 };
 
 } // namespace services
