@@ -76,19 +76,23 @@ void SocialManager::open(Tab tab, bool fetch) {
         SocialNetworkHandler::Instance->removeExclaims();
         EnumsAndVariables::IsInboxClicked = true;
         fillRequestsAndGifts();
-        if (fetch)
+        if (fetch && hasProfileId())
             restartTask(inboxTask, openInbox());
     } else if (tab == SEARCH_TAB) {
         popUpType = POPUp_TYPE::ADD_FRIEND;
         addFriendInstruction->setActive(true);
         // A player who registered since the screen started has an id now.
-        addFriendExampleTxt->setPlainText(": " + std::to_string(ownUserId()));
+        addFriendExampleTxt->setPlainText(hasProfileId() ? ": " + std::to_string(ownUserId()) : "");
         searchRow->node().setActive(false);
         searchInput->setText("");
         notFoundMsg->setActive(false);
     }
     onPlayerListsUpdated();
-    if (tab != SEARCH_TAB)
+    // A player whose sign-up has not been carried out has nothing to ask for, and is told as when the services cannot
+    // be reached; the next start signs him up.
+    if (!hasProfileId())
+        setActiveNetErrorMsg(true);
+    else if (tab != SEARCH_TAB)
         restartTask(loadTask, loadAPIData(fetch));
     if (tab == FRIENDS_TAB && !askedTask.isRunning())
         startTask(askedTask, watchAskedFriends());
