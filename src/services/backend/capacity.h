@@ -16,14 +16,17 @@ class Database;
 /// - up to 7/8 of its limit, any request;
 /// - up to 15/16, only requests that add at most `mostAddedInReserve` bytes of records;
 /// - up to the limit, only such requests that make or change a player's profile while it stays within
-///   `smallProfileBytes`, or save his documents while they stay within `smallSaveBytes` in all.
+///   `smallProfileBytes`, save his documents while they stay within `smallSaveBytes` in all, or send a message.
+///
+/// A request that adds nothing to the records passes in every part, while SQLite finds the pages for it. Whatever part
+/// a request is refused in, and when SQLite finds no room at the limit itself, the refusal is the same.
 ///
 /// And one address makes at most `newcomersPerHour` profiles an hour, so that a flood that fills the rest takes the
 /// last part slowly.
 class Capacity {
 public:
     enum class Need {
-        /// Gifts, messages, scores and the rest.
+        /// Gifts, scores and the rest.
         Shared,
         /// A sign-up, a profile's change, a small save, a push message.
         Player,
