@@ -23,7 +23,8 @@ SCENE_COMPONENT(SocialManager);
 
 void SocialManager::describe(Fields& fields) {
     SCENE_FIELDS(tabButtons, tabPanels, friendsContent, inboxContent, friendRowPrefab, inboxRowPrefab);
-    SCENE_FIELDS(challengeInfoObj, inboxInfoObj, deleteBtn, deleteBtnImage, deleteBtns, searchInput, searchBtn);
+    SCENE_FIELDS(challengeInfoObj, inboxInfoObj, deleteBtn, inviteBtn, ownIdRow, deleteBtnImage, deleteBtns,
+                 searchInput, searchBtn);
     SCENE_FIELDS(notFoundMsg, addFriendInstruction, addFriendExampleTxt, searchRow, friendsProfileObj, challengePopup);
     SCENE_FIELDS(diamondGiftAmount, coinGiftAmount);
     fields.handler("swapButtons", [this](int tab) { open(Tab(std::clamp(tab, 0, 2)), true); });
@@ -82,14 +83,16 @@ void SocialManager::open(Tab tab, bool fetch) {
         popUpType = POPUp_TYPE::ADD_FRIEND;
         addFriendInstruction->setActive(true);
         // A player who registered since the screen started has an id now.
-        addFriendExampleTxt->setPlainText(hasProfileId() ? ": " + std::to_string(ownUserId()) : "");
+        addFriendExampleTxt->setPlainText(": " + std::to_string(ownUserId()));
         searchRow->node().setActive(false);
         searchInput->setText("");
         notFoundMsg->setActive(false);
     }
     onPlayerListsUpdated();
-    // A player whose sign-up has not been carried out has nothing to ask for, and is told as when the services cannot
-    // be reached; the next start signs him up.
+    // A player whose sign-up has not been carried out has nothing to ask for or invite to, and is told as when the
+    // services cannot be reached; the next start signs him up.
+    inviteBtn->setActive(hasProfileId());
+    ownIdRow->setActive(hasProfileId());
     if (!hasProfileId())
         setActiveNetErrorMsg(true);
     else if (tab != SEARCH_TAB)

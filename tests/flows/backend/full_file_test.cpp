@@ -41,11 +41,15 @@ TEST_F(FullFile, ARefusedSignUpIsAskedAgainAndTheFriendsScreenMeanwhileSaysTheSe
         wait(4); // the notice goes by itself
         EXPECT_FALSE(shows("You haven't added any friends yet.")) << "a list unknown is not empty";
         EXPECT_FALSE(canTap("FindFriends"));
+        EXPECT_FALSE(canTap("InviteFriends")) << "an invitation names the inviter's id";
         tap("InboxTab");
         wait(1);
         EXPECT_TRUE(shows("Network Error")) << "the inbox";
         wait(4);
         EXPECT_FALSE(shows("Your inbox is empty."));
+        tap("SearchTab");
+        wait(4);
+        EXPECT_FALSE(shows("Your ID is")) << "he has none";
     });
     // The next start, with the file at its usual bound, has room again.
     start();
@@ -54,9 +58,13 @@ TEST_F(FullFile, ARefusedSignUpIsAskedAgainAndTheFriendsScreenMeanwhileSaysTheSe
     openFriends();
     EXPECT_FALSE(shows("Network Error"));
     EXPECT_TRUE(shows("You haven't added any friends yet."));
+    EXPECT_TRUE(canTap("InviteFriends"));
     tap("InboxTab");
     wait(1);
     EXPECT_TRUE(shows("Your inbox is empty."));
+    tap("SearchTab");
+    wait(1);
+    EXPECT_TRUE(shows("Your ID is"));
 }
 
 } // namespace
