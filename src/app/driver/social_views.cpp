@@ -37,9 +37,16 @@ void showInviteReward() {
     PlayerProfileManager::giftsRecieved.pop_back();
 }
 
+/// As a registered player sees it: to one without an id, the screen says that the services cannot be reached.
 void openSocial(SocialManager::Tab tab) {
+    constexpr int firstIssuedId = 101;
+    PlayerProfileManager& profile = *PlayerProfileManager::instance;
+    const int userId = profile.playerUser_Id;
+    if (!profile.isUserPresent())
+        profile.playerUser_Id = firstIssuedId;
     MenuSocialPanels::instance->showSocialScreen();
     SocialManager::Instance->open(tab, false);
+    profile.playerUser_Id = userId;
 }
 
 /// The social screen with a friend, a player asked, a request and two gifts, as it looks in use.

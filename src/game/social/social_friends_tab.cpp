@@ -45,7 +45,7 @@ Task SocialManager::watchAskedFriends() {
 void SocialManager::onPlayerListsUpdated() {
     const std::vector<SocialData>& friends = social().finalPlayersList;
     deleteBtn->setActive(currentTab == FRIENDS_TAB && !friends.empty());
-    challengeInfoObj->setActive(friends.empty());
+    challengeInfoObj->setActive(hasProfileId() && friends.empty());
     std::vector<Ref<ChallengableFriends>> rows;
     for (const SocialData& each : friends) {
         const Ref<ChallengableFriends> row = keptRow(

@@ -80,7 +80,7 @@ void SocialManager::fillRequestsAndGifts() {
 }
 
 void SocialManager::updateInboxInfo() {
-    inboxInfoObj->setActive(social().requestedFrList.size() + social().inboxGiftsList.size() == 0);
+    inboxInfoObj->setActive(hasProfileId() && social().requestedFrList.size() + social().inboxGiftsList.size() == 0);
 }
 
 std::string SocialManager::giftDayText(std::int64_t giftTime) {

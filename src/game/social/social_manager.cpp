@@ -23,7 +23,8 @@ SCENE_COMPONENT(SocialManager);
 
 void SocialManager::describe(Fields& fields) {
     SCENE_FIELDS(tabButtons, tabPanels, friendsContent, inboxContent, friendRowPrefab, inboxRowPrefab);
-    SCENE_FIELDS(challengeInfoObj, inboxInfoObj, deleteBtn, deleteBtnImage, deleteBtns, searchInput, searchBtn);
+    SCENE_FIELDS(challengeInfoObj, inboxInfoObj, deleteBtn, inviteBtn, ownIdRow, deleteBtnImage, deleteBtns,
+                 searchInput, searchBtn);
     SCENE_FIELDS(notFoundMsg, addFriendInstruction, addFriendExampleTxt, searchRow, friendsProfileObj, challengePopup);
     SCENE_FIELDS(diamondGiftAmount, coinGiftAmount);
     fields.handler("swapButtons", [this](int tab) { open(Tab(std::clamp(tab, 0, 2)), true); });
@@ -76,7 +77,7 @@ void SocialManager::open(Tab tab, bool fetch) {
         SocialNetworkHandler::Instance->removeExclaims();
         EnumsAndVariables::IsInboxClicked = true;
         fillRequestsAndGifts();
-        if (fetch)
+        if (fetch && hasProfileId())
             restartTask(inboxTask, openInbox());
     } else if (tab == SEARCH_TAB) {
         popUpType = POPUp_TYPE::ADD_FRIEND;
@@ -88,7 +89,13 @@ void SocialManager::open(Tab tab, bool fetch) {
         notFoundMsg->setActive(false);
     }
     onPlayerListsUpdated();
-    if (tab != SEARCH_TAB)
+    // A player whose sign-up has not been carried out has nothing to ask for or invite to, and is told as when the
+    // services cannot be reached; the next start signs him up.
+    inviteBtn->setActive(hasProfileId());
+    ownIdRow->setActive(hasProfileId());
+    if (!hasProfileId())
+        setActiveNetErrorMsg(true);
+    else if (tab != SEARCH_TAB)
         restartTask(loadTask, loadAPIData(fetch));
     if (tab == FRIENDS_TAB && !askedTask.isRunning())
         startTask(askedTask, watchAskedFriends());

@@ -124,7 +124,7 @@ private:
 
     std::array<Ref<Node>, 3> tabButtons, tabPanels;
     Ref<Node> friendsContent, inboxContent, friendRowPrefab, inboxRowPrefab;
-    Ref<Node> challengeInfoObj, inboxInfoObj, deleteBtn;
+    Ref<Node> challengeInfoObj, inboxInfoObj, deleteBtn, inviteBtn, ownIdRow;
     Ref<Image> deleteBtnImage;
     std::vector<Picture> deleteBtns;
     Ref<TextInput> searchInput;

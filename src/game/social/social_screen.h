@@ -23,6 +23,11 @@ inline int ownUserId() {
     return PlayerProfileManager::instance->playerUser_Id;
 }
 
+/// Whether the services know this player: without an id, his lists are not empty but unknown.
+inline bool hasProfileId() {
+    return PlayerProfileManager::instance->isUserPresent();
+}
+
 template <typename Row>
 void clearList(std::vector<Ref<Row>>& rows) {
     for (const Ref<Row>& row : rows)

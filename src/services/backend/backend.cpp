@@ -85,7 +85,15 @@ void Backend::addGameScripts() {
         return profileNeed(requireInteger(request, "userId"));
     };
     add("profile/DeleteProfile.php", [this](const Json& request) { return deleteProfile(request); });
-    add("storage/StoreData.php", [this](const Json& request) { return profiles_.storeDocuments(request); });
+    add("storage/StoreData.php", [this](const Json& request) {
+        const UserId user = profiles_.requireUser(request);
+        const std::int64_t before = profiles_.documentBytes(user);
+        Json reply = profiles_.storeDocuments(request);
+        // A save that replaces documents with no longer ones is never refused for room.
+        if (profiles_.documentBytes(user) <= before)
+            capacity_.addsNothing();
+        return reply;
+    });
     scripts_[gameScripts + "storage/StoreData.php"].need = [this](const Json& request, const Json&) {
         return profiles_.documentBytes(requireInteger(request, "userId")) <= Capacity::smallSaveBytes
                    ? Capacity::Need::Player
@@ -114,6 +122,10 @@ void Backend::addSocialScripts() {
     add("profile/ConsumeGift.php",
         [this](const Json& request) { return social_.consumeGifts(request, clock_.utcMilliseconds()); });
     add("social/SendPushNotification.php", [this](const Json& request) { return social_.sendPush(request); });
+    // A message is small, and bounded for each receiver as a player's own records are.
+    scripts_[gameScripts + "social/SendPushNotification.php"].need = [](const Json&, const Json&) {
+        return Capacity::Need::Player;
+    };
     add("social/TakePushMessages.php", [this](const Json& request) { return social_.takePushes(request); });
     add("leaderboard/UpdateLeague.php", [this](const Json& request) {
         return leagues_.update(profiles_.requireUser(request), request, clock_.utcMilliseconds(), leagueMilliseconds());
@@ -164,11 +176,7 @@ Json Backend::answer(std::string_view path, const Json& request, std::string_vie
         checkAccess(script->second.access, request);
         const std::lock_guard lock(mutex_);
         client_ = client;
-        Database::Transaction transaction(database_);
-        const std::int64_t usedBefore = capacity_.measure();
-        Json reply = script->second.run(request);
-        capacity_.checkGrowth(script->second.need(request, reply), usedBefore);
-        transaction.commit();
+        Json reply = carryOut(script->second, request);
         capacity_.countAdmitted(clock_.utcMilliseconds());
         return reply;
     } catch (const Refusal& refusal) {
@@ -176,6 +184,20 @@ Json Backend::answer(std::string_view path, const Json& request, std::string_vie
     } catch (const std::exception& failure) {
         platform::log(platform::LogLevel::Error, fmt::format("backend: {}: {}", script->first, failure.what()));
         return errorReply(ErrorCode::Internal, "the request could not be carried out");
+    }
+}
+
+/// In one transaction. A write that finds no room, in whichever part of the file, is refused as the room checks refuse.
+Json Backend::carryOut(const Script& script, const Json& request) {
+    try {
+        Database::Transaction transaction(database_);
+        const std::int64_t usedBefore = capacity_.measure();
+        Json reply = script.run(request);
+        capacity_.checkGrowth(script.need(request, reply), usedBefore);
+        transaction.commit();
+        return reply;
+    } catch (const Database::Full&) {
+        capacity_.refuseForRoom();
     }
 }
 

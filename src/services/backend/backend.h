@@ -69,6 +69,7 @@ private:
     void addUtilityScripts();
     void addAnalyticsScripts();
 
+    Json carryOut(const Script& script, const Json& request);
     void checkAccess(Access access, const Json& request) const;
     std::string decipher(std::string_view body) const;
     Json welcome(const Json& request);

@@ -11,24 +11,36 @@ namespace services {
 namespace {
 
 constexpr std::int64_t hourMilliseconds = 60 * 60 * platform::millisecondsPerSecond;
+
+/// The one refusal for room, in every part of the file.
+Refusal roomRefusal(std::int64_t used, std::int64_t most) {
+    return {ErrorCode::Refused, fmt::format("the database is full for this request ({} of {} bytes)", used, most)};
+}
+
 } // namespace
 
 std::int64_t Capacity::measure() {
     admitted_.clear();
+    addsNothing_ = false;
     return database_.usedBytes();
 }
 
+/// By pages, so that every record and index counts; but a request that adds nothing may take a page or two as its
+/// B-trees split, and is let through.
 void Capacity::checkGrowth(Need need, std::int64_t usedBefore) {
     const std::int64_t used = database_.usedBytes();
-    if (used <= usedBefore)
+    if (used <= usedBefore || addsNothing_)
         return;
     const std::int64_t most = database_.mostBytes();
     std::int64_t open = most / 8 * 7;
     if (used - usedBefore <= mostAddedInReserve)
         open = need == Need::Player ? most : most / 16 * 15;
     if (used > open)
-        throw Refusal(ErrorCode::Refused,
-                      fmt::format("the database is full for this request ({} of {} bytes)", used, most));
+        throw roomRefusal(used, most);
+}
+
+void Capacity::refuseForRoom() {
+    throw roomRefusal(database_.usedBytes(), database_.mostBytes());
 }
 
 void Capacity::admitNewcomer(std::string_view address, std::int64_t nowMilliseconds) {

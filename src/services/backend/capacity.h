@@ -18,16 +18,19 @@ class Database;
 /// - up to 7/8 of its limit, any request;
 /// - up to 15/16, only requests that add at most `mostAddedInReserve` bytes of records;
 /// - up to the limit, only such requests that make or change a player's profile while it stays within
-///   `smallProfileBytes`, or save his documents while they stay within `smallSaveBytes` in all.
+///   `smallProfileBytes`, save his documents while they stay within `smallSaveBytes` in all, or send a message.
+///
+/// A request that adds nothing to the records passes in every part, while SQLite finds the pages for it. Whatever part
+/// a request is refused in, and when SQLite finds no room at the limit itself, the refusal is the same.
 ///
 /// And one address makes at most `newcomersPerHour` profiles an hour, so that a flood that fills the rest takes the
 /// last part slowly.
 class Capacity {
 public:
     enum class Need {
-        /// Gifts, messages, scores and the rest.
+        /// Gifts, scores and the rest.
         Shared,
-        /// A sign-up, a profile's change, a small save.
+        /// A sign-up, a profile's change, a small save, a push message.
         Player,
     };
 
@@ -48,6 +51,11 @@ public:
     std::int64_t measure();
     /// Refuses the request if what it added takes the records past the part of the file that is open to it.
     void checkGrowth(Need need, std::int64_t usedBefore);
+    /// Says that the request that runs adds nothing to the records, as a save of documents no longer than those that
+    /// it replaces: checkGrowth() refuses it nothing, whatever pages SQLite took for it.
+    void addsNothing() { addsNothing_ = true; }
+    /// Refuses the request for want of room, as checkGrowth() does: for a write that found no room in the file.
+    [[noreturn]] void refuseForRoom();
     /// Refuses the request if `address` has made its share of profiles this hour. Otherwise the profile counts once
     /// countAdmitted() says that the request that makes it is committed: a request that fails costs no share.
     void admitNewcomer(std::string_view address, std::int64_t nowMilliseconds);
@@ -69,6 +77,7 @@ private:
     std::set<std::pair<std::int64_t, std::string_view>> byHourStart_;
     /// The address of the request that runs, if it makes a profile.
     std::string admitted_;
+    bool addsNothing_ = false;
 };
 
 } // namespace services

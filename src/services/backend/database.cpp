@@ -273,8 +273,12 @@ Database::Row Database::readRow(sqlite3_stmt* statement) {
 }
 
 void Database::check(bool succeeded) const {
-    if (!succeeded)
-        throw std::runtime_error(fmt::format("database {}: {}", file_.string(), sqlite3_errmsg(connection_.get())));
+    if (succeeded)
+        return;
+    std::string failure = fmt::format("database {}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
+    if ((sqlite3_extended_errcode(connection_.get()) & 0xff) == SQLITE_FULL)
+        throw Full(failure);
+    throw std::runtime_error(failure);
 }
 
 Database::Transaction::Transaction(Database& database) : database_(database) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,9 +20,14 @@ struct sqlite3_stmt;
 namespace services {
 
 /// One SQLite connection, for one thread at a time. Values reach a statement only as bound parameters.
-/// Every failure throws std::runtime_error.
+/// Every failure throws std::runtime_error; a write that finds no room throws Full.
 class Database {
 public:
+    /// A write found no room: the file is at its most bytes, or the disk is full.
+    class Full : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
     using Parameter = std::variant<std::int64_t, std::string_view>;
     using Parameters = std::initializer_list<Parameter>;
 
@@ -67,7 +73,7 @@ public:
     /// one, is refused as it was found.
     Database(const std::filesystem::path& file, Ownership ownership);
 
-    /// A write that would take the file past this fails, and its request with it.
+    /// A write that would take the file past this throws Full, and its request fails with it.
     void setMostBytes(std::int64_t bytes);
     std::int64_t mostBytes() const { return mostBytes_; }
 

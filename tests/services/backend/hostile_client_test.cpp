@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace services {
 namespace {
@@ -39,7 +40,59 @@ protected:
     std::int64_t fileSize() const {
         return static_cast<std::int64_t>(std::filesystem::file_size(folder.path() / "backend.sqlite"));
     }
+    /// The services again, with a file of at most `megabytes`.
+    void boundTo(int megabytes) {
+        stop();
+        platform::DataFolder(folder.path())
+            .write("config.json", Json::object({{"databaseMegabytes", megabytes}}).dump());
+        start();
+    }
+    /// A profile within the last part's share.
+    static Json smallProfile() {
+        return Json::object({{"playerName", "S"}, {"story", std::string(12 * kilobyte, 's')}});
+    }
+    UserId smallPlayer() { return welcome(-1, smallProfile())["Data"]["Profile"]["Data"]["userId"].asLong(); }
+    /// Made-up players store `count` documents of `bytes` a request, until one is refused: its reply.
+    Json fillWithDocuments(int count, std::size_t bytes) {
+        for (int player = 0; player < 100; ++player) {
+            const UserId madeUp = smallPlayer();
+            for (int request = 0; request < 32 / count; ++request) {
+                Json reply = store(madeUp, fmt::format("K{}_", request), count, bytes);
+                if (refused(reply))
+                    return reply;
+            }
+        }
+        ADD_FAILURE() << "the file took every request";
+        return {};
+    }
+    /// Made-up players sign up with small profiles and save a little, until one of them is refused: its reply. With
+    /// `saving` false, they only sign up.
+    Json fillWithNewPlayers(bool saving) {
+        for (int player = 0; player < 100; ++player) {
+            Json reply = welcome(-1, smallProfile());
+            if (!refused(reply) && saving)
+                reply = store(reply["Data"]["Profile"]["Data"]["userId"].asLong(), "Boards", 1, 48 * kilobyte);
+            if (refused(reply))
+                return reply;
+        }
+        ADD_FAILURE() << "the file took every player";
+        return {};
+    }
+    /// A message of a kilobyte: a few of them fill a page.
+    Json push(UserId receiver) {
+        return game("social/SendPushNotification.php",
+                    Json::object({{"userId", receiver},
+                                  {"additionalData", Json::object({{"senderName", std::string(1000, 'A')}})}}));
+    }
+
+    static constexpr std::size_t kilobyte = 1024;
 };
+
+/// What every refusal for room reads, whichever part of the file is full.
+void expectRoomRefusal(const Json& reply, const char* what) {
+    EXPECT_EQ(reply["Code"], 403) << what << ": " << reply["Result"].asString() << " " << reply["Message"].asString();
+    EXPECT_THAT(reply["Message"].asString(), testing::StartsWith("the database is full for this request")) << what;
+}
 
 TEST_F(HostileClient, ForgedGiftsAreRefusedAndNothingOfThemIsStored) {
     const UserId a = newPlayer(), b = newPlayer(), stranger = newPlayer();
@@ -281,10 +334,8 @@ TEST_F(HostileClient, AFloodOfTheLargestRequestsGrowsTheDatabaseWithinItsBounds)
 }
 
 TEST_F(HostileClient, AFloodOfMadeUpPlayersToTheFileBoundLeavesRoomForANewPlayerAndASave) {
-    constexpr std::int64_t kilobyte = 1024, megabyte = 1024 * kilobyte, bound = 64 * megabyte;
-    stop();
-    platform::DataFolder(folder.path()).write("config.json", Json::object({{"databaseMegabytes", 64}}).dump());
-    start();
+    constexpr std::int64_t megabyte = 1024 * kilobyte, bound = 64 * megabyte;
+    boundTo(64);
     const UserId existing = newPlayer();
     ASSERT_FALSE(refused(store(existing, "Pucks", 2, 4 * kilobyte)));
     const auto newcomerAndExistingGetIn = [&](const char* when) {
@@ -357,6 +408,44 @@ TEST_F(HostileClient, AFloodOfMadeUpPlayersToTheFileBoundLeavesRoomForANewPlayer
     EXPECT_GE(fileSize(), bound / 16 * 15 - megabyte);
     EXPECT_LE(fileSize(), bound / 16 * 15 + megabyte);
     start();
+}
+
+TEST_F(HostileClient, EveryPartOfTheFileRefusesForRoomAlikeAndNoneFails) {
+    boundTo(4);
+    const UserId existing = smallPlayer();
+    ASSERT_FALSE(refused(store(existing, "Pucks", 1, 4 * kilobyte)));
+    // Near 7/8 of so small a file, a request of 1 MB would also pass the end, and SQLite finds no room for it.
+    expectRoomRefusal(fillWithDocuments(4, 250 * kilobyte), "at 7/8");
+    expectRoomRefusal(fillWithDocuments(1, 80 * kilobyte), "at 15/16");
+    // At the end, SQLite finds no room for the smallest requests.
+    expectRoomRefusal(fillWithNewPlayers(true), "newcomers' first saves at the end");
+    expectRoomRefusal(fillWithNewPlayers(false), "a newcomer's sign-up at the end");
+    expectRoomRefusal(store(existing, "Progress", 1, 20 * kilobyte), "a player's save at the end");
+}
+
+TEST_F(HostileClient, PastFifteenSixteenthsAPushAndASaveThatAddsNothingStillPass) {
+    boundTo(4);
+    const UserId receiver = smallPlayer(), keeper = smallPlayer();
+    ASSERT_FALSE(refused(store(keeper, "Progress", 1, 255'000)));
+    fillWithDocuments(4, 250 * kilobyte);
+    fillWithDocuments(1, 80 * kilobyte);
+    // Then newcomers take the records past 15/16, short of the end.
+    for (int newcomer = 0; newcomer < 10; ++newcomer)
+        ASSERT_GT(smallPlayer(), 0);
+
+    for (int message = 0; message < 20; ++message)
+        EXPECT_FALSE(refused(push(receiver))) << message;
+    // A player whose documents are over the last part's share saves them again, as they were or shorter, while
+    // another saves small ones beside them: the B-trees split now and then.
+    const UserId neighbour = smallPlayer();
+    std::size_t bytes = 255'000;
+    for (int save = 0; save < 20; ++save) {
+        ASSERT_FALSE(refused(store(neighbour, fmt::format("N{}", save), 1, 100 + save * 997 % 3900)));
+        bytes = save == 19 ? 4000 : bytes - save % 2 * 1000;
+        const Json reply = store(keeper, "Progress", 1, bytes);
+        EXPECT_FALSE(refused(reply)) << bytes << " " << reply["Message"].asString();
+    }
+    expectRoomRefusal(store(keeper, "Boards", 1, 90 * kilobyte), "a save that adds");
 }
 
 } // namespace

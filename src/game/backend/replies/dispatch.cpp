@@ -93,6 +93,21 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     }
 }
 
+/// The game plays without the services, so a welcome that does not come shows no error; the next start asks again.
+void onWelcomeMissing() {
+    endMenuLoading(false);
+    offerDailyReward();
+}
+
+/// A refused sign-up (the services have no room for another player, or his address has made its share) is as one
+/// that failed on its way. A registered player is told that the server could not be reached.
+void onWelcomeRefused() {
+    if (!PlayerProfileManager::instance->isUserPresent())
+        return onWelcomeMissing();
+    offerDailyReward();
+    endMenuLoading(true);
+}
+
 bool isAboutFoundProfile(HTTP_STATE operation) {
     return operation == GET_FOUND_PROFILE || operation == GET_FOUND_PROFILE_GID || operation == DELETE_PROFILE ||
            operation == DELETE_PROFILE_GID;
@@ -104,7 +119,7 @@ void onErrorReply(HTTP_STATE operation, const Json& reply) {
     if (const auto refused = receiverStep(operation, &ReplyReceiver::refused))
         return refused();
     switch (operation) {
-    case WELCOME_API: offerDailyReward(); return endMenuLoading(true);
+    case WELCOME_API: return onWelcomeRefused();
     case UPDATE_PROFILE_FBID: return onSocialIdRefused(facebookAccount, reply);
     case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdRefused(googleAccount, reply);
     case GET_TIME_COUNTRY: return TimerHelper::timeReceivedFailed();
@@ -134,9 +149,7 @@ bool replySucceeded(HTTP_STATE operation, const Json& reply) {
 
 void onTransportFailure(HTTP_STATE operation) {
     if (operation == WELCOME_API) {
-        // The game is playable without a network, so this shows no error.
-        endMenuLoading(false);
-        offerDailyReward();
+        onWelcomeMissing();
     } else if (isAboutFoundProfile(operation)) {
         onFoundProfileRefused();
     } else if (const auto unreachable = receiverStep(operation, &ReplyReceiver::unreachable)) {
