@@ -73,10 +73,12 @@ const Command openCommand("open VIEW", [](Driver& driver, const Arguments& argum
 
 const Command faultsCommand("faults", [](Driver&, const Arguments&, platform::Json& answer) { answerFaults(answer); });
 
+/// Over the menu as it is, so that what it shows can be seen to follow; from anywhere else by way of a fresh menu.
 const Command languageCommand("language NAME", [](Driver& driver, const Arguments& arguments, platform::Json&) {
     if (!findLanguage(arguments.word(0)))
         arguments.reject();
-    enterMenu(driver);
+    if (!UIManager::instance)
+        enterMenu(driver);
     Localise::selectLanguage(arguments.word(0));
 });
 

@@ -145,10 +145,10 @@ void openSocialProfile() {
     SocialManager::Instance->onReceived(&profile);
 }
 
-void openSocialNotice(const std::string& message, const std::string& time) {
+void openSocialNotice(MakeText message, MakeText time, bool timed) {
     openSocialInUse(SocialManager::FRIENDS_TAB);
     SocialPopUpHandler& popups = *SocialManager::Instance->popUpHandler;
-    popups.startTask(popups.openGiftsPopUp(message, time, !time.empty()));
+    popups.startTask(popups.openGiftsPopUp(std::move(message), std::move(time), timed));
 }
 
 /// A later step of deleting the account.
@@ -184,10 +184,12 @@ const TourView socialOlderVersionView("SocialOlderVersion", [](UIManager&) {
 });
 const TourView socialGiftView("SocialGift", [](UIManager&) { openSocialGift(); });
 const TourView socialGiftWaitView("SocialGiftWait", [](UIManager&) {
-    openSocialNotice(SocialNetworkHandler::getLanguage("WAIT_FOR"), SocialManager::GetFormattedTime(3'605));
+    openSocialNotice([] { return SocialNetworkHandler::getLanguage("WAIT_FOR"); },
+                     [] { return SocialManager::GetFormattedTime(3'605); }, true);
 });
 const TourView socialNoticeView("SocialNotice", [](UIManager&) {
-    openSocialNotice(SocialNetworkHandler::getLanguage("Friend_request_sent"), "");
+    openSocialNotice([] { return SocialNetworkHandler::getLanguage("Friend_request_sent"); },
+                     [] { return std::string(); }, false);
 });
 const TourView socialRemoveFriendView("SocialRemoveFriend", [](UIManager&) { openSocialRemoval(); });
 const TourView socialProfileView("SocialProfile", [](UIManager&) { openSocialProfile(); });

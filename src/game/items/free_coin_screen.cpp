@@ -13,6 +13,7 @@
 #include "game/items/free_coin_handler.h"
 #include "game/items/income.h"
 #include "game/items/reward_clock.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 
 namespace game {
@@ -64,7 +65,7 @@ void VideoRewardData::showReward(const DailyRewardsValue& reward) const {
 
 void VideoRewardData::showButton(const std::string& caption, bool isLive) const {
     collectObject[0]->get<Button>()->setInteractable(isLive);
-    StringConstants::setString(collectButtonText, caption);
+    setLocalisedString(collectButtonText, [&caption] { return caption; });
     collectButtonText->color = videoAdSymbol->color = isLive ? Color::white : dimmed;
 }
 

@@ -12,6 +12,7 @@ struct DailyRewardsValue;
 struct VideoRewardData {
     void describe(Fields& fields);
     void showReward(const DailyRewardsValue& reward) const;
+    /// `caption` is a member of `StringConstants`, which the button follows when the language changes.
     void showButton(const std::string& caption, bool isLive) const;
 
     Ref<Image> labelImage;

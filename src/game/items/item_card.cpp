@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "game/core/shine_effector.h"
 #include "game/items/item_widgets.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void ItemCard::show(Item shown, bool isNew) {
     lockImage->setActive(!shown.isUsable());
     isNew ? startAnimation() : pauseAnimation();
     oneTimeUse->setActive(isForSale && shown.isOffered());
-    StringConstants::setString(availableAtXpText, note());
+    setLocalisedString(availableAtXpText, [this] { return note(); });
     forceUnlockTextValue->setActive(isForSale);
     if (isForSale)
         forceUnlockTextValue->show(shown.price());

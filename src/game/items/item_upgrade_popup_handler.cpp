@@ -11,6 +11,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/item_widgets.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 
 #include <array>
@@ -98,7 +99,7 @@ void ItemUpgradePopupHandler::AssignTextValue(Item item) {
         buttons[kind]->setActive(ItemKind(kind) == item.kind);
     buttons.at(std::size_t(item.kind))->show(askingPrice(item));
     oneTimeUse->setActive(item.isOffered());
-    StringConstants::setString(noteText, salesTalk(item));
+    setLocalisedString(noteText, [item] { return salesTalk(item); });
 }
 
 void ItemUpgradePopupHandler::ClickOnStrikerUpgradeButton() {

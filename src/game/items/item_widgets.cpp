@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 
@@ -18,9 +19,12 @@ void PriceTag::describe(Fields& fields) {
 }
 
 void PriceTag::show(const Price& price) {
-    StringConstants::setString(purchaseValue, price.text());
-    if (price.type != unlockType::VIDEO && price.type != unlockType::FREE)
+    if (price.type == unlockType::VIDEO || price.type == unlockType::FREE) {
+        setLocalisedString(purchaseValue, [price] { return price.text(); });
+    } else {
+        StringConstants::setString(purchaseValue, price.text());
         purchaseValue->setFont(StringConstants::getEnglishFont());
+    }
     coinObj->setActive(price.type == unlockType::COINS);
     diamondObj->setActive(price.type == unlockType::GEMS);
     videoImage->setActive(price.type == unlockType::VIDEO);
@@ -57,7 +61,7 @@ void ItemView::describe(Fields& fields) {
 void ItemView::show(Item item) {
     const ItemLook look = item.look();
     itemImage->picture = look.icon;
-    StringConstants::setString(itemNameText, look.name);
+    setLocalisedString(itemNameText, [item] { return item.look().name; });
     if (!bars)
         return;
     bars->setActive(item.kind == ItemKind::Striker);

@@ -9,6 +9,7 @@
 #include "game/items/item_widgets.h"
 #include "game/items/slider_manager.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void OfflineBoardItemUI::setData(Item shown, SliderManager& slider) {
     usedCheckMark->setActive(isUsable && board.isInUse());
     useOnetime->setActive(isForSale && board.isOffered());
     unlocksAtUI->setActive(!board.isLevelReached());
-    StringConstants::setString(unlocksAtUI, unlockLevelText(board));
+    setLocalisedString(unlocksAtUI, [shown = board] { return unlockLevelText(shown); });
     unlockValueText->setActive(isForSale);
     if (isForSale)
         unlockValueText->show(board.price());

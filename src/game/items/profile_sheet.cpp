@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "game/core/economy_manager.h"
 #include "game/items/item_records.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 
 #include <fmt/core.h>
@@ -18,7 +19,7 @@ namespace {
 
 void show(const ItemLook& look, Image& image, Label& label) {
     image.picture = look.icon;
-    StringConstants::setString(label, StringConstants::getLocalisedName(look.name));
+    setLocalisedString(label, [name = look.name] { return StringConstants::getLocalisedName(name); });
 }
 
 void showNumber(Label& label, std::int64_t number) {

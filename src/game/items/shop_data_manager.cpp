@@ -11,6 +11,7 @@
 #include "game/core/shine_effector.h"
 #include "game/items/iap_manager.h"
 #include "game/items/shop_packs.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "platform/random.h"
@@ -117,8 +118,9 @@ void ShopDataManager::VideoOffer::show(const std::string& timeLeft, int amount) 
     const bool hasPerk = preferences().getInt("isExtraRewardCollected") == 1;
     extraText->node().parent()->setActive(hasPerk);
     if (hasPerk)
-        extraText->setText(
-            fmt::format("{}{}", preferences().getInt("extraRewardInPercentanage"), StringConstants::Extra_Per));
+        showLocalised(extraText, [percent = preferences().getInt("extraRewardInPercentanage")] {
+            return fmt::format("{}{}", percent, StringConstants::Extra_Per);
+        });
 }
 
 void ShopDataManager::Show_Coin_RewardAds() {
@@ -175,8 +177,9 @@ void ShopDataManager::grantPack(Currency currency, int pack) {
     income::flyToCounter(currency, amount, family.iapImage.at(pack)->node());
 }
 
-void ShopDataManager::Active_PurchaseSuccessFullPopup(int value, std::string_view thanks) {
-    StringConstants::setString(parchaseSuccessFullPopup->getInChildren<Label>(), composedText(thanks, value));
+void ShopDataManager::Active_PurchaseSuccessFullPopup(int value, const std::string& thanks) {
+    setLocalisedString(parchaseSuccessFullPopup->getInChildren<Label>(),
+                       [&thanks, value] { return composedText(thanks, value); });
     flash(parchaseSuccessFullPopup);
 }
 

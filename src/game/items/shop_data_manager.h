@@ -63,8 +63,8 @@ private:
     void Show_Gems_RewardAds();
     void askForVideo(AdPlacement purpose, std::string_view details);
 
-    /// `thanks` is the format of the sheet that thanks for the kind bought.
-    void Active_PurchaseSuccessFullPopup(int value, std::string_view thanks);
+    /// `thanks` is the member of `StringConstants` whose format thanks for the kind bought.
+    void Active_PurchaseSuccessFullPopup(int value, const std::string& thanks);
     void Active_NoAdsAvailablePopup() { flash(noAdsPopup); }
     void Stop_NoAdsPopUp() { dismiss(noAdsPopup); }
     void flash(const Ref<Node>& popup);

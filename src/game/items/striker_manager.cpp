@@ -14,6 +14,7 @@
 #include "game/items/item_choices.h"
 #include "game/items/item_widgets.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 
 namespace game {
@@ -45,7 +46,7 @@ public:
         ItemCard::show(shown, isNew);
 
         labelImage->paint = StrikerManager::instance->strikerLabelImage.at(std::size_t(striker.type));
-        StringConstants::setString(strikerModeText, StrikerManager::getTypeName(striker.type));
+        setLocalisedString(strikerModeText, [type = striker.type] { return StrikerManager::getTypeName(type); });
         strikerModeText->color = StrikerManager::instance->getColorTypeString(striker.type);
         UpgradeButton->node().name = "Upgrade" + std::to_string(shown.id);
         const bool isUpgradable = shown.isOwned() && canUpgrade(striker);

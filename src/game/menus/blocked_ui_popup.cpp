@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/util.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/menus/ui_manager.h"
@@ -28,7 +29,7 @@ void BlockedUiPopup::setData(std::string, int _playerImageValue, std::string _pi
 }
 
 void BlockedUiPopup::onEnable() {
-    StringConstants::setString(useID, composedText(StringConstants::Format_User_Id_Notice, userID));
+    setLocalisedString(useID, [id = userID] { return composedText(StringConstants::Format_User_Id_Notice, id); });
     if (playerImageValue != PlayerProfileManager::socialPictureValue) {
         image->picture = PlayerProfileManager::instance->getAvatar(playerImageValue);
         return;

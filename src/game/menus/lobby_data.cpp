@@ -6,6 +6,7 @@
 #include "game/core/lookup.h"
 #include "game/core/match_choices.h"
 #include "game/core/match_kind.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/menus/ui_manager.h"
@@ -60,12 +61,12 @@ void LobbyData::AssignValueOfLobby() {
     for (int number = 0; number < std::ssize(assignLobbyDatas); ++number) {
         const Arenas::LobbyInfo& arena = Arenas::current().arena(number);
         const AssignLobbyData& card = assignLobbyDatas[number];
-        card.nameText->setText(Text::getLocalisedName(arena.name));
-        card.nameText->setFont(Text::getFont());
+        showLocalisedInFont(card.nameText, [name = arena.name] { return Text::getLocalisedName(name); });
         card.prizeValueText->setText(std::to_string(arena.prizeValue));
-        Text::setString(card.entryValueText, captionedText(Text::Entry_Fee, std::to_string(arena.entryFees)));
-        Text::setString(card.onlinePlayerText, Text::Connecting);
-        Text::setString(card.RulesText, rulesLine(number));
+        setLocalisedString(card.entryValueText,
+                           [fee = std::to_string(arena.entryFees)] { return captionedText(Text::Entry_Fee, fee); });
+        setLocalisedString(card.onlinePlayerText, [] { return Text::Connecting; });
+        setLocalisedString(card.RulesText, [number] { return rulesLine(number); });
     }
     updateUseLobbyBoard();
 }
@@ -81,14 +82,15 @@ void LobbyData::RoomPlayerCount(const std::vector<platform::RoomListing>& roomLi
     for (int arena = 0; arena < std::ssize(counts); ++arena) {
         if (arena <= BotsHelper::maxLobbiesOpenedForBots)
             counts[arena] = std::max(counts[arena], platform::random().range(fewestShown, mostShown + 1));
-        Text::setString(assignLobbyDatas[arena].onlinePlayerText,
-                        captionedText(Text::Player_Online, std::to_string(counts[arena])));
+        setLocalisedString(assignLobbyDatas[arena].onlinePlayerText, [count = std::to_string(counts[arena])] {
+            return captionedText(Text::Player_Online, count);
+        });
     }
 }
 
 void LobbyData::NetworkErrorToConnectPhoton() {
     for (const AssignLobbyData& card : assignLobbyDatas)
-        Text::setString(card.onlinePlayerText, Text::Network_error);
+        setLocalisedString(card.onlinePlayerText, [] { return Text::Network_error; });
 }
 
 void LobbyData::ReConnectPhoton() {

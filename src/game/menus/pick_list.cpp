@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/selected_language_change.h"
 #include "game/localisation/string_constants.h"
 
@@ -27,6 +28,22 @@ void PickList::describe(Fields& fields) {
     SCENE_FIELDS(cell, onPick);
 }
 
+void PickList::onCreate() {
+    refillOnLanguageChange(*this, &PickList::nameAgain);
+}
+
+void PickList::nameAgain() {
+    if (!named_)
+        return;
+    fill(named_());
+    mark(marked_);
+}
+
+void PickList::fill(std::vector<Choice> (*named)()) {
+    named_ = named;
+    fill(named());
+}
+
 void PickList::fill(const std::vector<Choice>& newChoices) {
     if (newChoices == choices && language == StringConstants::getLanguageSelected())
         return;
@@ -48,6 +65,7 @@ void PickList::fill(const std::vector<Choice>& newChoices) {
 }
 
 Picture PickList::mark(int value) {
+    marked_ = value;
     Picture marked;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         cells[i]->find("Mark")->setActive(choices[i].value == value);

@@ -10,6 +10,7 @@
 #include "game/events/event_reward_handler.h"
 #include "game/items/item_choices.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/text_formats.h"
 #include "game/progression/season_handler.h"
 
@@ -54,7 +55,7 @@ void ProfileStatsHandler::showIdentity() {
     profilePic->picture = player.playerImage;
     profileFlag->picture = player.getFlag(player.playerFlagValue);
     frameImage->picture = player.playerFrameImage;
-    userName->setPlainText(shownPlayerName(player.PlayerName()));
+    showPlayerName(userName, player.PlayerName());
     userId->setText(std::to_string(player.playerUser_Id));
 }
 

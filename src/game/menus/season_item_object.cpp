@@ -1,4 +1,5 @@
 #include "game/menus/season_item_object.h"
+#include "game/localisation/localised_label.h"
 
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
@@ -16,7 +17,7 @@ void SeasonItemObject::describe(Fields& fields) {
 }
 
 void SeasonItemObject::setTextMsg(const std::string& msg) {
-    StringConstants::setString(txtMsg, StringConstants::getLocalisedMessege(msg));
+    setLocalisedString(txtMsg, [msg] { return StringConstants::getLocalisedMessege(msg); });
 }
 
 Task SeasonItemObject::live() {

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/core/audio_manager.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/ui_manager.h"
 #include "game/progression/season_handler.h"
@@ -24,6 +25,8 @@ public:
     void OnBackPressed() { UIManager::instance->closeSeaonPurchasedPopup(); }
 
 private:
+    void onCreate() override { refillOnLanguageChange(*this, &SeasonPopupPanel::fillTexts); }
+
     void onEnable() override {
         AudioManager::_obj->Play_SeasonOpen();
         fillTexts();

@@ -1,4 +1,5 @@
 #include "game/online/match_making_seat.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/text_formats.h"
 
 #include "engine/animation/particle_system.h"
@@ -24,7 +25,7 @@ void MatchMakingSeat::showFound(const PlayerLook& player) {
 void MatchMakingSeat::show(const PlayerLook& player) {
     scrollImage->setActive(false);
     mainImage->setActive(true);
-    nameText->setPlainText(shownPlayerName(player.name));
+    showPlayerName(nameText, player.name);
     nameText->color = player.goldName ? goldNameColor : plainNameColor;
     level->setText(std::to_string(player.xpLevel));
     portrait->picture = player.picture;

@@ -147,6 +147,8 @@ public:
     static std::string GetTimeStringfromMilliseconnds(std::int64_t milliseconds);
     /// Each physics step: the countdown, and the end of the no-ads window.
     void step();
+    /// The countdown again, in the language now in use.
+    void formatTimerAgain();
     /// The season ended: its points, stage, states and items go.
     void ResetValuesasDefault();
     /// A new season began.

@@ -36,6 +36,15 @@ constexpr const char* noAdsHoursKey = "isNoAdsRewardvalue";
 constexpr int ownFrames = 4;
 constexpr int builtInAvatars = 16;
 
+/// The countdown's units follow the language, and then whatever shows the countdown.
+[[maybe_unused]] const bool countdownFollowsTheLanguage = [] {
+    StringConstants::composedTextRefills.push_back([] {
+        if (SeasonHandler::instance)
+            SeasonHandler::instance->formatTimerAgain();
+    });
+    return true;
+}();
+
 std::int64_t utcNow() {
     return platform::clock().utcMilliseconds();
 }
@@ -168,6 +177,13 @@ bool SeasonHandler::CheckSeasonOver() {
 
 std::string SeasonHandler::GetTimeStringfromMilliseconnds(std::int64_t milliseconds) {
     return Util::GetShortTimeString(milliseconds / 1000);
+}
+
+void SeasonHandler::formatTimerAgain() {
+    if (!isTimerRun)
+        return;
+    if (const std::int64_t remaining = seasonEnd() - utcNow(); remaining >= 0)
+        setTimerValue(GetTimeStringfromMilliseconnds(remaining));
 }
 
 void SeasonHandler::step() {

@@ -10,6 +10,7 @@
 #include "game/ads_analytics/ads/video_rewards.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/season_panels.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
@@ -104,10 +105,12 @@ Task SeasonUIHandler::ResetDiyaCounterView() {
 
 void SeasonUIHandler::seasonItemEnable(int index) {
     using Text = StringConstants;
-    const std::array texts{&Text::REWARD_CLAIM_INFO,        &Text::ITEM_ALREADY_COLLECT, &Text::ITEM_LOCK,
-                           &Text::ITEM_COLLECTED_APPLIED,   &Text::item_remove_ads_1hr,  &Text::item_remove_ads_2hr,
-                           &Text::Item_Collected_COIN_GEMS, &Text::SORRY_ADS_NOT};
-    messageText->setText(index >= 0 && index < int(texts.size()) ? *texts[std::size_t(index)] : std::string());
+    showLocalised(messageText, [index] {
+        const std::array texts{&Text::REWARD_CLAIM_INFO,        &Text::ITEM_ALREADY_COLLECT, &Text::ITEM_LOCK,
+                               &Text::ITEM_COLLECTED_APPLIED,   &Text::item_remove_ads_1hr,  &Text::item_remove_ads_2hr,
+                               &Text::Item_Collected_COIN_GEMS, &Text::SORRY_ADS_NOT};
+        return index >= 0 && index < int(texts.size()) ? *texts[std::size_t(index)] : std::string();
+    });
     seasonItemObject->setActive(true);
     restartTask(messageTimer, [](Ref<Node> shown) -> Task {
         co_await seconds(messageSeconds);
@@ -118,8 +121,9 @@ void SeasonUIHandler::seasonItemEnable(int index) {
 
 void SeasonUIHandler::Button_infoPanel(bool open) {
     using Text = StringConstants;
-    seasonInfoText->setText(Text::SEASON_INFO_1 + "\n" + Text::SEASON_INFO_2 + "\n" + Text::SEASON_INFO_3);
-    SeasonInfoText_note->setText(Text::SEASON_INFO_4);
+    showLocalised(seasonInfoText,
+                  [] { return Text::SEASON_INFO_1 + "\n" + Text::SEASON_INFO_2 + "\n" + Text::SEASON_INFO_3; });
+    showLocalised(SeasonInfoText_note, [] { return Text::SEASON_INFO_4; });
     infoPanel->setActive(open);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/menu_access.h"
 #include "game/core/save_load.h"
 #include "game/core/util.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/progression/season_handler.h"
@@ -48,7 +49,7 @@ std::string valueText(const SeasonReward& reward, bool isVideo, std::size_t inde
 
 void SeasonUIHandler::AssignData() {
     const SeasonHandler& pass = season();
-    seasonTimerText->setText(pass.TimerValue());
+    showLocalised(seasonTimerText, [] { return season().TimerValue(); });
     const int stage = pass.MyCurrentStage();
     nextStageText->setText(std::to_string(stage >= SeasonHandler::stageCount ? SeasonHandler::stageCount : stage + 1));
     sliderValue->setValue(std::min(pass.getSliderValue(), 1.0f), false);
@@ -56,7 +57,7 @@ void SeasonUIHandler::AssignData() {
         diya_Counter_text->setText(
             fmt::format("{} / {}", std::min(pass.MyRewardPoint(), current->requiredPoints), current->requiredPoints));
     else
-        diya_Counter_text->setText(StringConstants::Season_Max);
+        showLocalised(diya_Counter_text, [] { return StringConstants::Season_Max; });
     goldPassButton->setActive(!SaveLoad::savedGames.isSeasonPassPurchased);
 
     currentAnimStage = -1;
@@ -88,7 +89,7 @@ void SeasonUIHandler::drawReward(const SeasonRewardView& view, const SeasonRewar
     const bool owner = SaveLoad::savedGames.isSeasonPassPurchased;
     const bool available = reward.state == RewardState::Avaliable || reward.state == RewardState::Unlock;
     view.icon->picture = reward.icon;
-    view.valueText->setText(valueText(reward, isVideo, index));
+    showLocalised(view.valueText, [reward, isVideo, index] { return valueText(reward, isVideo, index); });
     view.tick->setActive(reward.state == RewardState::Collected);
     view.lock->setActive(reward.state == RewardState::Lock || reward.state == RewardState::Animation);
     view.claimButton->setActive(available && (!isVideo || owner));

@@ -10,6 +10,7 @@
 #include "game/core/menu_facets/season_panels.h"
 #include "game/items/booster_handler.h"
 #include "game/items/sale_booster_handler.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/progression/season_handler.h"
 #include "game/progression/season_screens.h"
@@ -79,7 +80,7 @@ void AssignSeasonDataOnMainmenu::enableAssignSeasonDataOnMainMenu() {
     if (timeTextObject)
         timeTextObject->setActive(opened);
     if (seasonTimeText)
-        seasonTimeText->setText(season().TimerValue());
+        showLocalised(seasonTimeText, [] { return season().TimerValue(); });
     if (isEligible() && newSeasonNeedsUpdate()) {
         showSeasonAvailable();
         return;
@@ -107,7 +108,7 @@ void AssignSeasonDataOnMainmenu::showCounter() {
         diyaCounterText->setText(
             fmt::format("{} / {}", std::min(season().MyRewardPoint(), stage->requiredPoints), stage->requiredPoints));
     else
-        diyaCounterText->setText(StringConstants::Season_Max);
+        showLocalised(diyaCounterText, [] { return StringConstants::Season_Max; });
 }
 
 void AssignSeasonDataOnMainmenu::disableSeasonCliam() {

@@ -12,6 +12,7 @@
 #include "game/core/save_load.h"
 #include "game/core/util.h"
 #include "game/events/event_handler.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/progression/season_handler.h"
@@ -125,8 +126,10 @@ void AboutUs::OpenPopup(int index) {
         break;
     case CODE:
         deletecode = platform::random().range(100'000, 999'999);
-        VerificationCodeText->setPlainText(
-            composedText(StringConstants::Account_Code_Line, fmt::format("\"{}\"", deletecode)));
+        VerificationCodeText->setMarkup(false);
+        showLocalised(VerificationCodeText, [code = deletecode] {
+            return composedText(StringConstants::Account_Code_Line, fmt::format("\"{}\"", code));
+        });
         deleteAccCode->setText("", false);
         break;
     case WARNING:

@@ -1,4 +1,5 @@
 #include "game/social/challengable_friends.h"
+#include "game/localisation/localised_label.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
@@ -124,9 +125,10 @@ void ChallengableFriends::setPlayerScoreInfo(const SocialData& data) {
     if (played && matchesWonTxt && beat_WinTxt) {
         matchesWonTxt->setText(getwonData(data));
         const bool losing = data.totalWins < data.totalLost;
-        beat_WinTxt->setText(
-            fmt::format("<color={}>{}</color>", losing ? losingColour : winningColour,
-                        SocialNetworkHandler::getLanguage(losing ? "YOU_ARE_LOSING" : "YOU_RE_WINNING")));
+        showLocalised(beat_WinTxt, [losing] {
+            return fmt::format("<color={}>{}</color>", losing ? losingColour : winningColour,
+                               SocialNetworkHandler::getLanguage(losing ? "YOU_ARE_LOSING" : "YOU_RE_WINNING"));
+        });
     }
     cfWinningsAmtTxt->setText(
         fmt::format("<color={}> {} </color>", data.winnings < 0 ? losingColour : "#ffffff", data.winnings));

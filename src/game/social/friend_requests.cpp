@@ -45,7 +45,7 @@ Task SocialNetworkHandler::callfriendRequestAPI(SocialData friendData, bool from
         }
         if (!fromBackend) {
             if (SocialManager::Instance)
-                SocialManager::Instance->showMessage(getLanguage("Friend_request_sent"));
+                SocialManager::Instance->showMessage("Friend_request_sent");
             PushHandler& push = *PushHandler::Instance;
             push.sentPlayerId = friendData.userId;
             push.sendPushNotification(NOTIFY_TYPE::FRIEND_REQ, 0, GIFT_ITEM_TYPE::NONE, CHALLENGE_STATE::NONE);

@@ -68,7 +68,7 @@ Task SocialNetworkHandler::callSendGiftAPI(SocialData friendData, GIFT_ITEM_TYPE
     }
     serializeGiftTime();
     if (!friendData.playerName.empty() && SocialManager::Instance)
-        SocialManager::Instance->showMessage(getLanguage("GIFT_HAS_BEEN_SENT_TO"));
+        SocialManager::Instance->showMessage("GIFT_HAS_BEEN_SENT_TO");
     if (sent)
         sent(true);
 }

@@ -1,4 +1,5 @@
 #include "game/social/inbox_friends.h"
+#include "game/localisation/localised_label.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
@@ -72,7 +73,7 @@ void InboxFriends::initUnApprovedPlayerData(const SocialData& data) {
     setPlayersCommonData(data);
     basicMsgsContainer->setActive(true);
     giftMsgContainer->setActive(false);
-    StringConstants::setString(*msgTxt, StringConstants::text("FRIEND_REQ"));
+    setLocalisedString(msgTxt, [] { return StringConstants::text("FRIEND_REQ"); });
     setSelectionBtnsActive(true);
 }
 
@@ -84,7 +85,7 @@ void InboxFriends::initGiftBoxData(const SocialData& data) {
     basicMsgsContainer->setActive(challenge);
     giftMsgContainer->setActive(!challenge);
     if (challenge) {
-        StringConstants::setString(*msgTxt, StringConstants::text("CHALLENGE_YOU"));
+        setLocalisedString(msgTxt, [] { return StringConstants::text("CHALLENGE_YOU"); });
         return;
     }
     giftImage->picture = data.giftId == GIFT_ITEM_TYPE::DIAMONDS ? Picture("ui/gem") : Picture("ui/coin");
@@ -94,13 +95,13 @@ void InboxFriends::initGiftBoxData(const SocialData& data) {
 void InboxFriends::setSelectionBtnsActive(bool isRequestRow) {
     const bool gift = !isRequestRow && !isChallenge(friendData_);
     refuseButton->setActive(!gift);
-    StringConstants::setString(*acceptText, StringConstants::text(gift ? "Collect" : "Accept"));
+    setLocalisedString(acceptText, [gift] { return StringConstants::text(gift ? "Collect" : "Accept"); });
 }
 
 void InboxFriends::setDate(bool shown) {
     dateObj->setActive(shown);
     if (shown)
-        dateTxt->setText(SocialManager::giftDayText(friendData_.giftTime));
+        showLocalised(dateTxt, [time = friendData_.giftTime] { return SocialManager::giftDayText(time); });
 }
 
 void InboxFriends::setAnswersInteraction(bool active) {

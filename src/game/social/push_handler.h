@@ -91,7 +91,8 @@ private:
     void setNotifyTitleBody(NOTIFY_TYPE type, std::int64_t amount, GIFT_ITEM_TYPE gift);
     platform::Json requestBody(platform::Json additionalData) const;
     platform::Json senderData() const;
-    Task showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift, std::string body);
+    /// `bodyKey` names the message's text in the sheet; an empty one shows none.
+    Task showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift, std::string bodyKey);
     Task showRandomPopup(PlayerInfo info, RANDOM_CHALLENGE_POPUP kind);
     std::string receivedPlayerName;
     void setPushUserData(const std::string& name, const std::string& pictureUrl, int picture, int xpLevel);

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
+#include "game/localisation/localised_label.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/push_handler.h"
 #include "game/social/social_network_handler.h"
@@ -38,10 +39,12 @@ void PushHandler::setPushUserData(const std::string& name, const std::string& pi
             downloadPicture(pictureUrl, avatar, whileAlive([this](Picture photo) { playerImage->picture = photo; })));
 }
 
-Task PushHandler::showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift, std::string body) {
+Task PushHandler::showPopup(NOTIFY_TYPE type, GIFT_ITEM_TYPE gift, std::string bodyKey) {
     EnumsAndVariables::IsNotifyReceived = false;
     notificationType = type;
-    bodyMsgTxt->setText(body);
+    showLocalised(bodyMsgTxt, [key = std::move(bodyKey)] {
+        return key.empty() ? std::string() : SocialNetworkHandler::getLanguage(key);
+    });
     for (std::size_t i = 0; i < pushBackgrounds.size(); ++i)
         pushBackgrounds[i]->setActive(i == static_cast<std::size_t>(backgroundOf(type)));
     giftImage->setActive(type == NOTIFY_TYPE::GIFT_SEND);
@@ -96,8 +99,8 @@ Task PushHandler::showRandomPopup(PlayerInfo info, RANDOM_CHALLENGE_POPUP kind) 
     receivedPlayerId = info.userId;
     receivedPlayerName = info.playerName;
     setPushUserData(info.playerName, info.playerUrl, info.playerimagevalue, info.playerXPLvl);
-    const std::string body = index > 0 && index < keys.size() ? SocialNetworkHandler::getLanguage(keys[index]) : "";
-    restartTask(popupTask, showPopup(NOTIFY_TYPE::NONE, GIFT_ITEM_TYPE::NONE, body));
+    restartTask(popupTask, showPopup(NOTIFY_TYPE::NONE, GIFT_ITEM_TYPE::NONE,
+                                     index > 0 && index < keys.size() ? keys[index] : ""));
 }
 
 } // namespace game

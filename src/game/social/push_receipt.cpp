@@ -175,7 +175,7 @@ void PushHandler::onMessageReceived(const std::map<std::string, std::string>& da
         social.startTask(followPush(push.type, push.senderId));
     setPushUserData(push.senderName, push.pictureUrl, push.picture, push.xpLevel);
     receivedPlayerName = push.senderName;
-    restartTask(popupTask, showPopup(push.type, push.gift, SocialNetworkHandler::getLanguage(bodyKeyOf(push.type))));
+    restartTask(popupTask, showPopup(push.type, push.gift, bodyKeyOf(push.type)));
 }
 
 } // namespace game

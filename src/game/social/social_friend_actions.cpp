@@ -47,8 +47,9 @@ Task SocialManager::afterTimeSendGiftHandler(int friendId) {
                                            .playerUrl = shown.playerUrl},
                                           shown);
     } else if (!popUpHandler->isGiftPopUpOpen()) {
-        popUpHandler->startTask(popUpHandler->openGiftsPopUp(SocialNetworkHandler::getLanguage("WAIT_FOR"),
-                                                             GetFormattedTime(remaining), true));
+        popUpHandler->startTask(
+            popUpHandler->openGiftsPopUp([] { return SocialNetworkHandler::getLanguage("WAIT_FOR"); },
+                                         [remaining] { return GetFormattedTime(remaining); }, true));
     }
     row->callAfter(giftButtonRestSeconds, [row] {
         if (row)

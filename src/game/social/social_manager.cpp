@@ -12,6 +12,7 @@
 #include "game/social/challengable_friends.h"
 #include "game/social/enums_and_variables.h"
 #include "game/social/friends_profile_stats.h"
+#include "game/social/social_network_handler.h"
 #include "game/social/social_pop_up_handler.h"
 #include "game/social/social_screen.h"
 
@@ -127,8 +128,10 @@ void SocialManager::showLoading(bool shown) {
     popUpHandler->openLoading(shown);
 }
 
-void SocialManager::showMessage(const std::string& text) {
-    popUpHandler->startTask(popUpHandler->openGiftsPopUp(text, {}, false));
+void SocialManager::showMessage(std::string key) {
+    popUpHandler->startTask(
+        popUpHandler->openGiftsPopUp([key = std::move(key)] { return SocialNetworkHandler::getLanguage(key); },
+                                     [] { return std::string(); }, false));
 }
 
 } // namespace game

@@ -94,8 +94,8 @@ public:
     /// True: the menu's network-error notice, and the loading panel goes.
     void setActiveNetErrorMsg(bool shown);
     void showLoading(bool shown);
-    /// A short notice over the screen, which slides out by itself.
-    void showMessage(const std::string& text);
+    /// A short notice over the screen, which slides out by itself: the text of that key of the sheet.
+    void showMessage(std::string key);
 
     /// Registers a popup as the top one.
     void pushPopUp(POPUp_TYPE type, Ref<Node> popup);

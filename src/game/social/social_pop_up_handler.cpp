@@ -100,17 +100,17 @@ bool SocialPopUpHandler::isLoading() const {
     return loadingPanel->isActive();
 }
 
-Task SocialPopUpHandler::openGiftsPopUp(std::string msg, std::string _timer, bool _isGiftTimer) {
+Task SocialPopUpHandler::openGiftsPopUp(MakeText msg, MakeText _timer, bool _isGiftTimer) {
     for (const Ref<Label>& text : {respondedTxt, quoteTxt})
         text->setFont(StringConstants::getFont());
     respondedTxt->node().setActive(!_isGiftTimer);
     giftResendContainer->setActive(_isGiftTimer);
     const bool english = LocalizationManager::Language() == LocalizationManager::defaultLanguage;
-    waitTimerTxt->setText(english ? msg : _timer);
-    quoteTxt->setText(english ? _timer : msg);
+    showLocalised(waitTimerTxt, english ? msg : _timer);
+    showLocalised(quoteTxt, english ? _timer : msg);
     isGiftPopUpOpen_ = true;
     responsePopUp->setActive(true);
-    respondedTxt->setText(msg);
+    showLocalised(respondedTxt, msg);
     TweenAnimation::restartById(*responsePopUp, animDownId);
     co_await seconds(waitTimeForAllPopUps);
     TweenAnimation::restartById(*responsePopUp, animUpId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/localisation/localised_label.h"
 #include "game/prelude.h"
 #include "game/social/social_records.h"
 
@@ -55,8 +56,9 @@ public:
 
     void openLoading(bool shown);
     bool isLoading() const;
-    /// The timed notice: `msg` alone, or for a gift's wait `msg` and `_timer` on two lines.
-    Task openGiftsPopUp(std::string msg, std::string _timer, bool _isGiftTimer);
+    /// The timed notice: `msg` alone, or for a gift's wait `msg` and `_timer` on two lines. Both are made again when
+    /// the language changes.
+    Task openGiftsPopUp(MakeText msg, MakeText _timer, bool _isGiftTimer);
     void openGiftOptionPopUp(const GiftOptionsData& data, const SocialData& friendData);
     void openRemovePopUp(Ref<ChallengableFriends> row, std::function<void(bool)> callback);
     void openUpdateNotSamePopUp();

@@ -1,8 +1,10 @@
 #include "engine/ui/label.h"
 #include "game/core/util.h"
 #include "game/localisation/localise.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/selected_language_change.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -69,6 +71,51 @@ TEST_F(KeyedLabel, ChangesItsTextAtOnceAndItsStyleWhenShownAgain) {
     EXPECT_EQ(label.text(), "Confirm");
     EXPECT_EQ(label.fontSize(), 33);
     EXPECT_FALSE(label.isBold());
+}
+
+using MadeText = support::GameTest;
+
+// What code made of the sheet follows the language at once, and on being shown again after a change while it was
+// hidden, until other code gives the label a text of its own.
+TEST_F(MadeText, FollowsTheLanguageUntilTheLabelIsGivenAnotherText) {
+    launchEmpty();
+    Node& node = Node::create("Label");
+    Label& label = node.add<Label>();
+    const auto userId = [] { return composedText(StringConstants::Format_User_Id, 42); };
+    setLocalisedString(label, userId);
+    Localise::selectLanguage("Hindi");
+    EXPECT_EQ(label.text(), "यूज़र आईडी: 42");
+    EXPECT_EQ(label.font(), Localise::hindiFont);
+
+    node.setActive(false);
+    Localise::selectLanguage("Tamil");
+    node.setActive(true);
+    EXPECT_EQ(label.text(), "பயனர் ஐடி: 42");
+    EXPECT_EQ(label.font(), Localise::tamilFont);
+
+    label.setText("42");
+    Localise::selectLanguage("English");
+    EXPECT_EQ(label.text(), "42");
+}
+
+class Filling : public Component {
+public:
+    int fills = 0;
+
+private:
+    void onCreate() override { refillOnLanguageChange(*this, &Filling::fill); }
+    void fill() { ++fills; }
+};
+
+TEST_F(MadeText, IsMadeAgainByItsComponentOnlyWhileThatIsShown) {
+    launchEmpty();
+    Node& node = Node::create("Screen");
+    const Filling& filling = node.add<Filling>();
+    Localise::selectLanguage("Hindi");
+    EXPECT_EQ(filling.fills, 1);
+    node.setActive(false);
+    Localise::selectLanguage("Tamil");
+    EXPECT_EQ(filling.fills, 1);
 }
 
 using TimeText = support::GameTest;

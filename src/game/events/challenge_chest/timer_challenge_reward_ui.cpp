@@ -13,6 +13,7 @@
 #include "game/events/challenges_handler.h"
 #include "game/items/item.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/progression/achievements/data_handler.h"
 #include "platform/preferences.h"
@@ -54,6 +55,12 @@ void RewardUI::setData(const Picture& sp, std::string_view str) {
     node().setActive(true);
 }
 
+void RewardUI::setNew(const Picture& sp) {
+    icon->picture = sp;
+    setLocalisedString(text, [] { return StringConstants::text("New"); });
+    node().setActive(true);
+}
+
 void TimerChallengeRewardUI::describe(Fields& fields) {
     SCENE_FIELDS(rewards, coinsIcon, gemsIcon, child);
     OPTIONAL_SCENE_FIELDS(CoinsRewards, gemsRewards, animator);
@@ -86,15 +93,9 @@ void TimerChallengeRewardUI::setData(ChallengeData& level) {
         switch (reward.type) {
         case REWARD_TYPE::COINS: rewards[i]->setData(coinsIcon, fmt::format("+{}", reward.Count)); break;
         case REWARD_TYPE::GEMS: rewards[i]->setData(gemsIcon, fmt::format("+{}", reward.Count)); break;
-        case REWARD_TYPE::BOARD:
-            rewards[i]->setData(Item{ItemKind::Board, reward.Id}.look().icon, StringConstants::text("New"));
-            break;
-        case REWARD_TYPE::STRIKER:
-            rewards[i]->setData(Item{ItemKind::Striker, reward.Id}.look().icon, StringConstants::text("New"));
-            break;
-        case REWARD_TYPE::PUCKS:
-            rewards[i]->setData(Item{ItemKind::Puck, reward.Id}.look().icon, StringConstants::text("New"));
-            break;
+        case REWARD_TYPE::BOARD: rewards[i]->setNew(Item{ItemKind::Board, reward.Id}.look().icon); break;
+        case REWARD_TYPE::STRIKER: rewards[i]->setNew(Item{ItemKind::Striker, reward.Id}.look().icon); break;
+        case REWARD_TYPE::PUCKS: rewards[i]->setNew(Item{ItemKind::Puck, reward.Id}.look().icon); break;
         }
     }
     child->setActive(true);

@@ -22,6 +22,8 @@ struct RewardObj {
 class RewardUI : public Component {
 public:
     void setData(const Picture& sp, std::string_view str);
+    /// A new item's picture, marked "New" in the language in use.
+    void setNew(const Picture& sp);
 
     void describe(Fields& fields) override;
 

@@ -17,6 +17,7 @@
 #include "game/events/challenge_event_handler.h"
 #include "game/events/challenge_goal/challenge_effect_manager.h"
 #include "game/events/challenge_map/challenge_ui_handler.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 
 #include <fmt/format.h>
@@ -117,9 +118,11 @@ void ChallengeEventUI::showTitle() {
     if (!running)
         return;
     const EVENT_TYPE type = running->type;
-    StringConstants::setString(titleText, type == EVENT_TYPE::TYPE_STARS   ? StringConstants::text("STARS_EVENT")
-                                          : type == EVENT_TYPE::TYPE_CROWN ? StringConstants::text("CROWNS_EVENT")
-                                                                           : StringConstants::text("PUCKS_EVENT"));
+    setLocalisedString(titleText, [type] {
+        return StringConstants::text(type == EVENT_TYPE::TYPE_STARS   ? "STARS_EVENT"
+                                     : type == EVENT_TYPE::TYPE_CROWN ? "CROWNS_EVENT"
+                                                                      : "PUCKS_EVENT");
+    });
     starImages->setActive(type == EVENT_TYPE::TYPE_STARS);
     crownImages->setActive(type == EVENT_TYPE::TYPE_CROWN);
     PicecesImages->setActive(type == EVENT_TYPE::TYPE_PIECES);

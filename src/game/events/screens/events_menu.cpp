@@ -9,6 +9,7 @@
 #include "game/core/optional_objects.h"
 #include "game/events/event_handler.h"
 #include "game/events/event_screens.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "platform/device.h"
 
@@ -118,9 +119,9 @@ void EventItem::SetData() {
 
 void EventItem::SetText() {
     const Event& event = EventHandler::Instance->getEventAtIndex(eventId);
-    Text::setString(EventEndsInText, Text::EventEndsInText);
-    Text::setString(UnlocksAtText, Text::UnlocksAt);
-    Text::setString(PlayText, Text::PLAY);
+    setLocalisedString(EventEndsInText, [] { return Text::EventEndsInText; });
+    setLocalisedString(UnlocksAtText, [] { return Text::UnlocksAt; });
+    setLocalisedString(PlayText, [] { return Text::PLAY; });
     Text::setString(UnlockLevelText, std::to_string(event.EventUnlockedAtLevel));
     Text::setString(TimerText, event.getEventTime(false));
 }

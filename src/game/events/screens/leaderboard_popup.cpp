@@ -13,6 +13,7 @@
 #include "game/events/event_handler.h"
 #include "game/events/event_reward_handler.h"
 #include "game/events/event_screens.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/text_formats.h"
 #include "platform/device.h"
 
@@ -106,7 +107,7 @@ void UIEventLeaderboardItem::AssignData(const EventLeaderBoardPlayerData& row, b
     if (row.playerImageValue == PlayerProfileManager::socialPictureValue)
         GetFBPicture(row.playerUrl);
     FrameImage->picture = PlayerProfileManager::instance->anyFrame(row.playerFrameValue);
-    playerNameText->setText(shownPlayerName(row.name));
+    showLocalised(playerNameText, [name = row.name] { return shownPlayerName(name); });
     flagImage->picture = profiles.getFlag(row.countryFlag);
     coinValuetext->setText(std::to_string(row.coinsValue));
     background->color = isMine ? selected_background_sprite : background_sprite;

@@ -12,6 +12,7 @@
 #include "game/events/event_rewards.h"
 #include "game/events/event_screens.h"
 #include "game/events/level_selection.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/online/photon_launcher.h"
 #include "platform/build_settings.h"
@@ -245,7 +246,7 @@ void UIEventPlayView::showToast(const std::string& message) {
     Node& toast = SeasonItemObjectPrefab->instantiate(seasonItemObject.get());
     listGameOBject.emplace_back(&toast);
     if (const Ref<Label> text = toast.getInChildren<Label>())
-        Text::setString(text, Text::getLocalisedMessege(message));
+        setLocalisedString(text, [message] { return Text::getLocalisedMessege(message); });
     startTask(removeToast(Ref<Node>(&toast)));
 }
 

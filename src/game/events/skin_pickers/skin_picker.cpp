@@ -11,6 +11,7 @@
 #include "game/items/puck_manager.h"
 #include "game/items/striker_manager.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/progression/season_handler.h"
 
@@ -39,6 +40,10 @@ void SkinPickerEntry::describe(Fields& fields) {
 void SkinPicker::describe(Fields& fields) {
     SCENE_FIELDS(entries);
     SCENE_HANDLER(SelectSkin);
+}
+
+void SkinPicker::onCreate() {
+    refillOnLanguageChange(*this, &SkinPicker::AssignObject);
 }
 
 void SkinPicker::onEnable() {

@@ -54,6 +54,7 @@ protected:
     virtual void wear(int skinValue) = 0;
 
 private:
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void AssignObject();

@@ -6,6 +6,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/localisation/localise.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/localization_manager.h"
 
 namespace game {
@@ -29,7 +30,15 @@ void LanguageSelectionHandler::describe(Fields& fields) {
     SCENE_HANDLER(close);
 }
 
+void LanguageSelectionHandler::onCreate() {
+    refillOnLanguageChange(*this, &LanguageSelectionHandler::showLanguageInUse);
+}
+
 void LanguageSelectionHandler::onEnable() {
+    showLanguageInUse();
+}
+
+void LanguageSelectionHandler::showLanguageInUse() {
     language = LocalizationManager::Language();
     updateUi();
 }

@@ -18,7 +18,10 @@ public:
     void describe(Fields& fields) override;
 
 private:
+    void onCreate() override;
     void onEnable() override;
+    /// Starts from the language in use, also when it changes while the panel is open.
+    void showLanguageInUse();
     void updateUi();
     /// Leaves every language's button tappable but that one.
     void Active_DeActiveButton(std::size_t no);

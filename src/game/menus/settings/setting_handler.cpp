@@ -70,8 +70,6 @@ void SettingHandler::onStart() {
 void SettingHandler::onEnable() {
     StringConstants::languageEvent.connect(*this, &SettingHandler::changeLanguage);
     changeLanguage();
-    // The backend may have given the player an account since the last time.
-    userIdtext->setText(composedText(StringConstants::Format_User_Id, PlayerProfileManager::instance->playerUser_Id));
 }
 
 void SettingHandler::onDisable() {
@@ -115,6 +113,8 @@ void SettingHandler::Play_N_Stop_Vibaration() {
 void SettingHandler::changeLanguage() {
     // Each language's own name for itself.
     StringConstants::setString(languageText, StringConstants::text("Language_Name"));
+    // The backend may have given the player an account since the last time.
+    userIdtext->setText(composedText(StringConstants::Format_User_Id, PlayerProfileManager::instance->playerUser_Id));
 }
 
 void SettingHandler::AssignFacebookbutton() {

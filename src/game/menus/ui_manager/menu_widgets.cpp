@@ -8,6 +8,7 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "game/core/lookup.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/pick_list.h"
 
@@ -65,17 +66,17 @@ void MenuWidgets::showFlag(const Picture& flag) const {
 
 void MenuWidgets::fillTitle(const MatchTitle& title, GameMode mode, int gamePlayerMode, int game) const {
     using Text = StringConstants;
-    const std::array playTypes{&Text::POOL_DISC, &Text::CARROM, &Text::FREE_STYLE};
-    const std::array modes{&Text::YOU_VS_COMPUTER, &Text::Online, &Text::PLAY_WITH_FRIENDS, &Text::CHALLENGES};
+    static constexpr std::array playTypes{&Text::POOL_DISC, &Text::CARROM, &Text::FREE_STYLE};
+    static constexpr std::array modes{&Text::YOU_VS_COMPUTER, &Text::Online, &Text::PLAY_WITH_FRIENDS,
+                                      &Text::CHALLENGES};
 
     title.modeImage->picture = modeSpirtes.at(std::size_t(mode));
-    if (hasIndex(playTypes, game)) {
-        title.playTypeText->setText(*playTypes[game]);
-        title.playTypeText->setFont(Text::getFont());
-    }
-    const std::string& sides = gamePlayerMode == 0 ? Text::_1_vs_1 : Text::_2_vs_2;
-    title.gameNameText->setText("<b><color=#ffd869>" + sides + "</color></b> " + *modes.at(std::size_t(mode)));
-    title.gameNameText->setFont(Text::getFont());
+    if (hasIndex(playTypes, game))
+        showLocalisedInFont(title.playTypeText, [game] { return *playTypes[game]; });
+    showLocalisedInFont(title.gameNameText, [mode, twoAside = gamePlayerMode != 0] {
+        const std::string& sides = twoAside ? Text::_2_vs_2 : Text::_1_vs_1;
+        return "<b><color=#ffd869>" + sides + "</color></b> " + *modes.at(std::size_t(mode));
+    });
 }
 
 } // namespace game

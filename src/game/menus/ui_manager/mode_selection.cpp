@@ -11,6 +11,7 @@
 #include "game/core/match_seats.h"
 #include "game/items/item_choices.h"
 #include "game/items/slider_manager.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
@@ -82,10 +83,11 @@ void UIManager::openModeScreen(GameMode mode) {
 
 void UIManager::AssignModeSelectionVariable() {
     using Text = StringConstants;
-    const std::array names{&Text::YOU_VS_COMPUTER, &Text::PLAY_ONLINE, &Text::PLAY_WITH_FRIENDS, &Text::CHALLENGES};
     widgets->modeImage->picture = widgets->modeSpirtes.at(std::size_t(selectedGameMode));
-    widgets->modeNameText->setText(*names.at(std::size_t(selectedGameMode)));
-    widgets->modeNameText->setFont(Text::getFont());
+    showLocalisedInFont(widgets->modeNameText, [mode = selectedGameMode] {
+        const std::array names{&Text::YOU_VS_COMPUTER, &Text::PLAY_ONLINE, &Text::PLAY_WITH_FRIENDS, &Text::CHALLENGES};
+        return *names.at(std::size_t(mode));
+    });
     Button_SelectMode(MatchChoices::current().VsMode == 1 ? 1 : 0);
 
     // Matches on one device and against the computer have switches of their own.

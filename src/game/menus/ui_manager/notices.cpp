@@ -1,4 +1,5 @@
 #include "game/core/preference_keys.h"
+#include "game/localisation/localised_label.h"
 #include "game/menus/ui_manager.h"
 
 #include "engine/ui/label.h"
@@ -112,7 +113,8 @@ void UIManager::Button_ForceUpdate() {
 
 void UIManager::Button_ActiveFacebookMsgPopup() {
     isFacebookMsgPopupOpen = true;
-    widgets->facebookLoginMsgText->setPlainText(ServerSettings::loginNotice());
+    widgets->facebookLoginMsgText->setMarkup(false);
+    showLocalised(widgets->facebookLoginMsgText, ServerSettings::loginNotice);
     widgets->facebookLoginMsgPopup->setActive(true);
 }
 

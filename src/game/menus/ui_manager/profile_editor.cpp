@@ -127,7 +127,7 @@ void UIManager::openSelectCountry() {
 }
 
 void UIManager::assignFlagsData() {
-    widgets->countryList->fill(countryChoices());
+    widgets->countryList->fill(countryChoices);
     widgets->countryList->mark(countryPicNumber);
 }
 
@@ -154,10 +154,9 @@ void UIManager::openSelectFrame() {
 }
 
 void UIManager::assignFrameData() {
-    const Choices frames = frameChoices();
-    widgets->frameList->fill(frames);
+    widgets->frameList->fill(frameChoices);
     widgets->frameList->mark(framePicNumber);
-    setShown(widgets->noteTextFrameObject, hasWonItem(frames));
+    setShown(widgets->noteTextFrameObject, hasWonItem(frameChoices()));
 }
 
 void UIManager::selectPlayerFrame(int selectFrame) {

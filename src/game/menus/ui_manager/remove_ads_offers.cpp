@@ -1,3 +1,4 @@
+#include "game/localisation/localised_label.h"
 #include "game/menus/ui_manager.h"
 
 #include "engine/scene/fields.h"
@@ -120,7 +121,7 @@ void UIManager::describeRemoveAdsHandlers(Fields& fields) {
 void UIManager::showRemoveAdsOffer(const RemoveAdsOffer& offer) {
     const RemoveAdsPopup& view = (*widgets).*offer.popup;
     stopButtonShines();
-    StringConstants::setString(view.RemoveAdsTextMessege, offerMessage());
+    setLocalisedString(view.RemoveAdsTextMessege, offerMessage);
     view.RemoveAdsTextCoinsReward->setText(std::to_string(offer.coins));
     view.RemoveAdsTextGemsReward->setText(std::to_string(offer.gems));
     view.RemoveAdsPriceText->setText(IAP_Manager::getProductPrice(offer.product));

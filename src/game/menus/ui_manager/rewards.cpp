@@ -8,6 +8,7 @@
 #include "game/core/screen_hand_over.h"
 #include "game/core/server_settings.h"
 #include "game/items/item_upgrade_popup_handler.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/menus/ui_manager/menu_access.h"
 #include "game/menus/ui_manager/menu_widgets.h"
@@ -107,7 +108,7 @@ void UIManager::openGiftsPopup() {
     widgets->rewardgiftPopup->setText(std::to_string(ServerSettings::giftsFor24Hors));
     widgets->watchVideoButtongiftPopup->setActive(true);
     widgets->ClaimButtongiftPopup->setActive(false);
-    StringConstants::setString(widgets->rewardMessege, StringConstants::Surprise_Gift_msg_for_Video);
+    setLocalisedString(widgets->rewardMessege, [] { return StringConstants::Surprise_Gift_msg_for_Video; });
     stopButtonShines();
     giftPopup->setActive(true);
 }

@@ -9,6 +9,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/progression/leaderboard/league_texts.h"
 #include "game/progression/leaderboard/position_data_assigner.h"
@@ -74,7 +75,7 @@ void LeaderBoardDataManager::selectTab(int tab) {
 
 void LeaderBoardDataManager::showError(Tab tab, std::string_view textKey) {
     const auto index = static_cast<std::size_t>(tab);
-    StringConstants::setString(errorMessage[index], StringConstants::text(textKey));
+    setLocalisedString(errorMessage[index], [key = std::string(textKey)] { return StringConstants::text(key); });
     errorText[index]->setActive(true);
     if (tab == MyLeague)
         mainPanel->setActive(false);
@@ -200,14 +201,16 @@ void LeaderBoardDataManager::AssignMyLeagueLeaderBoard() {
     currLeague->setActive(!waits);
     setInteractable(claimButton, true);
     showEmblem(prevLeagueSymbolArray, waits ? league.OldLeagueIndex : 0);
-    StringConstants::setString(prevLeagueLevelText,
-                               StringConstants::getLeagueName(handler.GetLeagueLevelname(league.OldLeagueIndex)));
+    setLocalisedString(prevLeagueLevelText, [name = handler.GetLeagueLevelname(league.OldLeagueIndex)] {
+        return StringConstants::getLeagueName(name);
+    });
     StringConstants::setString(prevLeagueRankText, previousRankText(league.LeagueRank, league.LeagueMaxUsers));
     showPrize(handler.prizeOf(league.LeagueRank, league.OldLeagueIndex), claimButton, OkButton,
               prevLeagueCoinRewardImage, prevLeagueGemsRewardImage, *prevLeagueRewardText);
 
-    StringConstants::setString(currLeagueLevelText,
-                               StringConstants::getLeagueName(handler.GetLeagueLevelname(league.NewLeagueIndex)));
+    setLocalisedString(currLeagueLevelText, [name = handler.GetLeagueLevelname(league.NewLeagueIndex)] {
+        return StringConstants::getLeagueName(name);
+    });
     showEmblem(currLeagueSymbolArray, league.NewLeagueIndex);
     isTimerRun = true;
     showCountdown();

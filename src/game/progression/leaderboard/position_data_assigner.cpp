@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/core/picture_download.h"
 #include "game/core/player_profile_manager.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/text_formats.h"
 #include "platform/preferences.h"
 
@@ -56,7 +57,7 @@ void PositionDataAssigner::AssignData() {
         startTask(downloadPicture(playerUrl, profiles().defaultPlayer,
                                   whileAlive([this](Picture photo) { playerImage->picture = photo; })));
     ChangeRank();
-    playerNameText->setPlainText(shownPlayerName(playerName));
+    showPlayerName(playerNameText, playerName);
     xpLeveltext->setPlainText(std::to_string(xpLevel));
     coinValuetext->setPlainText(std::to_string(coin));
     flagImage->node().setActive(flag >= 0);

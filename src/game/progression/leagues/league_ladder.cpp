@@ -7,6 +7,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/progression/leaderboard/league_texts.h"
@@ -38,9 +39,10 @@ void LeagueDataAssigner::describe(Fields& fields) {
 void LeagueDataAssigner::AssignData(const LeagueStaticData& league, std::size_t index, bool isLast) {
     for (std::size_t i = 0; i < leagueSymbol.size(); ++i)
         leagueSymbol[i]->setActive(i == index);
-    Text::setString(legueLevelText, Text::getLeagueName(league.leagueLevelName));
-    Text::setString(xpRangeText, isLast ? composedText(Text::Format_XP_Above, league.minXPLevel)
-                                        : composedText(Text::Format_XP_Range, league.minXPLevel, league.maxXPLevel));
+    setLocalisedString(legueLevelText, [name = league.leagueLevelName] { return Text::getLeagueName(name); });
+    setLocalisedString(xpRangeText, [isLast, from = league.minXPLevel, to = league.maxXPLevel] {
+        return isLast ? composedText(Text::Format_XP_Above, from) : composedText(Text::Format_XP_Range, from, to);
+    });
 
     const std::optional<LeagueLeaderboardData>& record = LeagueDataHandler::instance->leagueLeaderboardData;
     const bool current = record && record->NewLeagueIndex == league.ID;
@@ -49,13 +51,14 @@ void LeagueDataAssigner::AssignData(const LeagueStaticData& league, std::size_t 
         const PlayerProfileManager& profile = *PlayerProfileManager::instance;
         playerImage->picture = profile.playerImage ? profile.playerImage : profile.defaultPlayer;
         playerXPLevel->setPlainText(std::to_string(EconomyManager::instance->MasterXpLevel));
-        Text::setString(myRankText, fmt::format("{} {}", Text::text("YOUR_POSITION"),
-                                                rankOutOf(record->MyRank, record->MaxUsersAllowed)));
+        setLocalisedString(myRankText, [rank = rankOutOf(record->MyRank, record->MaxUsersAllowed)] {
+            return fmt::format("{} {}", Text::text("YOUR_POSITION"), rank);
+        });
         rewardText->setPlainText("");
         onPhysicsStep();
         return;
     }
-    Text::setString(rewardText, bestPrizeText(league));
+    setLocalisedString(rewardText, [league] { return bestPrizeText(league); });
 }
 
 void LeagueDataAssigner::showCurrent(bool current) {

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/audio_manager.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 #include "game/progression/leaderboard/league_texts.h"
@@ -82,8 +83,9 @@ void NewPositionView::AssignData() {
     callAfter(prevLeagueDelaySeconds, [this] { Active_PrevLeague(); });
     fillPreviousLeague(league);
 
-    StringConstants::setString(currLeagueLevelText,
-                               StringConstants::getLeagueName(leagues().GetLeagueLevelname(league.NewLeagueIndex)));
+    setLocalisedString(currLeagueLevelText, [name = leagues().GetLeagueLevelname(league.NewLeagueIndex)] {
+        return StringConstants::getLeagueName(name);
+    });
     showEmblem(currLeagueSymbolArray, league.NewLeagueIndex);
     isTimerRun = true;
     showCountdown();
@@ -105,17 +107,18 @@ std::string NewPositionView::previousRankText(const LeagueLeaderboardData& leagu
 
 void NewPositionView::fillPreviousLeague(const LeagueLeaderboardData& league) {
     LeagueDataHandler& handler = leagues();
-    StringConstants::setString(prevLeagueLevelText,
-                               StringConstants::getLeagueName(handler.GetLeagueLevelname(league.OldLeagueIndex)));
+    setLocalisedString(prevLeagueLevelText, [name = handler.GetLeagueLevelname(league.OldLeagueIndex)] {
+        return StringConstants::getLeagueName(name);
+    });
     StringConstants::setString(prevLeagueRankText, previousRankText(league));
     const LeaguePrize prize = handler.prizeOf(league.LeagueRank, league.OldLeagueIndex);
     const bool paid = prize.type != RewardType::None && prize.value > 0;
     showPrize(prize, claimButton, OkButton, prevLeagueCoinRewardImage, prevLeagueGemsRewardImage,
               *prevLeagueRewardText);
     if (headerText)
-        StringConstants::setString(headerText, StringConstants::text(league.LeagueRank <= lastPrizeRank && paid
-                                                                         ? "LAST_LEAGUE_REWARD"
-                                                                         : "LAST_LEAGUE_RESULT"));
+        setLocalisedString(headerText, [paidRank = league.LeagueRank <= lastPrizeRank && paid] {
+            return StringConstants::text(paidRank ? "LAST_LEAGUE_REWARD" : "LAST_LEAGUE_RESULT");
+        });
     showEmblem(prevLeagueSymbolArray, handler.previousLeagueWaits() ? league.OldLeagueIndex : 0);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/quests/goal_icons.h"
@@ -19,12 +20,12 @@ void AchievementUnlockScript::describe(Fields& fields) {
 
 void AchievementUnlockScript::ShowPopUp(const Achievement& achievement) {
     tempAchievement = &achievement;
-    StringConstants::setString(AchievementUnlockedText, StringConstants::Achievement_Unlocked);
-    const int title = achievement.AchievementUniqueId;
-    StringConstants::setString(AchievementTittleText, title >= 0 && title < DataHandler::titleCount
-                                                          ? DataHandler::AchievementTittle[std::size_t(title)]
-                                                          : std::string());
-    StringConstants::setString(AchievementTargetText, achievement.getAchievementTargetText());
+    setLocalisedString(AchievementUnlockedText, [] { return StringConstants::Achievement_Unlocked; });
+    setLocalisedString(AchievementTittleText, [title = achievement.AchievementUniqueId] {
+        return title >= 0 && title < DataHandler::titleCount ? DataHandler::AchievementTittle[std::size_t(title)]
+                                                             : std::string();
+    });
+    setLocalisedString(AchievementTargetText, [&achievement] { return achievement.getAchievementTargetText(); });
     Icon->picture = achievementIcon(achievement);
     restartTask(showing, slide());
 }

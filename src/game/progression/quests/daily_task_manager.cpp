@@ -1,4 +1,5 @@
 #include "game/progression/quests/daily_task_manager.h"
+#include "game/localisation/localised_label.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
@@ -59,7 +60,7 @@ void DailyTaskManager::setDotItem() {
     const bool giftReady = tasks && claimed >= TaskDesigner::MaxDailyTasks && !tasks->dailyQuests.IsGiftReceived;
     Node& button = CliamText->node().getInParents<Button>()->node();
     if (giftReady)
-        StringConstants::setString(CliamText, StringConstants::Claim);
+        setLocalisedString(CliamText, [] { return StringConstants::Claim; });
     button.setActive(giftReady);
 }
 

@@ -1,4 +1,5 @@
 #include "game/progression/quests/quest_item.h"
+#include "game/localisation/localised_label.h"
 
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
@@ -33,7 +34,7 @@ void QuestItem::resetData() {
     if (!task)
         return;
     Icon->picture = taskIcon(*task);
-    StringConstants::setString(txtTargetDesc, task->getTargetText());
+    setLocalisedString(txtTargetDesc, [shown = task] { return shown->getTargetText(); });
     showReward(task->rewardType, task->RewardValue);
     task->CheckTaskCompletion();
     isClaimed = task->IsRewardClaimed;

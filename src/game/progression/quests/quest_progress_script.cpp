@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/quests/goal_icons.h"
@@ -20,8 +21,8 @@ void QuestProgressScript::describe(Fields& fields) {
 
 void QuestProgressScript::ShowPopUp(const DailyTask& task) {
     temptask = &task;
-    StringConstants::setString(taskProgressText, StringConstants::Quest_Progress);
-    StringConstants::setString(targetText, task.getTargetText());
+    setLocalisedString(taskProgressText, [] { return StringConstants::Quest_Progress; });
+    setLocalisedString(targetText, [&task] { return task.getTargetText(); });
     Icon->picture = taskIcon(task);
     restartTask(showing, slide());
 }
