@@ -10,6 +10,7 @@
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/offers.h"
 #include "game/core/menu_facets/season_panels.h"
+#include "game/core/player_profile_manager.h"
 #include "game/core/scene_names.h"
 #include "game/core/screen_hand_over.h"
 #include "game/items/shop_data_manager.h"
@@ -43,6 +44,7 @@ TEST_F(Navigation, TheBackKeyRetracesEachWay) {
         {{"OpenProfile", "Edit", "ChooseFrame"}, {mainMenuPanel, mainMenuPanel, mainMenuPanel}},
     };
     launchAtHome({});
+    PlayerProfileManager::instance->playerUser_Id = 7; // registered: the social screen of one without an id says so
     for (const Way& way : ways) {
         SCOPED_TRACE(way.taps.back());
         for (const std::string_view name : way.taps)
