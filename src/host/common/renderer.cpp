@@ -139,6 +139,25 @@ void Renderer::measure(const DrawList& list) {
         covered_[i] = coveredPixels(list, i);
 }
 
+void Renderer::drawStraight(const DrawList& list, const SDL_Rect& view) {
+    resize(view);
+    measure(list);
+    beginWindow(true);
+    const PixelSize output = outputSize();
+    SDL_RenderSetViewport(renderer_.get(), &view);
+    upsideDown_ = false;
+    const SDL_Rect wholeView{0, 0, view.w, view.h};
+    paint(list, wholeView, 0, list.commands.size());
+    work_.painted += pixelsIn(wholeView);
+    work_.shown += pixelsIn(wholeView);
+    windowHolds_ = true;
+    shownView_ = view;
+    shownOutput_ = output;
+    shown_ = {{0, 0, output.x, output.y}};
+    // The kept picture holds nothing yet.
+    painted_.reset();
+}
+
 void Renderer::forget() {
     painted_.reset();
 }

@@ -25,6 +25,11 @@ public:
     /// the next list is painted only where it differs, over that copy, and only that is copied into the window while
     /// the window keeps what it was given last.
     void draw(const platform::DrawList& list, const SDL_Rect& view);
+    /// As draw(), but straight into the window, keeping nothing, so that the next draw() paints the whole view. For the
+    /// first frame: copying the kept picture into the window needs a shader of its own, and where the processor draws,
+    /// building it delayed the first frame by 40 ms. An edge that falls on a pixel centre may cover other pixels here
+    /// than in the kept picture.
+    void drawStraight(const platform::DrawList& list, const SDL_Rect& view);
     /// The list that draw() painted last, if any.
     const platform::DrawList* painted() const { return painted_ ? &*painted_ : nullptr; }
     /// Makes the next draw() paint the whole view.
