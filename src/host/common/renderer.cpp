@@ -329,14 +329,19 @@ Bitmap Renderer::readPixels() {
 }
 
 void Renderer::present() {
-    if (subBuffer_ && windowHolds_) {
+    const PixelSize output = outputSize();
+    // Where the processor draws, the back buffer does not follow the window's size from a resize on, while swaps do.
+    if (swappedOutput_ != PixelSize(0) && output != swappedOutput_)
+        subBuffer_.reset();
+    if (subBuffer_ && windowHolds_ && swappedOutput_ != PixelSize(0)) {
         SDL_RenderFlush(renderer_.get());
-        if (subBuffer_->show(shown_, outputSize().y)) {
+        if (subBuffer_->show(shown_, output.y)) {
             shown_.clear();
             return;
         }
     }
     SDL_RenderPresent(renderer_.get());
+    swappedOutput_ = output;
     windowHolds_ = false;
     shown_.clear();
 }

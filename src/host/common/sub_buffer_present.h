@@ -11,6 +11,8 @@ namespace host {
 /// the back buffer away then, so it keeps the whole picture from frame to frame, and only what changed need be copied
 /// into it and shown. Where the processor draws, a swap shows the whole window: for a turning spinner, copying the
 /// whole view into the window and showing it cost twice what building and painting its frame did.
+/// Only until the window changes its size: from then on, where the processor draws, the back buffer keeps its old size
+/// unless swapped, and showing a part beyond it ends the program.
 class SubBufferPresent {
 public:
     /// Null unless the renderer's context, which must be current, draws through GLX and its screen has the extension.

@@ -79,7 +79,7 @@ void Window::show(const platform::DrawList& list) {
     // The first frame is painted again, as every other is, in the next.
     framesDrawn_ == 0 ? renderer_.drawStraight(list, area) : renderer_.draw(list, area);
     renderer_.present();
-    isCurrent_ = framesDrawn_ > 0;
+    isCurrent_ = framesDrawn_ > 0 && renderer_.showsLastDraw();
     if (++framesDrawn_ == 1)
         platform::log(platform::LogLevel::Info, "The first frame is on the screen");
 }
