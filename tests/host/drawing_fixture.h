@@ -56,6 +56,9 @@ protected:
         return window_->draw(list);
     }
 
+    /// What paint() has done so far.
+    DrawingWork work() const { return window_ ? window_->work() : DrawingWork{}; }
+
 private:
     PixelSize size_;
     support::TemporaryFolder folder_;

@@ -28,8 +28,8 @@ MATCHER_P(IsNearly, expected, "") {
 
 class Drawing : public DrawingTest {
 protected:
-    /// Makes each change in turn, and sees the kept picture painted again where `check` allows, as a fresh one paints
-    /// it.
+    /// Makes each change in turn, and sees the kept picture painted again where `check` allows, and only that copied
+    /// into the window, which then shows what a fresh one paints.
     void expectPaintedAsAnew(const std::vector<std::function<void()>>& changes,
                              const std::function<void(std::size_t, const std::vector<SDL_Rect>&)>& check) {
         OffscreenWindow fresh({64, 64}, pictures);
@@ -37,9 +37,15 @@ protected:
         for (std::size_t i = 0; i < changes.size(); ++i) {
             const platform::DrawList before = list;
             changes[i]();
-            check(i, changedAreas(before, list, {64, 64}));
+            const std::vector<SDL_Rect> areas = changedAreas(before, list, {64, 64});
+            check(i, areas);
             fresh.draw(platform::DrawList{.background = Color::white});
+            const DrawingWork done = work();
             EXPECT_TRUE(paint().pixels == fresh.draw(list).pixels) << "after change " << i;
+            std::int64_t changed = 0;
+            for (const SDL_Rect& area : areas)
+                changed += std::int64_t(area.w) * area.h;
+            EXPECT_EQ((work() - done).shown, changed) << "what change " << i << " copies into the window";
         }
     }
 };

@@ -106,11 +106,19 @@ std::int64_t Driver::drawMarkedFrames(bool drawing) {
     return running().application.engine().picturesBuilt();
 }
 
+host::DrawingWork Driver::paintMarkedFrames(bool painting) {
+    drawMarkedFrames(painting);
+    paintingMarked_ = painting;
+    return host().drawingWork();
+}
+
 void Driver::runFrame(const std::function<void()>& whereDrawn) {
     Running& game = running();
     const auto drawn = [&] {
         if (checkingMarks_ || drawingMarked_)
-            game.application.engine().drawIfChanged();
+            if (const platform::DrawList* changed = game.application.engine().drawIfChanged();
+                changed && paintingMarked_)
+                game.host.paint(*changed);
         if (whereDrawn)
             whereDrawn();
     };

@@ -3,6 +3,7 @@
 #include "app/launch_options.h"
 #include "engine/input.h"
 #include "engine/inspector.h"
+#include "host/common/drawing_work.h"
 
 #include <functional>
 #include <memory>
@@ -54,6 +55,9 @@ public:
     /// with nothing marked builds none. Returns how many pictures have been built so far, so that a test can count
     /// what a screen at rest costs.
     std::int64_t drawMarkedFrames(bool drawing = true);
+    /// As drawMarkedFrames, and each picture that differs from the last is also painted as the window paints it.
+    /// Returns what painting has cost so far.
+    host::DrawingWork paintMarkedFrames(bool painting = true);
     void runFrames(int count = 1);
     /// One frame; `whereDrawn` runs where a window would draw it.
     void runFrame(const std::function<void()>& whereDrawn);
@@ -119,6 +123,7 @@ private:
     bool halted_ = false;
     bool checkingMarks_ = false;
     bool drawingMarked_ = false;
+    bool paintingMarked_ = false;
 };
 
 } // namespace app

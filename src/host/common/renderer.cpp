@@ -56,11 +56,16 @@ bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_HasIntersection(&a, &b) == SDL_TRUE;
 }
 
+std::int64_t pixelsIn(const SDL_Rect& rect) {
+    return std::int64_t(rect.w) * rect.h;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window& window, PictureLibrary& pictures)
     : renderer_(makeRenderer(window)),
       windowCopy_(*renderer_),
+      subBuffer_(SubBufferPresent::find()),
       pictures_(pictures),
       picturesRevision_(pictures.revision()),
       textures_(*renderer_, pictures) {
@@ -80,27 +85,22 @@ void Renderer::draw(const DrawList& list, const SDL_Rect& view) {
         picturesRevision_ = pictures_.revision();
         whole = true;
     }
-    if (viewSize_ != PixelSize(view.w, view.h)) {
-        viewSize_ = {view.w, view.h};
-        layers_.clear();
-        kept_ = makeKeptTarget();
-        back_ = makeKeptTarget();
+    if (resize(view))
         whole = true;
-    }
     if (whole)
         backCount_ = lastUnchanged_ = 0;
 
-    covered_.resize(list.commands.size());
-    for (std::size_t i = 0; i < list.commands.size(); ++i)
-        covered_[i] = coveredPixels(list, i);
+    measure(list);
     const SDL_Rect wholeView{0, 0, viewSize_.x, viewSize_.y};
     const std::vector<SDL_Rect> areas = whole ? std::vector{wholeView} : changedAreas(*painted_, list, viewSize_);
 
     const std::size_t from = whole ? 0 : stillBack(list);
     beginTarget(*kept_);
-    for (const SDL_Rect& area : areas)
+    for (const SDL_Rect& area : areas) {
         paint(list, area, from, list.commands.size());
-    show(view);
+        work_.painted += pixelsIn(area);
+    }
+    show(view, areas);
     textures_.trim();
     painted_ = list;
 }
@@ -114,11 +114,48 @@ std::size_t Renderer::stillBack(const DrawList& list) {
     if (count < fewestBackCommands || ++drawsSinceBack_ < drawsBetweenBacks)
         return 0;
     beginTarget(*back_);
-    paint(list, {0, 0, viewSize_.x, viewSize_.y}, 0, count);
+    const SDL_Rect wholeView{0, 0, viewSize_.x, viewSize_.y};
+    paint(list, wholeView, 0, count);
+    work_.painted += pixelsIn(wholeView);
     backList_ = list;
     backCount_ = count;
     drawsSinceBack_ = 0;
     return count;
+}
+
+bool Renderer::resize(const SDL_Rect& view) {
+    if (viewSize_ == PixelSize(view.w, view.h))
+        return false;
+    viewSize_ = {view.w, view.h};
+    layers_.clear();
+    kept_ = makeKeptTarget();
+    back_ = makeKeptTarget();
+    return true;
+}
+
+void Renderer::measure(const DrawList& list) {
+    covered_.resize(list.commands.size());
+    for (std::size_t i = 0; i < list.commands.size(); ++i)
+        covered_[i] = coveredPixels(list, i);
+}
+
+void Renderer::drawStraight(const DrawList& list, const SDL_Rect& view) {
+    resize(view);
+    measure(list);
+    beginWindow(true);
+    const PixelSize output = outputSize();
+    SDL_RenderSetViewport(renderer_.get(), &view);
+    upsideDown_ = false;
+    const SDL_Rect wholeView{0, 0, view.w, view.h};
+    paint(list, wholeView, 0, list.commands.size());
+    work_.painted += pixelsIn(wholeView);
+    work_.shown += pixelsIn(wholeView);
+    windowHolds_ = true;
+    shownView_ = view;
+    shownOutput_ = output;
+    shown_ = {{0, 0, output.x, output.y}};
+    // The kept picture holds nothing yet.
+    painted_.reset();
 }
 
 void Renderer::forget() {
@@ -135,17 +172,42 @@ SDL_Rect Renderer::asPainted(const SDL_Rect& rect) const {
     return upsideDown_ ? SDL_Rect{rect.x, viewSize_.y - rect.y - rect.h, rect.w, rect.h} : rect;
 }
 
-void Renderer::show(const SDL_Rect& view) {
+void Renderer::beginWindow(bool whole) {
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (viewSize_ != outputSize()) {
+    if (whole && viewSize_ != outputSize()) {
         SDL_SetRenderDrawColor(renderer, letterboxColor.r, letterboxColor.g, letterboxColor.b, letterboxColor.a);
         SDL_RenderClear(renderer);
     }
-    if (!windowCopy_.copy(*kept_, view, outputSize()))
-        SDL_RenderCopyEx(renderer, kept_.get(), nullptr, &view, 0, nullptr, SDL_FLIP_VERTICAL);
+}
+
+void Renderer::show(const SDL_Rect& view, std::span<const SDL_Rect> areas) {
+    SDL_Renderer* renderer = renderer_.get();
+    const PixelSize output = outputSize();
+    const SDL_Rect wholeView{0, 0, view.w, view.h};
+    const bool whole = !windowHolds_ || output != shownOutput_ || !SDL_RectEquals(&view, &shownView_);
+    beginWindow(whole);
+    if (whole) {
+        areas = std::span(&wholeView, 1);
+        shown_ = {{0, 0, output.x, output.y}};
+    }
+    const bool copied = windowCopy_.copy(*kept_, areas, view, output);
+    for (const SDL_Rect& area : areas) {
+        const SDL_Rect inWindow{view.x + area.x, view.y + area.y, area.w, area.h};
+        if (!copied) {
+            const SDL_Rect inKept{area.x, view.h - area.y - area.h, area.w, area.h};
+            SDL_RenderCopyEx(renderer, kept_.get(), &inKept, &inWindow, 0, nullptr, SDL_FLIP_VERTICAL);
+        }
+        // Only a window that shows parts of itself needs to know which.
+        if (subBuffer_ && !whole)
+            shown_.push_back(inWindow);
+        work_.shown += pixelsIn(area);
+    }
+    windowHolds_ = true;
+    shownView_ = view;
+    shownOutput_ = output;
 }
 
 void Renderer::paint(const DrawList& list, const SDL_Rect& area, std::size_t from, std::size_t until) {
@@ -267,7 +329,21 @@ Bitmap Renderer::readPixels() {
 }
 
 void Renderer::present() {
+    const PixelSize output = outputSize();
+    // Where the processor draws, the back buffer does not follow the window's size from a resize on, while swaps do.
+    if (swappedOutput_ != PixelSize(0) && output != swappedOutput_)
+        subBuffer_.reset();
+    if (subBuffer_ && windowHolds_ && swappedOutput_ != PixelSize(0)) {
+        SDL_RenderFlush(renderer_.get());
+        if (subBuffer_->show(shown_, output.y)) {
+            shown_.clear();
+            return;
+        }
+    }
     SDL_RenderPresent(renderer_.get());
+    swappedOutput_ = output;
+    windowHolds_ = false;
+    shown_.clear();
 }
 
 } // namespace host

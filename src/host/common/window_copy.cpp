@@ -62,7 +62,7 @@ WindowCopy::~WindowCopy() {
         gl_->deleteFramebuffers(1, &framebuffer_);
 }
 
-bool WindowCopy::copy(SDL_Texture& texture, const SDL_Rect& view, PixelSize output) {
+bool WindowCopy::copy(SDL_Texture& texture, std::span<const SDL_Rect> areas, const SDL_Rect& view, PixelSize output) {
     if (!gl_)
         return false;
     // What SDL has queued must reach OpenGL first; binding the texture makes the renderer's context current.
@@ -89,8 +89,11 @@ bool WindowCopy::copy(SDL_Texture& texture, const SDL_Rect& view, PixelSize outp
         const bool scissored = gl_->isEnabled(GL_SCISSOR_TEST) == GL_TRUE;
         gl_->disable(GL_SCISSOR_TEST);
         const int bottom = output.y - view.y - view.h;
-        gl_->blitFramebuffer(0, 0, view.w, view.h, view.x, bottom, view.x + view.w, bottom + view.h,
-                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (const SDL_Rect& area : areas) {
+            const int x = area.x, y = view.h - area.y - area.h;
+            gl_->blitFramebuffer(x, y, x + area.w, y + area.h, view.x + x, bottom + y, view.x + x + area.w,
+                                 bottom + y + area.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         if (scissored)
             gl_->enable(GL_SCISSOR_TEST);
     }

@@ -3,6 +3,8 @@
 #include "host/common/bitmap.h"
 #include "host/common/sdl.h"
 
+#include <span>
+
 namespace host {
 
 /// Copies a target texture into the window through OpenGL's framebuffer blit, which a driver that draws on the
@@ -16,9 +18,10 @@ public:
     WindowCopy(const WindowCopy&) = delete;
     WindowCopy& operator=(const WindowCopy&) = delete;
 
-    /// Copies all of `texture`, whose rows lie bottom up as the window's do, to `view`, in pixels of a window of
-    /// `output`. False if this OpenGL cannot, and then nothing is copied.
-    bool copy(SDL_Texture& texture, const SDL_Rect& view, PixelSize output);
+    /// Copies `areas` of `texture`, a picture of `view` whose rows lie bottom up as the window's do, to where they lie
+    /// in `view`. `areas` are in pixels of the view, and `view` of a window of `output`. False if this OpenGL cannot,
+    /// and then nothing is copied.
+    bool copy(SDL_Texture& texture, std::span<const SDL_Rect> areas, const SDL_Rect& view, PixelSize output);
 
 private:
     struct Functions;

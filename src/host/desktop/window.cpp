@@ -75,9 +75,11 @@ void Window::show(const platform::DrawList& list) {
     if (isCurrent_ && !renderer_.hasStalePictures() && painted && list == *painted)
         return;
     const Letterbox box = view();
-    renderer_.draw(list, {box.corner.x, box.corner.y, box.size.x, box.size.y});
+    const SDL_Rect area{box.corner.x, box.corner.y, box.size.x, box.size.y};
+    // The first frame is painted again, as every other is, in the next.
+    framesDrawn_ == 0 ? renderer_.drawStraight(list, area) : renderer_.draw(list, area);
     renderer_.present();
-    isCurrent_ = true;
+    isCurrent_ = framesDrawn_ > 0 && renderer_.showsLastDraw();
     if (++framesDrawn_ == 1)
         platform::log(platform::LogLevel::Info, "The first frame is on the screen");
 }

@@ -19,7 +19,10 @@ public:
     void show(const platform::DrawList& list);
     int framesDrawn() const { return framesDrawn_; }
     /// The desktop has lost or stretched what was shown.
-    void invalidate() { isCurrent_ = false; }
+    void invalidate() {
+        isCurrent_ = false;
+        renderer_.invalidateWindow();
+    }
     /// Whether even the picture that it shows now must be painted again.
     bool needsPainting() const { return !isCurrent_ || renderer_.hasStalePictures(); }
 

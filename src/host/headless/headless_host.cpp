@@ -41,9 +41,17 @@ void HeadlessHost::runFrame(Guest& guest, const std::function<void()>& whereDraw
 }
 
 Bitmap HeadlessHost::draw(Guest& guest) {
+    return openWindow().draw(guest.engine().draw());
+}
+
+void HeadlessHost::paint(const platform::DrawList& list) {
+    openWindow().paint(list);
+}
+
+OffscreenWindow& HeadlessHost::openWindow() {
     if (!window_)
         window_.emplace(viewSize_, pictures());
-    return window_->draw(guest.engine().draw());
+    return *window_;
 }
 
 } // namespace host

@@ -28,6 +28,10 @@ public:
     /// `whereDrawn` runs where a window would draw the frame.
     void runFrame(Guest& guest, const std::function<void()>& whereDrawn = {});
     Bitmap draw(Guest& guest);
+    /// Paints `list` as the window would, without reading it back.
+    void paint(const platform::DrawList& list);
+    /// What its pictures have cost so far.
+    DrawingWork drawingWork() const { return window_ ? window_->work() : DrawingWork{}; }
 
     platform::SimulatedClock& clock() { return clock_; }
     /// The clips heard since the last call.
@@ -35,6 +39,8 @@ public:
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
 private:
+    OffscreenWindow& openWindow();
+
     PixelSize viewSize_;
     platform::SimulatedClock clock_;
     SilentAudio audio_;

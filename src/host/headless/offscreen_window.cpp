@@ -33,9 +33,17 @@ OffscreenWindow::OffscreenWindow(PixelSize size, PictureLibrary& pictures)
 OffscreenWindow::~OffscreenWindow() = default;
 
 Bitmap OffscreenWindow::draw(const platform::DrawList& list) {
+    paint(list);
+    return parts_->renderer.readPixels();
+}
+
+void OffscreenWindow::paint(const platform::DrawList& list) {
     const PixelSize size = parts_->renderer.outputSize();
     parts_->renderer.draw(list, {0, 0, size.x, size.y});
-    return parts_->renderer.readPixels();
+}
+
+DrawingWork OffscreenWindow::work() const {
+    return parts_->renderer.work();
 }
 
 } // namespace host

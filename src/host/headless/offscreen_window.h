@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/common/bitmap.h"
+#include "host/common/drawing_work.h"
 #include "platform/draw_list.h"
 
 #include <memory>
@@ -16,6 +17,9 @@ public:
     ~OffscreenWindow();
 
     Bitmap draw(const platform::DrawList& list);
+    /// Paints `list` as the window does, without reading it back.
+    void paint(const platform::DrawList& list);
+    DrawingWork work() const;
 
 private:
     struct Parts;

@@ -3,6 +3,7 @@
 #include "engine/scene/binding_census.h"
 #include "flows/menus/screen_shapes.h"
 #include "game/localisation/localise.h"
+#include "host/headless/headless_host.h"
 #include "support/game_test.h"
 
 #include <fmt/format.h>
@@ -66,11 +67,12 @@ TEST_F(EveryViewAtRest, MarksEachChangeOfItsPicture) {
     wait(25);
 }
 
+constexpr float settling = 30; // the longest decoration, the home screen's, plays for some 25 seconds
+constexpr float watched = 5;
+
 // Once its opening decoration has played, a view keeps still: it builds no more pictures than a countdown that
 // moves once a second would, or a spinner that turns in jumps. A gleam or glow that loops for ever draws every frame.
 TEST_F(EveryViewAtRest, KeepsStillOnceItsDecorationHasPlayed) {
-    constexpr float settling = 30; // the longest decoration, the home screen's, plays for some 25 seconds
-    constexpr float watched = 5;
     launch({.offline = true});
     for (const std::string& view : app::menuViews(*this)) {
         app::openMenuView(*this, view);
@@ -80,6 +82,26 @@ TEST_F(EveryViewAtRest, KeepsStillOnceItsDecorationHasPlayed) {
         wait(watched);
         EXPECT_LE(drawMarkedFrames(false) - settled, picturesASecondAtRest(view) * watched) << view;
     }
+}
+
+// A spinner that turns costs what its own small area does: each of its pictures is painted and copied into the window
+// only where it changed. Where the processor draws, copying the whole view into the window eight times a second took
+// 4 % of a core, most of what the loading view cost at rest.
+TEST_F(EveryViewAtRest, TurnsItsSpinnerOverItsOwnSmallArea) {
+    constexpr double mostViewsASecond = 0.25;
+    launch({.offline = true});
+    app::openMenuView(*this, "SocialLoading");
+    wait(settling);
+    paintMarkedFrames();
+    wait(2); // its first pictures, and the still back under the spinner, are painted whole
+    const host::DrawingWork before = paintMarkedFrames();
+    wait(watched);
+    const host::DrawingWork work = paintMarkedFrames(false) - before;
+
+    const double view = double(host().viewSize().x) * host().viewSize().y;
+    EXPECT_GT(work.shown, 0) << "the spinner has stopped";
+    EXPECT_LE(double(work.painted) / view / watched, mostViewsASecond);
+    EXPECT_LE(double(work.shown) / view / watched, mostViewsASecond);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, EveryView,
