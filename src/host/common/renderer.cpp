@@ -330,9 +330,12 @@ Bitmap Renderer::readPixels() {
 
 void Renderer::present() {
     const PixelSize output = outputSize();
-    // Where the processor draws, the back buffer does not follow the window's size from a resize on, while swaps do.
-    if (swappedOutput_ != PixelSize(0) && output != swappedOutput_)
+    // Where the processor draws, the back buffer does not follow the window's size from a resize on, while swaps do;
+    // the first swap at the new size still shows a buffer of the old one, so the next draw() paints the view again.
+    const bool resized = swappedOutput_ != PixelSize(0) && output != swappedOutput_;
+    if (resized)
         subBuffer_.reset();
+    drawAgain_ = resized;
     if (subBuffer_ && windowHolds_ && swappedOutput_ != PixelSize(0)) {
         SDL_RenderFlush(renderer_.get());
         if (subBuffer_->show(shown_, output.y)) {

@@ -37,8 +37,9 @@ public:
     /// The window has lost what it showed: the next draw() copies the whole view into it.
     void invalidateWindow() { windowHolds_ = false; }
     /// Whether the window shows what draw() painted last as it would keep it. Not after a swap in a window that shows
-    /// parts of itself, whose next draw() copies the whole view, to keep it from then on.
-    bool showsLastDraw() const { return !subBuffer_ || windowHolds_; }
+    /// parts of itself, whose next draw() copies the whole view, to keep it from then on; nor after the first swap at
+    /// a new size.
+    bool showsLastDraw() const { return !drawAgain_ && (!subBuffer_ || windowHolds_); }
     /// What draw() has done so far.
     const DrawingWork& work() const { return work_; }
     /// Whether some picture has changed since the last draw(), so that even an equal list would look different.
@@ -116,6 +117,7 @@ private:
     SDL_Rect shownView_{};
     PixelSize shownOutput_{0};
     PixelSize swappedOutput_{0};  ///< The window's size at the last swap; none before the first.
+    bool drawAgain_ = false;      ///< The last swap came at a new size, and showed the back buffer of the old one.
     std::vector<SDL_Rect> shown_; ///< What show() changed in the window since it was last shown, in its pixels.
     DrawingWork work_;
     SDL_Rect area_{};               ///< What paint() may change.
