@@ -81,6 +81,7 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::filesystem::path& file, Ownership ownership) : file_(file) {
+    refuseALogWithoutItsFile();
     createOwnerOnly(file);
     // Opened to write, SQLite may replay a log into the file and make the log's index beside it: so only a file that a
     // reading connection finds ours and whole, log and all, is opened so.
@@ -194,11 +195,25 @@ void Database::refuseUnlessWhole() {
         refuse(fmt::format("it is damaged ({})", problem));
 }
 
+/// A log holds what its file has not taken yet: a new file beside it would be taken for its own, and refused as
+/// damaged.
+void Database::refuseALogWithoutItsFile() {
+    if (std::filesystem::exists(file_))
+        return;
+    for (const char* beside : {"-wal", "-journal"})
+        if (const std::string log = file_.string() + beside; std::filesystem::exists(log))
+            throw std::runtime_error(fmt::format(
+                "the database {} is missing, but its log {} was left beside it: move the log, and the {}-shm beside "
+                "it, to where its database went, or away to start with a new one",
+                file_.string(), log, file_.filename().string()));
+}
+
 void Database::refuse(const std::string& reason) {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     statements_.clear();
     connection_.reset();
-    throw std::runtime_error(fmt::format("the database {} was left as it was: {}. Move it away to start with a new one",
+    throw std::runtime_error(fmt::format("the database {} was left as it was: {}. Move it away, with its -wal and -shm "
+                                         "if they lie beside it, to start with a new one",
                                          file_.string(), reason));
 }
 

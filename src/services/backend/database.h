@@ -104,6 +104,7 @@ private:
     static Row readRow(sqlite3_stmt* statement);
     void check(bool succeeded) const;
     void open(const std::string& name, int flags, const char* vfs = nullptr);
+    void refuseALogWithoutItsFile();
     /// Opens the file, and the log beside it if there is one, through a connection that makes, writes or deletes
     /// nothing, and keeps the log's index in its own memory.
     void openToRead();

@@ -152,6 +152,25 @@ TEST_F(DatabaseFile, KilledBeforeItsFirstCheckpointItStartsWithWhatItsLogHolds) 
     EXPECT_EQ(welcome(second)["Data"]["Profile"]["Data"]["playerName"], "second");
 }
 
+// Moved away alone, as the refusal once advised, the file leaves what its log holds behind: a new file there would be
+// taken for the log's own.
+TEST_F(DatabaseFile, MovedAwayWithoutItsLogItIsMissedAndNothingIsMadeUntilItComesBack) {
+    const UserId player = newPlayer("kept in the log");
+    kill();
+    ASSERT_TRUE(fs::exists(folder.path() / "backend.sqlite-wal"));
+    const fs::path away = folder.path() / "moved.sqlite";
+    fs::rename(file(), away);
+    const auto found = filesOfTheDatabase();
+
+    const std::string refusal = refusedStart();
+    EXPECT_NE(refusal.find("is missing, but its log " + file().string() + "-wal"), std::string::npos) << refusal;
+    EXPECT_EQ(filesOfTheDatabase(), found);
+
+    fs::rename(away, file());
+    start();
+    EXPECT_EQ(welcome(player)["Data"]["Profile"]["Data"]["playerName"], "kept in the log");
+}
+
 TEST_F(DatabaseFile, OneWithoutTheMarkIsOursOnlyWithOurTablesAndTheirColumns) {
     const UserId player = newPlayer("mine");
     stop();
