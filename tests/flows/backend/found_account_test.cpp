@@ -105,6 +105,7 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
 
     dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
         .setIdentity(sharedAccount, "Asha");
+    wire.emplace();
     app::enterMenu(*this);
     waitForControl("SettingsTab");
     tap("SettingsTab");
@@ -132,6 +133,7 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
         ASSERT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && canTap("SettingsTab"); }, 20))
             << "the menu goes on after the adoption";
         EXPECT_EQ(economy().masterCoins(), fortune);
+        EXPECT_EQ(wire->sent(WELCOME_API).size(), 1u) << "the adoption's, and no other";
         EXPECT_FALSE(knows(ownFriend)) << "the previous account's friends are forgotten, in memory too";
         app::enterMenu(*this);
         openFriends();
@@ -149,6 +151,7 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
         EXPECT_TRUE(serverProfile(ownFriend).exists()) << "and not the friend's";
         EXPECT_FALSE(MenuProfilePanels::instance->userExistPopup->isActive());
         EXPECT_FALSE(LoadingManager::instance->isShowing());
+        EXPECT_EQ(wire->sent(WELCOME_API).size(), 1u) << "the login's welcome follows the answer";
         app::enterMenu(*this);
         openFriends();
         EXPECT_TRUE(waitUntil([&] { return shows("Devika"); }));

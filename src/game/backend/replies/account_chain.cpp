@@ -24,6 +24,24 @@ namespace {
 constexpr int codeSocialIdTaken = 208;
 constexpr int noProfile = -1;
 
+/// A registered social player's start asks for the welcome once his social id has been attached.
+bool isWelcomeOwed = false;
+/// The loading overlay is up for a step of the chain, and waits for its answer.
+bool holdsMenuLoading = false;
+
+void releaseMenuLoading() {
+    if (std::exchange(holdsMenuLoading, false))
+        endMenuLoading(false);
+}
+
+/// The chain is over for this start, whether the social id was attached or not: its overlay ends, and the welcome that
+/// the start owes follows.
+void endChain() {
+    releaseMenuLoading();
+    if (isWelcomeOwed)
+        askWelcome();
+}
+
 AccountScreens& screens() {
     static AccountScreens registered;
     return registered;
@@ -71,7 +89,7 @@ void onRegistered(const Json& profile) {
     takeDeletionKey(profile);
     if (player.playerFb_Id.empty() && player.playerGoogle_Id.empty())
         return;
-    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+    holdMenuLoading();
     followUp((player.playerFb_Id.empty() ? googleAccount : facebookAccount).attachId);
 }
 
@@ -111,6 +129,21 @@ void offerFoundProfile(const SocialAccount& account, const Json& found) {
 
 } // namespace
 
+void welcomeAfterSocialId(const SocialAccount& account) {
+    isWelcomeOwed = true;
+    followUp(account.attachId);
+}
+
+void askWelcome() {
+    isWelcomeOwed = false;
+    followUp(HTTP_STATE::WELCOME_API);
+}
+
+void holdMenuLoading() {
+    holdsMenuLoading = true;
+    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+}
+
 bool onProfileWelcomed(const Json& profile) {
     if (!PlayerProfileManager::instance->isUserPresent()) {
         onRegistered(profile);
@@ -136,11 +169,19 @@ void onProfileUnknown() {
         screens().profileDeleted();
 }
 
+void onSocialIdAttached() {
+    endChain();
+}
+
 void onSocialIdRefused(const SocialAccount& account, const Json& reply) {
     if (reply["Code"].asInt() != codeSocialIdTaken)
-        return;
+        return endChain();
     AccountChain::foundUserId = reply["User Id Found"].asInt();
     followUp(account.getFound);
+}
+
+void onSocialIdUnanswered() {
+    endChain();
 }
 
 void onProfileFound(const SocialAccount& account, const Json& reply) {
@@ -150,11 +191,12 @@ void onProfileFound(const SocialAccount& account, const Json& reply) {
     if (!found)
         return onFoundProfileRefused();
 
-    endMenuLoading(false);
-    if (found->isAheadOf(localProgress()))
+    if (found->isAheadOf(localProgress())) {
+        releaseMenuLoading();
         offerFoundProfile(account, reply["Data"]);
-    else
+    } else {
         followUp(account.deleteFound);
+    }
 }
 
 void onFoundProfileDeleted(const SocialAccount& account) {
@@ -165,8 +207,12 @@ void onFoundProfileDeleted(const SocialAccount& account) {
 
 void onFoundProfileRefused() {
     // The player answers again: the overlay of the previous answer must not lie over the question.
-    endMenuLoading(false);
+    releaseMenuLoading();
     showAccountExistsPopup(true);
+}
+
+void putOffFoundProfile() {
+    endChain();
 }
 
 void showAccountIn(AccountScreens registered) {
