@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// Asks which profile to keep when a social login finds a server profile ahead of this device's: Yes
+/// Asks which profile to keep when a social login finds a server profile that holds something this device's lacks: Yes
 /// adopts it and reloads everything through the welcome request, No deletes it and keeps the local one. The back key
 /// puts the question off until the next start.
 class UserIdExistPopUP : public Component {

@@ -104,11 +104,15 @@ void Profiles::adopt(UserId user) {
 }
 
 Json Profiles::get(const Json& request) {
-    Json profile = describe(requireUser(request));
+    const UserId user = requireUser(request);
+    Json profile = describe(user);
     profile.erase(deletionKey);
     // The social version that the profile's app last sent; one from before it was sent takes friend requests.
     if (!profile["SocialEnabled"].isInteger())
         profile.set("SocialEnabled", 1);
+    // What its items, upgrades, challenges and season hold is known only to its documents; a device that finds the
+    // profile with its login learns from this whether there are any.
+    profile.set("GlobalVersion", versionOf(user));
     return okReply(std::move(profile));
 }
 

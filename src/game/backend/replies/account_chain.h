@@ -45,7 +45,8 @@ void onSocialIdAttached();
 void onSocialIdRefused(const SocialAccount& account, const platform::Json& reply);
 /// No answer came to the attachment of the social id.
 void onSocialIdUnanswered();
-/// Asks the player if the found profile is further on than the one on the device, and otherwise deletes it.
+/// Asks the player which to keep if the found profile holds anything that the one on the device lacks, and otherwise
+/// deletes it: only a profile with nothing of its own goes unasked.
 void onProfileFound(const SocialAccount& account, const platform::Json& reply);
 void onFoundProfileDeleted(const SocialAccount& account);
 /// The found profile could not be read or deleted.
@@ -54,7 +55,7 @@ void onFoundProfileRefused();
 void putOffFoundProfile();
 void showAccountExistsPopup(bool show);
 
-/// A profile that a social login found ahead of this device's, as the popup that offers it shows it.
+/// A profile that a social login found, with something of its own, as the popup that offers it shows it.
 struct FoundProfile {
     std::string_view socialId;
     int pictureValue;
