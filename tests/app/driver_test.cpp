@@ -27,8 +27,10 @@ TEST_F(Driving, AdvanceSkipsHoursWithoutAFrameAndALaterLaunchGoesOnFromThere) {
         wait(1);
         const std::int64_t before = platform::clock().utcMilliseconds();
         const double frameBefore = engine::frameTime().now;
-        ASSERT_TRUE(app::runCommand(*this, "advance 25")["ok"].asBool());
+        const platform::Json answer = app::runCommand(*this, "advance 25");
+        ASSERT_TRUE(answer["ok"].asBool());
         EXPECT_EQ(platform::clock().utcMilliseconds(), before + dayAndHour);
+        EXPECT_EQ(answer["utc"].asLong(), before + dayAndHour) << "the answer gives the time it now shows";
         EXPECT_EQ(engine::frameTime().now, frameBefore) << "no frame ran";
         for (const char* refused : {"advance 0", "advance -2", "advance soon", "advance 9000", "advance"})
             EXPECT_FALSE(app::runCommand(*this, refused)["ok"].asBool()) << refused;

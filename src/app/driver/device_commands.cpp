@@ -17,12 +17,13 @@ const Command wait("wait SECONDS",
                    [](Driver& driver, const Arguments& arguments, Json&) { driver.wait(arguments.seconds(0)); });
 
 /// As a device left alone, or switched off, for that long: the clock moves on and no frame runs.
-const Command advance("advance HOURS", [](Driver& driver, const Arguments& arguments, Json&) {
+const Command advance("advance HOURS", [](Driver& driver, const Arguments& arguments, Json& answer) {
     constexpr float mostHours = 366 * 24;
     const float hours = arguments.number(0);
     if (!(hours > 0 && hours <= mostHours))
         arguments.reject();
     driver.host().clock().advance(double(hours) * 3600);
+    answer.set("utc", driver.host().clock().utcMilliseconds());
 });
 
 const Command tap("tap NAME... | tap X Y", [](Driver& driver, const Arguments& arguments, Json&) {
