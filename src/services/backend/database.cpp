@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace services {
@@ -22,6 +23,9 @@ constexpr std::string_view moveItAway =
 constexpr std::string_view removeTheLink =
     "Remove the link to start with a new one in its place: the file that it leads to stays as it is, with its -wal and "
     "-shm";
+constexpr std::string_view letItBeWritten =
+    "Let the services write to it, to its -wal and -shm if they lie beside it, and to its folder, to start with it";
+
 /// The logs that SQLite may find beside a file, and replay into it.
 constexpr const char* logs[] = {"-wal", "-journal"};
 
@@ -29,6 +33,12 @@ constexpr const char* logs[] = {"-wal", "-journal"};
 /// is not there yet is made there, in the folder that the links lead to.
 fs::path followedToTheEnd(const fs::path& file) {
     return fs::weakly_canonical(fs::absolute(file));
+}
+
+/// Why the services may not write to a file or a folder, as the system sees it for them (its mode, its flags, the file
+/// system's), or 0 if they may. Root may write whatever the mode says, but no immutable file, nor on a read-only mount.
+int writeDenied(const fs::path& path) {
+    return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
 /// SQLite would make it readable by all; its journal files copy the mode that they find.
@@ -121,6 +131,7 @@ Database::Database(const std::filesystem::path& file, Ownership ownership) : fil
     openToRead();
     refuseUnlessOurs(ownership);
     refuseUnlessWhole();
+    refuseUnlessWritable();
     statements_.clear();
     // SQLite opens the file that was looked at, or none if a link has come on its way since.
     open(found_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
@@ -271,6 +282,24 @@ void Database::refuseALogWithoutItsFile() {
 void Database::refuseUnlessAlone() {
     if (!lock_.take(found_))
         refuse("another copy of the services is running on it", "Stop that copy to start with it");
+}
+
+/// SQLite opens a file that it may not write only to read, and makes its log and the log's index beside it before it
+/// finds that out.
+void Database::refuseUnlessWritable() {
+    if (const int error = writeDenied(found_))
+        refuse(fmt::format("it cannot be written ({})", std::generic_category().message(error)), letItBeWritten);
+    for (const char* beside : {"-wal", "-shm"}) {
+        if (const fs::path log = found_.string() + beside; fs::exists(log))
+            if (const int error = writeDenied(log))
+                refuse(
+                    fmt::format("its {} cannot be written ({})", log.string(), std::generic_category().message(error)),
+                    letItBeWritten);
+    }
+    if (const int error = writeDenied(found_.parent_path()))
+        refuse(fmt::format("its folder {}, where its -wal and -shm are made, cannot be written ({})",
+                           found_.parent_path().string(), std::generic_category().message(error)),
+               letItBeWritten);
 }
 
 std::string Database::named() const {

@@ -129,6 +129,7 @@ private:
     void refuseUnlessOurs(Ownership ownership);
     void refuseUnlessAlone();
     void refuseUnlessWhole();
+    void refuseUnlessWritable();
     /// The file as it was named, and where it is found if that is elsewhere.
     std::string named() const;
     /// Closes the file without a checkpoint, so that it stays as it was found, and throws with what the host can do:
