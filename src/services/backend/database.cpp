@@ -90,6 +90,10 @@ const char* readingFiles() {
     return files.zName;
 }
 
+void answerNull(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_null(context);
+}
+
 int bindParameter(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
     if (const auto* integer = std::get_if<std::int64_t>(&parameter))
         return sqlite3_bind_int64(statement, position, *integer);
@@ -228,6 +232,12 @@ void Database::refuseUnlessOurs(Ownership ownership) {
 /// agree with their tables. A file of 1 GiB takes half a second when the system has its pages cached, and two or three
 /// seconds from the disk.
 void Database::refuseUnlessWhole() {
+    // It also computes each row's generated columns, and one computed from a record's JSON would stop it at the first
+    // record garbled within its bytes: here the JSON functions that columns use read nothing and answer null.
+    for (const auto& [function, arguments] : {std::pair{"json_valid", 1}, std::pair{"->>", 2}})
+        sqlite3_create_function(connection_.get(), function, arguments,
+                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, answerNull, nullptr,
+                                nullptr);
     std::string problem;
     try {
         const std::vector<Row> rows = run("PRAGMA quick_check(1)");

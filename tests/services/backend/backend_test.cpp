@@ -6,6 +6,7 @@
 #include "services/backend/capacity.h"
 #include "services/backend/damaged_records.h"
 #include "services/backend/database.h"
+#include "services/backend/log_lines.h"
 #include "services/backend/protocol.h"
 #include "services/local_services.h"
 #include "support/temporary_folder.h"
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 
 namespace services {
 namespace {
@@ -30,14 +30,6 @@ std::string documentText(std::size_t bytes, int seed) {
     for (char& digit : text)
         digit = digits[static_cast<std::size_t>(random.range(0, static_cast<int>(digits.size())))];
     return text;
-}
-
-std::size_t linesWith(const std::string& log, std::string_view text) {
-    std::size_t count = 0;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
-        count += line.find(text) != std::string::npos;
-    return count;
 }
 
 class BackendTest : public testing::Test {

@@ -173,6 +173,19 @@ protected:
         return written;
     }
 
+    /// Starts the services as start() does, and gives what they wrote up to their "Ready", errors among it.
+    std::string startWithItsLog() {
+        launch(server, folder.path(), support::ChildProcess::Streams::PipedWithErrors);
+        std::string output;
+        while (const std::optional<std::string> line = server->readLine()) {
+            output += *line + "\n";
+            if (line->starts_with("Ready"))
+                break;
+        }
+        EXPECT_NE(output.find("Ready"), std::string::npos) << output;
+        return output;
+    }
+
     void expectNoLog() const {
         for (const char* log : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"})
             EXPECT_FALSE(fs::exists(folder.path() / log)) << log;

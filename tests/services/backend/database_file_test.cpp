@@ -37,6 +37,40 @@ TEST_F(DatabaseFile, DamagedInItsMiddleWithItsLogBesideItStopsTheStartAndAllStay
     }
 }
 
+// The check is of the pages' structure: bytes garbled inside one profile's fields stop no start, and the start names
+// it.
+TEST_F(DatabaseFile, OneProfileGarbledInsideItsRecordStopsNoStartAndIsNamedInTheLog) {
+    const std::string story = "a story that is found once in the file, and garbled in its middle";
+    const UserId victim =
+        welcome(-1, Json::object({{"playerName", "V"}, {"story", story}}))["Data"]["Profile"]["Data"]["userId"]
+            .asLong();
+    const UserId friendOfHis = newPlayer("F");
+    befriend(victim, friendOfHis);
+    for (const std::string_view bytes : {std::string_view(R"("}]{)"), std::string_view("\0\0\0\0\0\0\0\0", 8)}) {
+        SCOPED_TRACE(bytes.size());
+        stop();
+        std::string stored = bytesOf(file());
+        const std::size_t at = stored.find(story);
+        ASSERT_NE(at, std::string::npos);
+        stored.replace(at + story.size() / 2, bytes.size(), bytes);
+        std::ofstream(file(), std::ios::binary | std::ios::trunc) << stored;
+
+        const std::string log = startWithItsLog();
+        EXPECT_NE(log.find(fmt::format("the stored profile {} is damaged", victim)), std::string::npos) << log;
+        EXPECT_EQ(welcome(victim)["Data"]["Profile"]["Message"], "the stored profile is damaged");
+        const Json friends = game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", friendOfHis}}));
+        EXPECT_EQ(friends["Result"], "OK");
+        EXPECT_EQ(friends["approved"].size(), 0u);
+        ASSERT_FALSE(
+            refused(game("profile/UpdateProfile.php",
+                         Json::object({{"userId", victim}, {"story", story}, {"coins", 1}, {"masterXpLevel", 1}}))));
+        EXPECT_EQ(
+            game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", friendOfHis}}))["approved"].size(),
+            1u)
+            << "made again by the update";
+    }
+}
+
 TEST_F(DatabaseFile, KilledBeforeItsFirstCheckpointItStartsWithWhatItsLogHolds) {
     const UserId first = newPlayer("first");
     kill();
