@@ -51,7 +51,13 @@ void SocialManager::onCreate() {
 
 void SocialManager::onStart() {
     addFriendInstruction->setActive(true);
-    addFriendExampleTxt->setPlainText(": " + std::to_string(ownUserId()));
+    showOwnId();
+}
+
+/// A player without an id has none to give; his search tab shows no own-id row at all.
+void SocialManager::showOwnId() {
+    if (hasProfileId())
+        addFriendExampleTxt->setPlainText(": " + std::to_string(ownUserId()));
 }
 
 void SocialManager::onEnable() {
@@ -85,7 +91,7 @@ void SocialManager::open(Tab tab, bool fetch) {
         popUpType = POPUp_TYPE::ADD_FRIEND;
         addFriendInstruction->setActive(true);
         // A player who registered since the screen started has an id now.
-        addFriendExampleTxt->setPlainText(": " + std::to_string(ownUserId()));
+        showOwnId();
         searchRow->node().setActive(false);
         searchInput->setText("");
         notFoundMsg->setActive(false);

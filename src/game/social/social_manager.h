@@ -121,6 +121,7 @@ private:
     void resetAllPopUps();
     void dropProfileWait();
     void setDeleteMode(bool on);
+    void showOwnId();
 
     std::array<Ref<Node>, 3> tabButtons, tabPanels;
     Ref<Node> friendsContent, inboxContent, friendRowPrefab, inboxRowPrefab;
