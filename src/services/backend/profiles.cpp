@@ -163,7 +163,8 @@ void Profiles::adopt(UserId user) {
 }
 
 Json Profiles::get(const Json& request) {
-    std::optional<Json> found = describe(requireUser(request));
+    const UserId user = requireUser(request);
+    std::optional<Json> found = describe(user);
     if (!found)
         throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
     Json profile = std::move(*found);
@@ -171,6 +172,9 @@ Json Profiles::get(const Json& request) {
     // The social version that the profile's app last sent; one from before it was sent takes friend requests.
     if (!profile["SocialEnabled"].isInteger())
         profile.set("SocialEnabled", 1);
+    // What its items, upgrades, challenges and season hold is known only to its documents; a device that finds the
+    // profile with its login learns from this whether there are any.
+    profile.set("GlobalVersion", versionOf(user));
     return okReply(std::move(profile));
 }
 

@@ -155,6 +155,8 @@ TEST_F(BackendTest, AnUploadIsStoredWholeOrNotAtAllAndCountsAsDevicesCount) {
     EXPECT_EQ(fetched["GlobalVersion"], 1);
     EXPECT_EQ(fetched["Data"].size(), 1u);
     EXPECT_EQ(fetched["Data"]["PucksData"]["data"], "one");
+    EXPECT_EQ(ask("profile/GetProfile.php", Json::object({{"userId", user}}))["Data"]["GlobalVersion"], 1)
+        << "a device that finds the profile learns that it has documents";
 }
 
 // The start's check of the file sees the pages' structure, not the bytes inside a record; the checksum tells those.
