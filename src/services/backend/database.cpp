@@ -4,9 +4,12 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -37,8 +40,20 @@ fs::path followedToTheEnd(const fs::path& file) {
 
 /// Why the services may not write to a file or a folder, as the system sees it for them (its mode, its flags, the file
 /// system's), or 0 if they may. Root may write whatever the mode says, but no immutable file, nor on a read-only mount.
+/// The system lets an append-only file be opened to write, but SQLite writes its pages in place: so its flags are read
+/// too, where the file system keeps them. A folder that is append-only still takes new files.
 int writeDenied(const fs::path& path) {
-    return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
+    if (::access(path.c_str(), W_OK) != 0)
+        return errno;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return 0;
+    int flags = 0;
+    struct stat status{};
+    const bool known = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 && ::fstat(descriptor, &status) == 0;
+    ::close(descriptor);
+    const bool barred = (flags & FS_IMMUTABLE_FL) || ((flags & FS_APPEND_FL) && !S_ISDIR(status.st_mode));
+    return known && barred ? EPERM : 0;
 }
 
 /// SQLite would make it readable by all; its journal files copy the mode that they find.
