@@ -145,6 +145,7 @@ Database::Database(const std::filesystem::path& file, Ownership ownership) : fil
     refuseALogWithoutItsFile();
     createOwnerOnly(found_);
     refuseUnlessAlone();
+    refuseUnlessOneName();
     // Opened to write, SQLite may replay a log into the file and make the log's index beside it: so only a file that a
     // reading connection finds ours and whole, log and all, is opened so.
     openToRead();
@@ -307,6 +308,16 @@ void Database::refuseALogWithoutItsFile() {
 void Database::refuseUnlessAlone() {
     if (!lock_.take(found_))
         refuse("another copy of the services is running on it", "Stop that copy to start with it");
+}
+
+/// SQLite reads the log beside the name that it opens: with other names, a log of the file may lie beside one of them,
+/// unseen here, and be replayed over what the services write once that name is opened.
+void Database::refuseUnlessOneName() {
+    struct stat status{};
+    if (::stat(found_.c_str(), &status) == 0 && status.st_nlink > 1)
+        refuse(fmt::format("it has {} names (hard links), and its -wal and -shm may lie beside another of them",
+                           status.st_nlink),
+               "Give it one name, with its -wal and -shm beside it if they lie beside another, to start with it");
 }
 
 /// SQLite opens a file that it may not write only to read, and makes its log and the log's index beside it before it

@@ -128,6 +128,7 @@ private:
     bool holdsOnlyTablesOf(Ownership ownership);
     void refuseUnlessOurs(Ownership ownership);
     void refuseUnlessAlone();
+    void refuseUnlessOneName();
     void refuseUnlessWhole();
     void refuseUnlessWritable();
     /// The file as it was named, and where it is found if that is elsewhere.
