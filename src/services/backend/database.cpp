@@ -150,6 +150,7 @@ Database::Database(const std::filesystem::path& file, Ownership ownership) : fil
     // reading connection finds ours and whole, log and all, is opened so.
     openToRead();
     refuseUnlessOurs(ownership);
+    refuseARollbackJournal();
     refuseUnlessWhole();
     refuseUnlessWritable();
     statements_.clear();
@@ -158,6 +159,10 @@ Database::Database(const std::filesystem::path& file, Ownership ownership) : fil
 
     // A commit is then one append to the log: safe from a kill at once, from a power cut at the next checkpoint.
     run("PRAGMA synchronous = NORMAL");
+    // The switch writes the first page of a new file, which has none yet: without a journal, so that no kill leaves a
+    // rollback journal beside it, which the look refuses.
+    if (first("PRAGMA page_count")->integer(0) == 0)
+        run("PRAGMA journal_mode = OFF");
     run("PRAGMA journal_mode = WAL");
     // The log is emptied at each checkpoint, and then kept no larger than this.
     run("PRAGMA journal_size_limit = 8388608");
@@ -318,6 +323,17 @@ void Database::refuseUnlessOneName() {
         refuse(fmt::format("it has {} names (hard links), and its -wal and -shm may lie beside another of them",
                            status.st_nlink),
                "Give it one name, with its -wal and -shm beside it if they lie beside another, to start with it");
+}
+
+/// The services keep their file in WAL mode and never leave a rollback journal, so one beside the file is another
+/// program's, or of another file: SQLite would write the pages that it holds into the file at the open, and delete it.
+void Database::refuseARollbackJournal() {
+    if (const fs::path journal = found_.string() + "-journal"; fs::exists(fs::symlink_status(journal)))
+        refuse(fmt::format("a rollback journal {} lies beside it, which the services never leave, and SQLite would "
+                           "write it into the file",
+                           journal.string()),
+               "Move the journal away to start with the file as it stands, or let the program that left it open the "
+               "file first");
 }
 
 /// SQLite opens a file that it may not write only to read, and makes its log and the log's index beside it before it

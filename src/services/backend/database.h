@@ -129,6 +129,7 @@ private:
     void refuseUnlessOurs(Ownership ownership);
     void refuseUnlessAlone();
     void refuseUnlessOneName();
+    void refuseARollbackJournal();
     void refuseUnlessWhole();
     void refuseUnlessWritable();
     /// The file as it was named, and where it is found if that is elsewhere.
