@@ -4,9 +4,12 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -37,8 +40,20 @@ fs::path followedToTheEnd(const fs::path& file) {
 
 /// Why the services may not write to a file or a folder, as the system sees it for them (its mode, its flags, the file
 /// system's), or 0 if they may. Root may write whatever the mode says, but no immutable file, nor on a read-only mount.
+/// The system lets an append-only file be opened to write, but SQLite writes its pages in place: so its flags are read
+/// too, where the file system keeps them. A folder that is append-only still takes new files.
 int writeDenied(const fs::path& path) {
-    return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
+    if (::access(path.c_str(), W_OK) != 0)
+        return errno;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return 0;
+    int flags = 0;
+    struct stat status{};
+    const bool known = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 && ::fstat(descriptor, &status) == 0;
+    ::close(descriptor);
+    const bool barred = (flags & FS_IMMUTABLE_FL) || ((flags & FS_APPEND_FL) && !S_ISDIR(status.st_mode));
+    return known && barred ? EPERM : 0;
 }
 
 /// SQLite would make it readable by all; its journal files copy the mode that they find.
@@ -130,10 +145,12 @@ Database::Database(const std::filesystem::path& file, Ownership ownership) : fil
     refuseALogWithoutItsFile();
     createOwnerOnly(found_);
     refuseUnlessAlone();
+    refuseUnlessOneName();
     // Opened to write, SQLite may replay a log into the file and make the log's index beside it: so only a file that a
     // reading connection finds ours and whole, log and all, is opened so.
     openToRead();
     refuseUnlessOurs(ownership);
+    refuseARollbackJournal();
     refuseUnlessWhole();
     refuseUnlessWritable();
     statements_.clear();
@@ -142,6 +159,10 @@ Database::Database(const std::filesystem::path& file, Ownership ownership) : fil
 
     // A commit is then one append to the log: safe from a kill at once, from a power cut at the next checkpoint.
     run("PRAGMA synchronous = NORMAL");
+    // The switch writes the first page of a new file, which has none yet: without a journal, so that no kill leaves a
+    // rollback journal beside it, which the look refuses.
+    if (first("PRAGMA page_count")->integer(0) == 0)
+        run("PRAGMA journal_mode = OFF");
     run("PRAGMA journal_mode = WAL");
     // The log is emptied at each checkpoint, and then kept no larger than this.
     run("PRAGMA journal_size_limit = 8388608");
@@ -292,6 +313,27 @@ void Database::refuseALogWithoutItsFile() {
 void Database::refuseUnlessAlone() {
     if (!lock_.take(found_))
         refuse("another copy of the services is running on it", "Stop that copy to start with it");
+}
+
+/// SQLite reads the log beside the name that it opens: with other names, a log of the file may lie beside one of them,
+/// unseen here, and be replayed over what the services write once that name is opened.
+void Database::refuseUnlessOneName() {
+    struct stat status{};
+    if (::stat(found_.c_str(), &status) == 0 && status.st_nlink > 1)
+        refuse(fmt::format("it has {} names (hard links), and its -wal and -shm may lie beside another of them",
+                           status.st_nlink),
+               "Give it one name, with its -wal and -shm beside it if they lie beside another, to start with it");
+}
+
+/// The services keep their file in WAL mode and never leave a rollback journal, so one beside the file is another
+/// program's, or of another file: SQLite would write the pages that it holds into the file at the open, and delete it.
+void Database::refuseARollbackJournal() {
+    if (const fs::path journal = found_.string() + "-journal"; fs::exists(fs::symlink_status(journal)))
+        refuse(fmt::format("a rollback journal {} lies beside it, which the services never leave, and SQLite would "
+                           "write it into the file",
+                           journal.string()),
+               "Move the journal away to start with the file as it stands, or let the program that left it open the "
+               "file first");
 }
 
 /// SQLite opens a file that it may not write only to read, and makes its log and the log's index beside it before it

@@ -128,6 +128,8 @@ private:
     bool holdsOnlyTablesOf(Ownership ownership);
     void refuseUnlessOurs(Ownership ownership);
     void refuseUnlessAlone();
+    void refuseUnlessOneName();
+    void refuseARollbackJournal();
     void refuseUnlessWhole();
     void refuseUnlessWritable();
     /// The file as it was named, and where it is found if that is elsewhere.

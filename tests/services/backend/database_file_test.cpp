@@ -187,5 +187,55 @@ TEST_F(DatabaseFile, OneOfAnotherProgramKilledBeforeItsFirstCheckpointIsRefusedW
     }
 }
 
+/// What a kill in the middle of a transaction leaves beside another program's file in rollback mode: the images of the
+/// pages that the file would be given back.
+std::string anotherProgramsHotJournal(const fs::path& folder) {
+    const fs::path file = folder / "notes.db";
+    sqlite3* other = nullptr;
+    std::string journal;
+    if (sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
+        sqlite3_exec(other,
+                     "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; CREATE TABLE notes (text TEXT);"
+                     " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                     " INSERT INTO notes SELECT printf('%0500d', i) FROM n;"
+                     " BEGIN; UPDATE notes SET text = 'changed' || text",
+                     nullptr, nullptr, nullptr) == SQLITE_OK)
+        journal = bytesOf(file.string() + "-journal");
+    sqlite3_close(other);
+    fs::remove(file);
+    return journal;
+}
+
+// The services keep their file in WAL mode, and leave no rollback journal even at a kill while they make a new file:
+// SQLite would write whatever pages one beside the file holds into it at the open, and delete it.
+TEST_F(DatabaseFile, ARollbackJournalBesideItStopsTheStartAndAllStaysAsItWas) {
+    const UserId player = newPlayer("kept");
+    stop();
+    platform::Random random(7);
+    std::string garbage(4096, '\0');
+    for (char& byte : garbage)
+        byte = static_cast<char>(random.range(0, 256));
+    const std::pair<const char*, std::string> journals[] = {
+        {"another program's, hot", anotherProgramsHotJournal(folder.path())},
+        {"bytes at random", garbage},
+        {"an empty one", ""},
+    };
+    for (const auto& [what, journal] : journals) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(what == std::string_view("an empty one") || journal.size() >= 4096u) << journal.size();
+        std::ofstream(file().string() + "-journal", std::ios::binary) << journal;
+        const auto found = filesOfTheDatabase();
+        const std::string refusal = refusedStart();
+        EXPECT_NE(refusal.find("a rollback journal " + file().string() + "-journal lies beside it"), std::string::npos)
+            << refusal;
+        EXPECT_EQ(filesOfTheDatabase(), found);
+
+        fs::remove(file().string() + "-journal");
+        start();
+        EXPECT_EQ(welcome(player)["Data"]["Profile"]["Data"]["playerName"], "kept");
+        stop();
+    }
+}
+
 } // namespace
 } // namespace services

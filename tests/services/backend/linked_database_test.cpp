@@ -74,6 +74,18 @@ protected:
         return {folder.path(), file(), target};
     }
 
+    /// Moves the stopped services' file, with what lies beside it, elsewhere, and gives it its name in the data folder
+    /// again as a second name.
+    Placed hardLinked() {
+        const fs::path target = away.path() / "files" / "x.sqlite";
+        fs::create_directories(target.parent_path());
+        for (const char* beside : besides)
+            if (fs::exists(file().string() + beside))
+                fs::rename(file().string() + beside, target.string() + beside);
+        fs::create_hard_link(target, file());
+        return {folder.path(), file(), target};
+    }
+
     /// Takes away the database and every link, for the next way.
     void clear() {
         removeTheDatabase();
@@ -158,6 +170,44 @@ TEST_F(LinkedDatabaseFile, OursStartsWithWhatItsLogHoldsAndKeepsItsLogBesideIt) 
         EXPECT_EQ(welcome(later)["Data"]["Profile"]["Data"]["playerName"], "later");
         stop();
     }
+}
+
+// SQLite reads the log beside the name that it opens: one beside another name of the file would be left out, and
+// replayed over what the services wrote once that name is opened.
+TEST_F(LinkedDatabaseFile, AFileWithAnotherNameIsRefusedWithAllAsItWas) {
+    stop();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"ours, with a player in its log", [&] { killedWithAPlayerInTheLog("kept in the log"); }},
+        {"ours, with a damaged page in its log",
+         [&] {
+             killedWithAPlayerInTheLog("P");
+             damageTheLog(file().string() + "-wal");
+         }},
+        {"another program's, with its tables in its log",
+         [&] {
+             clear();
+             ASSERT_TRUE(
+                 writeAnotherProgramsFile("PRAGMA journal_mode = WAL; CREATE TABLE profiles (id text, something blob);"
+                                          " INSERT INTO profiles VALUES ('a', 'b')",
+                                          Left::LogAndItsIndex));
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        make();
+        const Placed placed = hardLinked();
+        ASSERT_TRUE(fs::exists(placed.file.string() + "-wal"));
+        expectRefusedWithAllAsItWas(placed, "has 2 names (hard links), and its -wal and -shm may lie beside another");
+    }
+
+    const UserId player = killedWithAPlayerInTheLog("kept in the log");
+    const Placed placed = hardLinked();
+    fs::remove(placed.file);
+    for (const char* beside : {"-wal", "-shm"})
+        fs::rename(placed.file.string() + beside, file().string() + beside);
+    start();
+    EXPECT_EQ(welcome(player)["Data"]["Profile"]["Data"]["playerName"], "kept in the log") << "given one name";
+    stop();
 }
 
 TEST_F(LinkedDatabaseFile, ALinkToNoFileIsRefusedWithNothingMade) {

@@ -12,16 +12,16 @@
 namespace services {
 namespace {
 
-/// Makes a file or a folder immutable for as long as it lives, where the system lets it.
-class Immutable {
+/// Sets a flag of a file or a folder, immutable or append-only, for as long as it lives, where the system lets it.
+class Flagged {
 public:
-    explicit Immutable(fs::path path) : path_(std::move(path)) {
+    Flagged(fs::path path, int flag) : path_(std::move(path)), flag_(flag) {
         if (!setFlag(true))
             failure_ = std::generic_category().message(errno);
     }
-    ~Immutable() { release(); }
-    Immutable(const Immutable&) = delete;
-    Immutable& operator=(const Immutable&) = delete;
+    ~Flagged() { release(); }
+    Flagged(const Flagged&) = delete;
+    Flagged& operator=(const Flagged&) = delete;
 
     /// Empty once it is set, or why it is not.
     const std::string& failure() const { return failure_; }
@@ -32,11 +32,11 @@ public:
     }
 
 private:
-    bool setFlag(bool immutable) const {
+    bool setFlag(bool on) const {
         const int descriptor = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         int flags = 0;
         bool set = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        flags = on ? flags | flag_ : flags & ~flag_;
         set = set && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
         const int error = errno;
         if (descriptor >= 0)
@@ -46,6 +46,7 @@ private:
     }
 
     fs::path path_;
+    int flag_;
     std::string failure_;
 };
 
@@ -117,24 +118,42 @@ protected:
         stop();
     }
 
+    /// Why a file here cannot be given the flag, or empty if it can.
+    std::string whyNotFlagged(int flag) {
+        fs::create_directories(elsewhere());
+        std::ofstream(elsewhere() / "probe") << "probe";
+        const Flagged probe(elsewhere() / "probe", flag);
+        return probe.failure();
+    }
     support::TemporaryFolder away;
 };
 
 TEST_F(ReadOnlyDatabaseFile, AnImmutableFileOrFolderIsRefusedWithNothingMadeBesideIt) {
-    {
-        fs::create_directories(elsewhere());
-        std::ofstream(elsewhere() / "probe") << "probe";
-        const Immutable probe(elsewhere() / "probe");
-        if (!probe.failure().empty())
-            GTEST_SKIP() << "this file system or this user cannot make a file immutable here (" << probe.failure()
-                         << "), and root may write any other";
-    }
+    if (const std::string failure = whyNotFlagged(FS_IMMUTABLE_FL); !failure.empty())
+        GTEST_SKIP() << "this file system or this user cannot make a file immutable here (" << failure
+                     << "), and root may write any other";
     stop();
     for (const Case& barred : cases()) {
-        std::optional<Immutable> immutable;
+        std::optional<Flagged> immutable;
         expectRefusedUntilWritable(
-            barred, [&] { ASSERT_EQ(immutable.emplace(barred.barred).failure(), "") << barred.what; },
+            barred, [&] { ASSERT_EQ(immutable.emplace(barred.barred, FS_IMMUTABLE_FL).failure(), "") << barred.what; },
             [&] { immutable.reset(); });
+    }
+}
+
+// The system opens an append-only file to write, and SQLite, which writes pages in place, finds out only once it has
+// made the log and its index beside it.
+TEST_F(ReadOnlyDatabaseFile, AnAppendOnlyFileOrLogIsRefusedWithNothingMadeBesideIt) {
+    if (const std::string failure = whyNotFlagged(FS_APPEND_FL); !failure.empty())
+        GTEST_SKIP() << "this file system or this user cannot make a file append-only here (" << failure << ")";
+    stop();
+    for (const Case& barred : cases()) {
+        if (!barred.barred.string().starts_with(file().string()))
+            continue;
+        std::optional<Flagged> appendOnly;
+        expectRefusedUntilWritable(
+            barred, [&] { ASSERT_EQ(appendOnly.emplace(barred.barred, FS_APPEND_FL).failure(), "") << barred.what; },
+            [&] { appendOnly.reset(); });
     }
 }
 
