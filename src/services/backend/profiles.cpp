@@ -103,26 +103,33 @@ void Profiles::guardAnOlderFile() {
     transaction.commit();
 }
 
-/// Logs each profile whose fields are no JSON. One garbled after it was indexed still has the index entries of what
-/// its fields said then, which no write of the row would find: the indexes are then made again, as its columns now
-/// read it.
+/// Logs each profile whose fields are no JSON object. A profile garbled after it was indexed, into other JSON too,
+/// still has the index entries of what its fields said then, which no write of its row would find: SQLite fails every
+/// write of it as a damaged file. The quick check does not compare the indexes with their table; this scan, which
+/// reads each profile's fields once, looks up each one's entries as its columns now read them, and the indexes are
+/// made again if one is missing (6 µs a profile).
 void Profiles::findDamaged() {
     bool indexed = true;
-    for (const auto& row :
-         database_.run("SELECT id, CAST(fields AS TEXT) FROM profiles WHERE NOT json_valid(fields)")) {
+    for (const auto& row : database_.run(
+             "SELECT id, CAST(fields AS TEXT), damaged, stale FROM (SELECT id, fields,"
+             "  (CASE WHEN json_valid(fields) THEN json_type(fields) END) IS NOT 'object' AS damaged,"
+             "  NOT EXISTS (SELECT 1 FROM profiles AS q INDEXED BY profiles_by_facebook_id"
+             "   WHERE q.rowid = p.rowid AND q.facebook_id IS p.facebook_id)"
+             "  OR NOT EXISTS (SELECT 1 FROM profiles AS q INDEXED BY profiles_by_google_id"
+             "   WHERE q.rowid = p.rowid AND q.google_id IS p.google_id)"
+             "  OR NOT EXISTS (SELECT 1 FROM profiles AS q INDEXED BY profiles_by_push_token WHERE q.rowid = p.rowid"
+             "   AND CASE WHEN json_valid(q.fields) THEN q.fields ->> 'android_notificaion_id' END"
+             "   IS CASE WHEN json_valid(p.fields) THEN p.fields ->> 'android_notificaion_id' END) AS stale"
+             " FROM profiles AS p NOT INDEXED) WHERE damaged OR stale")) {
         const UserId user = row.integer(0);
-        damaged_.reportProfile(user, platform::crc32(row.text(1)));
-        indexed = indexed &&
-                  database_.first("SELECT 1 FROM profiles INDEXED BY profiles_by_facebook_id"
-                                  " WHERE facebook_id IS NULL AND id = ?",
-                                  {user}) &&
-                  database_.first("SELECT 1 FROM profiles INDEXED BY profiles_by_google_id"
-                                  " WHERE google_id IS NULL AND id = ?",
-                                  {user}) &&
-                  database_.first("SELECT 1 FROM profiles INDEXED BY profiles_by_push_token"
-                                  " WHERE CASE WHEN json_valid(fields) THEN fields ->> 'android_notificaion_id' END"
-                                  " IS NULL AND id = ?",
-                                  {user});
+        if (row.integer(2))
+            damaged_.reportProfile(user, platform::crc32(row.text(1)));
+        if (row.integer(3) && indexed)
+            platform::log(platform::LogLevel::Error,
+                          fmt::format("backend: the indexes of the profiles disagree with the stored fields of "
+                                      "profile {}, and are made again",
+                                      user));
+        indexed = indexed && !row.integer(3);
     }
     if (!indexed)
         database_.run("REINDEX profiles");

@@ -160,6 +160,38 @@ protected:
     }
     std::string logged() { return testing::internal::GetCapturedStderr(); }
 
+    /// Stops the services and overwrites the victim's stored fields in place with `bytes`: at `offset` past the first
+    /// `within` in them, or all of them, padded with spaces, for an empty `within`. Then starts them again as garble()
+    /// does.
+    void overwriteFields(std::string_view within, std::size_t offset, std::string bytes) {
+        services.reset();
+        ASSERT_FALSE(fs::exists(file().string() + "-wal"));
+        std::string fields;
+        sqlite3* reading = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_open_v2(fmt::format("file:{}?immutable=1", file().string()).c_str(), &reading,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(reading, "SELECT fields FROM profiles WHERE id = ?", -1, &statement, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_bind_int64(statement, 1, victim) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+            fields = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        sqlite3_close(reading);
+        std::string stored = platform::readFile(file()).value();
+        const std::size_t record = stored.find(fields);
+        ASSERT_FALSE(fields.empty());
+        ASSERT_NE(record, std::string::npos);
+        ASSERT_EQ(stored.find(fields, record + 1), std::string::npos) << "one copy of the record";
+        const std::size_t found = fields.find(within);
+        ASSERT_NE(found, std::string::npos) << within << " in " << fields;
+        if (within.empty())
+            bytes.resize(fields.size(), ' ');
+        stored.replace(record + found + offset, bytes.size(), bytes);
+        std::ofstream(file(), std::ios::binary | std::ios::trunc) << stored;
+        testing::internal::CaptureStderr();
+        services.emplace(folder.path(), clock);
+    }
+
     const std::string story = "a story that is found once in the file, and garbled in its middle";
     support::TemporaryFolder folder;
     platform::SimulatedClock clock;
@@ -301,6 +333,69 @@ TEST_F(DamagedProfile, TheGamesOwnDeletionDeletesIt) {
     EXPECT_EQ(ask("profile/DeleteProfile.php", Json::object({{"userId", victim}}))["Result"], "OK");
     EXPECT_EQ(welcome(victim)["Data"]["Profile"]["Code"], 209);
     EXPECT_EQ(idsIn(friends(friendOfHis)["approved"]), std::vector{bystander});
+}
+
+/// Fields garbled into other JSON, in a value that one of the profiles' indexes holds, or into JSON that is no object.
+struct IndexedGarble {
+    const char* name;
+    /// Where in the fields the bytes go: past the first of these, or over all of them if it is empty.
+    std::string_view within;
+    std::size_t offset;
+    const char* bytes;
+    /// Whether the fields are then no JSON object.
+    bool isDamaged;
+    /// Whether they still name the social id and the push token that he had.
+    bool keepsSocialId;
+    bool keepsToken;
+};
+
+const IndexedGarble indexedGarbles[] = {
+    {"a letter of his social id", R"("fb-victim")", 9, "Q", false, false, true},
+    {"a letter of its key", R"("fb_id")", 4, "Q", false, false, true},
+    {"a letter of his push token", R"("android_notificaion_id":")", 31, "Q", false, true, false},
+    {"an empty object", "", 0, "{}", false, false, false},
+    {"a JSON number", "", 0, "1", true, false, false},
+};
+
+class GarbledInAnIndexedValue : public DamagedProfile, public testing::WithParamInterface<IndexedGarble> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GarbledInAnIndexedValue, testing::ValuesIn(indexedGarbles),
+                         [](const testing::TestParamInfo<IndexedGarble>& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
+// The start finds that the indexes no longer agree with the fields, and makes them again: else SQLite would fail every
+// write of his row, his repair and his deletion among them, as a damaged file, at every start.
+TEST_P(GarbledInAnIndexedValue, TheStartMakesTheIndexesAgainSoThatItsPlayerIsUpdatedAndDeleted) {
+    const IndexedGarble& garbled = GetParam();
+    overwriteFields(garbled.within, garbled.offset, garbled.bytes);
+    const std::string atStart = logged();
+    EXPECT_EQ(linesWith(atStart, fmt::format("disagree with the stored fields of profile {}", victim)), 1) << atStart;
+    EXPECT_EQ(linesWith(atStart, fmt::format("profile {} is damaged", victim)), garbled.isDamaged ? 1 : 0) << atStart;
+    if (garbled.isDamaged)
+        EXPECT_EQ(getProfile(victim).dump(), damaged);
+    else
+        EXPECT_EQ(getProfile(victim)["Result"], "OK") << "served as it is stored";
+    EXPECT_EQ(poll("key-victim")["messages"].size(), garbled.keepsToken ? 1u : 0u) << "found by the token stored";
+    EXPECT_EQ(update(bystander, {{"fb_id", "fb-victim"}})["Code"].asLong(), garbled.keepsSocialId ? 208 : 0)
+        << "found by the social id stored";
+
+    EXPECT_EQ(update(victim, {{"coins", 700}, {"masterXpLevel", 6}})["Result"], "OK") << "his progress, or his repair";
+    EXPECT_EQ(update(victim, {{"playerName", "Victim"}, {"mailboxKey", "key-victim"}})["Result"], "OK");
+    EXPECT_EQ(getProfile(victim)["Data"]["coins"], 700);
+    ASSERT_EQ(push(victim, "after the repair")["Result"], "OK");
+    const std::string messages = poll("key-victim")["messages"].dump();
+    EXPECT_TRUE(messages.ends_with(R"({"text":"after the repair"}])")) << messages;
+    EXPECT_EQ(ask("profile/DeleteProfile.php", Json::object({{"userId", victim}}))["Result"], "OK");
+    EXPECT_EQ(welcome(victim)["Data"]["Profile"]["Code"], 209);
+
+    services.reset();
+    testing::internal::CaptureStderr();
+    services.emplace(folder.path(), clock);
+    const std::string again = logged();
+    EXPECT_EQ(linesWith(again, "indexes"), 0) << again;
 }
 
 } // namespace
