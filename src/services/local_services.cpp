@@ -41,7 +41,10 @@ LocalServices::LocalServices(const std::filesystem::path& folder, const platform
         identity.certificate = Certificate::make(client.host);
     client.settings.certificate = identity.certificate.pem;
 
-    const bool isNewDatabase = !folder_.exists(databaseFile);
+    // A link to no file is no new database: the backend refuses it.
+    std::error_code error;
+    const bool isNewDatabase =
+        !std::filesystem::exists(std::filesystem::symlink_status(folder_.path(databaseFile), error));
     if (isNewDatabase) {
         ++identity.databasesMade;
         identity.save(folder_);

@@ -1,3 +1,4 @@
+#include "app/driver/commands.h"
 #include "engine/frame_time.h"
 #include "host/headless/headless_host.h"
 #include "platform/preferences.h"
@@ -18,6 +19,25 @@ TEST_F(Driving, ALaterLaunchKeepsTheSaveTheIdentityAndTheDate) {
     launch(bare);
     EXPECT_EQ(platform::preferences().getString("identity"), platform::device().uniqueIdentifier());
     EXPECT_NEAR(platform::clock().utcMilliseconds(), platform::SimulatedClock::defaultStart + 60'000, 40);
+}
+
+TEST_F(Driving, AdvanceSkipsHoursWithoutAFrameAndALaterLaunchGoesOnFromThere) {
+    constexpr std::int64_t dayAndHour = 25 * 3'600'000;
+    inLaunch(bare, [&] {
+        wait(1);
+        const std::int64_t before = platform::clock().utcMilliseconds();
+        const double frameBefore = engine::frameTime().now;
+        const platform::Json answer = app::runCommand(*this, "advance 25");
+        ASSERT_TRUE(answer["ok"].asBool());
+        EXPECT_EQ(platform::clock().utcMilliseconds(), before + dayAndHour);
+        EXPECT_EQ(answer["utc"].asLong(), before + dayAndHour) << "the answer gives the time it now shows";
+        EXPECT_EQ(engine::frameTime().now, frameBefore) << "no frame ran";
+        for (const char* refused : {"advance 0", "advance -2", "advance soon", "advance 9000", "advance"})
+            EXPECT_FALSE(app::runCommand(*this, refused)["ok"].asBool()) << refused;
+        EXPECT_EQ(platform::clock().utcMilliseconds(), before + dayAndHour);
+    });
+    launch(bare);
+    EXPECT_NEAR(platform::clock().utcMilliseconds(), platform::SimulatedClock::defaultStart + 1'000 + dayAndHour, 40);
 }
 
 TEST_F(Driving, PausingSavesAndStopsTheGameButNotTheClock) {

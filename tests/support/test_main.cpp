@@ -33,6 +33,10 @@ public:
         const std::vector<std::string> names = selectedTests(program);
         if (names.size() < 2 && GTEST_FLAG_GET(repeat) == 1)
             return;
+        // The shard's tests are chosen now; a child told of the shards too would choose again among its one test,
+        // and run nothing in every shard but the first.
+        unsetenv("GTEST_TOTAL_SHARDS");
+        unsetenv("GTEST_SHARD_INDEX");
 
         int passed = 0;
         int failed = 0;

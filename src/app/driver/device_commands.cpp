@@ -2,6 +2,7 @@
 
 #include "app/driver/commands.h"
 #include "engine/errors.h"
+#include "host/headless/headless_host.h"
 #include "platform/preferences.h"
 #include "services/recorded_sharing.h"
 
@@ -14,6 +15,16 @@ using platform::Json;
 
 const Command wait("wait SECONDS",
                    [](Driver& driver, const Arguments& arguments, Json&) { driver.wait(arguments.seconds(0)); });
+
+/// As a device left alone, or switched off, for that long: the clock moves on and no frame runs.
+const Command advance("advance HOURS", [](Driver& driver, const Arguments& arguments, Json& answer) {
+    constexpr float mostHours = 366 * 24;
+    const float hours = arguments.number(0);
+    if (!(hours > 0 && hours <= mostHours))
+        arguments.reject();
+    driver.host().clock().advance(double(hours) * 3600);
+    answer.set("utc", driver.host().clock().utcMilliseconds());
+});
 
 const Command tap("tap NAME... | tap X Y", [](Driver& driver, const Arguments& arguments, Json&) {
     if (arguments.count() == 2 && arguments.isNumber(0) && arguments.isNumber(1))

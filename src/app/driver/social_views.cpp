@@ -37,7 +37,7 @@ void showInviteReward() {
     PlayerProfileManager::giftsRecieved.pop_back();
 }
 
-/// As a registered player sees it: to one without an id, the screen says that the services cannot be reached.
+/// As a registered player sees it: to one without an id, the screen says that his profile is not on the server yet.
 void openSocial(SocialManager::Tab tab) {
     constexpr int firstIssuedId = 101;
     PlayerProfileManager& profile = *PlayerProfileManager::instance;
@@ -170,6 +170,11 @@ const TourView accountAgreementView("AccountAgreement", [](UIManager&) { openAcc
 const TourView accountCodeView("AccountCode", [](UIManager&) { openAccountStep(AboutUs::CODE); });
 const TourView accountWarningView("AccountWarning", [](UIManager&) { openAccountStep(AboutUs::WARNING); });
 const TourView socialView("Social", [](UIManager&) { openSocial(SocialManager::FRIENDS_TAB); });
+/// A player whom the services have not taken in yet, as the tour's offline player is.
+const TourView socialWithoutIdView("SocialWithoutId", [](UIManager&) {
+    MenuSocialPanels::instance->showSocialScreen();
+    SocialManager::Instance->open(SocialManager::INBOX_TAB, false);
+});
 const TourView socialFriendsView("SocialFriends", [](UIManager&) { openSocialInUse(SocialManager::FRIENDS_TAB); });
 const TourView socialDeleteModeView("SocialDeleteMode", [](UIManager&) {
     openSocialInUse(SocialManager::FRIENDS_TAB);

@@ -8,6 +8,7 @@
 #include "game/items/item_records.h"
 #include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
+#include "game/localisation/text_formats.h"
 
 #include <fmt/core.h>
 
@@ -46,6 +47,10 @@ void ProfileSheet::describeSheet(Fields& fields) {
     SCENE_FIELDS(strikerName, strikerImage, puckName, puckImage, weightstrikerGreenFill);
     SCENE_FIELDS(aimstrikerGreenFill, aimstrikerYellowFill, powerstrikerGreenFill, powerstrikerYellowFill);
     SCENE_FIELDS(coinsText, bestWinStreak, currenWinStreak, winRate, gamesWon, totalGamesPlayed, totalTrophies);
+}
+
+void ProfileSheet::showUserId(int id) {
+    showLocalised(userId, [id] { return shownUserId(id); });
 }
 
 void ProfileSheet::showXp(int level, int xp) {

@@ -37,6 +37,8 @@ protected:
 
     void describeSheet(Fields& fields);
 
+    /// The player's backend user id, or that he has none yet.
+    void showUserId(int id);
     void showXp(int level, int xp);
     void showStriker(const Strikers& striker, int upgradeLevel, const ItemLook& look);
     void showPucks(const ItemLook& look);

@@ -86,16 +86,18 @@ void SelectedLanguageChange::onCreate() {
 void SelectedLanguageChange::onEnable() {
     Texts::languageEvent.connect(*this, &SelectedLanguageChange::changeLanguage);
     changeLanguage();
-    applySizeAndWeight();
 }
 
 void SelectedLanguageChange::onDisable() {
     Texts::languageEvent.disconnect(*this);
 }
 
+/// Size and weight follow at once with the text and the font: a label left at the last language's size may no longer
+/// fit its box in this one.
 void SelectedLanguageChange::changeLanguage() {
     changeText->setText(GetOriginalString(textEnum));
     changeText->setFont(Texts::getFont());
+    applySizeAndWeight();
 }
 
 void SelectedLanguageChange::applySizeAndWeight() {

@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// Keeps a label's text, font and size in step with the language. Scene files attach it with text="@Key".
+/// Keeps a label's text, font, size and weight in step with the language, also while it is shown. Scene files attach it
+/// with text="@Key".
 class SelectedLanguageChange : public Component {
 public:
     static constexpr std::string_view english = "English";

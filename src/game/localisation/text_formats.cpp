@@ -14,6 +14,11 @@ std::string captionedText(std::string_view caption, std::string_view value) {
     return composedText(StringConstants::Format_Caption, caption, value);
 }
 
+std::string shownUserId(int userId) {
+    // The services issue positive ids; a peer's card may carry anything.
+    return userId > 0 ? std::to_string(userId) : StringConstants::text("User_Id_None");
+}
+
 std::string shownPlayerName(std::string_view name) {
     // The computer's seats are "Computer", or "Computer" and the seat's number, unless the scene names them.
     constexpr std::string_view computer = "Computer";

@@ -18,6 +18,9 @@ std::string composedText(std::string_view format, const Args&... args) {
 std::string rankOutOf(int rank, int places);
 /// "Attempts : 2/5": a caption and its value.
 std::string captionedText(std::string_view caption, std::string_view value);
+/// A backend user id as a player reads it: the number, or, for a player whom the services have not taken in yet (-1),
+/// that his profile is not on the server.
+std::string shownUserId(int userId);
 /// A name as a player reads it: the profile's default name "Guest" and the computer's default names in the player's
 /// language, any other as it is.
 std::string shownPlayerName(std::string_view name);

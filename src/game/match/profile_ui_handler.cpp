@@ -109,7 +109,7 @@ void ProfileUIhandler::showPlayer(int seat, const StrikerData& card) {
 }
 
 void ProfileUIhandler::showProfile(const StrikerData& card, const PlayerCardRecord& record) {
-    userId->setText(std::to_string(record.userId));
+    showUserId(record.userId);
     showXp(record.xpLevel, record.xp);
 
     const Strikers& striker = strikerOf(card);

@@ -56,7 +56,7 @@ void ProfileStatsHandler::showIdentity() {
     profileFlag->picture = player.getFlag(player.playerFlagValue);
     frameImage->picture = player.playerFrameImage;
     showPlayerName(userName, player.PlayerName());
-    userId->setText(std::to_string(player.playerUser_Id));
+    showUserId(player.playerUser_Id);
 }
 
 void ProfileStatsHandler::showEquipment() {

@@ -56,7 +56,7 @@ void FriendsProfileStats::setFriendsProfileStats(const GetFriendProfile& profile
     frameImage->picture = profiles.anyFrame(profile.playerFrame);
 
     userName->setPlainText(profile.playerName);
-    userId->setText(std::to_string(profile.userId));
+    showUserId(profile.userId);
     showXp(profile.masterXpLevel, profile.masterXp);
 
     StrikerStoreData& store = *StrikerStoreData::instance;

@@ -15,6 +15,7 @@
 #include "game/social/social_network_handler.h"
 #include "game/social/social_pop_up_handler.h"
 #include "game/social/social_screen.h"
+#include "platform/device.h"
 
 namespace game {
 
@@ -24,8 +25,8 @@ SCENE_COMPONENT(SocialManager);
 
 void SocialManager::describe(Fields& fields) {
     SCENE_FIELDS(tabButtons, tabPanels, friendsContent, inboxContent, friendRowPrefab, inboxRowPrefab);
-    SCENE_FIELDS(challengeInfoObj, inboxInfoObj, deleteBtn, inviteBtn, ownIdRow, deleteBtnImage, deleteBtns,
-                 searchInput, searchBtn);
+    SCENE_FIELDS(challengeInfoObj, inboxInfoObj, deleteBtn, inviteBtn, ownIdRow, noProfileObj, deleteBtnImage,
+                 deleteBtns, searchInput, searchBtn);
     SCENE_FIELDS(notFoundMsg, addFriendInstruction, addFriendExampleTxt, searchRow, friendsProfileObj, challengePopup);
     SCENE_FIELDS(diamondGiftAmount, coinGiftAmount);
     fields.handler("swapButtons", [this](int tab) { open(Tab(std::clamp(tab, 0, 2)), true); });
@@ -50,7 +51,13 @@ void SocialManager::onCreate() {
 
 void SocialManager::onStart() {
     addFriendInstruction->setActive(true);
-    addFriendExampleTxt->setPlainText(": " + std::to_string(ownUserId()));
+    showOwnId();
+}
+
+/// A player without an id has none to give; his search tab shows no own-id row at all.
+void SocialManager::showOwnId() {
+    if (hasProfileId())
+        addFriendExampleTxt->setPlainText(": " + std::to_string(ownUserId()));
 }
 
 void SocialManager::onEnable() {
@@ -84,18 +91,19 @@ void SocialManager::open(Tab tab, bool fetch) {
         popUpType = POPUp_TYPE::ADD_FRIEND;
         addFriendInstruction->setActive(true);
         // A player who registered since the screen started has an id now.
-        addFriendExampleTxt->setPlainText(": " + std::to_string(ownUserId()));
+        showOwnId();
         searchRow->node().setActive(false);
         searchInput->setText("");
         notFoundMsg->setActive(false);
     }
     onPlayerListsUpdated();
-    // A player whose sign-up has not been carried out has nothing to ask for or invite to, and is told as when the
-    // services cannot be reached; the next start signs him up.
+    // A player whose sign-up has not been carried out has nothing to ask for or invite to: each tab says that his
+    // profile is not on the server yet, and the next start signs him up. Only a device that is off the network is told
+    // to check it; the services may have refused him.
     inviteBtn->setActive(hasProfileId());
     ownIdRow->setActive(hasProfileId());
     if (!hasProfileId())
-        setActiveNetErrorMsg(true);
+        setActiveNetErrorMsg(!platform::device().isNetworkReachable());
     else if (tab != SEARCH_TAB)
         restartTask(loadTask, loadAPIData(fetch));
     if (tab == FRIENDS_TAB && !askedTask.isRunning())
@@ -104,11 +112,13 @@ void SocialManager::open(Tab tab, bool fetch) {
 
 void SocialManager::swapButtons(int tab) {
     currentTab = tab;
+    const bool known = hasProfileId();
     for (std::size_t i = 0; i < tabPanels.size(); ++i) {
         const bool shown = int(i) == currentTab;
-        tabPanels[i]->setActive(shown);
+        tabPanels[i]->setActive(known && shown);
         tabButtons[i]->get<Button>()->setInteractable(!shown);
     }
+    noProfileObj->setActive(!known);
     setDeleteMode(false);
     playClick();
 }

@@ -121,10 +121,13 @@ private:
     void resetAllPopUps();
     void dropProfileWait();
     void setDeleteMode(bool on);
+    void showOwnId();
 
     std::array<Ref<Node>, 3> tabButtons, tabPanels;
     Ref<Node> friendsContent, inboxContent, friendRowPrefab, inboxRowPrefab;
     Ref<Node> challengeInfoObj, inboxInfoObj, deleteBtn, inviteBtn, ownIdRow;
+    /// Stands in place of the tabs while the player has no id.
+    Ref<Node> noProfileObj;
     Ref<Image> deleteBtnImage;
     std::vector<Picture> deleteBtns;
     Ref<TextInput> searchInput;

@@ -24,6 +24,7 @@ void UserIdExistPopUP::describe(Fields& fields) {
     SCENE_FIELDS(defaultPhoto, image);
     SCENE_HANDLER(YesClicked);
     SCENE_HANDLER(NoClicked);
+    SCENE_HANDLER(PutOff);
 }
 
 void UserIdExistPopUP::setData(std::string_view _fbId, int _playerImageValue, std::string_view _picUrl,
@@ -64,7 +65,7 @@ void UserIdExistPopUP::YesClicked() {
         AnalyticsData::loadAnalytcisData();
     }
     MenuProfilePanels::isProfileUpdate = true;
-    HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::WELCOME_API);
+    askWelcome();
     node().setActive(false);
     CustomPrefs::clearSocialPlayerPrefs();
     // The welcome reply would store the previous account's friends again from what is still in memory.
@@ -74,10 +75,15 @@ void UserIdExistPopUP::YesClicked() {
 
 // The popup stays up until the backend answers: its reply hides it and registers the social id again.
 void UserIdExistPopUP::NoClicked() {
-    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+    holdMenuLoading();
     const HTTP_STATE operation =
         std::exchange(isGoogleData, false) ? HTTP_STATE::DELETE_PROFILE_GID : HTTP_STATE::DELETE_PROFILE;
     HttpRequestHandler::Instance()->addHttpRequest(operation);
+}
+
+void UserIdExistPopUP::PutOff() {
+    node().setActive(false);
+    putOffFoundProfile();
 }
 
 } // namespace game

@@ -7,8 +7,9 @@
 
 namespace game {
 
-/// Asks which profile to keep when a social login finds a server profile ahead of this device's: Yes adopts it and
-/// reloads everything through the welcome request, No deletes it and keeps the local one.
+/// Asks which profile to keep when a social login finds a server profile that holds something this device's lacks: Yes
+/// adopts it and reloads everything through the welcome request, No deletes it and keeps the local one. The back key
+/// puts the question off until the next start.
 class UserIdExistPopUP : public Component {
 public:
     /// Call before showing the popup, with the found profile's social id, picture and stored statistics.
@@ -23,6 +24,7 @@ private:
     void getImage(Picture photo);
     void YesClicked();
     void NoClicked();
+    void PutOff();
 
     static inline std::string fbId;
     static inline int playerImageValue = 0;

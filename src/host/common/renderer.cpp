@@ -1,6 +1,7 @@
 #include "host/common/renderer.h"
 
 #include "host/common/draw_areas.h"
+#include "platform/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -333,8 +334,10 @@ void Renderer::present() {
     // Where the processor draws, the back buffer does not follow the window's size from a resize on, while swaps do;
     // the first swap at the new size still shows a buffer of the old one, so the next draw() paints the view again.
     const bool resized = swappedOutput_ != PixelSize(0) && output != swappedOutput_;
-    if (resized)
+    if (resized && subBuffer_) {
         subBuffer_.reset();
+        platform::log(platform::LogLevel::Info, "The window has a new size, and swaps from now on");
+    }
     drawAgain_ = resized;
     if (subBuffer_ && windowHolds_ && swappedOutput_ != PixelSize(0)) {
         SDL_RenderFlush(renderer_.get());

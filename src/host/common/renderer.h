@@ -40,6 +40,8 @@ public:
     /// parts of itself, whose next draw() copies the whole view, to keep it from then on; nor after the first swap at
     /// a new size.
     bool showsLastDraw() const { return !drawAgain_ && (!subBuffer_ || windowHolds_); }
+    /// Whether present() shows only what changed, without a swap (SubBufferPresent).
+    bool showsParts() const { return subBuffer_ != nullptr; }
     /// What draw() has done so far.
     const DrawingWork& work() const { return work_; }
     /// Whether some picture has changed since the last draw(), so that even an equal list would look different.

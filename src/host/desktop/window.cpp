@@ -61,6 +61,9 @@ Window::Window(std::optional<PixelSize> size, PictureLibrary& pictures)
     if (const SurfacePtr icon{IMG_Load(platform::assets().path(iconFile).c_str())})
         SDL_SetWindowIcon(window_.get(), icon.get());
     SDL_ShowWindow(window_.get());
+    platform::log(platform::LogLevel::Info, renderer_.showsParts()
+                                                ? "The window shows what changes through GLX_MESA_copy_sub_buffer"
+                                                : "The window swaps to show each picture");
 }
 
 platform::Vec2 Window::toView(int x, int y) const {

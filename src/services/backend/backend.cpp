@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "services/backend/word_filter.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace services {
@@ -34,6 +35,11 @@ constexpr std::int64_t megabyte = 1024 * 1024;
 
 const std::string gameScripts = "/com/zyndar/api/client/";
 const std::string analyticsScripts = "/com/zyndar/analyticsnew/client/profile/";
+
+/// The addresses' hours are counted on the clock that never goes back: the date may be set back or ahead.
+std::int64_t forwardMilliseconds(const platform::Clock& clock) {
+    return std::llround(clock.monotonicSeconds() * platform::millisecondsPerSecond);
+}
 
 /// A request that could not even be understood is an HTTP error as well; the rest are ordinary answers.
 int httpStatusOf(const Json& reply) {
@@ -177,7 +183,7 @@ Json Backend::answer(std::string_view path, const Json& request, std::string_vie
         const std::lock_guard lock(mutex_);
         client_ = client;
         Json reply = carryOut(script->second, request);
-        capacity_.countAdmitted(clock_.utcMilliseconds());
+        capacity_.countAdmitted(forwardMilliseconds(clock_));
         return reply;
     } catch (const Refusal& refusal) {
         return errorReply(refusal.code, refusal.what());
@@ -223,7 +229,7 @@ std::string Backend::decipher(std::string_view body) const {
 Json Backend::welcome(const Json& request) {
     // A request from within this process (a test, a tool) comes from no address.
     if (!client_.empty() && !profiles_.has(requireInteger(request, "userId")))
-        capacity_.admitNewcomer(client_, clock_.utcMilliseconds());
+        capacity_.admitNewcomer(client_, forwardMilliseconds(clock_));
     Json profile = profiles_.welcome(request, clock_.utcMilliseconds());
     if (profile["Result"] == "OK" &&
         leagues_.resultWaits(profile["Data"]["userId"].asLong(), clock_.utcMilliseconds(), leagueMilliseconds())) {

@@ -46,7 +46,7 @@ void Capacity::refuseForRoom() {
 void Capacity::admitNewcomer(std::string_view address, std::int64_t nowMilliseconds) {
     const auto entry = newcomers_.find(address);
     if (entry != newcomers_.end() && nowMilliseconds - entry->second.start < hourMilliseconds &&
-        nowMilliseconds >= entry->second.start && entry->second.profilesMade >= newcomersPerHour)
+        entry->second.profilesMade >= newcomersPerHour)
         throw Refusal(ErrorCode::Refused, "this address has made its share of new players this hour");
     admitted_ = address;
 }
@@ -62,8 +62,9 @@ void Capacity::countAdmitted(std::int64_t nowMilliseconds) {
         entry = newcomers_.emplace(admitted_, Hour{nowMilliseconds, 0}).first;
         byHourStart_.emplace(nowMilliseconds, entry->first);
     }
+    // A time before the hour's start is within it: a clock set back gives no new share.
     Hour& hour = entry->second;
-    if (nowMilliseconds - hour.start >= hourMilliseconds || nowMilliseconds < hour.start) {
+    if (nowMilliseconds - hour.start >= hourMilliseconds) {
         byHourStart_.erase({hour.start, entry->first});
         hour = {nowMilliseconds, 0};
         byHourStart_.emplace(nowMilliseconds, entry->first);

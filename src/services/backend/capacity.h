@@ -58,6 +58,8 @@ public:
     [[noreturn]] void refuseForRoom();
     /// Refuses the request if `address` has made its share of profiles this hour. Otherwise the profile counts once
     /// countAdmitted() says that the request that makes it is committed: a request that fails costs no share.
+    /// `nowMilliseconds` are of a clock that never goes back, so that setting the date restarts no hour: an hour
+    /// restarts once an hour has passed since it began.
     void admitNewcomer(std::string_view address, std::int64_t nowMilliseconds);
     void countAdmitted(std::int64_t nowMilliseconds);
 

@@ -1,17 +1,60 @@
 #include "services/backend/database.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace services {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int busyTimeoutMilliseconds = 2000;
+
+constexpr std::string_view moveItAway =
+    "Move it away, with its -wal and -shm if they lie beside it, to start with a new one";
+constexpr std::string_view removeTheLink =
+    "Remove the link to start with a new one in its place: the file that it leads to stays as it is, with its -wal and "
+    "-shm";
+constexpr std::string_view letItBeWritten =
+    "Let the services write to it, to its -wal and -shm if they lie beside it, and to its folder, to start with it";
+
+/// The logs that SQLite may find beside a file, and replay into it.
+constexpr const char* logs[] = {"-wal", "-journal"};
+
+/// Where SQLite reads a file and its log: at the end of every link on the way, as SQLite follows them all. A file that
+/// is not there yet is made there, in the folder that the links lead to.
+fs::path followedToTheEnd(const fs::path& file) {
+    return fs::weakly_canonical(fs::absolute(file));
+}
+
+/// Why the services may not write to a file or a folder, as the system sees it for them (its mode, its flags, the file
+/// system's), or 0 if they may. Root may write whatever the mode says, but no immutable file, nor on a read-only mount.
+/// The system lets an append-only file be opened to write, but SQLite writes its pages in place: so its flags are read
+/// too, where the file system keeps them. A folder that is append-only still takes new files.
+int writeDenied(const fs::path& path) {
+    if (::access(path.c_str(), W_OK) != 0)
+        return errno;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return 0;
+    int flags = 0;
+    struct stat status{};
+    const bool known = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 && ::fstat(descriptor, &status) == 0;
+    ::close(descriptor);
+    const bool barred = (flags & FS_IMMUTABLE_FL) || ((flags & FS_APPEND_FL) && !S_ISDIR(status.st_mode));
+    return known && barred ? EPERM : 0;
+}
 
 /// SQLite would make it readable by all; its journal files copy the mode that they find.
 void createOwnerOnly(const std::filesystem::path& file) {
@@ -62,6 +105,10 @@ const char* readingFiles() {
     return files.zName;
 }
 
+void answerNull(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_null(context);
+}
+
 int bindParameter(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
     if (const auto* integer = std::get_if<std::int64_t>(&parameter))
         return sqlite3_bind_int64(statement, position, *integer);
@@ -72,6 +119,18 @@ int bindParameter(sqlite3_stmt* statement, int position, const Database::Paramet
 
 } // namespace
 
+Database::FileLock::~FileLock() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+bool Database::FileLock::take(const std::filesystem::path& file) {
+    if (descriptor_ < 0)
+        descriptor_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // A file that cannot be opened is not looked at either: SQLite says why.
+    return descriptor_ < 0 || ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
 void Database::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
@@ -81,18 +140,29 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::filesystem::path& file, Ownership ownership) : file_(file) {
+    refuseALinkToNothing();
+    found_ = followedToTheEnd(file);
     refuseALogWithoutItsFile();
-    createOwnerOnly(file);
+    createOwnerOnly(found_);
+    refuseUnlessAlone();
+    refuseUnlessOneName();
     // Opened to write, SQLite may replay a log into the file and make the log's index beside it: so only a file that a
     // reading connection finds ours and whole, log and all, is opened so.
     openToRead();
     refuseUnlessOurs(ownership);
+    refuseARollbackJournal();
     refuseUnlessWhole();
+    refuseUnlessWritable();
     statements_.clear();
-    open(file.string(), SQLITE_OPEN_READWRITE);
+    // SQLite opens the file that was looked at, or none if a link has come on its way since.
+    open(found_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
 
     // A commit is then one append to the log: safe from a kill at once, from a power cut at the next checkpoint.
     run("PRAGMA synchronous = NORMAL");
+    // The switch writes the first page of a new file, which has none yet: without a journal, so that no kill leaves a
+    // rollback journal beside it, which the look refuses.
+    if (first("PRAGMA page_count")->integer(0) == 0)
+        run("PRAGMA journal_mode = OFF");
     run("PRAGMA journal_mode = WAL");
     // The log is emptied at each checkpoint, and then kept no larger than this.
     run("PRAGMA journal_size_limit = 8388608");
@@ -115,9 +185,9 @@ void Database::open(const std::string& name, int flags, const char* vfs) {
 
 void Database::openToRead() {
     // Without a log the file holds all; SQLite reads a file of WAL mode through a log, and would want to make one.
-    const bool logged = std::filesystem::exists(file_.string() + "-wal");
-    open(uriOf(file_) + (logged ? "?mode=ro" : "?mode=ro&immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-         readingFiles());
+    const bool logged = fs::exists(found_.string() + "-wal");
+    open(uriOf(found_) + (logged ? "?mode=ro" : "?mode=ro&immutable=1"),
+         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, readingFiles());
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Without shared memory, SQLite reads a log only for a connection that holds the file alone.
     run("PRAGMA locking_mode = EXCLUSIVE");
@@ -183,6 +253,12 @@ void Database::refuseUnlessOurs(Ownership ownership) {
 /// agree with their tables. A file of 1 GiB takes half a second when the system has its pages cached, and two or three
 /// seconds from the disk.
 void Database::refuseUnlessWhole() {
+    // It also computes each row's generated columns, and one computed from a record's JSON would stop it at the first
+    // record garbled within its bytes: here the JSON functions that columns use read nothing and answer null.
+    for (const auto& [function, arguments] : {std::pair{"json_valid", 1}, std::pair{"->>", 2}})
+        sqlite3_create_function(connection_.get(), function, arguments,
+                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, answerNull, nullptr,
+                                nullptr);
     std::string problem;
     try {
         const std::vector<Row> rows = run("PRAGMA quick_check(1)");
@@ -195,26 +271,104 @@ void Database::refuseUnlessWhole() {
         refuse(fmt::format("it is damaged ({})", problem));
 }
 
-/// A log holds what its file has not taken yet: a new file beside it would be taken for its own, and refused as
-/// damaged.
-void Database::refuseALogWithoutItsFile() {
-    if (std::filesystem::exists(file_))
+/// A link that leads to no file would be followed to where SQLite makes a new one, out of the services' sight.
+void Database::refuseALinkToNothing() {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file_, error)) || fs::exists(file_, error))
         return;
-    for (const char* beside : {"-wal", "-journal"})
-        if (const std::string log = file_.string() + beside; std::filesystem::exists(log))
-            throw std::runtime_error(fmt::format(
-                "the database {} is missing, but its log {} was left beside it: move the log, and the {}-shm beside "
-                "it, to where its database went, or away to start with a new one",
-                file_.string(), log, file_.filename().string()));
+    const fs::path target = fs::read_symlink(file_, error);
+    refuse(fmt::format("it is a link to {}, where no file is", target.string()),
+           "Put the file back where the link leads, or remove the link to start with a new one in its place");
 }
 
-void Database::refuse(const std::string& reason) {
-    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+/// A log holds what its file has not taken yet: a new file beside it would be taken for its own, and refused as
+/// damaged. SQLite reads the log beside the end of a link alone, so one beside the link is left out of the file whose
+/// writes it holds, or would be taken for the log of another file at the next start without the link.
+void Database::refuseALogWithoutItsFile() {
+    if (!fs::exists(found_)) {
+        for (const char* beside : logs)
+            if (const std::string log = file_.string() + beside; fs::exists(log))
+                throw std::runtime_error(fmt::format(
+                    "the database {} is missing, but its log {} was left beside it: move the log, and the {}-shm "
+                    "beside it, to where its database went, or away to start with a new one",
+                    file_.string(), log, file_.filename().string()));
+        return;
+    }
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file_, error)))
+        return;
+    for (const char* beside : logs) {
+        const fs::path log = file_.string() + beside;
+        if (fs::exists(log) && followedToTheEnd(log) != found_.string() + beside)
+            throw std::runtime_error(fmt::format(
+                "the database {} is a link to {}, but a log {} lies beside the link, where SQLite reads no log: move "
+                "the log, and the {}-shm beside it, beside the file that it belongs to, or away to start with the file "
+                "that the link leads to",
+                file_.string(), found_.string(), log.string(), file_.filename().string()));
+    }
+}
+
+/// The data folder's lock keeps a second copy of the services out of the folder, but not out of a file that links
+/// from elsewhere lead to: this one keeps it out of the file, before it is read, since the look reads without locks.
+void Database::refuseUnlessAlone() {
+    if (!lock_.take(found_))
+        refuse("another copy of the services is running on it", "Stop that copy to start with it");
+}
+
+/// SQLite reads the log beside the name that it opens: with other names, a log of the file may lie beside one of them,
+/// unseen here, and be replayed over what the services write once that name is opened.
+void Database::refuseUnlessOneName() {
+    struct stat status{};
+    if (::stat(found_.c_str(), &status) == 0 && status.st_nlink > 1)
+        refuse(fmt::format("it has {} names (hard links), and its -wal and -shm may lie beside another of them",
+                           status.st_nlink),
+               "Give it one name, with its -wal and -shm beside it if they lie beside another, to start with it");
+}
+
+/// The services keep their file in WAL mode and never leave a rollback journal, so one beside the file is another
+/// program's, or of another file: SQLite would write the pages that it holds into the file at the open, and delete it.
+void Database::refuseARollbackJournal() {
+    if (const fs::path journal = found_.string() + "-journal"; fs::exists(fs::symlink_status(journal)))
+        refuse(fmt::format("a rollback journal {} lies beside it, which the services never leave, and SQLite would "
+                           "write it into the file",
+                           journal.string()),
+               "Move the journal away to start with the file as it stands, or let the program that left it open the "
+               "file first");
+}
+
+/// SQLite opens a file that it may not write only to read, and makes its log and the log's index beside it before it
+/// finds that out.
+void Database::refuseUnlessWritable() {
+    if (const int error = writeDenied(found_))
+        refuse(fmt::format("it cannot be written ({})", std::generic_category().message(error)), letItBeWritten);
+    for (const char* beside : {"-wal", "-shm"}) {
+        if (const fs::path log = found_.string() + beside; fs::exists(log))
+            if (const int error = writeDenied(log))
+                refuse(
+                    fmt::format("its {} cannot be written ({})", log.string(), std::generic_category().message(error)),
+                    letItBeWritten);
+    }
+    if (const int error = writeDenied(found_.parent_path()))
+        refuse(fmt::format("its folder {}, where its -wal and -shm are made, cannot be written ({})",
+                           found_.parent_path().string(), std::generic_category().message(error)),
+               letItBeWritten);
+}
+
+std::string Database::named() const {
+    if (found_.empty() || found_ == fs::absolute(file_).lexically_normal())
+        return file_.string();
+    return fmt::format("{} (which is {})", file_.string(), found_.string());
+}
+
+void Database::refuse(const std::string& reason, std::string_view remedy) {
+    if (connection_)
+        sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     statements_.clear();
     connection_.reset();
-    throw std::runtime_error(fmt::format("the database {} was left as it was: {}. Move it away, with its -wal and -shm "
-                                         "if they lie beside it, to start with a new one",
-                                         file_.string(), reason));
+    std::error_code error;
+    if (remedy.empty())
+        remedy = fs::is_symlink(fs::symlink_status(file_, error)) ? removeTheLink : moveItAway;
+    throw std::runtime_error(fmt::format("the database {} was left as it was: {}. {}", named(), reason, remedy));
 }
 
 void Database::setMostBytes(std::int64_t bytes) {

@@ -97,6 +97,21 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    /// A lock of the file for as long as the database is open. Its descriptor is closed after SQLite's own, since a
+    /// close lets go of the locks that SQLite holds on the same file.
+    class FileLock {
+    public:
+        FileLock() = default;
+        FileLock(const FileLock&) = delete;
+        FileLock& operator=(const FileLock&) = delete;
+        ~FileLock();
+        /// False if another holds it.
+        bool take(const std::filesystem::path& file);
+
+    private:
+        int descriptor_ = -1;
+    };
+
     /// An empty database in memory, in which the tables of ours are made to be compared.
     Database();
 
@@ -104,6 +119,7 @@ private:
     static Row readRow(sqlite3_stmt* statement);
     void check(bool succeeded) const;
     void open(const std::string& name, int flags, const char* vfs = nullptr);
+    void refuseALinkToNothing();
     void refuseALogWithoutItsFile();
     /// Opens the file, and the log beside it if there is one, through a connection that makes, writes or deletes
     /// nothing, and keeps the log's index in its own memory.
@@ -111,12 +127,23 @@ private:
     std::map<std::string, Columns> tables();
     bool holdsOnlyTablesOf(Ownership ownership);
     void refuseUnlessOurs(Ownership ownership);
+    void refuseUnlessAlone();
+    void refuseUnlessOneName();
+    void refuseARollbackJournal();
     void refuseUnlessWhole();
-    /// Closes the file without a checkpoint, so that it stays as it was found, and throws.
-    [[noreturn]] void refuse(const std::string& reason);
+    void refuseUnlessWritable();
+    /// The file as it was named, and where it is found if that is elsewhere.
+    std::string named() const;
+    /// Closes the file without a checkpoint, so that it stays as it was found, and throws with what the host can do:
+    /// by default, put it away to start with a new one.
+    [[noreturn]] void refuse(const std::string& reason, std::string_view remedy = {});
 
+    /// As it was named.
     std::filesystem::path file_;
+    /// Where SQLite reads it and its log, every link followed.
+    std::filesystem::path found_;
     std::int64_t mostBytes_ = defaultMostBytes;
+    FileLock lock_;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
     /// "table.column" of each column that addColumn() added.

@@ -2,6 +2,7 @@
 
 #include "platform/cipher.h"
 #include "platform/compression.h"
+#include "platform/log.h"
 #include "platform/text.h"
 #include "services/backend/database.h"
 #include "services/mailbox_key.h"
@@ -49,6 +50,9 @@ Json defaultFields() {
                          {deletionKey.data(), platform::secureRandomHex(deletionKeyDigits)}});
 }
 
+/// What a profile whose record is damaged answers in place of it, as a damaged document does.
+constexpr std::string_view damagedProfile = "the stored profile is damaged";
+
 /// Devices count their uploads of every document but this one.
 bool countsAsVersion(std::string_view documentKey) {
     return documentKey != "AchievementData";
@@ -57,17 +61,78 @@ bool countsAsVersion(std::string_view documentKey) {
 } // namespace
 
 Profiles::Profiles(Database& database, UserId firstUserId) : database_(database), firstUserId_(firstUserId) {
+    // The columns and the index that read the fields read nothing from fields that are no JSON, such as a record
+    // garbled on the disk: `->>` alone would fail every statement that computes them, every write of that row among
+    // them.
     database_.run("CREATE TABLE IF NOT EXISTS profiles (id INTEGER PRIMARY KEY, fields TEXT NOT NULL,"
                   " version INTEGER NOT NULL DEFAULT 0, deleted INTEGER NOT NULL DEFAULT 0,"
-                  " facebook_id TEXT AS (fields ->> 'fb_id'), google_id TEXT AS (fields ->> 'g_id'))");
+                  " facebook_id TEXT AS (CASE WHEN json_valid(fields) THEN fields ->> 'fb_id' END),"
+                  " google_id TEXT AS (CASE WHEN json_valid(fields) THEN fields ->> 'g_id' END))");
+    guardAnOlderFile();
     database_.addColumn("profiles", "created", "INTEGER NOT NULL DEFAULT 0");
     database_.run("CREATE INDEX IF NOT EXISTS profiles_by_facebook_id ON profiles (facebook_id)");
     database_.run("CREATE INDEX IF NOT EXISTS profiles_by_google_id ON profiles (google_id)");
     // On the expression itself, so that the stored profiles stay as they were; a file from before it gains it here.
-    database_.run(
-        "CREATE INDEX IF NOT EXISTS profiles_by_push_token ON profiles (fields ->> 'android_notificaion_id')");
+    database_.run("CREATE INDEX IF NOT EXISTS profiles_by_push_token"
+                  " ON profiles (CASE WHEN json_valid(fields) THEN fields ->> 'android_notificaion_id' END)");
     database_.run("CREATE TABLE IF NOT EXISTS documents (user INTEGER, key TEXT, data TEXT NOT NULL,"
                   " checksum TEXT NOT NULL, PRIMARY KEY (user, key))");
+    findDamaged();
+}
+
+/// A file from before the guard computes its social ids and its index of tokens with `->>` alone. Its columns are
+/// virtual, so that they are made again without a write of any row; their indexes are made again below, once.
+void Profiles::guardAnOlderFile() {
+    const auto isGuarded = [&](const char* name) {
+        const auto row = database_.first("SELECT sql FROM sqlite_schema WHERE name = ?", {name});
+        return !row || row->text(0).find("json_valid") != std::string::npos;
+    };
+    Database::Transaction transaction(database_);
+    if (!isGuarded("profiles")) {
+        database_.run("DROP INDEX IF EXISTS profiles_by_facebook_id");
+        database_.run("DROP INDEX IF EXISTS profiles_by_google_id");
+        database_.run("ALTER TABLE profiles DROP COLUMN facebook_id");
+        database_.run("ALTER TABLE profiles DROP COLUMN google_id");
+        database_.run("ALTER TABLE profiles ADD COLUMN facebook_id TEXT"
+                      " AS (CASE WHEN json_valid(fields) THEN fields ->> 'fb_id' END)");
+        database_.run("ALTER TABLE profiles ADD COLUMN google_id TEXT"
+                      " AS (CASE WHEN json_valid(fields) THEN fields ->> 'g_id' END)");
+    }
+    if (!isGuarded("profiles_by_push_token"))
+        database_.run("DROP INDEX profiles_by_push_token");
+    transaction.commit();
+}
+
+/// Logs each profile whose fields are no JSON object. A profile garbled after it was indexed, into other JSON too,
+/// still has the index entries of what its fields said then, which no write of its row would find: SQLite fails every
+/// write of it as a damaged file. The quick check does not compare the indexes with their table; this scan, which
+/// reads each profile's fields once, looks up each one's entries as its columns now read them, and the indexes are
+/// made again if one is missing (6 µs a profile).
+void Profiles::findDamaged() {
+    bool indexed = true;
+    for (const auto& row : database_.run(
+             "SELECT id, CAST(fields AS TEXT), damaged, stale FROM (SELECT id, fields,"
+             "  (CASE WHEN json_valid(fields) THEN json_type(fields) END) IS NOT 'object' AS damaged,"
+             "  NOT EXISTS (SELECT 1 FROM profiles AS q INDEXED BY profiles_by_facebook_id"
+             "   WHERE q.rowid = p.rowid AND q.facebook_id IS p.facebook_id)"
+             "  OR NOT EXISTS (SELECT 1 FROM profiles AS q INDEXED BY profiles_by_google_id"
+             "   WHERE q.rowid = p.rowid AND q.google_id IS p.google_id)"
+             "  OR NOT EXISTS (SELECT 1 FROM profiles AS q INDEXED BY profiles_by_push_token WHERE q.rowid = p.rowid"
+             "   AND CASE WHEN json_valid(q.fields) THEN q.fields ->> 'android_notificaion_id' END"
+             "   IS CASE WHEN json_valid(p.fields) THEN p.fields ->> 'android_notificaion_id' END) AS stale"
+             " FROM profiles AS p NOT INDEXED) WHERE damaged OR stale")) {
+        const UserId user = row.integer(0);
+        if (row.integer(2))
+            damaged_.reportProfile(user, platform::crc32(row.text(1)));
+        if (row.integer(3) && indexed)
+            platform::log(platform::LogLevel::Error,
+                          fmt::format("backend: the indexes of the profiles disagree with the stored fields of "
+                                      "profile {}, and are made again",
+                                      user));
+        indexed = indexed && !row.integer(3);
+    }
+    if (!indexed)
+        database_.run("REINDEX profiles");
 }
 
 Json Profiles::welcome(const Json& request, std::int64_t nowMilliseconds) {
@@ -78,7 +143,8 @@ Json Profiles::welcome(const Json& request, std::int64_t nowMilliseconds) {
         adopt(user);
     else if (row->integer(0))
         return errorReply(ErrorCode::ProfileDeleted, "this profile was deleted");
-    return okReply(describe(user));
+    const std::optional<Json> profile = describe(user);
+    return profile ? okReply(*profile) : errorReply(ErrorCode::Internal, damagedProfile);
 }
 
 UserId Profiles::create(const Json& localProfile, std::int64_t nowMilliseconds) {
@@ -104,11 +170,18 @@ void Profiles::adopt(UserId user) {
 }
 
 Json Profiles::get(const Json& request) {
-    Json profile = describe(requireUser(request));
+    const UserId user = requireUser(request);
+    std::optional<Json> found = describe(user);
+    if (!found)
+        throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
+    Json profile = std::move(*found);
     profile.erase(deletionKey);
     // The social version that the profile's app last sent; one from before it was sent takes friend requests.
     if (!profile["SocialEnabled"].isInteger())
         profile.set("SocialEnabled", 1);
+    // What its items, upgrades, challenges and season hold is known only to its documents; a device that finds the
+    // profile with its login learns from this whether there are any.
+    profile.set("GlobalVersion", versionOf(user));
     return okReply(std::move(profile));
 }
 
@@ -122,10 +195,15 @@ Json Profiles::update(const Json& request) {
 
 Json Profiles::remove(const Json& request) {
     const UserId user = requireUser(request);
-    // The game's own deletion does not send the key; whoever sends one must send the right one.
-    if (request.has(deletionKey) &&
-        !platform::secretsEqual(request[deletionKey].asString(), fieldsOfUser(user)[deletionKey].asString()))
-        throw Refusal(ErrorCode::Refused, "wrong data-deletion key");
+    // The game's own deletion does not send the key; whoever sends one must send the right one, which a damaged record
+    // no longer tells.
+    if (request.has(deletionKey)) {
+        const std::optional<Json> fields = storedFields(user);
+        if (!fields)
+            throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
+        if (!platform::secretsEqual(request[deletionKey].asString(), (*fields)[deletionKey].asString()))
+            throw Refusal(ErrorCode::Refused, "wrong data-deletion key");
+    }
     database_.run("UPDATE profiles SET deleted = 1, fields = '{}' WHERE id = ?", {user});
     database_.run("DELETE FROM documents WHERE user = ?", {user});
     return okReply();
@@ -190,7 +268,9 @@ bool Profiles::has(UserId user) {
 }
 
 std::string Profiles::pushTokenOfUser(UserId user) {
-    const auto row = database_.first("SELECT ifnull(fields ->> ?, '') FROM profiles WHERE id = ?", {pushToken, user});
+    const auto row = database_.first(
+        "SELECT ifnull(CASE WHEN json_valid(fields) THEN fields ->> ? END, '') FROM profiles WHERE id = ?",
+        {pushToken, user});
     return row ? row->text(0) : std::string();
 }
 
@@ -225,18 +305,37 @@ void Profiles::grantSeasonPass(UserId user) {
     merge(user, Json::object({{"IsSeasonPassPurchased", true}}));
 }
 
-Json Profiles::fieldsOfUser(UserId user) {
-    return Json::parse(database_.first("SELECT fields FROM profiles WHERE id = ?", {user}).value().text(0));
+std::optional<Json> Profiles::storedFields(UserId user) {
+    // The file's check at the start sees the pages, not the bytes inside a record: a record garbled there is no JSON.
+    const std::string stored =
+        database_.first("SELECT CAST(fields AS TEXT) FROM profiles WHERE id = ?", {user}).value().text(0);
+    if (std::optional<Json> fields = Json::tryParse(stored); fields && fields->isObject())
+        return fields;
+    damaged_.reportProfile(user, platform::crc32(stored));
+    return std::nullopt;
 }
 
-Json Profiles::describe(UserId user) {
-    return fieldsOfUser(user).set("userId", user);
+std::optional<Json> Profiles::describe(UserId user) {
+    std::optional<Json> fields = storedFields(user);
+    if (fields)
+        fields->set("userId", user);
+    return fields;
 }
 
 /// A token is stored only as made from the key that the request gives, so that it can only ever open the mailbox of
 /// whoever holds that key; a token sent on its own is not taken.
+///
+/// A damaged record is made again, as a new player's is from his local profile, from the first changes that carry the
+/// player's progress: a copy without it would stand at level 0 with no coins, on his friends' cards, until his coins
+/// next changed.
 void Profiles::merge(UserId user, const Json& changes) {
-    Json fields = fieldsOfUser(user);
+    std::optional<Json> stored = storedFields(user);
+    if (!stored && !(changes.has("masterXpLevel") && changes.has("coins")))
+        throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
+    if (!stored)
+        platform::log(platform::LogLevel::Info,
+                      fmt::format("backend: the damaged profile {} is made again from its device's update", user));
+    Json fields = stored ? std::move(*stored) : defaultFields();
     for (const auto& [key, value] : changes.members()) {
         if (value.exists() && key != "userId" && key != deletionKey && key != pushToken && key != mailboxKey)
             fields.set(key, key == "playerName" ? Json(platform::visibleName(value.asString())) : value);

@@ -3,6 +3,7 @@
 #include "services/backend/damaged_records.h"
 #include "services/backend/protocol.h"
 
+#include <optional>
 #include <vector>
 
 namespace services {
@@ -26,6 +27,11 @@ public:
     /// A document whose bytes no longer give its checksum is answered by an error reply in its place.
     Json fetchDocuments(const Json& request);
 
+    /// The profile's stored fields, or none if its record is damaged, which is then logged once. Reads of the profile
+    /// itself answer such a record with an error reply, and a list of players leaves it out, until an update that
+    /// carries the player's progress makes it again.
+    std::optional<Json> storedFields(UserId user);
+
     /// Counts the uploads of a profile's documents; a device that has seen fewer restores from here.
     std::int64_t versionOf(UserId user);
     /// When this database made the profile; none for one that it took in from a device.
@@ -42,7 +48,8 @@ public:
     /// How ownersOfPushToken() finds them: by the index on the token, so that a poll costs the same with any number
     /// of players. Its expression is the index's own.
     static constexpr const char* pushTokenOwnersQuery =
-        "SELECT id FROM profiles WHERE NOT deleted AND fields ->> 'android_notificaion_id' = ?";
+        "SELECT id FROM profiles WHERE NOT deleted"
+        " AND CASE WHEN json_valid(fields) THEN fields ->> 'android_notificaion_id' END = ?";
     /// What the player's profile and his documents take, as stored.
     std::int64_t profileBytes(UserId user);
     std::int64_t documentBytes(UserId user);
@@ -52,8 +59,9 @@ public:
 private:
     UserId create(const Json& localProfile, std::int64_t nowMilliseconds);
     void adopt(UserId user);
-    Json fieldsOfUser(UserId user);
-    Json describe(UserId user);
+    void guardAnOlderFile();
+    void findDamaged();
+    std::optional<Json> describe(UserId user);
     void merge(UserId user, const Json& changes);
     std::optional<UserId> otherOwnerOfSocialId(UserId user, const Json& request);
 

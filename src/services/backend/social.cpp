@@ -156,9 +156,11 @@ Json Social::unfriend(const Json& request) {
     return okReply();
 }
 
-Json Social::cardOf(UserId user) {
-    const Json fields =
-        Json::parse(database_.first("SELECT fields FROM profiles WHERE id = ?", {user}).value().text(0));
+std::optional<Json> Social::cardOf(UserId user) {
+    const std::optional<Json> stored = profiles_.storedFields(user);
+    if (!stored)
+        return std::nullopt;
+    const Json& fields = *stored;
     Json card = Json::object({{"userId", user},
                               {"playerName", platform::visibleName(fields["playerName"].asString())},
                               {"coins", fields["coins"].asLong()},
@@ -172,17 +174,22 @@ Json Social::cardOf(UserId user) {
     return card;
 }
 
+/// A player whose record is damaged is left out until his device sends his profile again; the friendship stays.
 Json Social::friendsOf(UserId user) {
-    Json approved = Json::array();
-    for (const auto& row : database_.run("SELECT f.friend FROM friends f JOIN profiles p ON p.id = f.friend"
-                                         " WHERE f.user = ? AND NOT p.deleted ORDER BY f.rowid",
-                                         {user}))
-        approved.push(cardOf(row.integer(0)));
-    Json unapproved = Json::array();
-    for (const auto& row : database_.run("SELECT r.asker FROM friend_requests r JOIN profiles p ON p.id = r.asker"
-                                         " WHERE r.asked = ? AND NOT p.deleted ORDER BY r.rowid",
-                                         {user}))
-        unapproved.push(cardOf(row.integer(0)));
+    const auto cardsOf = [this](const std::vector<Database::Row>& rows) {
+        Json cards = Json::array();
+        for (const auto& row : rows) {
+            if (std::optional<Json> card = cardOf(row.integer(0)))
+                cards.push(std::move(*card));
+        }
+        return cards;
+    };
+    Json approved = cardsOf(database_.run("SELECT f.friend FROM friends f JOIN profiles p ON p.id = f.friend"
+                                          " WHERE f.user = ? AND NOT p.deleted ORDER BY f.rowid",
+                                          {user}));
+    Json unapproved = cardsOf(database_.run("SELECT r.asker FROM friend_requests r JOIN profiles p ON p.id = r.asker"
+                                            " WHERE r.asked = ? AND NOT p.deleted ORDER BY r.rowid",
+                                            {user}));
     return okReply().set("approved", std::move(approved)).set("unapproved", std::move(unapproved));
 }
 

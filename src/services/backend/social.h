@@ -2,6 +2,8 @@
 
 #include "services/backend/protocol.h"
 
+#include <optional>
+
 namespace services {
 
 class Database;
@@ -37,7 +39,8 @@ public:
     void emptyMailbox(UserId user);
 
 private:
-    Json cardOf(UserId user);
+    /// None for a profile whose record is damaged.
+    std::optional<Json> cardOf(UserId user);
     void checkFriendsGift(UserId sender, UserId receiver, std::int64_t kind, std::int64_t now);
     void checkInvitation(UserId invitee, UserId inviter, std::int64_t now);
 

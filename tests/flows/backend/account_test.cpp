@@ -285,26 +285,53 @@ TEST_F(Account, AServerCopyThatFailsItsChecksumNeverReplacesTheDevicesOwn) {
     }
 }
 
-TEST_F(Account, AFoundProfileIsOfferedIfAheadAndOtherwiseDeleted) {
+TEST_F(Account, AFoundProfileIsOfferedIfItHoldsAnythingOfItsOwnAndOtherwiseDeleted) {
     startRegistered();
     economy().setMasterXpLevel(5);
     economy().setMasterXp(20);
+    const std::int64_t gems = economy().masterDiamonds();
+    const std::int64_t trophies = SaveLoad::savedGames.playerTrophies;
     struct Case {
+        const char* holds;
         int level, xp;
         std::int64_t coins;
-        bool ahead;
+        Json more; ///< the found profile's other fields
+        bool uploaded;
+        bool asks;
     };
-    for (const Case& found : {Case{6, 0, 0, true}, Case{5, 21, 0, true}, Case{5, 10, fortune, true},
-                              Case{5, 20, Game::defaultCoins, false}, Case{4, 99, fortune, false}}) {
-        SCOPED_TRACE(fmt::format("level {}, {} XP", found.level, found.xp));
+    for (const Case& found : {
+             Case{"a higher level", 6, 0, 0, Json::object(), false, true},
+             Case{"more XP at the same level", 5, 21, 0, Json::object(), false, true},
+             Case{"more coins at the same level", 5, 10, fortune, Json::object(), false, true},
+             Case{"more coins at a lower level", 4, 99, fortune, Json::object(), false, true},
+             Case{"more gems", 4, 99, 0, Json::object({{"diamonds", gems + 1}}), false, true},
+             Case{"more trophies", 4, 99, 0, Json::object({{"playerTrophies", trophies + 1}}), false, true},
+             Case{"no ads", 4, 99, 0, Json::object({{"IsRemoveAds", true}}), false, true},
+             Case{"the season pass", 4, 99, 0, Json::object({{"IsSeasonPassPurchased", true}}), false, true},
+             Case{"its items, which only its documents know", 4, 99, 0, Json::object(), true, true},
+             Case{"as much as this one", 5, 20, Game::defaultCoins,
+                  Json::object({{"diamonds", gems}, {"playerTrophies", trophies}, {"IsRemoveAds", false}}), false,
+                  false},
+             Case{"less", 4, 99, 0, Json::object(), false, false},
+         }) {
+        SCOPED_TRACE(found.holds);
         const int other = profileWithMySocialId(found.level, found.xp, found.coins);
+        Json update = HttpRequestHandler::newRequestBody().set("userId", other);
+        for (const auto& [key, value] : found.more.members())
+            update.set(key, value);
+        backend().answer("/" + scriptPathOf(UPDATE_PROFILE), update);
+        if (found.uploaded)
+            askBackend(
+                ALL_STORE_DATA_API,
+                {{"userId", other},
+                 {"data", Json::array({item("StrikerData", StrikerStoreData::instance->GetStrikerDataString())})}});
         const Node& popup = watchPopup();
         perform(UPDATE_PROFILE_FBID);
 
-        EXPECT_EQ(popup.isActive(), found.ahead);
-        EXPECT_EQ(AccountChain::foundUserId, found.ahead ? other : -1);
-        EXPECT_EQ(serverProfile(other).exists(), found.ahead);
-        EXPECT_EQ(serverProfile(userId())["fb_id"] == PlayerProfileManager::instance->playerFb_Id, !found.ahead);
+        EXPECT_EQ(popup.isActive(), found.asks);
+        EXPECT_EQ(AccountChain::foundUserId, found.asks ? other : -1);
+        EXPECT_EQ(serverProfile(other).exists(), found.asks);
+        EXPECT_EQ(serverProfile(userId())["fb_id"] == PlayerProfileManager::instance->playerFb_Id, !found.asks);
     }
 }
 

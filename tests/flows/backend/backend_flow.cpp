@@ -48,6 +48,8 @@ void Wiretap::timeOutHeld() {
 
 void Wiretap::send(platform::WebRequest request, Completion completion) {
     sent_.push_back({request, decoded(request)});
+    if (const auto choice = choices_.find(request.url); choice != choices_.end() && !choice->second(sent_.back().body))
+        return real_.send(std::move(request), std::move(completion));
     if (auto change = changes_.extract(request.url)) {
         completion = [change = std::move(change.mapped()), completion](platform::WebResponse response) {
             change(response);

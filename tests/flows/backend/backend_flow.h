@@ -40,6 +40,12 @@ public:
     void tamper(HTTP_STATE operation, std::function<void(platform::WebResponse&)> change);
     void rewrite(HTTP_STATE operation, std::function<void(Json&)> change);
 
+    /// From now on, what is spoiled for this operation is spoiled only for a request whose body `which` picks: for an
+    /// operation that shares its script with others.
+    void only(HTTP_STATE operation, std::function<bool(const Json& body)> which) {
+        choices_[urlOf(operation)] = std::move(which);
+    }
+
     /// The requests that went to this operation's script, oldest first.
     std::vector<Sent> sent(HTTP_STATE operation) const;
     /// Every request, to the backend or anywhere else.
@@ -59,6 +65,7 @@ private:
     std::map<std::string, HTTP_STATE> refusals_;
     std::vector<Completion> held_;
     std::map<std::string, std::function<void(platform::WebResponse&)>> changes_;
+    std::map<std::string, std::function<bool(const Json& body)>> choices_;
 };
 
 /// The game on its own local backend, waiting on the first run's language screen, where it queues no profile call.

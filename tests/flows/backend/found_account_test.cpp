@@ -20,10 +20,13 @@ namespace {
 
 constexpr const char* sharedAccount = "4711000000";
 constexpr std::int64_t fortune = 90'000;
+/// The backend numbers its profiles in turn from the one after this.
+constexpr int lastIdBefore = 100;
 
 enum class Answer { Yes, No };
 
-class FoundAccount : public BackendFlow, public testing::WithParamInterface<Answer> {
+/// This device, and a first device with the shared account that runs as a driver of its own.
+class TwoDevices : public BackendFlow {
 protected:
     /// Another player of the same services, a friend of `self` whom a push can reach.
     int playerWithFriend(int self, const char* friendName) {
@@ -35,11 +38,12 @@ protected:
         return other;
     }
 
-    /// The first device logs in with the shared account on its first run, as a player does.
-    int firstDeviceLogsIn(const std::filesystem::path& folder) {
+    /// The first device logs in with the shared account on its first run, as a player does, and then gives the
+    /// driver's `commands`.
+    int firstDeviceLogsIn(const std::filesystem::path& folder, const std::vector<std::string>& commands = {}) {
         platform::DataFolder(folder).write(
             "facebook_account", Json::object({{"id", sharedAccount}, {"name", "Asha"}, {"session", false}}).dump());
-        support::DriveProcess first(folder, {"--services", connections().localServices()->clientConfigFile().string()});
+        support::DriveProcess first = startFirstDevice(folder);
         const auto waitFor = [&first](std::string_view control) {
             for (int second = 0; second < 30 && !first.canTap(control); ++second)
                 first.run("wait 1");
@@ -47,9 +51,9 @@ protected:
         };
         waitFor("Use");
         waitFor("FacebookLogin");
-        // The backend numbers its profiles in turn.
         const auto attached = [&] {
-            for (int id = userId() + 1; id < userId() + 4; ++id)
+            const int after = std::max(userId(), lastIdBefore);
+            for (int id = after + 1; id < after + 4; ++id)
                 if (serverProfile(id)["fb_id"].asString() == sharedAccount)
                     return id;
             return 0;
@@ -57,8 +61,15 @@ protected:
         for (int second = 0; second < 20 && !attached(); ++second)
             first.run("wait 1");
         EXPECT_TRUE(attached());
+        for (const std::string& command : commands)
+            first.run("{}", command);
         first.quit();
         return attached();
+    }
+
+    support::DriveProcess startFirstDevice(const std::filesystem::path& folder) {
+        return support::DriveProcess(folder,
+                                     {"--services", connections().localServices()->clientConfigFile().string()});
     }
 
     void openFriends() {
@@ -80,6 +91,8 @@ protected:
                                    [user](const PlayerInfo& each) { return each.userId == user; });
     }
 };
+
+class FoundAccount : public TwoDevices, public testing::WithParamInterface<Answer> {};
 
 TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) {
     // The second device: a guest of its own, with a friend.
@@ -105,6 +118,7 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
 
     dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
         .setIdentity(sharedAccount, "Asha");
+    wire.emplace();
     app::enterMenu(*this);
     waitForControl("SettingsTab");
     tap("SettingsTab");
@@ -132,6 +146,7 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
         ASSERT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && canTap("SettingsTab"); }, 20))
             << "the menu goes on after the adoption";
         EXPECT_EQ(economy().masterCoins(), fortune);
+        EXPECT_EQ(wire->sent(WELCOME_API).size(), 1u) << "the adoption's, and no other";
         EXPECT_FALSE(knows(ownFriend)) << "the previous account's friends are forgotten, in memory too";
         app::enterMenu(*this);
         openFriends();
@@ -149,6 +164,7 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
         EXPECT_TRUE(serverProfile(ownFriend).exists()) << "and not the friend's";
         EXPECT_FALSE(MenuProfilePanels::instance->userExistPopup->isActive());
         EXPECT_FALSE(LoadingManager::instance->isShowing());
+        EXPECT_EQ(wire->sent(WELCOME_API).size(), 1u) << "the login's welcome follows the answer";
         app::enterMenu(*this);
         openFriends();
         EXPECT_TRUE(waitUntil([&] { return shows("Devika"); }));
@@ -158,6 +174,69 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
 
 INSTANTIATE_TEST_SUITE_P(Answers, FoundAccount, testing::Values(Answer::Yes, Answer::No),
                          [](const auto& test) { return test.param == Answer::Yes ? "Yes" : "No"; });
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// What the first device got before its first match, which its level, XP and coins do not show or even hide.
+struct Holding {
+    const char* name;
+    std::vector<std::string> commands;
+};
+
+void PrintTo(const Holding& holding, std::ostream* out) {
+    *out << holding.name;
+}
+
+class FoundAtAFirstLogin : public TwoDevices, public testing::WithParamInterface<Holding> {};
+
+TEST_P(FoundAtAFirstLogin, IsDeletedOnlyOnThePlayersWordAndItsDeviceLearnsIt) {
+    const Holding& holding = GetParam();
+    start();
+    const support::TemporaryFolder firstFolder;
+    const int account = firstDeviceLogsIn(firstFolder.path(), holding.commands);
+    const Json found = serverProfile(account);
+    ASSERT_EQ(found["masterXpLevel"], 1) << found.dump();
+    ASSERT_EQ(found["masterXp"], 0);
+    ASSERT_LE(found["coins"].asLong(), Game::defaultCoins);
+
+    // A new device: the same account's first login there.
+    dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
+        .setIdentity(sharedAccount, "Asha");
+    waitForControl("Use");
+    tap("Use");
+    waitForControl("FacebookLogin");
+    tap("FacebookLogin");
+    waitForControl("RestoreFoundProfile", 20);
+    EXPECT_TRUE(shows("Account Found"));
+    wait(5);
+    EXPECT_TRUE(serverProfile(account).exists()) << "kept while the question waits";
+    const int self = userId();
+    ASSERT_NE(self, account);
+
+    tap("KeepThisProfile");
+    ASSERT_TRUE(waitUntil([&] { return serverProfile(self)["fb_id"].asString() == sharedAccount; }, 20));
+    EXPECT_FALSE(serverProfile(account).exists());
+
+    // The first device's next start tells its player.
+    support::DriveProcess first = startFirstDevice(firstFolder.path());
+    for (int second = 0; second < 30 && !first.canTap("ExitGame"); ++second)
+        first.run("wait 1");
+    EXPECT_TRUE(first.shows("Account Deleted"));
+}
+
+// A new profile's draw lends striker 1 for a video; striker 2 is sold in the test store.
+INSTANTIATE_TEST_SUITE_P(Holdings, FoundAtAFirstLogin,
+                         testing::Values(Holding{"AStrikerBought",
+                                                 {"open Home", "tap ItemsTab", "wait 1", "tap Striker2", "wait 1",
+                                                  "tap Buy", "wait 1", "tap ConfirmPurchase", "wait 3"}},
+                                         Holding{"Upgrades",
+                                                 {"open Home", "tap ItemsTab", "wait 1", "tap Upgrade0", "wait 1",
+                                                  "tap Upgrade0", "wait 3"}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace game

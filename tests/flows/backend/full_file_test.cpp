@@ -27,7 +27,10 @@ protected:
     }
 };
 
-TEST_F(FullFile, ARefusedSignUpIsAskedAgainAndTheFriendsScreenMeanwhileSaysTheServicesCannotBeReached) {
+// Each tab says, for as long as it is open, that the profile is not on the server, as the leaderboards do; a notice to
+// check the internet comes only to a device that is off the network. Nothing shows an id of -1.
+TEST_F(FullFile, ARefusedSignUpIsAskedAgainAndMeanwhileEachSocialTabSaysTheProfileIsNotOnTheServer) {
+    const std::string notOnTheServer = "Your profile is not on our server yet.";
     inLaunch({}, [&] {
         start();
         fillTheFile();
@@ -37,19 +40,34 @@ TEST_F(FullFile, ARefusedSignUpIsAskedAgainAndTheFriendsScreenMeanwhileSaysTheSe
 
         app::enterMenu(*this);
         openFriends();
-        EXPECT_TRUE(shows("Network Error"));
-        wait(4); // the notice goes by itself
+        for (const char* tab : {"InboxTab", "SearchTab", "FriendsTab"}) {
+            EXPECT_FALSE(shows("Network Error")) << "his network is fine";
+            wait(5);
+            EXPECT_TRUE(shows(notOnTheServer)) << "still, before " << tab;
+            tap(tab);
+            wait(1);
+        }
         EXPECT_FALSE(shows("You haven't added any friends yet.")) << "a list unknown is not empty";
         EXPECT_FALSE(canTap("FindFriends"));
         EXPECT_FALSE(canTap("InviteFriends")) << "an invitation names the inviter's id";
         tap("InboxTab");
-        wait(1);
-        EXPECT_TRUE(shows("Network Error")) << "the inbox";
-        wait(4);
         EXPECT_FALSE(shows("Your inbox is empty."));
         tap("SearchTab");
-        wait(4);
         EXPECT_FALSE(shows("Your ID is")) << "he has none";
+        EXPECT_FALSE(canTap("Search")) << "nobody can be asked to be his friend";
+
+        setNetwork(false);
+        tap("FriendsTab");
+        EXPECT_TRUE(shows("Network Error")) << "off the network";
+        wait(5);
+        EXPECT_TRUE(shows(notOnTheServer)) << "once the notice has gone";
+        setNetwork(true);
+
+        for (const char* view : {"Settings", "Profile"}) {
+            app::openMenuView(*this, view);
+            EXPECT_TRUE(shows("Not on our server yet")) << view;
+            EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::HasSubstr("-1")))) << view;
+        }
     });
     // The next start, with the file at its usual bound, has room again.
     start();
@@ -57,6 +75,7 @@ TEST_F(FullFile, ARefusedSignUpIsAskedAgainAndTheFriendsScreenMeanwhileSaysTheSe
     app::enterMenu(*this);
     openFriends();
     EXPECT_FALSE(shows("Network Error"));
+    EXPECT_FALSE(shows(notOnTheServer));
     EXPECT_TRUE(shows("You haven't added any friends yet."));
     EXPECT_TRUE(canTap("InviteFriends"));
     tap("InboxTab");
@@ -65,6 +84,10 @@ TEST_F(FullFile, ARefusedSignUpIsAskedAgainAndTheFriendsScreenMeanwhileSaysTheSe
     tap("SearchTab");
     wait(1);
     EXPECT_TRUE(shows("Your ID is"));
+    for (const char* view : {"Settings", "Profile"}) {
+        app::openMenuView(*this, view);
+        EXPECT_TRUE(shows(std::to_string(userId()))) << view;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
+#include "game/core/event_constants.h"
 #include "game/core/friend_invitation.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/menu_facets/social_panels.h"
@@ -49,6 +50,43 @@ TEST_F(Push, OneThatComesDuringAnEventMatchShowsNothingAndStartsNoFetch) {
     EXPECT_TRUE(EnumsAndVariables::IsNotifyReceived) << "no popup is up";
     EXPECT_FALSE(shows("Asha"));
     EXPECT_EQ(fetches(), before);
+}
+
+// A message that came before the match, and waits behind another's popup as it begins, interrupts it no more than one
+// that comes during it; it is kept for after the match.
+TEST_F(Push, OneThatWaitsWhenAnEventMatchBeginsShowsOnlyOnceItIsOver) {
+    startRegistered();
+    app::enterMenu(*this);
+    app::scheduleEvents();
+    wait(0.5);
+    tap("OpenEvents");
+    waitForControl("Play2");
+    tap("Play2");
+    wait(1);
+    if (canTap("EventRulesOk"))
+        tap("EventRulesOk");
+    waitForControl("PlayWithTicket");
+
+    auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());
+    service.deliver({{"senderId", "1042"}, {"senderName", "Asha"}, {"pushType", "2"}});
+    ASSERT_TRUE(waitUntil([] { return !EnumsAndVariables::IsNotifyReceived; }, 5)) << "Asha's popup is up";
+    service.deliver({{"senderId", "1043"}, {"senderName", "Ravi"}, {"pushType", "2"}});
+    wait(0.5);
+    tap("PlayWithTicket");
+    ASSERT_TRUE(EventConstants::IS_EVENT_MODE_ON);
+    ASSERT_FALSE(EnumsAndVariables::IsNotifyReceived) << "Ravi's message must still wait as the match begins";
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    ASSERT_TRUE(waitUntil([] { return EnumsAndVariables::IsNotifyReceived; }, PushHandler::shownSeconds))
+        << "Asha's popup goes by itself";
+    EXPECT_FALSE(
+        waitUntil([&] { return !EnumsAndVariables::IsNotifyReceived || shows("Ravi"); }, 2 * PushHandler::shownSeconds))
+        << "no popup comes up during the match";
+
+    back();
+    waitForControl("LeaveEvent");
+    tap("LeaveEvent");
+    waitForScene("MainMenu");
+    EXPECT_TRUE(waitUntil([&] { return shows("Ravi"); }, 10)) << "once the match is over";
 }
 
 /// A second player on the same services, who sends pushes.

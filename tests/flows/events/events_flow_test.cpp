@@ -29,6 +29,7 @@
 #include "game/items/iap_manager.h"
 #include "game/items/item.h"
 #include "game/items/striker_store_data.h"
+#include "game/localisation/localise.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/facets/match_result.h"
 #include "game/social/social_network_handler.h"
@@ -127,19 +128,21 @@ TEST_F(EventFlows, TheMenuListsTheRunningEventsOrSaysWhyNone) {
     EXPECT_TRUE(shows("CHECK YOUR INTERNET CONNECTION")) << "offline";
 }
 
-// With no event running, the entry says why: no network, none scheduled yet, or a newer version that has them.
+// With no event running, the entry says why: no network, none scheduled yet, or a newer version that has them. It
+// says so in the language chosen while it is open too.
 TEST_F(EventFlows, WithNoEventTheEntrySaysWhyAndOffersAnUpdateWhereOneHasThem) {
     struct Case {
         bool online;
         const char* versionOnServer; // null: the same as this build's
         const char* says;
+        const char* key;
         bool offersUpdate;
     };
     const Case cases[] = {
-        {false, nullptr, "CHECK YOUR INTERNET CONNECTION", false},
-        {false, "999", "CHECK YOUR INTERNET CONNECTION", false},
-        {true, nullptr, "COMING SOON", false},
-        {true, "999", "New events are now available!", true},
+        {false, nullptr, "CHECK YOUR INTERNET CONNECTION", "CHECK_YOUR_INTERNET_CONNECTION", false},
+        {false, "999", "CHECK YOUR INTERNET CONNECTION", "CHECK_YOUR_INTERNET_CONNECTION", false},
+        {true, nullptr, "COMING SOON", "COMING_SOON", false},
+        {true, "999", "New events are now available!", "NEW_EVENTS_ARE_NOW_AVAILABLE_1", true},
     };
     for (const Case& each : cases) {
         inLaunch({.offline = !each.online}, [&] {
@@ -154,6 +157,9 @@ TEST_F(EventFlows, WithNoEventTheEntrySaysWhyAndOffersAnUpdateWhereOneHasThem) {
                 fmt::format("online {} server {}", each.online, each.versionOnServer ? "newer" : "same");
             EXPECT_FALSE(canTap("Play0")) << label;
             EXPECT_TRUE(shows(each.says)) << label;
+            Localise::selectLanguage("Malayalam");
+            EXPECT_TRUE(shows(StringConstants::text(each.key))) << label << " in Malayalam";
+            Localise::selectLanguage("English");
             ASSERT_EQ(canTap("Update"), each.offersUpdate) << label;
             if (!each.offersUpdate)
                 return;

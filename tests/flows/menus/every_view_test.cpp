@@ -39,6 +39,18 @@ TEST_P(EveryView, FitsTheScreen) {
     }
 }
 
+using EveryViewsTexts = support::GameTest;
+
+// The tour's player has no id, and each view shows what one with an id sees, or what one without sees: never -1.
+TEST_F(EveryViewsTexts, ShowNoIdOfMinusOne) {
+    launch({.offline = true});
+    for (const std::string& view : app::menuViews(*this)) {
+        app::openMenuView(*this, view);
+        wait(0.5);
+        EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::HasSubstr("-1")))) << view;
+    }
+}
+
 using EveryScene = support::GameTest;
 
 /// An optional reference that no scene binds leaves the code that uses it doing nothing.

@@ -1,4 +1,6 @@
 #include "app/driver/menu_tour.h"
+#include "engine/node.h"
+#include "engine/ui/label.h"
 #include "game/localisation/localise.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -11,6 +13,19 @@ namespace {
 /// Whether it holds a letter of Devanagari, U+0900 to U+097F, which UTF-8 writes as E0 A4 or E0 A5 and two more bytes.
 bool isPartlyDevanagari(std::string_view text) {
     return text.find("\xE0\xA4") != std::string_view::npos || text.find("\xE0\xA5") != std::string_view::npos;
+}
+
+/// The size and weight of each shown label, by its place in the tree.
+std::map<std::string, std::vector<std::string>> labelLooks() {
+    std::map<std::string, std::vector<std::string>> looks;
+    for (engine::Node* root : engine::rootNodes())
+        for (const Ref<engine::Label>& label : root->getAllInChildren<engine::Label>())
+            if (label->node().isShown())
+                looks[label->node().path()].push_back(
+                    fmt::format("{}{}", label->fontSize(), label->isBold() ? " bold" : ""));
+    for (auto& [path, each] : looks)
+        std::ranges::sort(each);
+    return looks;
 }
 
 class TextsFollowTheLanguage : public support::GameTest {
@@ -51,6 +66,41 @@ TEST_F(TextsFollowTheLanguage, OnTheSeasonCardsTimeLeft) {
     const std::vector<std::string> hindi = hindiLeftIn("HomeWithSeason", &shownInHindi);
     EXPECT_TRUE(hindi.empty()) << fmt::format("{}", fmt::join(hindi, " | "));
     EXPECT_THAT(shownInHindi, testing::Contains(testing::HasSubstr("दि:"))) << "the card shows the days left";
+}
+
+// Each label takes the size and weight of a language at once, as it would if its view were opened in it: a size left
+// from the last language makes a caption wrap that fits on one line in this one.
+TEST_F(TextsFollowTheLanguage, SoDoTheSizesAndWeightsOfTheLabelsInEveryView) {
+    launch({.offline = true});
+    for (const std::string& view : app::menuViews(*this)) {
+        Localise::selectLanguage("Hindi");
+        app::openMenuView(*this, view);
+        Localise::selectLanguage("Bengali");
+        runFrames(1);
+        const auto switched = labelLooks();
+        app::openMenuView(*this, view);
+        std::vector<std::string> unlike;
+        for (const auto& [path, looks] : labelLooks())
+            if (const auto kept = switched.find(path);
+                kept != switched.end() && kept->second.size() == looks.size() && kept->second != looks)
+                unlike.push_back(fmt::format("{} is {} in place of {}", path, fmt::join(kept->second, ", "),
+                                             fmt::join(looks, ", ")));
+        EXPECT_TRUE(unlike.empty()) << view << ": " << fmt::format("{}", fmt::join(unlike, " | "));
+    }
+}
+
+// From Hindi to Malayalam the settings' captions shrink back to one line each, as they are when opened in Malayalam.
+TEST_F(TextsFollowTheLanguage, TheSettingsCaptionsFitOnOneLineOnceTheLanguageHasChanged) {
+    launch({.offline = true});
+    const auto linesOf = [](std::string_view control) {
+        return engine::findNode(control)->getInChildren<engine::Label>()->lineInks().size();
+    };
+    Localise::selectLanguage("Hindi");
+    app::openMenuView(*this, "Settings");
+    Localise::selectLanguage("Malayalam");
+    runFrames(1);
+    for (const char* control : {"Settings/DeleteAccount", "Settings/FacebookLogin", "Settings/GoogleLogin"})
+        EXPECT_EQ(linesOf(control), 1U) << control;
 }
 
 } // namespace

@@ -328,6 +328,13 @@ TEST_F(Chat, AProfileShowsOnlyWhatItsCardHolds) {
         EXPECT_TRUE(findNode("GoldenName")->isShown());
         device.tap("Close");
 
+        // One whom the services have not taken in yet has no id to show.
+        card.record->userId = -1;
+        device.tap("Portrait1");
+        device.wait(0.5f);
+        EXPECT_EQ(findNode("ProfilePopup/UserId")->get<Label>()->text(), "Not on our server yet");
+        device.tap("Close");
+
         // A season's skin means something only in its own season.
         const std::vector<SeasonStage>& stages = SeasonHandler::instance->seasonStages;
         const SeasonReward& skin =

@@ -50,27 +50,35 @@ TEST_F(KeyedLabel, GrowsByLanguageAndTag) {
     }
 }
 
-TEST_F(KeyedLabel, ChangesItsTextAtOnceAndItsStyleWhenShownAgain) {
+// A label that is shown while the language changes looks at once as it would if it were shown afresh: a size left from
+// the last language makes a caption wrap that fits on one line in this one.
+TEST_F(KeyedLabel, ChangesItsTextFontSizeAndWeightAtOnce) {
     launchEmpty();
     Label& label = makeLabel("Confirm");
-    const auto showAgain = [&] {
-        label.node().setActive(false);
-        label.node().setActive(true);
-    };
-    showAgain();
+    label.node().setActive(true);
+    Label& besideIt = makeLabel("Sound", "StrikerAttribute");
+    besideIt.node().setActive(true);
 
     Localise::selectLanguage("Hindi");
     EXPECT_EQ(label.text(), "पुष्टि करें");
     EXPECT_EQ(label.font(), Localise::hindiFont);
-    EXPECT_FALSE(label.isBold());
-    showAgain();
+    EXPECT_FLOAT_EQ(label.fontSize(), 37 * Localise::current().fontScale);
+    EXPECT_TRUE(label.isBold());
+    EXPECT_FLOAT_EQ(besideIt.fontSize(), 52 * Localise::current().fontScale) << "its tag's growth";
+
+    Localise::selectLanguage("Malayalam");
+    EXPECT_FLOAT_EQ(label.fontSize(), 33 * Localise::current().fontScale) << "Hindi's growth is gone";
     EXPECT_TRUE(label.isBold());
 
+    Localise::selectLanguage("Bengali");
+    EXPECT_FALSE(label.isBold());
+
     Localise::selectLanguage("English");
-    showAgain();
     EXPECT_EQ(label.text(), "Confirm");
+    EXPECT_EQ(label.font(), Localise::EnglishFont);
     EXPECT_EQ(label.fontSize(), 33);
     EXPECT_FALSE(label.isBold());
+    EXPECT_EQ(besideIt.fontSize(), 33);
 }
 
 using MadeText = support::GameTest;

@@ -6,6 +6,7 @@
 #include "services/backend/capacity.h"
 #include "services/backend/damaged_records.h"
 #include "services/backend/database.h"
+#include "services/backend/log_lines.h"
 #include "services/backend/protocol.h"
 #include "services/local_services.h"
 #include "support/temporary_folder.h"
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 
 namespace services {
 namespace {
@@ -30,14 +30,6 @@ std::string documentText(std::size_t bytes, int seed) {
     for (char& digit : text)
         digit = digits[static_cast<std::size_t>(random.range(0, static_cast<int>(digits.size())))];
     return text;
-}
-
-std::size_t linesWith(const std::string& log, std::string_view text) {
-    std::size_t count = 0;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);)
-        count += line.find(text) != std::string::npos;
-    return count;
 }
 
 class BackendTest : public testing::Test {
@@ -163,6 +155,8 @@ TEST_F(BackendTest, AnUploadIsStoredWholeOrNotAtAllAndCountsAsDevicesCount) {
     EXPECT_EQ(fetched["GlobalVersion"], 1);
     EXPECT_EQ(fetched["Data"].size(), 1u);
     EXPECT_EQ(fetched["Data"]["PucksData"]["data"], "one");
+    EXPECT_EQ(ask("profile/GetProfile.php", Json::object({{"userId", user}}))["Data"]["GlobalVersion"], 1)
+        << "a device that finds the profile learns that it has documents";
 }
 
 // The start's check of the file sees the pages' structure, not the bytes inside a record; the checksum tells those.
@@ -342,6 +336,25 @@ TEST_F(BackendTest, ChatIsCleanedAndReportsAreKeptWithoutTheirKeys) {
     EXPECT_EQ(Json::arrayOf(services->backend().analyticsEvents()).dump(), R"([{"eventName":"Game Open"}])");
 }
 
+constexpr std::int64_t hour = 60 * 60 * 1000;
+
+void makeShareOf(Capacity& capacity, const char* address, std::int64_t now) {
+    for (int made = 0; made < Capacity::newcomersPerHour; ++made) {
+        capacity.admitNewcomer(address, now);
+        capacity.countAdmitted(now);
+    }
+}
+
+/// Whether the address is remembered with its share made.
+bool isKept(Capacity& capacity, const char* address, std::int64_t now) {
+    try {
+        capacity.admitNewcomer(address, now);
+        return false;
+    } catch (const Refusal&) {
+        return true;
+    }
+}
+
 TEST_F(BackendTest, OneAddressMakesItsShareOfProfilesAnHour) {
     const auto welcomeFrom = [&](const char* address, UserId user) {
         Json request = Json::object({{"appId", 18},
@@ -358,7 +371,17 @@ TEST_F(BackendTest, OneAddressMakesItsShareOfProfilesAnHour) {
     EXPECT_FALSE(welcomeFrom("10.0.0.1", 5000)) << "nor an id that this database never made";
     EXPECT_TRUE(welcomeFrom("10.0.0.1", known));
     EXPECT_TRUE(welcomeFrom("10.0.0.2", -1));
-    clock.advance(60 * 60);
+
+    // The hour is of the time that passes, not of the date that the host's clock shows.
+    const std::int64_t date = clock.utcMilliseconds();
+    clock.setUtcMilliseconds(date - hour);
+    EXPECT_FALSE(welcomeFrom("10.0.0.1", -1)) << "the clock set back an hour";
+    clock.setUtcMilliseconds(date + 24 * hour);
+    EXPECT_FALSE(welcomeFrom("10.0.0.1", -1)) << "the clock set ahead a day";
+    clock.setUtcMilliseconds(date);
+    clock.advance(60 * 60 - 1);
+    EXPECT_FALSE(welcomeFrom("10.0.0.1", -1));
+    clock.advance(1);
     EXPECT_TRUE(welcomeFrom("10.0.0.1", -1));
 }
 
@@ -397,21 +420,8 @@ TEST_F(BackendTest, OfTooManyAddressesTheOneWhoseHourBeganFirstIsForgotten) {
     Database database(folder.path() / "addresses.sqlite",
                       {.applicationId = 1, .makeTables = [](Database&) {}, .tableOfEveryVersion = "none"});
     Capacity capacity(database, 3);
-    const auto makeShare = [&](const char* address, std::int64_t now) {
-        for (int made = 0; made < Capacity::newcomersPerHour; ++made) {
-            capacity.admitNewcomer(address, now);
-            capacity.countAdmitted(now);
-        }
-    };
-    const auto kept = [&](const char* address, std::int64_t now) {
-        try {
-            capacity.admitNewcomer(address, now);
-            return false;
-        } catch (const Refusal&) {
-            return true;
-        }
-    };
-    constexpr std::int64_t hour = 60 * 60 * 1000;
+    const auto makeShare = [&](const char* address, std::int64_t now) { makeShareOf(capacity, address, now); };
+    const auto kept = [&](const char* address, std::int64_t now) { return isKept(capacity, address, now); };
     makeShare("10.0.0.9", 0);
     makeShare("10.0.0.1", 10);
     makeShare("10.0.0.5", 20);
@@ -425,6 +435,25 @@ TEST_F(BackendTest, OfTooManyAddressesTheOneWhoseHourBeganFirstIsForgotten) {
     EXPECT_FALSE(kept("10.0.0.5", hour + 12)) << "its hour runs, but began before the others'";
     for (const char* address : {"10.0.0.7", "10.0.0.1", "10.0.0.3"})
         EXPECT_TRUE(kept(address, hour + 12)) << address;
+}
+
+// The backend counts on a clock that never goes back; of a time that does, its share stays used and the address keeps
+// its place among the oldest.
+TEST_F(BackendTest, ATimeBeforeAnAddressesHourBeganIsWithinThatHour) {
+    Database database(folder.path() / "addresses.sqlite",
+                      {.applicationId = 1, .makeTables = [](Database&) {}, .tableOfEveryVersion = "none"});
+    Capacity capacity(database, 3);
+    makeShareOf(capacity, "10.0.0.1", hour);
+    makeShareOf(capacity, "10.0.0.2", hour + 10);
+    EXPECT_TRUE(isKept(capacity, "10.0.0.1", 0));
+    for (const std::int64_t now : {hour + 20, std::int64_t{0}}) {
+        capacity.admitNewcomer("10.0.0.3", now);
+        capacity.countAdmitted(now);
+    }
+    makeShareOf(capacity, "10.0.0.4", hour + 30);
+    EXPECT_FALSE(isKept(capacity, "10.0.0.1", hour + 40)) << "its hour began first, and it is forgotten";
+    for (const char* address : {"10.0.0.2", "10.0.0.4"})
+        EXPECT_TRUE(isKept(capacity, address, hour + 40)) << address;
 }
 
 TEST_F(BackendTest, EveryRecordIsBoundedInSize) {

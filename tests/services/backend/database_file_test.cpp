@@ -1,111 +1,10 @@
 // What carrom-services does with a database file that it cannot trust: it stops before it serves, says which file, and
 // writes nothing to it, nor beside it.
 
-#include "platform/random.h"
-#include "services/backend/real_services.h"
-
-#include <fstream>
-#include <sqlite3.h>
+#include "services/backend/database_file.h"
 
 namespace services {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-/// What a program that stops with writes in its log leaves beside its file.
-enum class Left { Nothing, Log, LogAndItsIndex };
-
-class DatabaseFile : public RealServices {
-protected:
-    fs::path file() const { return folder.path() / "backend.sqlite"; }
-
-    /// The file and whatever lies beside it, each with its size and a hash of its bytes.
-    std::map<std::string, std::string> filesOfTheDatabase() const {
-        std::map<std::string, std::string> files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
-            if (const std::string name = entry.path().filename().string(); name.starts_with("backend.sqlite")) {
-                const std::string bytes = bytesOf(entry.path());
-                files[name] = fmt::format("{} bytes, {:x}", bytes.size(), std::hash<std::string>{}(bytes));
-            }
-        }
-        return files;
-    }
-
-    void removeTheDatabase() const {
-        for (const auto& [name, bytes] : filesOfTheDatabase())
-            fs::remove(folder.path() / name);
-    }
-
-    void kill() {
-        server->signal(SIGKILL);
-        server->wait();
-    }
-
-    /// Changes the stopped services' file with `sql`, as another program would.
-    static bool change(const fs::path& file, const char* sql) {
-        sqlite3* other = nullptr;
-        const bool changed = sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
-                             sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(other);
-        return changed;
-    }
-
-    /// Damages three pages in the middle of the file: bytes that the quick check reads.
-    static void damageTheMiddle(const fs::path& file) {
-        std::string bytes = bytesOf(file);
-        constexpr std::size_t page = 4096;
-        ASSERT_GT(bytes.size(), 100 * page);
-        platform::Random random(7);
-        for (std::size_t at = bytes.size() / page / 2 * page; at < bytes.size() / page / 2 * page + 3 * page; ++at)
-            bytes[at] = static_cast<char>(random.range(0, 256));
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    }
-
-    UserId playerWithAStory(int player) {
-        const Json local = Json::object({{"playerName", "P"}, {"story", std::string(3000, 'a' + player % 26)}});
-        return welcome(-1, local)["Data"]["Profile"]["Data"]["userId"].asLong();
-    }
-
-    /// Starts another carrom-services on the folder, and expects it to stop: its output, which names the file.
-    std::string refusedStart() {
-        support::ChildProcess refused(support::builtProgram("carrom-services"), {"--data-dir", folder.path()},
-                                      support::ChildProcess::Streams::PipedWithErrors);
-        std::string output;
-        while (const std::optional<std::string> line = refused.readLine()) {
-            output += *line + "\n";
-            if (line->starts_with("Ready"))
-                refused.signal(SIGTERM);
-        }
-        EXPECT_EQ(refused.wait(), EXIT_FAILURE) << output;
-        EXPECT_EQ(output.find("Ready"), std::string::npos) << output;
-        EXPECT_NE(output.find(file().string()), std::string::npos) << output;
-        return output;
-    }
-
-    /// Puts in place of the stopped services' file one that another program wrote with `sql`, leaving `left` beside it.
-    bool writeAnotherProgramsFile(const char* sql, Left left) {
-        removeTheDatabase();
-        sqlite3* other = nullptr;
-        const bool written = sqlite3_open(file().c_str(), &other) == SQLITE_OK &&
-                             sqlite3_exec(other, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (left != Left::Nothing)
-            sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close(other);
-        if (left != Left::LogAndItsIndex)
-            fs::remove(folder.path() / "backend.sqlite-shm");
-        return written;
-    }
-
-    void expectNoLog() const {
-        for (const char* log : {"backend.sqlite-wal", "backend.sqlite-shm", "backend.sqlite-journal"})
-            EXPECT_FALSE(fs::exists(folder.path() / log)) << log;
-    }
-};
 
 TEST_F(DatabaseFile, DamagedInItsMiddleItStopsTheStartAndStaysAsItWas) {
     for (int player = 0; player < 150; ++player)
@@ -135,6 +34,40 @@ TEST_F(DatabaseFile, DamagedInItsMiddleWithItsLogBesideItStopsTheStartAndAllStay
         const auto found = filesOfTheDatabase();
         EXPECT_NE(refusedStart().find("damaged"), std::string::npos);
         EXPECT_EQ(filesOfTheDatabase(), found) << static_cast<int>(left);
+    }
+}
+
+// The check is of the pages' structure: bytes garbled inside one profile's fields stop no start, and the start names
+// it.
+TEST_F(DatabaseFile, OneProfileGarbledInsideItsRecordStopsNoStartAndIsNamedInTheLog) {
+    const std::string story = "a story that is found once in the file, and garbled in its middle";
+    const UserId victim =
+        welcome(-1, Json::object({{"playerName", "V"}, {"story", story}}))["Data"]["Profile"]["Data"]["userId"]
+            .asLong();
+    const UserId friendOfHis = newPlayer("F");
+    befriend(victim, friendOfHis);
+    for (const std::string_view bytes : {std::string_view(R"("}]{)"), std::string_view("\0\0\0\0\0\0\0\0", 8)}) {
+        SCOPED_TRACE(bytes.size());
+        stop();
+        std::string stored = bytesOf(file());
+        const std::size_t at = stored.find(story);
+        ASSERT_NE(at, std::string::npos);
+        stored.replace(at + story.size() / 2, bytes.size(), bytes);
+        std::ofstream(file(), std::ios::binary | std::ios::trunc) << stored;
+
+        const std::string log = startWithItsLog();
+        EXPECT_NE(log.find(fmt::format("the stored profile {} is damaged", victim)), std::string::npos) << log;
+        EXPECT_EQ(welcome(victim)["Data"]["Profile"]["Message"], "the stored profile is damaged");
+        const Json friends = game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", friendOfHis}}));
+        EXPECT_EQ(friends["Result"], "OK");
+        EXPECT_EQ(friends["approved"].size(), 0u);
+        ASSERT_FALSE(
+            refused(game("profile/UpdateProfile.php",
+                         Json::object({{"userId", victim}, {"story", story}, {"coins", 1}, {"masterXpLevel", 1}}))));
+        EXPECT_EQ(
+            game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", friendOfHis}}))["approved"].size(),
+            1u)
+            << "made again by the update";
     }
 }
 
@@ -251,6 +184,56 @@ TEST_F(DatabaseFile, OneOfAnotherProgramKilledBeforeItsFirstCheckpointIsRefusedW
 
         EXPECT_NE(refusedStart().find("another program"), std::string::npos);
         EXPECT_EQ(filesOfTheDatabase(), found) << static_cast<int>(left);
+    }
+}
+
+/// What a kill in the middle of a transaction leaves beside another program's file in rollback mode: the images of the
+/// pages that the file would be given back.
+std::string anotherProgramsHotJournal(const fs::path& folder) {
+    const fs::path file = folder / "notes.db";
+    sqlite3* other = nullptr;
+    std::string journal;
+    if (sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
+        sqlite3_exec(other,
+                     "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; CREATE TABLE notes (text TEXT);"
+                     " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                     " INSERT INTO notes SELECT printf('%0500d', i) FROM n;"
+                     " BEGIN; UPDATE notes SET text = 'changed' || text",
+                     nullptr, nullptr, nullptr) == SQLITE_OK)
+        journal = bytesOf(file.string() + "-journal");
+    sqlite3_close(other);
+    fs::remove(file);
+    return journal;
+}
+
+// The services keep their file in WAL mode, and leave no rollback journal even at a kill while they make a new file:
+// SQLite would write whatever pages one beside the file holds into it at the open, and delete it.
+TEST_F(DatabaseFile, ARollbackJournalBesideItStopsTheStartAndAllStaysAsItWas) {
+    const UserId player = newPlayer("kept");
+    stop();
+    platform::Random random(7);
+    std::string garbage(4096, '\0');
+    for (char& byte : garbage)
+        byte = static_cast<char>(random.range(0, 256));
+    const std::pair<const char*, std::string> journals[] = {
+        {"another program's, hot", anotherProgramsHotJournal(folder.path())},
+        {"bytes at random", garbage},
+        {"an empty one", ""},
+    };
+    for (const auto& [what, journal] : journals) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(what == std::string_view("an empty one") || journal.size() >= 4096u) << journal.size();
+        std::ofstream(file().string() + "-journal", std::ios::binary) << journal;
+        const auto found = filesOfTheDatabase();
+        const std::string refusal = refusedStart();
+        EXPECT_NE(refusal.find("a rollback journal " + file().string() + "-journal lies beside it"), std::string::npos)
+            << refusal;
+        EXPECT_EQ(filesOfTheDatabase(), found);
+
+        fs::remove(file().string() + "-journal");
+        start();
+        EXPECT_EQ(welcome(player)["Data"]["Profile"]["Data"]["playerName"], "kept");
+        stop();
     }
 }
 

@@ -7,7 +7,9 @@
 #include "support/temporary_folder.h"
 
 #include <csignal>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 namespace services {
 
@@ -22,13 +24,31 @@ protected:
         http.emplace(config.settings.certificate);
     }
 
-    void start() {
-        server.emplace(support::builtProgram("carrom-services"), std::vector<std::string>{"--data-dir", folder.path()},
-                       support::ChildProcess::Streams::Piped);
+    void start() { start(folder.path()); }
+    /// On the folder, as reached by another path.
+    void start(const std::filesystem::path& dataDir) {
+        launch(server, dataDir, support::ChildProcess::Streams::Piped);
         ASSERT_TRUE(server->readLine());
     }
-    /// The database is then one file, with all that its log held.
+    /// Starts carrom-services on `dataDir`, as `asUser` if that is set.
+    void launch(std::optional<support::ChildProcess>& services, const std::filesystem::path& dataDir,
+                support::ChildProcess::Streams streams) const {
+        const std::filesystem::path program = support::builtProgram("carrom-services");
+        if (!asUser) {
+            services.emplace(program, std::vector<std::string>{"--data-dir", dataDir}, streams);
+            return;
+        }
+        services.emplace(setpriv,
+                         std::vector<std::string>{fmt::format("--reuid={}", asUser->first),
+                                                  fmt::format("--regid={}", asUser->second), "--clear-groups", program,
+                                                  "--data-dir", dataDir},
+                         streams);
+    }
+    /// The database is then one file, with all that its log held. The client lets go of its connection first, which
+    /// the services would otherwise wait for as long as they keep a silent one.
     void stop() {
+        if (http)
+            http.emplace(config.settings.certificate);
         server->signal(SIGTERM);
         server->wait();
     }
@@ -59,7 +79,12 @@ protected:
         ASSERT_FALSE(refused(game("social/ApproveCustomFriends.php", Json::object({{"userId", b}, {"friendId", a}}))));
     }
 
+    /// Runs a program as another user.
+    static constexpr const char* setpriv = "/usr/bin/setpriv";
+
     support::TemporaryFolder folder;
+    /// The user and group that the services run as, if not ours.
+    std::optional<std::pair<uid_t, gid_t>> asUser;
     std::optional<support::ChildProcess> server;
     ClientConfig config;
     std::optional<host::CurlHttp> http;

@@ -25,6 +25,24 @@ namespace {
 constexpr int codeSocialIdTaken = 208;
 constexpr int noProfile = -1;
 
+/// A registered social player's start asks for the welcome once his social id has been attached.
+bool isWelcomeOwed = false;
+/// The loading overlay is up for a step of the chain, and waits for its answer.
+bool holdsMenuLoading = false;
+
+void releaseMenuLoading() {
+    if (std::exchange(holdsMenuLoading, false))
+        endMenuLoading(false);
+}
+
+/// The chain is over for this start, whether the social id was attached or not: its overlay ends, and the welcome that
+/// the start owes follows.
+void endChain() {
+    releaseMenuLoading();
+    if (isWelcomeOwed)
+        askWelcome();
+}
+
 AccountScreens& screens() {
     static AccountScreens registered;
     return registered;
@@ -35,26 +53,58 @@ TARNWICK_REGISTRATION_POINTS accountPoints{
      [] { return screens().profileDeleted != nullptr && screens().offerFound != nullptr; }},
 };
 
-struct Progress {
+/// What a profile holds that its player may not want to lose.
+struct Holdings {
     int level = 0;
     int xp = 0;
     std::int64_t coins = 0;
+    std::int64_t gems = 0;
+    std::int64_t trophies = 0;
+    bool adsRemoved = false;
+    bool seasonPass = false;
+    /// How often its documents were uploaded: its items, their upgrades, the challenges and the season. Only they know
+    /// what these hold, so any upload may hold something that no other profile has.
+    std::int64_t uploads = 0;
 
-    /// At the same level, more of either XP or coins is enough: a doubt is the player's to settle.
-    bool isAheadOf(const Progress& other) const {
-        return level != other.level ? level > other.level : xp > other.xp || coins > other.coins;
+    /// Whether this holds anything that `other` lacks, so that only the player may give it up. A doubt is his too.
+    bool holdsWhatLacks(const Holdings& other) const {
+        const bool isFurther = level != other.level ? level > other.level : xp > other.xp;
+        return isFurther || coins > other.coins || gems > other.gems || trophies > other.trophies ||
+               (adsRemoved && !other.adsRemoved) || (seasonPass && !other.seasonPass) || uploads > 0;
     }
 };
 
-Progress localProgress() {
+Holdings localHoldings() {
     const EconomyManager& economy = *EconomyManager::instance;
-    return {economy.MasterXpLevel, economy.MasterXp, economy.masterCoins()};
+    const Game& saved = SaveLoad::savedGames;
+    return {.level = economy.MasterXpLevel,
+            .xp = economy.MasterXp,
+            .coins = economy.masterCoins(),
+            .gems = economy.masterDiamonds(),
+            .trophies = saved.playerTrophies,
+            .adsRemoved = saved.isRemoveAds,
+            .seasonPass = saved.isSeasonPassPurchased};
 }
 
-std::optional<Progress> progressOf(const Json& profile) {
+/// A value that a profile may lack, as a new one does; but one that it holds must be readable.
+std::int64_t readLongIfAny(const Json& profile, std::string_view key) {
+    return profile.has(key) ? readLong(profile, key) : 0;
+}
+
+bool readFlagIfAny(const Json& profile, std::string_view key) {
+    return profile.has(key) && readFlag(profile, key);
+}
+
+std::optional<Holdings> holdingsOf(const Json& profile) {
     try {
-        return Progress{readStrictInt(profile, Key::ATTRIBUTE_masterXpLevel),
-                        readStrictInt(profile, Key::ATTRIBUTE_masterXP), readStrictLong(profile, Key::ATTRIBUTE_COINS)};
+        return Holdings{.level = readStrictInt(profile, Key::ATTRIBUTE_masterXpLevel),
+                        .xp = readStrictInt(profile, Key::ATTRIBUTE_masterXP),
+                        .coins = readStrictLong(profile, Key::ATTRIBUTE_COINS),
+                        .gems = readLongIfAny(profile, Key::ATTRIBUTE_DIAMONDS),
+                        .trophies = readLongIfAny(profile, Key::ATTRIBUTE_playerTrophies),
+                        .adsRemoved = readFlagIfAny(profile, "IsRemoveAds"),
+                        .seasonPass = readFlagIfAny(profile, "IsSeasonPassPurchased"),
+                        .uploads = readLongIfAny(profile, "GlobalVersion")};
     } catch (const UnreadableReply& fault) {
         Debug::LogException(fault);
         return std::nullopt;
@@ -72,7 +122,7 @@ void onRegistered(const Json& profile) {
     takeDeletionKey(profile);
     if (player.playerFb_Id.empty() && player.playerGoogle_Id.empty())
         return;
-    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+    holdMenuLoading();
     followUp((player.playerFb_Id.empty() ? googleAccount : facebookAccount).attachId);
 }
 
@@ -112,6 +162,21 @@ void offerFoundProfile(const SocialAccount& account, const Json& found) {
 
 } // namespace
 
+void welcomeAfterSocialId(const SocialAccount& account) {
+    isWelcomeOwed = true;
+    followUp(account.attachId);
+}
+
+void askWelcome() {
+    isWelcomeOwed = false;
+    followUp(HTTP_STATE::WELCOME_API);
+}
+
+void holdMenuLoading() {
+    holdsMenuLoading = true;
+    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+}
+
 bool onProfileWelcomed(const Json& profile) {
     if (!PlayerProfileManager::instance->isUserPresent()) {
         onRegistered(profile);
@@ -137,25 +202,34 @@ void onProfileUnknown() {
         screens().profileDeleted();
 }
 
+void onSocialIdAttached() {
+    endChain();
+}
+
 void onSocialIdRefused(const SocialAccount& account, const Json& reply) {
     if (reply["Code"].asInt() != codeSocialIdTaken)
-        return;
+        return endChain();
     AccountChain::foundUserId = reply["User Id Found"].asInt();
     followUp(account.getFound);
 }
 
+void onSocialIdUnanswered() {
+    endChain();
+}
+
 void onProfileFound(const SocialAccount& account, const Json& reply) {
     // The friend search asks through its own request, so this reply is always the account chain's.
-    // A profile whose progress is unknown must never be taken for a lesser one, and deleted.
-    const std::optional<Progress> found = progressOf(reply["Data"]);
+    // A profile whose holdings are unknown must never be taken for a lesser one, and deleted.
+    const std::optional<Holdings> found = holdingsOf(reply["Data"]);
     if (!found)
         return onFoundProfileRefused();
 
-    endMenuLoading(false);
-    if (found->isAheadOf(localProgress()))
+    if (found->holdsWhatLacks(localHoldings())) {
+        releaseMenuLoading();
         offerFoundProfile(account, reply["Data"]);
-    else
+    } else {
         followUp(account.deleteFound);
+    }
 }
 
 void onFoundProfileDeleted(const SocialAccount& account) {
@@ -166,8 +240,12 @@ void onFoundProfileDeleted(const SocialAccount& account) {
 
 void onFoundProfileRefused() {
     // The player answers again: the overlay of the previous answer must not lie over the question.
-    endMenuLoading(false);
+    releaseMenuLoading();
     showAccountExistsPopup(true);
+}
+
+void putOffFoundProfile() {
+    endChain();
 }
 
 void showAccountIn(AccountScreens registered) {

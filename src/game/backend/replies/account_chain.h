@@ -28,20 +28,34 @@ inline constexpr SocialAccount facebookAccount{HTTP_STATE::UPDATE_PROFILE_FBID, 
 inline constexpr SocialAccount googleAccount{HTTP_STATE::UPDATE_PROFILE_GOOGLE_ID, HTTP_STATE::GET_FOUND_PROFILE_GID,
                                              HTTP_STATE::DELETE_PROFILE_GID, true};
 
+/// Opens the session of a registered player logged in with a social account: his id is attached to his profile
+/// first, and the welcome follows once the backend has answered, whatever it answered.
+void welcomeAfterSocialId(const SocialAccount& account);
+/// Asks for the welcome, which this start then no longer owes.
+void askWelcome();
+/// Shows the loading overlay for a step of the chain; the chain ends it once that step has been answered.
+void holdMenuLoading();
+
 /// Takes the id of a new profile, or brings a known one up to date. Returns whether the daily reward may be offered.
 bool onProfileWelcomed(const platform::Json& profile);
 /// The player deleted this profile, perhaps on another device.
 void onProfileUnknown();
 
+void onSocialIdAttached();
 void onSocialIdRefused(const SocialAccount& account, const platform::Json& reply);
-/// Asks the player if the found profile is further on than the one on the device, and otherwise deletes it.
+/// No answer came to the attachment of the social id.
+void onSocialIdUnanswered();
+/// Asks the player which to keep if the found profile holds anything that the one on the device lacks, and otherwise
+/// deletes it: only a profile with nothing of its own goes unasked.
 void onProfileFound(const SocialAccount& account, const platform::Json& reply);
 void onFoundProfileDeleted(const SocialAccount& account);
 /// The found profile could not be read or deleted.
 void onFoundProfileRefused();
+/// The player put the question about the found profile off, which the next start asks again; this one goes on.
+void putOffFoundProfile();
 void showAccountExistsPopup(bool show);
 
-/// A profile that a social login found ahead of this device's, as the popup that offers it shows it.
+/// A profile that a social login found, with something of its own, as the popup that offers it shows it.
 struct FoundProfile {
     std::string_view socialId;
     int pictureValue;

@@ -78,7 +78,7 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     case ALL_STORE_DATA_API: return ServerCopy::documentsStored(operation, readInt(reply["Data"], "GlobalVersion"));
 
     case UPDATE_PROFILE_FBID:
-    case UPDATE_PROFILE_GOOGLE_ID: return endMenuLoading(false);
+    case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdAttached();
     case GET_FOUND_PROFILE: return onProfileFound(facebookAccount, reply);
     case GET_FOUND_PROFILE_GID: return onProfileFound(googleAccount, reply);
     case DELETE_PROFILE: return onFoundProfileDeleted(facebookAccount);
@@ -157,6 +157,8 @@ void onTransportFailure(HTTP_STATE operation) {
         onWelcomeMissing();
     } else if (isAboutFoundProfile(operation)) {
         onFoundProfileRefused();
+    } else if (operation == UPDATE_PROFILE_FBID || operation == UPDATE_PROFILE_GOOGLE_ID) {
+        onSocialIdUnanswered();
     } else if (const auto unreachable = receiverStep(operation, &ReplyReceiver::unreachable)) {
         unreachable();
     } else {

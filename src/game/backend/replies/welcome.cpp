@@ -27,6 +27,8 @@ using platform::Json;
 namespace {
 
 constexpr int codeUnknownProfile = 209;
+/// In place of the profile: the server's copy is damaged, and is made again from an update of the player's progress.
+constexpr int codeDamagedProfile = 500;
 /// Only a player who was ranked this high is told that he has been overtaken.
 constexpr int lowestWatchedRank = 10;
 
@@ -98,6 +100,13 @@ void showWhetherBlocked() {
         popup->setActive(saved.isBlocked);
 }
 
+/// What the server keeps of the profile, as the device holds it: a restore reads nothing else.
+void sendWholeProfile() {
+    for (const HTTP_STATE part : {HTTP_STATE::UPDATE_PROFILE_ECONOMY, HTTP_STATE::UPDATE_PROFILE,
+                                  HTTP_STATE::UPDATE_PROFILE_STATICSTICS, HTTP_STATE::UPDATE_PROFILE_TROPHIES})
+        followUp(part);
+}
+
 bool wasOvertakenInLeague(const Json& closing) {
     if (closing["CloseLeageWelcomAPIHelper"].asString() != resultOk || !closing.has("LeagueRank"))
         return false;
@@ -117,8 +126,12 @@ void onWelcome(const Json& reply) {
     const std::string result = account["Result"].asString();
     if (result == "Error" && account["Code"].asInt() == codeUnknownProfile)
         return onProfileUnknown();
+    // The device plays on with its own copy, as without a welcome, and the server's is made again from it.
+    const bool damaged = result == "Error" && account["Code"].asInt() == codeDamagedProfile;
+    if (damaged)
+        sendWholeProfile();
 
-    bool mayOfferDailyReward = result == resultOk && openSession(reply, account["Data"], config);
+    bool mayOfferDailyReward = result == resultOk ? openSession(reply, account["Data"], config) : damaged;
 
     followUp(HTTP_STATE::GET_TIME_COUNTRY);
     HttpRequest::handleAppInvite();

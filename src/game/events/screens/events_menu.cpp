@@ -60,15 +60,16 @@ void EventMainMenu::handleEventAvailablity() {
     eventAvailableObj->setActive(!active);
     if (active)
         return;
-    std::string message = Text::COMING_SOON;
+    const std::string* message = &Text::COMING_SOON;
     if (!platform::device().isNetworkReachable()) {
-        message = Text::CHECK_YOUR_INTERNET_CONNECTION;
+        message = &Text::CHECK_YOUR_INTERNET_CONNECTION;
     } else if (EventHandler::IsEventUpdateAvailable()) {
         setShown(downloadIcon, true);
         setShown(updateBtnObj, true);
-        message = Text::NEW_EVENTS_ARE_NOW_AVAILABLE_1;
+        message = &Text::NEW_EVENTS_ARE_NOW_AVAILABLE_1;
     }
-    Text::setString(eventAvailableTxt, message);
+    // The member, read again at each change of the language.
+    setLocalisedString(eventAvailableTxt, [message] { return *message; });
 }
 
 void EventMainMenu::handleTicketPurchaseObj() {

@@ -113,8 +113,9 @@ void SettingHandler::Play_N_Stop_Vibaration() {
 void SettingHandler::changeLanguage() {
     // Each language's own name for itself.
     StringConstants::setString(languageText, StringConstants::text("Language_Name"));
-    // The backend may have given the player an account since the last time.
-    userIdtext->setText(composedText(StringConstants::Format_User_Id, PlayerProfileManager::instance->playerUser_Id));
+    // The backend may have given the player an account since the last time; until it has, no number stands there.
+    userIdtext->setText(
+        composedText(StringConstants::Format_User_Id, shownUserId(PlayerProfileManager::instance->playerUser_Id)));
 }
 
 void SettingHandler::AssignFacebookbutton() {

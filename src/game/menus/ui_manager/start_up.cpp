@@ -2,6 +2,7 @@
 
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/backend/replies/account_chain.h"
 #include "game/core/economy_rates.h"
 #include "game/core/event_constants.h"
 #include "game/core/friend_invitation.h"
@@ -64,15 +65,15 @@ bool isRateUsDue() {
            !preferences().hasKey(menu_keys::rateUsShown);
 }
 
-/// The operation that refreshes a registered player's social account; none for anybody else.
-std::optional<HTTP_STATE> socialProfileCall() {
+/// The social account of a registered player, whose id the start attaches to his profile; none for anybody else.
+const SocialAccount* socialAccount() {
     if (!player().isUserPresent())
-        return std::nullopt;
+        return nullptr;
     if (player().loginType == PlayerProfileManager::facebookLogin && !player().playerFb_Id.empty())
-        return HTTP_STATE::UPDATE_PROFILE_FBID;
+        return &facebookAccount;
     if (player().loginType == PlayerProfileManager::googleLogin && !player().playerGoogle_Id.empty())
-        return HTTP_STATE::UPDATE_PROFILE_GOOGLE_ID;
-    return std::nullopt;
+        return &googleAccount;
+    return nullptr;
 }
 
 } // namespace
@@ -112,8 +113,8 @@ void UIManager::fillBlockedNotice(std::string facebookId, int pictureValue, std:
 
 void UIManager::enterFirstTime(bool deactivateLoadingScreen) {
     showLoadingOverlay();
-    const std::optional<HTTP_STATE> socialCall = socialProfileCall();
-    if (!socialCall) {
+    const SocialAccount* social = socialAccount();
+    if (!social) {
         queueRequest(HTTP_STATE::WELCOME_API);
         // A login from the editor of a profile not yet registered: the editor stays, with the login's name and
         // picture, so that its Confirm keeps them.
@@ -122,7 +123,10 @@ void UIManager::enterFirstTime(bool deactivateLoadingScreen) {
     } else if (platform::device().isNetworkReachable()) {
         handleProfileAsPopup(false);
         handleEditProfileAsPopup(false);
-        queueRequest(*socialCall);
+        welcomeAfterSocialId(*social);
+    } else {
+        // It fails as a guest's does, and the start goes on as his.
+        queueRequest(HTTP_STATE::WELCOME_API);
     }
     if (deactivateLoadingScreen)
         DeActiveLoadingPanelAndData(false, true);

@@ -110,7 +110,7 @@ void NewPositionView::fillPreviousLeague(const LeagueLeaderboardData& league) {
     setLocalisedString(prevLeagueLevelText, [name = handler.GetLeagueLevelname(league.OldLeagueIndex)] {
         return StringConstants::getLeagueName(name);
     });
-    StringConstants::setString(prevLeagueRankText, previousRankText(league));
+    setLocalisedString(prevLeagueRankText, [this, league] { return previousRankText(league); });
     const LeaguePrize prize = handler.prizeOf(league.LeagueRank, league.OldLeagueIndex);
     const bool paid = prize.type != RewardType::None && prize.value > 0;
     showPrize(prize, claimButton, OkButton, prevLeagueCoinRewardImage, prevLeagueGemsRewardImage,

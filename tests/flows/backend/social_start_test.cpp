@@ -1,0 +1,237 @@
+// A player who logged in with Facebook or Google starts the game again, and meets what the welcome brings a guest.
+#include "app/driver/menu_tour.h"
+#include "flows/backend/backend_flow.h"
+#include "game/backend/replies/account_chain.h"
+#include "game/core/loading_manager.h"
+#include "game/core/menu_facets/navigation.h"
+#include "game/core/scene_names.h"
+#include "host/headless/headless_host.h"
+#include "services/facebook_stand_in.h"
+#include "services/google_stand_in.h"
+
+#include <fmt/ranges.h>
+
+namespace game {
+namespace {
+
+constexpr std::int64_t fortune = 90'000;
+constexpr int hour = 3600;
+
+enum class Login { Facebook, Google };
+
+/// What a welcome at the next start brings: what the other device or the server did between the two starts, and what
+/// the player then meets.
+struct Meeting {
+    const char* name;
+    std::function<void(class SocialPlayer&)> between;
+    std::function<void(class SocialPlayer&)> meets;
+};
+
+void PrintTo(const Meeting& meeting, std::ostream* out) {
+    *out << meeting.name;
+}
+
+bool showsDailyRewards() {
+    return MenuNavigation::instance && MenuNavigation::instance->currentState == GameState::DailyRewardPanel;
+}
+
+class SocialPlayer : public BackendFlow {
+public:
+    using BackendFlow::askBackend;
+    using BackendFlow::backend;
+
+    /// The first run logs in with the social account, whose id the backend then holds, and plays past the tutorial.
+    void firstRunLogsIn() {
+        const bool isFacebook = login == Login::Facebook;
+        if (isFacebook)
+            dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
+                .setIdentity(socialId, "Asha");
+        else
+            dynamic_cast<services::GoogleStandIn&>(platform::facility<platform::GoogleSignIn>())
+                .setIdentity(socialId, "Asha", "https://photos.tarnwick.example/asha.png");
+        waitForControl("Use");
+        tap("Use");
+        waitForControl(isFacebook ? "FacebookLogin" : "GoogleLogin");
+        tap(isFacebook ? "FacebookLogin" : "GoogleLogin");
+        ASSERT_TRUE(waitUntil([&] { return userId() > 0 && serverProfile(userId())[idKey()] == socialId; }, 20));
+        drainQueue();
+        app::enterMenu(*this);
+        drainQueue();
+        user = userId();
+    }
+
+    const char* idKey() const { return login == Login::Facebook ? "fb_id" : "g_id"; }
+
+    /// The next start, with every request that it makes on the wire, spoiled as `spoil` says.
+    void startAgain(const std::function<void(Wiretap&)>& spoil = [](Wiretap&) {}) {
+        launch();
+        wire.emplace();
+        spoil(*wire);
+        waitForScene(scenes::mainMenu);
+    }
+
+    /// The start attached the social id first, asked for one welcome after it, and left no loading behind.
+    void expectOneWelcomeAfterTheAttachment() {
+        drainQueue();
+        const std::vector<Wiretap::Sent>& sent = wire->all();
+        const auto first = [&](HTTP_STATE operation, const char* key) {
+            const std::string url = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(operation));
+            return std::ranges::find_if(
+                sent, [&](const Wiretap::Sent& each) { return each.request.url == url && each.body.has(key); });
+        };
+        const auto attachment =
+            first(login == Login::Facebook ? UPDATE_PROFILE_FBID : UPDATE_PROFILE_GOOGLE_ID, idKey());
+        EXPECT_NE(attachment, sent.end());
+        EXPECT_LT(attachment, first(WELCOME_API, "userId"));
+        EXPECT_EQ(wire->sent(WELCOME_API).size(), 1u);
+        wait(1);
+        EXPECT_FALSE(LoadingManager::instance->isShowing());
+    }
+
+    static constexpr const char* socialId = "4711000042";
+    Login login = Login::Facebook;
+    int user = 0;
+};
+
+class SocialStart : public SocialPlayer, public testing::WithParamInterface<std::tuple<Login, Meeting>> {};
+
+TEST_P(SocialStart, MeetsAtLaunchWhatTheWelcomeBrings) {
+    login = std::get<Login>(GetParam());
+    const Meeting& meeting = std::get<Meeting>(GetParam());
+    inLaunch({}, [&] {
+        firstRunLogsIn();
+        meeting.between(*this);
+    });
+    startAgain();
+    meeting.meets(*this);
+    expectOneWelcomeAfterTheAttachment();
+}
+
+const Meeting meetings[] = {
+    {"TheDailyReward", [](SocialPlayer& test) { test.host().clock().advance(25 * hour); },
+     [](SocialPlayer& test) {
+         ASSERT_TRUE(test.waitUntil(showsDailyRewards, 20)) << fmt::format("{}", fmt::join(test.texts(), " | "));
+         const std::int64_t coins = EconomyManager::instance->masterCoins();
+         test.waitForControl("Collect");
+         test.wait(0.5f);
+         test.tap("Collect");
+         EXPECT_TRUE(test.waitUntil([&] { return EconomyManager::instance->masterCoins() > coins; }, 5));
+     }},
+    {"TheDeletionOfHisProfileOnAnotherDevice",
+     [](SocialPlayer& test) { test.askBackend(DELETE_PROFILE, {{"userId", test.user}}); },
+     [](SocialPlayer& test) {
+         test.waitForControl("ExitGame", 20);
+         EXPECT_TRUE(test.shows("Account Deleted"));
+     }},
+    {"AnotherDevicesNewerCopy",
+     [](SocialPlayer& test) {
+         test.askBackend(UPDATE_PROFILE, {{"userId", test.user}, {"coins", fortune}, {"masterXpLevel", 4}});
+     },
+     [](SocialPlayer& test) {
+         EXPECT_TRUE(test.waitUntil([] { return EconomyManager::instance->masterCoins() == fortune; }, 20));
+         EXPECT_EQ(EconomyManager::instance->MasterXpLevel, 4);
+     }},
+    {"TheBlockedNotice",
+     [](SocialPlayer& test) { test.askBackend(UPDATE_PROFILE, {{"userId", test.user}, {"IsBlocked", true}}); },
+     [](SocialPlayer& test) { EXPECT_TRUE(test.waitUntil([&] { return test.canTap("BlockedOk"); }, 20)); }},
+    {"TheLeagueResult",
+     [](SocialPlayer& test) {
+         test.askBackend(GET_LEAGUE_LEADERBOARD, {{"userId", test.user}});
+         test.backend().endLeagues();
+     },
+     [](SocialPlayer& test) {
+         EXPECT_TRUE(test.waitUntil(
+             [&] {
+                 const Node* popup = findNode("NewPosition");
+                 return popup && popup->isShown();
+             },
+             20));
+     }},
+    {"TheInvitationReward",
+     [](SocialPlayer& test) {
+         const Json joined = test.askBackend(WELCOME_API, {{"userId", -1}, {"data", Json::object()}});
+         const int invited = joined["Data"]["Profile"]["Data"]["userId"].asInt();
+         test.askBackend(SEND_GIFT_TO_INVITED_USER_ID,
+                         {{"userId", invited},
+                          {"toUserId", Json::array({test.user})},
+                          {"giftId", 100},
+                          {"giftOtherInformation", Json::object({{"userId", invited}, {"recievedFrom", "device-B"}})}});
+     },
+     [](SocialPlayer& test) { EXPECT_TRUE(test.waitUntil([&] { return test.canTap("ClaimInvite"); }, 20)); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Meetings, SocialStart,
+                         testing::Combine(testing::Values(Login::Facebook, Login::Google), testing::ValuesIn(meetings)),
+                         [](const auto& test) {
+                             return fmt::format("{}{}",
+                                                std::get<Login>(test.param) == Login::Facebook ? "Facebook" : "Google",
+                                                std::get<Meeting>(test.param).name);
+                         });
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+using SocialStartQuestion = SocialPlayer;
+
+// Another profile holds the player's social id, and further on: the start asks which to keep. Put off, the question
+// comes again at the next start, and this one goes on as any start does.
+TEST_F(SocialStartQuestion, PutOffLetsTheWelcomeCome) {
+    inLaunch({}, [&] {
+        firstRunLogsIn();
+        const Json data = Json::object({{"fb_id", socialId}, {"masterXpLevel", 3}, {"masterXp", 0}, {"coins", 0}});
+        askBackend(WELCOME_API, {{"userId", -1}, {"data", data}});
+        host().clock().advance(25 * hour);
+    });
+    startAgain();
+    waitForControl("RestoreFoundProfile", 20);
+    const int other = AccountChain::foundUserId;
+    ASSERT_NE(other, userId());
+    EXPECT_TRUE(wire->sent(WELCOME_API).empty()) << "the answer decides whose welcome it is";
+    back();
+    EXPECT_TRUE(waitUntil(showsDailyRewards, 20)) << fmt::format("{}", fmt::join(texts(), " | "));
+    EXPECT_FALSE(canTap("RestoreFoundProfile"));
+    EXPECT_TRUE(serverProfile(other).exists());
+    expectOneWelcomeAfterTheAttachment();
+}
+
+/// However the backend answers the attachment of the social id, the welcome follows it.
+struct Attachment {
+    const char* name;
+    std::function<void(Wiretap&)> spoil;
+};
+
+void PrintTo(const Attachment& attachment, std::ostream* out) {
+    *out << attachment.name;
+}
+
+class SocialStartAttachment : public SocialPlayer, public testing::WithParamInterface<Attachment> {};
+
+TEST_P(SocialStartAttachment, IsFollowedByTheWelcome) {
+    inLaunch({}, [&] {
+        firstRunLogsIn();
+        host().clock().advance(25 * hour);
+    });
+    startAgain([](Wiretap& wire) {
+        wire.only(UPDATE_PROFILE_FBID, [](const Json& body) { return body.has("fb_id"); });
+        GetParam().spoil(wire);
+    });
+    EXPECT_TRUE(waitUntil(showsDailyRewards, 20)) << fmt::format("{}", fmt::join(texts(), " | "));
+    expectOneWelcomeAfterTheAttachment();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SocialStartAttachment,
+                         testing::Values(Attachment{"Refused",
+                                                    [](Wiretap& wire) {
+                                                        wire.rewrite(UPDATE_PROFILE_FBID, [](Json& reply) {
+                                                            reply = Json::object({{"Result", "Error"}, {"Code", 500}});
+                                                        });
+                                                    }},
+                                         Attachment{"Unanswered",
+                                                    [](Wiretap& wire) { wire.drop(UPDATE_PROFILE_FBID); }}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace
+} // namespace game
