@@ -2,6 +2,7 @@
 
 #include "engine/errors.h"
 #include "game/backend/replies/dispatch.h"
+#include "game/backend/server_copy.h"
 #include "game/core/debug.h"
 
 namespace game {
@@ -85,6 +86,9 @@ Task HttpRequest::apiRequest() {
             else
                 completeForgotten(element, reply);
         });
+        // A waited reply is its caller's alone, even one that looks like the game's own.
+        if (!element.SocialFeautureRequest)
+            guarded("backend reply", [&] { ServerCopy::ended(element._state, reply); });
         if (element.success && reply.exists())
             guarded("backend reply", [&] { element.success(reply); });
     }

@@ -45,6 +45,11 @@ public:
     /// does not withdraw the request.
     Task socialrequest(APIRequestQueueElement element);
     bool isIdle() const { return newApiRequestQueue.empty(); }
+    /// Whether a request of `state` waits in the queue, or is in flight.
+    bool holds(HTTP_STATE state) const {
+        return std::ranges::any_of(newApiRequestQueue,
+                                   [state](const APIRequestQueueElement& element) { return element._state == state; });
+    }
 
     /// Where the reply to a fire-and-forget request takes effect. A value that is needed and cannot be read ends it;
     /// what was applied until then stays.

@@ -5,6 +5,7 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/operations.h"
 #include "game/backend/requests/bodies.h"
+#include "game/backend/server_copy.h"
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
 #include "game/core/player_profile_manager.h"
@@ -18,6 +19,9 @@ namespace game {
 using platform::Json;
 
 namespace {
+
+/// How often uploads that found no services are tried again, if nothing else has reached them meanwhile.
+constexpr float uploadRetrySeconds = 30;
 
 /// Analytics goes out through the queue as well.
 [[maybe_unused]] const bool carriesAnalytics = [] {
@@ -50,10 +54,14 @@ void HttpRequestHandler::onCreate() {
     DontDestroyOnLoadManager::DontDestroyOnLoad(node());
     PendingScores::load();
     requestList = Node::create("HttpRequest", &node()).add<HttpRequest>();
+    callEvery(uploadRetrySeconds, uploadRetrySeconds, [] { ServerCopy::tryAgain(); });
 }
 
 void HttpRequestHandler::addHttpRequest(HTTP_STATE state, Json objectToAdd) {
     if (isDroppedWhileUnregistered(state) && !PlayerProfileManager::instance->isUserPresent())
+        return;
+    // An upload that must wait is owed, and built once it goes.
+    if (!ServerCopy::mayQueue(state))
         return;
     if (const auto prepare = preparers().find(state); prepare != preparers().end())
         prepare->second();

@@ -10,7 +10,8 @@ namespace game {
 ///     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE);
 class HttpRequestHandler : public Singleton<HttpRequestHandler> {
 public:
-    /// Fire and forget. The body is built now, from the game's present state and, for some operations, `objectToAdd`.
+    /// Fire and forget. The body is built now, from the game's present state and, for some operations, `objectToAdd`;
+    /// that of an upload that waits for the server's copy to be known (`ServerCopy`), once it goes.
     void addHttpRequest(HTTP_STATE state, platform::Json objectToAdd = {});
     /// Sends the caller's own body and ends when the request has. The reply goes to the caller alone.
     Task addHttpRequestForWait(HTTP_STATE state, std::shared_ptr<WebRequestCorrResult> corrResult, platform::Json body,

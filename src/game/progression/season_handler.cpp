@@ -78,10 +78,11 @@ const SeasonReward* findStageReward(SeasonRewardType type, int id) {
 
 [[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &SeasonHandler::setConfig), true);
 
-/// The backend keeps the season's document; a restored copy is read with the season's next start.
+/// The backend keeps the season's document. A restored copy is read at once: the next upload is built from it.
 [[maybe_unused]] const bool backendKeepsTheSeason = [] {
     ownDocument(CavantorConstants::SEASON_SAVE_STORAGE_KEY,
-                {[] { return SeasonHandler::instance->GetSeasonDataString(); }});
+                {[] { return SeasonHandler::instance->GetSeasonDataString(); },
+                 [] { SeasonHandler::instance->LoadDataSeason(); }});
     return true;
 }();
 

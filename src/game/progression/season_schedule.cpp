@@ -1,5 +1,6 @@
 // When a season runs, its countdown, the two resets, and the no-ads window that a reward opens.
 #include "game/backend/http_request_handler.h"
+#include "game/backend/server_copy.h"
 #include "game/core/debug.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/item_panels.h"
@@ -97,6 +98,12 @@ void dropSeasonLooks() {
     }
 }
 
+/// The latest configuration that came while the start had not settled.
+Json& heldConfig() {
+    static Json held;
+    return held;
+}
+
 void requestUploads() {
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::ALL_STORE_DATA_API);
     HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_STATICSTICS_NORMAL_COMBINED);
@@ -105,6 +112,12 @@ void requestUploads() {
 } // namespace
 
 void SeasonHandler::setConfig(const Json& config) {
+    // A new season resets the copy that stands once the welcome has told which, and not one that a restore replaces.
+    if (!ServerCopy::isSettled()) {
+        if (!std::exchange(heldConfig(), config).exists())
+            ServerCopy::afterSettling([] { setConfig(std::exchange(heldConfig(), Json())); });
+        return;
+    }
     try {
         if (config.has("diwali_bonus"))
             diwali_bonus = config["diwali_bonus"].asBool();

@@ -419,6 +419,12 @@ TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
     EXPECT_EQ(platform::preferences().getInt("isExtraRewardCollected"), 0);
     EXPECT_FALSE(platform::preferences().hasKey("panel_scroll")) << "the season screen starts at its top";
     EXPECT_FALSE(MenuProfilePanels::isProfileUpdate) << "once for each adoption";
+    bool uploadedAfterTheFetch = false, fetched = false;
+    for (const Wiretap::Sent& sent : wire->all()) {
+        fetched = fetched || sent.body.has("keys");
+        uploadedAfterTheFetch = uploadedAfterTheFetch || (fetched && sent.body["data"].items().size() == 4);
+    }
+    EXPECT_TRUE(uploadedAfterTheFetch) << "the documents go up as the reset left them";
 }
 
 TEST_F(Account, ADeletedProfileIsErasedFromTheDeviceAndItsPlayerStartsAnew) {

@@ -1,6 +1,8 @@
 #include "flows/backend/backend_flow.h"
 
+#include "app/driver/menu_tour.h"
 #include "game/core/scene_names.h"
+#include "game/items/striker_store_data.h"
 #include "platform/base64.h"
 #include "platform/cipher.h"
 #include "platform/compression.h"
@@ -60,6 +62,11 @@ void Wiretap::send(platform::WebRequest request, Completion completion) {
     }
     if (drops_.erase(request.url))
         request.url = "https://127.0.0.1:1/";
+    if (const auto refused = refusals_.extract(request.url)) {
+        Json body = sent_.back().body;
+        body.set("userId", -2);
+        request = HttpRequest::encryptData(request.url, refused.mapped(), body.dump()).value();
+    }
     real_.send(std::move(request), std::move(completion));
 }
 
@@ -88,6 +95,22 @@ void BackendFlow::drainQueue() {
 
 void BackendFlow::perform(HTTP_STATE operation) {
     queue(operation);
+    drainQueue();
+}
+
+Json BackendFlow::serverDocument(int user, const char* key) {
+    const Json fetched = askBackend(FETCH_DATA_API, {{"userId", user}, {"keys", Json::array({key})}});
+    return Json::parse(HttpRequestHandler::UnzipData(fetched["Data"][key]["data"].asString()).value_or("{}"));
+}
+
+void BackendFlow::upgradeFirstStriker() {
+    const int level = StrikerStoreData::instance->striker(0).upgradeLevel;
+    app::enterMenu(*this);
+    waitForControl("ItemsTab");
+    tap("ItemsTab");
+    waitForControl("Upgrade0");
+    tap("Upgrade0");
+    EXPECT_EQ(StrikerStoreData::instance->striker(0).upgradeLevel, level + 1);
     drainQueue();
 }
 

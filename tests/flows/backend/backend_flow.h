@@ -29,6 +29,9 @@ public:
 
     /// The next request of that operation never reaches the backend.
     void drop(HTTP_STATE operation) { drops_.insert(urlOf(operation)); }
+    /// The next request of that operation reaches the backend for a profile that it does not have, and is refused
+    /// with nothing stored.
+    void refuse(HTTP_STATE operation) { refusals_.emplace(urlOf(operation), operation); }
     /// The next request of that operation is taken and never answered, as by a server that hangs.
     void hold(HTTP_STATE operation) { holds_.insert(urlOf(operation)); }
     /// The held requests time out at last.
@@ -59,6 +62,7 @@ private:
     platform::Provide<Http> inPlace_{*this};
     std::vector<Sent> sent_;
     std::set<std::string> drops_, holds_;
+    std::map<std::string, HTTP_STATE> refusals_;
     std::vector<Completion> held_;
     std::map<std::string, std::function<void(platform::WebResponse&)>> changes_;
     std::map<std::string, std::function<bool(const Json& body)>> choices_;
@@ -79,6 +83,11 @@ protected:
     /// As another device would.
     Json askBackend(HTTP_STATE operation, std::initializer_list<Json::Member> members);
     Json serverProfile(int user) { return askBackend(GET_FOUND_PROFILE, {{"userId", user}})["Data"]; }
+    /// The server's copy of a stored document, read; an empty object if it has none.
+    Json serverDocument(int user, const char* key);
+
+    /// As the player does it, from the items screen of a menu entered afresh.
+    void upgradeFirstStriker();
 
     static int userId() { return PlayerProfileManager::instance->playerUser_Id; }
     static EconomyManager& economy() { return *EconomyManager::instance; }

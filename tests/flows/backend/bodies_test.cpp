@@ -108,6 +108,9 @@ TEST_F(Bodies, EachOperationHasItsScriptItsKeysAndItsEncoding) {
                                                     isUtility ? "" : "com/zyndar/api/client/", form.script));
             EXPECT_EQ(keysOf(sent.body), (form.keys.empty() ? "appId secretKey" : "appId secretKey ") + form.keys);
             EXPECT_EQ(sent.request.body.starts_with('{'), isUtility || operation == STORE_ACHIEVEMENT_DATA);
+            // Uploads wait for a welcome that is answered.
+            if (operation == WELCOME_API)
+                perform(WELCOME_API);
         }
     }
 }

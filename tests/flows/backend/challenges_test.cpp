@@ -27,15 +27,20 @@ TEST_F(ChallengeProgress, IsUploadedAsItsStoredDocument) {
     EXPECT_EQ(HttpRequestHandler::UnzipData(item["data"].asString()), levels().GetChallengesDataString());
 }
 
+/// The upload of a document as it travels.
+Json uploadOf(const std::string& document) {
+    const std::string data = HttpRequestHandler::ZipData(document);
+    return Json::array({Json::object(
+        {{"key", "ChallengeData"}, {"data", data}, {"checksum", std::to_string(platform::crc32(data))}})});
+}
+
 TEST_F(ChallengeProgress, IsRestoredFromANewerServerCopyWithItsStarsBounded) {
     startRegistered();
     const std::string document = R"({"boardUnlockedCounter":3,"ChallengeData":[)"
                                  R"({"noOfStar":3,"isUnlock":true,"isPlayed":true,"hasTakenCrown":true},)"
                                  R"({"noOfStar":12,"isUnlock":true,"isPlayed":true},)"
                                  R"({"noOfStar":0,"isUnlock":true,"isPlayed":false}]})";
-    const std::string data = HttpRequestHandler::ZipData(document);
-    const Json items = Json::array({Json::object(
-        {{"key", "ChallengeData"}, {"data", data}, {"checksum", std::to_string(platform::crc32(data))}})});
+    const Json items = uploadOf(document);
     int serverVersion = 0;
     while (serverVersion <= SaveLoad::savedGames.localVersion)
         serverVersion = askBackend(ALL_STORE_DATA_API, {{"userId", userId()}, {"data", items}})["Data"]["GlobalVersion"]
@@ -49,6 +54,19 @@ TEST_F(ChallengeProgress, IsRestoredFromANewerServerCopyWithItsStarsBounded) {
     EXPECT_TRUE(levels().level(2)->isUnlock);
     EXPECT_FALSE(levels().level(3)->isUnlock);
     EXPECT_EQ(ChallengesHandler::boardUnlockedCounter, 3);
+}
+
+// The server then holds the other device's progress beside this one's documents; the reply to this one's upload must
+// not pass for the server's copy being all its own.
+TEST_F(ChallengeProgress, ThatAnotherDeviceUploadedJustBeforeThisOnesUploadReachesItAtTheNextWelcome) {
+    startRegistered();
+    askBackend(STORE_CHALLENGES_DATA,
+               {{"userId", userId()},
+                {"data", uploadOf(R"({"boardUnlockedCounter":0,"ChallengeData":[{"noOfStar":3,"isUnlock":true}]})")}});
+    // As a reset does, which sends the strikers, pucks, boards and season.
+    perform(ALL_STORE_DATA_API);
+    perform(WELCOME_API);
+    EXPECT_EQ(levels().level(0)->noOfStar, 3);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/reading.h"
 #include "game/backend/replies/restore.h"
+#include "game/backend/server_copy.h"
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
 #include "game/core/loading_manager.h"
@@ -140,7 +141,7 @@ void takeStanding(const Json& profile) {
 
 // An adopted profile always wins. Its XP level need not be above the device's lowest, to which adopting lowers it.
 bool serverCopyWins(const Json& profile) {
-    return MenuProfilePanels::isProfileUpdate || SaveLoad::savedGames.localVersion < HttpRequest::globalVersion ||
+    return MenuProfilePanels::isProfileUpdate || ServerCopy::isAheadOfDevice(HttpRequest::globalVersion) ||
            EconomyManager::instance->MasterXpLevel < readInt(profile, Key::ATTRIBUTE_masterXpLevel);
 }
 

@@ -9,11 +9,11 @@
 #include "game/backend/replies/reading.h"
 #include "game/backend/replies/restore.h"
 #include "game/backend/replies/welcome.h"
+#include "game/backend/server_copy.h"
 #include "game/backend/text_check.h"
 #include "game/core/debug.h"
 #include "game/core/menu_facets/start_up.h"
 #include "game/core/player_profile_manager.h"
-#include "game/core/save_load.h"
 #include "game/core/screen_hand_over.h"
 #include "game/core/timer_helper.h"
 #include "platform/clock.h"
@@ -70,7 +70,12 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     case VERIFY_TEXT: return onTextChecked(reply);
 
     case FETCH_DATA_API: return restoreDocuments(reply);
-    case ALL_STORE_DATA_API: return SaveLoad::savedGames.setLocalVersion(readInt(reply["Data"], "GlobalVersion"));
+    case STRIKER_STORE_DATA_API:
+    case PUCK_STORE_DATA_API:
+    case Board_STORE_DATA_API:
+    case STORE_CHALLENGES_DATA:
+    case SEASON_STORE_DATA_API:
+    case ALL_STORE_DATA_API: return ServerCopy::documentsStored(operation, readInt(reply["Data"], "GlobalVersion"));
 
     case UPDATE_PROFILE_FBID:
     case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdAttached();

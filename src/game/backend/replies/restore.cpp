@@ -5,6 +5,7 @@
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/reading.h"
 #include "game/backend/requests/bodies.h"
+#include "game/backend/server_copy.h"
 #include "game/backend/stored_documents.h"
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
@@ -168,8 +169,10 @@ void restoreDocuments(const Json& reply) {
     bool allRestored = true;
     for (const char* key : restoredDocuments)
         allRestored &= restoreDocument(key, reply["Data"][key]);
-    if (allRestored)
+    if (allRestored) {
         saved.setLocalVersion(version);
+        ServerCopy::takenIn(version);
+    }
 
     if (MenuProfilePanels::isProfileUpdate)
         finishAdoption();

@@ -3,6 +3,7 @@
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/server_copy.h"
 #include "game/core/event_constants.h"
 #include "game/core/loading_manager.h"
 #include "game/core/match_choices.h"
@@ -100,6 +101,9 @@ void EventHandler::updateTimer() {
 }
 
 void EventHandler::CheckEventCompletion() {
+    // The reset takes back what belongs to no running event from the copy that stands once the welcome has told which.
+    if (!ServerCopy::isSettled())
+        return;
     bool anyEnded = false;
     for (std::size_t slot = 0; slot < eventInfo.EventList.size() && slot < isAllEventOverChecked.size(); ++slot) {
         if (eventInfo.EventList[slot].IsEventActive() || isAllEventOverChecked[slot])

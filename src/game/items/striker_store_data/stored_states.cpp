@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/server_copy.h"
 #include "game/backend/stored_documents.h"
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
@@ -96,7 +97,11 @@ void StrikerStoreData::onStart() {
     isStored(StrikerStates) ? LoadDataStriker(true) : SaveDataStriker(false);
     isStored(PuckStates) ? LoadDataPucks(true) : SaveDataPucks(false);
     isStored(BoardStates) ? LoadBoardsData() : SaveDataBoards(false);
-    assignAnyOfTheTwoItemsForOneTimeWatch();
+    // The day's offers are drawn on the copy that stands once the welcome has told which: the server's may be ahead.
+    ServerCopy::afterSettling([] {
+        if (instance)
+            instance->assignAnyOfTheTwoItemsForOneTimeWatch();
+    });
 }
 
 void StrikerStoreData::SaveDataStriker(bool saveDataOnServer) {

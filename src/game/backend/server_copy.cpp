@@ -1,0 +1,287 @@
+#include "game/backend/server_copy.h"
+
+#include "engine/errors.h"
+#include "game/backend/http_request_handler.h"
+#include "game/backend/replies/dispatch.h"
+#include "game/core/player_profile_manager.h"
+#include "game/core/save_load.h"
+#include "platform/device.h"
+#include "platform/json.h"
+#include "platform/preferences.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+using platform::Json;
+using enum HTTP_STATE;
+
+namespace {
+
+/// The uploads owed, oldest first, as the numbers of their operations.
+constexpr const char* owedKey = "uploadsOwed";
+/// The server's version that the device's copy last stood on.
+constexpr const char* versionKey = "serverVersionSeen";
+constexpr int codeUnknownProfile = 209;
+
+/// What a restore replaces on the device, so that an upload of it has nothing left to say.
+constexpr HTTP_STATE restoredUploads[] = {STRIKER_STORE_DATA_API, PUCK_STORE_DATA_API,  ALL_STORE_DATA_API,
+                                          STORE_CHALLENGES_DATA,  Board_STORE_DATA_API, SEASON_STORE_DATA_API};
+
+enum class Standing {
+    waiting, ///< for a welcome's answer, or the restore that it set going; uploads wait
+    open,    ///< uploads go
+    unknown, ///< a welcome failed, or its restore did; uploads wait for the next start's welcome
+};
+
+struct State {
+    std::optional<Standing> standing; ///< none until first asked
+    bool welcomeAsked = false;        ///< in this launch
+    bool restoring = false;
+    bool unanswered = false;       ///< an upload found no services, and waits for them to answer
+    std::set<HTTP_STATE> refused;  ///< in this launch: they go again after the next start's welcome
+    std::vector<void (*)()> steps; ///< that wait for the start to settle
+};
+
+State& state() {
+    static State kept;
+    return kept;
+}
+
+/// At a start, a registered player's device waits for the welcome that the menu asks for. That is settled when it is
+/// first asked, once the saved profile has been read.
+Standing standing() {
+    if (!state().standing)
+        state().standing = SaveLoad::savedGames.user_Id == -1 ? Standing::open : Standing::waiting;
+    return *state().standing;
+}
+
+bool isRegistered() {
+    return PlayerProfileManager::instance && PlayerProfileManager::instance->isUserPresent();
+}
+
+bool isQueued(HTTP_STATE operation) {
+    const HttpRequestHandler* client = HttpRequestHandler::Instance();
+    return client && client->requestList && client->requestList->holds(operation);
+}
+
+std::vector<HTTP_STATE> owed() {
+    std::vector<HTTP_STATE> operations;
+    const std::optional<Json> stored = Json::tryParse(platform::preferences().getString(owedKey));
+    if (!stored || !stored->isArray())
+        return operations;
+    for (const Json& number : stored->items())
+        if (number.isInteger() && ServerCopy::isUpload(static_cast<HTTP_STATE>(number.asInt())))
+            operations.push_back(static_cast<HTTP_STATE>(number.asInt()));
+    return operations;
+}
+
+void keepOwed(const std::vector<HTTP_STATE>& operations) {
+    Json numbers = Json::array();
+    for (const HTTP_STATE operation : operations)
+        numbers.push(static_cast<int>(operation));
+    platform::preferences().setString(owedKey, numbers.dump());
+    platform::preferences().save();
+}
+
+void owe(HTTP_STATE operation) {
+    std::vector<HTTP_STATE> operations = owed();
+    if (std::ranges::find(operations, operation) != operations.end())
+        return;
+    operations.push_back(operation);
+    keepOwed(operations);
+}
+
+template <class Range>
+void forgive(const Range& paid) {
+    std::vector<HTTP_STATE> operations = owed();
+    const auto removed = std::ranges::remove_if(
+        operations, [&](HTTP_STATE operation) { return std::ranges::find(paid, operation) != std::end(paid); });
+    if (removed.begin() == operations.end())
+        return;
+    operations.erase(removed.begin(), removed.end());
+    keepOwed(operations);
+}
+
+int knownVersion() {
+    // A save from before the device kept it goes by its own count of changes.
+    return platform::preferences().getInt(versionKey, SaveLoad::savedGames.localVersion);
+}
+
+void setKnownVersion(int version) {
+    platform::preferences().setInt(versionKey, version);
+    platform::preferences().save();
+}
+
+/// Each owed upload that is not on its way, built from the copy that stands now.
+void sendOwed() {
+    state().unanswered = false;
+    HttpRequestHandler* client = HttpRequestHandler::Instance();
+    if (!client)
+        return;
+    for (const HTTP_STATE operation : owed())
+        if (!state().refused.contains(operation) && !isQueued(operation))
+            client->addHttpRequest(operation);
+}
+
+void settle(Standing settled) {
+    state().standing = settled;
+    state().restoring = false;
+    // Each runs once; one that a step adds waits for the standing that it finds.
+    for (const auto step : std::exchange(state().steps, {}))
+        guarded("a step that waited for the server's copy", step);
+    if (standing() == Standing::open)
+        sendOwed();
+}
+
+void welcomeEnded(const Json& reply) {
+    // The last of several welcomes settles it.
+    if (isQueued(WELCOME_API))
+        return;
+    const Json& account = reply["Data"]["Profile"];
+    if (!replySucceeded(WELCOME_API, reply) || account["Result"].asString() != resultOk ||
+        !reply["GlobalVersion"].isInteger()) {
+        // A profile deleted elsewhere owes nothing.
+        if (account["Code"].asInt() == codeUnknownProfile)
+            keepOwed({});
+        return settle(Standing::unknown);
+    }
+    if (state().restoring)
+        return;
+    // The device's copy stands, and its uploads go on top of the server's version.
+    setKnownVersion(reply["GlobalVersion"].asInt());
+    settle(Standing::open);
+}
+
+void restoreEnded(bool restored) {
+    settle(restored ? Standing::open : Standing::unknown);
+}
+
+/// A start that attaches a social id and asks for no welcome after it leaves the device's copy standing.
+void socialIdEnded() {
+    if (state().welcomeAsked || standing() != Standing::waiting)
+        return;
+    if (isQueued(WELCOME_API) || isQueued(GET_FOUND_PROFILE) || isQueued(GET_FOUND_PROFILE_GID))
+        return;
+    settle(Standing::open);
+}
+
+void uploadEnded(HTTP_STATE operation, const Json& reply) {
+    if (!reply.exists()) {
+        state().unanswered = true;
+        return;
+    }
+    if (!replySucceeded(operation, reply)) {
+        state().refused.insert(operation);
+        return;
+    }
+    state().refused.erase(operation);
+    // A later request of it, still queued, carries what changed since.
+    if (!isQueued(operation))
+        forgive(std::initializer_list<HTTP_STATE>{operation});
+}
+
+} // namespace
+
+bool ServerCopy::isSettled() {
+    return standing() != Standing::waiting;
+}
+
+void ServerCopy::afterSettling(void (*step)()) {
+    if (isSettled())
+        step();
+    else
+        state().steps.push_back(step);
+}
+
+bool ServerCopy::isUpload(HTTP_STATE operation) {
+    switch (operation) {
+    case STRIKER_STORE_DATA_API:
+    case PUCK_STORE_DATA_API:
+    case ALL_STORE_DATA_API:
+    case STORE_CHALLENGES_DATA:
+    case Board_STORE_DATA_API:
+    case SEASON_STORE_DATA_API:
+    case STORE_ACHIEVEMENT_DATA:
+    case UPDATE_PROFILE_ECONOMY:
+    case UPDATE_PROFILE_STATICSTICS:
+    case UPDATE_PROFILE:
+    case UPDATE_PROFILE_TROPHIES:
+    case UPDATE_PROFILE_LEAGUEDATA:
+    case UPDATE_SEASON_STATICSTICS:
+    case UPDATE_PROFILE_STATICSTICS_NORMAL_COMBINED: return true;
+    default: return false;
+    }
+}
+
+bool ServerCopy::mayQueue(HTTP_STATE operation) {
+    if (operation == WELCOME_API) {
+        state().welcomeAsked = true;
+        // A new player's welcome makes his profile from the device's: there is nothing to wait for.
+        if (isRegistered()) {
+            state().standing = Standing::waiting;
+            state().restoring = false;
+        }
+        return true;
+    }
+    // The server's copy has won: what the device owed of the documents that it replaces has nothing left to say, and
+    // what the restore sets going (an adoption's reset) is owed afresh.
+    if (operation == FETCH_DATA_API && standing() == Standing::waiting) {
+        state().restoring = true;
+        forgive(restoredUploads);
+    }
+    // Nothing of a player without a profile on the server is kept there.
+    if (!isUpload(operation) || !isRegistered())
+        return true;
+    owe(operation);
+    return standing() == Standing::open;
+}
+
+void ServerCopy::ended(HTTP_STATE operation, const Json& reply) {
+    switch (operation) {
+    case WELCOME_API: welcomeEnded(reply); break;
+    case FETCH_DATA_API:
+        if (state().restoring)
+            restoreEnded(replySucceeded(operation, reply));
+        break;
+    case UPDATE_PROFILE_FBID:
+    case UPDATE_PROFILE_GOOGLE_ID: socialIdEnded(); break;
+    default:
+        if (isUpload(operation))
+            uploadEnded(operation, reply);
+        break;
+    }
+    if (reply.exists() && state().unanswered && standing() == Standing::open)
+        sendOwed();
+}
+
+void ServerCopy::tryAgain() {
+    const HttpRequestHandler* client = HttpRequestHandler::Instance();
+    if (state().unanswered && standing() == Standing::open && platform::device().isNetworkReachable() && client &&
+        client->requestList && client->requestList->isIdle())
+        sendOwed();
+}
+
+bool ServerCopy::isAheadOfDevice(int serverVersion) {
+    return serverVersion > knownVersion();
+}
+
+void ServerCopy::documentsStored(HTTP_STATE operation, int serverVersion) {
+    // Only an upload made on the version that the device knew leaves the server's copy its own: another device may
+    // have uploaded in between, and a device that took that for its own would never fetch what it did.
+    if (serverVersion != knownVersion() + 1)
+        return;
+    setKnownVersion(serverVersion);
+    if (operation == ALL_STORE_DATA_API)
+        SaveLoad::savedGames.setLocalVersion(serverVersion);
+}
+
+void ServerCopy::takenIn(int serverVersion) {
+    setKnownVersion(serverVersion);
+}
+
+} // namespace game

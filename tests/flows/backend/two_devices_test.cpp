@@ -1,0 +1,168 @@
+// One player on two devices. Each launch is one device's, in a process of its own, on the services that the two share;
+// the older device, started later, must take what the other did before it sends anything of its own.
+#include "flows/backend/backend_flow.h"
+#include "game/items/striker_store_data.h"
+#include "game/progression/season_handler.h"
+#include "platform/clock.h"
+#include "platform/data_folder.h"
+#include "platform/text.h"
+#include "support/temporary_folder.h"
+
+namespace game {
+namespace {
+
+constexpr double hour = 3600;
+constexpr double day = 24 * hour;
+constexpr std::int64_t upgradeCost = 200;
+constexpr const char* dateFile = "simulated-date";
+
+struct Later {
+    const char* name;
+    double seconds; ///< after the other device's upgrade
+    bool isNewSeason;
+};
+
+void PrintTo(const Later& later, std::ostream* out) {
+    *out << later.name;
+}
+
+class TwoDevices : public BackendFlow, public testing::WithParamInterface<Later> {
+protected:
+    /// One launch of `device`, `later` seconds of the world's time after the last launch of either. The services go
+    /// with whichever device runs, so that both use the same.
+    void onDevice(const std::filesystem::path& device, double later, const std::function<void()>& play) {
+        if (!lastDevice_.empty() && lastDevice_ != device) {
+            std::filesystem::rename(lastDevice_ / "services", device / "services");
+            std::filesystem::copy_file(lastDevice_ / dateFile, device / dateFile,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        lastDevice_ = device;
+        // The launch goes on from the date that its folder keeps.
+        platform::DataFolder folder(device);
+        const std::int64_t date =
+            platform::parseLong(folder.read(dateFile).value_or("")).value_or(platform::SimulatedClock::defaultStart);
+        folder.write(dateFile, std::to_string(date + std::llround(later * 1000)));
+        inLaunch({.dataFolder = device}, [&] {
+            wire.emplace();
+            start();
+            play();
+        });
+    }
+
+    /// The first device registers, and the second is a copy of it: the same player, with the same save.
+    void registerOnBoth() {
+        onDevice(a.path(), 0, [&] {
+            tap("Use");
+            waitForControl("Guest");
+            tap("Guest");
+            drainQueue();
+            ASSERT_GT(userId(), 100);
+        });
+        for (const auto& entry : std::filesystem::directory_iterator(a.path()))
+            if (entry.path().filename() != "services")
+                std::filesystem::copy(entry.path(), b.path() / entry.path().filename(),
+                                      std::filesystem::copy_options::recursive);
+    }
+
+    Json serverDocument(const char* key) { return BackendFlow::serverDocument(userId(), key); }
+
+    /// What the server keeps of the player's first striker and his coins.
+    std::pair<int, std::int64_t> onServer() {
+        return {serverDocument("StrikerData")["Strikers"][0]["level"].asInt(-1),
+                serverProfile(userId())["coins"].asLong()};
+    }
+
+    static std::pair<int, std::int64_t> onThisDevice() {
+        return {StrikerStoreData::instance->striker(0).upgradeLevel, economy().masterCoins()};
+    }
+
+    /// The first reward of the season, as the server keeps it.
+    RewardState firstSeasonRewardOnServer() {
+        return RewardState(serverDocument("SeasonData")["Season"][0]["freeRewardState"].asInt());
+    }
+
+    static RewardState& firstSeasonReward() { return SeasonHandler::instance->seasonStages.front().free.state; }
+
+    /// Where in what was sent the first request to the script of one of `operations` stands.
+    std::size_t firstSentTo(std::initializer_list<HTTP_STATE> operations) const {
+        const auto isTo = [&](const Wiretap::Sent& sent) {
+            return std::ranges::any_of(operations, [&](HTTP_STATE each) {
+                return sent.request.url == HttpRequestHandler::getAbsoluteUrl(scriptPathOf(each));
+            });
+        };
+        return std::size_t(std::ranges::find_if(wire->all(), isTo) - wire->all().begin());
+    }
+
+    /// The welcome has been answered, and whatever it set going has settled.
+    void settle() {
+        drainQueue();
+        wait(3);
+        drainQueue();
+    }
+
+    support::TemporaryFolder a, b;
+
+private:
+    std::filesystem::path lastDevice_;
+};
+
+TEST_P(TwoDevices, WhatOneDidReachesTheOtherOlderOneAndStaysOnTheServer) {
+    registerOnBoth();
+    // B is used once more before A's upgrade, put away and taken out again as a phone is: each pause counts as a
+    // change of its own copy.
+    onDevice(b.path(), hour, [&] {
+        settle();
+        for (int again = 0; again < 5; ++again) {
+            pause();
+            resume();
+        }
+    });
+    const std::pair<int, std::int64_t> upgraded{1, Game::defaultCoins - upgradeCost};
+    // A upgrades its first striker, and has claimed the first reward of the season that runs.
+    onDevice(a.path(), hour, [&] {
+        settle();
+        upgradeFirstStriker();
+        firstSeasonReward() = RewardState::Collected;
+        SeasonHandler::instance->SaveDataSeason(false);
+        queue(ALL_STORE_DATA_API);
+        settle();
+        ASSERT_EQ(onThisDevice(), upgraded);
+        ASSERT_EQ(onServer(), upgraded);
+        ASSERT_EQ(firstSeasonRewardOnServer(), RewardState::Collected);
+    });
+
+    const Later& later = GetParam();
+    const RewardState claimed = later.isNewSeason ? RewardState::Lock : RewardState::Collected;
+    onDevice(b.path(), later.seconds, [&] {
+        settle();
+        EXPECT_EQ(onThisDevice(), upgraded) << "the older device takes the other's upgrade";
+        EXPECT_EQ(onServer(), upgraded) << "and leaves it on the server";
+        // Every upload goes to one of these two scripts.
+        const std::size_t fetch = firstSentTo({FETCH_DATA_API});
+        ASSERT_LT(fetch, wire->all().size());
+        EXPECT_GT(firstSentTo({ALL_STORE_DATA_API, UPDATE_PROFILE}), fetch)
+            << "nothing of its own goes up before the other's copy is in";
+        EXPECT_EQ(firstSeasonReward(), claimed) << "a new season starts afresh from the copy taken in";
+        EXPECT_EQ(firstSeasonRewardOnServer(), claimed);
+        const auto isOffered = [](const Json& striker) { return striker["isOneTimeUse"].asBool(); };
+        EXPECT_TRUE(std::ranges::any_of(serverDocument("StrikerData")["Strikers"].items(), isOffered))
+            << "the day's offers are drawn on the copy taken in, and go up with it";
+    });
+
+    onDevice(a.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(onThisDevice(), upgraded) << "the first device keeps its upgrade and its coins";
+        EXPECT_EQ(onServer(), upgraded);
+        EXPECT_EQ(firstSeasonReward(), claimed);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, TwoDevices,
+                         testing::Values(Later{"ADayLater", day + hour, false},
+                                         Later{"AWeekLater", 7 * day + hour, false},
+                                         // Seasons of 30 days from 1 January 2024: the next begins on 25 January.
+                                         Later{"InANewSeason", 11 * day, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace
+} // namespace game
