@@ -27,6 +27,8 @@ constexpr const char* owedKey = "uploadsOwed";
 /// The server's version that the device's copy last stood on.
 constexpr const char* versionKey = "serverVersionSeen";
 constexpr int codeUnknownProfile = 209;
+/// In place of the profile: the server's copy is damaged, and the device's whole profile makes it again.
+constexpr int codeDamagedProfile = 500;
 
 /// What a restore replaces on the device, so that an upload of it has nothing left to say.
 constexpr HTTP_STATE restoredUploads[] = {STRIKER_STORE_DATA_API, PUCK_STORE_DATA_API,  ALL_STORE_DATA_API,
@@ -143,6 +145,12 @@ void welcomeEnded(const Json& reply) {
     if (isQueued(WELCOME_API))
         return;
     const Json& account = reply["Data"]["Profile"];
+    // The device's copy stands over a damaged one, and goes whole on top of the server's version.
+    if (replySucceeded(WELCOME_API, reply) && account["Code"].asInt() == codeDamagedProfile) {
+        if (reply["GlobalVersion"].isInteger())
+            setKnownVersion(reply["GlobalVersion"].asInt());
+        return settle(Standing::open);
+    }
     if (!replySucceeded(WELCOME_API, reply) || account["Result"].asString() != resultOk ||
         !reply["GlobalVersion"].isInteger()) {
         // A profile deleted elsewhere owes nothing.
