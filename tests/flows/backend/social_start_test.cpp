@@ -131,6 +131,17 @@ const Meeting meetings[] = {
          EXPECT_TRUE(test.waitUntil([] { return EconomyManager::instance->masterCoins() == fortune; }, 20));
          EXPECT_EQ(EconomyManager::instance->MasterXpLevel, 4);
      }},
+    {"TheDailyRewardOverAnotherDevicesNewerCopy",
+     [](SocialPlayer& test) {
+         test.host().clock().advance(25 * hour);
+         test.askBackend(UPDATE_PROFILE,
+                         {{"userId", test.user}, {"coins", fortune}, {"masterXpLevel", 4}, {"IsFtueComplete", true}});
+     },
+     [](SocialPlayer& test) {
+         // The restored copy loads the menu again, which offers the day's reward again.
+         ASSERT_TRUE(test.waitUntil([] { return EconomyManager::instance->masterCoins() == fortune; }, 20));
+         EXPECT_TRUE(test.waitUntil(showsDailyRewards, 20)) << fmt::format("{}", fmt::join(test.texts(), " | "));
+     }},
     {"TheBlockedNotice",
      [](SocialPlayer& test) { test.askBackend(UPDATE_PROFILE, {{"userId", test.user}, {"IsBlocked", true}}); },
      [](SocialPlayer& test) { EXPECT_TRUE(test.waitUntil([&] { return test.canTap("BlockedOk"); }, 20)); }},

@@ -16,6 +16,7 @@
 #include "game/core/registration_points.h"
 #include "game/core/save_load.h"
 #include "game/core/scene_names.h"
+#include "game/core/screen_hand_over.h"
 #include "game/core/util.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -176,9 +177,12 @@ void restoreDocuments(const Json& reply) {
 
     if (MenuProfilePanels::isProfileUpdate)
         finishAdoption();
-    // A slow reply must not end a match, after which the menu is loaded anyway.
-    if (!Util::isGamePlayScene())
+    // A slow reply must not end a match, after which the menu is loaded anyway. The menu that is loaded again offers
+    // the day's reward again, since the one that it replaces may have offered it already.
+    if (!Util::isGamePlayScene()) {
+        ScreenHandOver::current().isOnlyOneTimeRewardShow = false;
         LoadingManager::instance->ActiveLoadingScreeen(true, scenes::mainMenu, false, false);
+    }
     followUp(HTTP_STATE::GET_CONFIG);
 }
 
