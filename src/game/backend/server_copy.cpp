@@ -142,8 +142,8 @@ void welcomeEnded(const Json& reply) {
     if (isQueued(WELCOME_API))
         return;
     const Json& account = reply["Data"]["Profile"];
-    // The device's copy stands over a damaged one, and goes whole. The reply's version is then none of the profile's
-    // (it stands in for the profile that cannot be read), so the device keeps the one that its copy stands on.
+    // The device's copy stands over a damaged one, and goes whole. The version in such a reply is not the profile's,
+    // since the server cannot read whose profile it holds, so the device keeps the one that its copy stands on.
     if (replySucceeded(WELCOME_API, reply) && account["Code"].asInt() == codeDamagedProfile)
         return settle(Standing::open);
     if (!replySucceeded(WELCOME_API, reply) || account["Result"].asString() != resultOk ||
