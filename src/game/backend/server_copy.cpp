@@ -3,6 +3,7 @@
 #include "engine/errors.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/replies/dispatch.h"
+#include "game/backend/replies/welcome.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "platform/device.h"
@@ -26,9 +27,6 @@ namespace {
 constexpr const char* owedKey = "uploadsOwed";
 /// The server's version that the device's copy last stood on.
 constexpr const char* versionKey = "serverVersionSeen";
-constexpr int codeUnknownProfile = 209;
-/// In place of the profile: the server's copy is damaged, and the device's whole profile makes it again.
-constexpr int codeDamagedProfile = 500;
 
 /// What a restore replaces on the device, so that an upload of it has nothing left to say.
 constexpr HTTP_STATE restoredUploads[] = {STRIKER_STORE_DATA_API, PUCK_STORE_DATA_API,  ALL_STORE_DATA_API,
@@ -42,7 +40,6 @@ enum class Standing {
 
 struct State {
     std::optional<Standing> standing; ///< none until first asked
-    bool welcomeAsked = false;        ///< in this launch
     bool restoring = false;
     bool unanswered = false;       ///< an upload found no services, and waits for them to answer
     std::set<HTTP_STATE> refused;  ///< in this launch: they go again after the next start's welcome
@@ -145,12 +142,10 @@ void welcomeEnded(const Json& reply) {
     if (isQueued(WELCOME_API))
         return;
     const Json& account = reply["Data"]["Profile"];
-    // The device's copy stands over a damaged one, and goes whole on top of the server's version.
-    if (replySucceeded(WELCOME_API, reply) && account["Code"].asInt() == codeDamagedProfile) {
-        if (reply["GlobalVersion"].isInteger())
-            setKnownVersion(reply["GlobalVersion"].asInt());
+    // The device's copy stands over a damaged one, and goes whole. The version in such a reply is not the profile's,
+    // since the server cannot read whose profile it holds, so the device keeps the one that its copy stands on.
+    if (replySucceeded(WELCOME_API, reply) && account["Code"].asInt() == codeDamagedProfile)
         return settle(Standing::open);
-    }
     if (!replySucceeded(WELCOME_API, reply) || account["Result"].asString() != resultOk ||
         !reply["GlobalVersion"].isInteger()) {
         // A profile deleted elsewhere owes nothing.
@@ -167,15 +162,6 @@ void welcomeEnded(const Json& reply) {
 
 void restoreEnded(bool restored) {
     settle(restored ? Standing::open : Standing::unknown);
-}
-
-/// A start that attaches a social id and asks for no welcome after it leaves the device's copy standing.
-void socialIdEnded() {
-    if (state().welcomeAsked || standing() != Standing::waiting)
-        return;
-    if (isQueued(WELCOME_API) || isQueued(GET_FOUND_PROFILE) || isQueued(GET_FOUND_PROFILE_GID))
-        return;
-    settle(Standing::open);
 }
 
 void uploadEnded(HTTP_STATE operation, const Json& reply) {
@@ -228,7 +214,6 @@ bool ServerCopy::isUpload(HTTP_STATE operation) {
 
 bool ServerCopy::mayQueue(HTTP_STATE operation) {
     if (operation == WELCOME_API) {
-        state().welcomeAsked = true;
         // A new player's welcome makes his profile from the device's: there is nothing to wait for.
         if (isRegistered()) {
             state().standing = Standing::waiting;
@@ -256,8 +241,6 @@ void ServerCopy::ended(HTTP_STATE operation, const Json& reply) {
         if (state().restoring)
             restoreEnded(replySucceeded(operation, reply));
         break;
-    case UPDATE_PROFILE_FBID:
-    case UPDATE_PROFILE_GOOGLE_ID: socialIdEnded(); break;
     default:
         if (isUpload(operation))
             uploadEnded(operation, reply);

@@ -23,7 +23,7 @@ namespace game {
 class ServerCopy {
 public:
     /// The welcome's answer has been handled, and the restore that it set going, however they ended; or there is no
-    /// welcome to wait for: the player has no profile on the server, or his start asks for none.
+    /// welcome to wait for, since the player had no profile on the server at the start.
     static bool isSettled();
     /// Runs `step` once settled: at once, if it is. For a change of the player's state by a rule of the game.
     static void afterSettling(void (*step)());

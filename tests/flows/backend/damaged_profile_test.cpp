@@ -70,6 +70,8 @@ TEST_F(DamagedProfile, TheDeviceKeepsItsCopyAndSendsItWhole) {
     EXPECT_EQ(made["masterXpLevel"], economy().MasterXpLevel);
     EXPECT_EQ(made["playerName"], PlayerProfileManager::instance->PlayerName());
     EXPECT_FALSE(made.has("story"));
+    perform(WELCOME_API);
+    EXPECT_TRUE(wire->sent(FETCH_DATA_API).empty()) << "the device's copy stood, and nothing newer is on the server";
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(OwedUploads, WhatTheServersCopyReplacedIsNeverSent) {
     EXPECT_EQ(upgradesSent(), 0) << "a copy of the other's would move the server's version on, for nothing";
 }
 
-// Whether or not a welcome follows his social id's attachment at a start, his uploads do not wait for ever.
+// His start attaches his social id first, and his uploads wait for the welcome that follows.
 TEST_F(OwedUploads, AFacebookPlayersUpgradeReachesTheServerAfterHisStart) {
     constexpr const char* facebookId = "4711000099";
     inLaunch({}, [&] {

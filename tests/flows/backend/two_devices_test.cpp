@@ -1,11 +1,13 @@
 // One player on two devices. Each launch is one device's, in a process of its own, on the services that the two share;
 // the older device, started later, must take what the other did before it sends anything of its own.
 #include "flows/backend/backend_flow.h"
+#include "game/core/menu_facets/profile_panels.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/season_handler.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/text.h"
+#include "services/facebook_stand_in.h"
 #include "support/temporary_folder.h"
 
 namespace game {
@@ -26,7 +28,12 @@ void PrintTo(const Later& later, std::ostream* out) {
     *out << later.name;
 }
 
-class TwoDevices : public BackendFlow, public testing::WithParamInterface<Later> {
+/// How the second device came to be the same player's.
+enum class Became { ACopyOfTheSave, TheFacebookLoginOfANewDevice };
+
+constexpr const char* facebookId = "4711000077";
+
+class TwoDevices : public BackendFlow, public testing::WithParamInterface<std::tuple<Became, Later>> {
 protected:
     /// One launch of `device`, `later` seconds of the world's time after the last launch of either. The services go
     /// with whichever device runs, so that both use the same.
@@ -49,15 +56,45 @@ protected:
         });
     }
 
-    /// The first device registers, and the second is a copy of it: the same player, with the same save.
+    void logInWithFacebook() {
+        dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
+            .setIdentity(facebookId, "Asha");
+        tap("Use");
+        waitForControl("FacebookLogin");
+        tap("FacebookLogin");
+    }
+
+    /// The first device registers, and the second becomes the same player: a copy of the first one's save, or a new
+    /// device that logs in with the same Facebook account and takes the profile that it finds.
     void registerOnBoth() {
+        const bool withFacebook = std::get<Became>(GetParam()) == Became::TheFacebookLoginOfANewDevice;
         onDevice(a.path(), 0, [&] {
-            tap("Use");
-            waitForControl("Guest");
-            tap("Guest");
+            if (withFacebook) {
+                logInWithFacebook();
+                ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["fb_id"].asString() == facebookId; }, 20));
+            } else {
+                tap("Use");
+                waitForControl("Guest");
+                tap("Guest");
+            }
             drainQueue();
             ASSERT_GT(userId(), 100);
         });
+        if (withFacebook) {
+            onDevice(b.path(), 0, [&] {
+                logInWithFacebook();
+                waitForControl("RestoreFoundProfile", 20);
+                tap("RestoreFoundProfile");
+                ASSERT_TRUE(waitUntil(
+                    [&] {
+                        return !MenuProfilePanels::isProfileUpdate &&
+                               serverProfile(userId())["fb_id"].asString() == facebookId;
+                    },
+                    20));
+                settle();
+            });
+            return;
+        }
         for (const auto& entry : std::filesystem::directory_iterator(a.path()))
             if (entry.path().filename() != "services")
                 std::filesystem::copy(entry.path(), b.path() / entry.path().filename(),
@@ -83,14 +120,19 @@ protected:
 
     static RewardState& firstSeasonReward() { return SeasonHandler::instance->seasonStages.front().free.state; }
 
-    /// Where in what was sent the first request to the script of one of `operations` stands.
-    std::size_t firstSentTo(std::initializer_list<HTTP_STATE> operations) const {
-        const auto isTo = [&](const Wiretap::Sent& sent) {
-            return std::ranges::any_of(operations, [&](HTTP_STATE each) {
-                return sent.request.url == HttpRequestHandler::getAbsoluteUrl(scriptPathOf(each));
-            });
-        };
-        return std::size_t(std::ranges::find_if(wire->all(), isTo) - wire->all().begin());
+    /// Where in what was sent the first request stands that `is` picks, or the end.
+    std::size_t firstSent(const std::function<bool(const Wiretap::Sent&)>& is) const {
+        return std::size_t(std::ranges::find_if(wire->all(), is) - wire->all().begin());
+    }
+
+    static bool isTo(const Wiretap::Sent& sent, HTTP_STATE operation) {
+        return sent.request.url == HttpRequestHandler::getAbsoluteUrl(scriptPathOf(operation));
+    }
+
+    /// Every upload of the player's state goes to one of two scripts, as the attachment of his social id does too.
+    static bool isUpload(const Wiretap::Sent& sent) {
+        return isTo(sent, ALL_STORE_DATA_API) ||
+               (isTo(sent, UPDATE_PROFILE) && !sent.body.has("fb_id") && !sent.body.has("g_id"));
     }
 
     /// The welcome has been answered, and whatever it set going has settled.
@@ -131,17 +173,15 @@ TEST_P(TwoDevices, WhatOneDidReachesTheOtherOlderOneAndStaysOnTheServer) {
         ASSERT_EQ(firstSeasonRewardOnServer(), RewardState::Collected);
     });
 
-    const Later& later = GetParam();
+    const Later& later = std::get<Later>(GetParam());
     const RewardState claimed = later.isNewSeason ? RewardState::Lock : RewardState::Collected;
     onDevice(b.path(), later.seconds, [&] {
         settle();
         EXPECT_EQ(onThisDevice(), upgraded) << "the older device takes the other's upgrade";
         EXPECT_EQ(onServer(), upgraded) << "and leaves it on the server";
-        // Every upload goes to one of these two scripts.
-        const std::size_t fetch = firstSentTo({FETCH_DATA_API});
+        const std::size_t fetch = firstSent([](const Wiretap::Sent& sent) { return isTo(sent, FETCH_DATA_API); });
         ASSERT_LT(fetch, wire->all().size());
-        EXPECT_GT(firstSentTo({ALL_STORE_DATA_API, UPDATE_PROFILE}), fetch)
-            << "nothing of its own goes up before the other's copy is in";
+        EXPECT_GT(firstSent(isUpload), fetch) << "nothing of its own goes up before the other's copy is in";
         EXPECT_EQ(firstSeasonReward(), claimed) << "a new season starts afresh from the copy taken in";
         EXPECT_EQ(firstSeasonRewardOnServer(), claimed);
         const auto isOffered = [](const Json& striker) { return striker["isOneTimeUse"].asBool(); };
@@ -158,11 +198,16 @@ TEST_P(TwoDevices, WhatOneDidReachesTheOtherOlderOneAndStaysOnTheServer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, TwoDevices,
-                         testing::Values(Later{"ADayLater", day + hour, false},
-                                         Later{"AWeekLater", 7 * day + hour, false},
-                                         // Seasons of 30 days from 1 January 2024: the next begins on 25 January.
-                                         Later{"InANewSeason", 11 * day, true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::Combine(testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
+                                          testing::Values(Later{"ADayLater", day + hour, false},
+                                                          Later{"AWeekLater", 7 * day + hour, false},
+                                                          // Seasons of 30 days from 1 January 2024: the next begins on
+                                                          // 25 January.
+                                                          Later{"InANewSeason", 11 * day, true})),
+                         [](const auto& test) {
+                             const bool copied = std::get<Became>(test.param) == Became::ACopyOfTheSave;
+                             return std::string(copied ? "Copied" : "Facebook") + std::get<Later>(test.param).name;
+                         });
 
 } // namespace
 } // namespace game

@@ -26,9 +26,6 @@ using platform::Json;
 
 namespace {
 
-constexpr int codeUnknownProfile = 209;
-/// In place of the profile: the server's copy is damaged, and is made again from an update of the player's progress.
-constexpr int codeDamagedProfile = 500;
 /// Only a player who was ranked this high is told that he has been overtaken.
 constexpr int lowestWatchedRank = 10;
 

@@ -7,6 +7,12 @@ class Json;
 
 namespace game {
 
+// What a welcome's reply may carry in place of the profile.
+/// The server deleted it.
+inline constexpr int codeUnknownProfile = 209;
+/// The server's copy is damaged, and is made again from an update of the player's progress.
+inline constexpr int codeDamagedProfile = 500;
+
 void onWelcome(const platform::Json& reply);
 
 /// Registers a reader of a welcome reply's "Data" for a subsystem above the backend, once, before the first scene
