@@ -246,3 +246,60 @@ INSTANTIATE_TEST_SUITE_P(Answers, SocialStartAttachment,
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+using SocialStartAdoption = SocialPlayer;
+
+// Yes adopts the found profile, whose documents then fail to come: the loading overlay that Yes put up must not stay
+// over the menu for good.
+TEST_F(SocialStartAdoption, AFetchThatFailsLeavesNoLoadingBehind) {
+    inLaunch({}, [&] {
+        firstRunLogsIn();
+        const Json data = Json::object({{"fb_id", socialId}, {"masterXpLevel", 3}, {"masterXp", 0}, {"coins", 0}});
+        askBackend(WELCOME_API, {{"userId", -1}, {"data", data}});
+    });
+    startAgain([](Wiretap& wire) { wire.drop(FETCH_DATA_API); });
+    waitForControl("RestoreFoundProfile", 20);
+    tap("RestoreFoundProfile");
+    ASSERT_TRUE(waitUntil([&] { return !wire->sent(FETCH_DATA_API).empty(); }, 20));
+    EXPECT_TRUE(waitUntil([] { return !LoadingManager::instance->isShowing(); }, 30))
+        << fmt::format("{}", fmt::join(texts(), " | "));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+using SocialStartRetry = SocialPlayer;
+
+// The found profile could not be read, so the question comes without it; the Google player's No must still tie his
+// Google id, not a Facebook one, to the profile he keeps.
+TEST_F(SocialStartRetry, NoAfterAnUnreadFoundProfileAttachesTheGoogleId) {
+    login = Login::Google;
+    inLaunch({}, [&] {
+        firstRunLogsIn();
+        const Json data = Json::object({{"g_id", socialId}, {"masterXpLevel", 3}, {"masterXp", 0}, {"coins", 0}});
+        askBackend(WELCOME_API, {{"userId", -1}, {"data", data}});
+    });
+    startAgain([](Wiretap& wire) { wire.drop(GET_FOUND_PROFILE_GID); });
+    waitForControl("KeepThisProfile", 20);
+    tap("KeepThisProfile");
+    const auto deletedThenAttached = [&] {
+        const std::vector<Wiretap::Sent>& sent = wire->all();
+        const std::string deletion = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(DELETE_PROFILE_GID));
+        const std::string update = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(UPDATE_PROFILE_GOOGLE_ID));
+        const auto deleted =
+            std::ranges::find_if(sent, [&](const Wiretap::Sent& each) { return each.request.url == deletion; });
+        return deleted != sent.end() && std::any_of(deleted, sent.end(), [&](const Wiretap::Sent& each) {
+                   return each.request.url == update && each.body["g_id"] == socialId;
+               });
+    };
+    EXPECT_TRUE(waitUntil(deletedThenAttached, 20)) << "the kept profile is given the Google id after the deletion";
+}
+
+} // namespace
+} // namespace game
