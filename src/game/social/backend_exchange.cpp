@@ -77,7 +77,7 @@ void onGiftsReceived(const Json& reply) {
 }
 
 void offerFoundProfile(const FoundProfile& found) {
-    UserIdExistPopUP::setData(found.socialId, found.pictureValue, found.pictureUrl, found.analytics, found.isGoogle);
+    UserIdExistPopUP::setData(found.socialId, found.pictureValue, found.pictureUrl, found.analytics);
 }
 
 [[maybe_unused]] const bool writesItsRequests = [] {

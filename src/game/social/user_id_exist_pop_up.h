@@ -14,7 +14,7 @@ class UserIdExistPopUP : public Component {
 public:
     /// Call before showing the popup, with the found profile's social id, picture and stored statistics.
     static void setData(std::string_view _fbId, int _playerImageValue, std::string_view _picUrl,
-                        std::string_view _analycitsDatya, bool googleData);
+                        std::string_view _analycitsDatya);
 
     void describe(Fields& fields) override;
 
@@ -30,7 +30,6 @@ private:
     static inline int playerImageValue = 0;
     static inline std::string picUrl;
     static inline std::string analycticsData;
-    static inline bool isGoogleData = false;
 
     Picture defaultPhoto;
     Ref<Image> image;

@@ -31,6 +31,13 @@ void PrintTo(const Meeting& meeting, std::ostream* out) {
     *out << meeting.name;
 }
 
+/// The name of a case of a login and something else that has a name.
+template <class Other>
+std::string nameWithLogin(const testing::TestParamInfo<std::tuple<Login, Other>>& test) {
+    return fmt::format("{}{}", std::get<Login>(test.param) == Login::Facebook ? "Facebook" : "Google",
+                       std::get<Other>(test.param).name);
+}
+
 bool showsDailyRewards() {
     return MenuNavigation::instance && MenuNavigation::instance->currentState == GameState::DailyRewardPanel;
 }
@@ -61,6 +68,15 @@ public:
     }
 
     const char* idKey() const { return login == Login::Facebook ? "fb_id" : "g_id"; }
+
+    /// Another profile, further on, holds the player's social id, and his own holds it no more: as when the other had
+    /// it first. Returns the other's id.
+    int anotherProfileHoldsTheSocialId() {
+        askBackend(UPDATE_PROFILE, {{"userId", userId()}, {idKey(), ""}});
+        const Json data =
+            Json::object({{idKey(), socialId}, {"masterXpLevel", 3}, {"masterXp", 0}, {"coins", 0}, {"diamonds", 0}});
+        return askBackend(WELCOME_API, {{"userId", -1}, {"data", data}})["Data"]["Profile"]["Data"]["userId"].asInt();
+    }
 
     /// The next start, with every request that it makes on the wire, spoiled as `spoil` says.
     void startAgain(const std::function<void(Wiretap&)>& spoil = [](Wiretap&) {}) {
@@ -173,11 +189,7 @@ const Meeting meetings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Meetings, SocialStart,
                          testing::Combine(testing::Values(Login::Facebook, Login::Google), testing::ValuesIn(meetings)),
-                         [](const auto& test) {
-                             return fmt::format("{}{}",
-                                                std::get<Login>(test.param) == Login::Facebook ? "Facebook" : "Google",
-                                                std::get<Meeting>(test.param).name);
-                         });
+                         nameWithLogin<Meeting>);
 
 } // namespace
 } // namespace game
@@ -274,32 +286,57 @@ TEST_F(SocialStartAdoption, AFetchThatFailsLeavesNoLoadingBehind) {
 namespace game {
 namespace {
 
-using SocialStartRetry = SocialPlayer;
+/// How the question about the found profile comes to the player's No.
+struct Path {
+    const char* name;
+    /// Whether the found profile could be read; if so, the first deletion fails, and the question comes again.
+    bool isFoundProfileRead;
+};
 
-// The found profile could not be read, so the question comes without it; the Google player's No must still tie his
-// Google id, not a Facebook one, to the profile he keeps.
-TEST_F(SocialStartRetry, NoAfterAnUnreadFoundProfileAttachesTheGoogleId) {
-    login = Login::Google;
+void PrintTo(const Path& path, std::ostream* out) {
+    *out << path.name;
+}
+
+class SocialStartRefusal : public SocialPlayer, public testing::WithParamInterface<std::tuple<Login, Path>> {};
+
+// Whichever way the question came, No deletes the found profile and ties the id of the player's own login to the
+// profile that he keeps.
+TEST_P(SocialStartRefusal, AttachesTheIdOfTheLoginUsed) {
+    login = std::get<Login>(GetParam());
+    const Path& path = std::get<Path>(GetParam());
+    const SocialAccount& account = login == Login::Facebook ? facebookAccount : googleAccount;
     inLaunch({}, [&] {
         firstRunLogsIn();
-        const Json data = Json::object({{"g_id", socialId}, {"masterXpLevel", 3}, {"masterXp", 0}, {"coins", 0}});
-        askBackend(WELCOME_API, {{"userId", -1}, {"data", data}});
+        anotherProfileHoldsTheSocialId();
     });
-    startAgain([](Wiretap& wire) { wire.drop(GET_FOUND_PROFILE_GID); });
+    startAgain([&](Wiretap& wire) { wire.drop(path.isFoundProfileRead ? account.deleteFound : account.getFound); });
     waitForControl("KeepThisProfile", 20);
+    const int found = AccountChain::foundUserId;
+    ASSERT_NE(found, userId());
+    if (path.isFoundProfileRead) {
+        tap("KeepThisProfile");
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return !wire->sent(account.deleteFound).empty() && !LoadingManager::instance->isShowing() &&
+                       canTap("KeepThisProfile");
+            },
+            20))
+            << "the question comes again";
+    }
     tap("KeepThisProfile");
-    const auto deletedThenAttached = [&] {
-        const std::vector<Wiretap::Sent>& sent = wire->all();
-        const std::string deletion = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(DELETE_PROFILE_GID));
-        const std::string update = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(UPDATE_PROFILE_GOOGLE_ID));
-        const auto deleted =
-            std::ranges::find_if(sent, [&](const Wiretap::Sent& each) { return each.request.url == deletion; });
-        return deleted != sent.end() && std::any_of(deleted, sent.end(), [&](const Wiretap::Sent& each) {
-                   return each.request.url == update && each.body["g_id"] == socialId;
-               });
-    };
-    EXPECT_TRUE(waitUntil(deletedThenAttached, 20)) << "the kept profile is given the Google id after the deletion";
+    EXPECT_TRUE(waitUntil([&] { return serverProfile(userId())[idKey()] == socialId; }, 20))
+        << "the kept profile is given the id of his login";
+    drainQueue();
+    EXPECT_FALSE(serverProfile(found).exists());
+    EXPECT_FALSE(canTap("KeepThisProfile"));
+    EXPECT_FALSE(LoadingManager::instance->isShowing());
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, SocialStartRefusal,
+                         testing::Combine(testing::Values(Login::Facebook, Login::Google),
+                                          testing::Values(Path{"AfterAnUnreadFoundProfile", false},
+                                                          Path{"AgainAfterADeletionThatFailed", true})),
+                         nameWithLogin<Path>);
 
 } // namespace
 } // namespace game

@@ -29,6 +29,15 @@ constexpr int noProfile = -1;
 bool isWelcomeOwed = false;
 /// The loading overlay is up for a step of the chain, and waits for its answer.
 bool holdsMenuLoading = false;
+/// The login whose id the found profile holds. The question may come without the found profile, if it could not be
+/// read, and again after a deletion that failed, so only the chain knows it every time.
+const SocialAccount* foundBy = &facebookAccount;
+
+/// Shows the loading overlay for a step of the chain; the chain ends it once that step has been answered.
+void holdMenuLoading() {
+    holdsMenuLoading = true;
+    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+}
 
 void releaseMenuLoading() {
     if (std::exchange(holdsMenuLoading, false))
@@ -155,8 +164,7 @@ void offerFoundProfile(const SocialAccount& account, const Json& found) {
         screens().offerFound({.socialId = id,
                               .pictureValue = PlayerProfileManager::socialPictureValue,
                               .pictureUrl = picture,
-                              .analytics = analytics,
-                              .isGoogle = account.isGoogle});
+                              .analytics = analytics});
     showAccountExistsPopup(true);
 }
 
@@ -170,11 +178,6 @@ void welcomeAfterSocialId(const SocialAccount& account) {
 void askWelcome() {
     isWelcomeOwed = false;
     followUp(HTTP_STATE::WELCOME_API);
-}
-
-void holdMenuLoading() {
-    holdsMenuLoading = true;
-    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
 }
 
 bool onProfileWelcomed(const Json& profile) {
@@ -210,6 +213,7 @@ void onSocialIdRefused(const SocialAccount& account, const Json& reply) {
     if (reply["Code"].asInt() != codeSocialIdTaken)
         return endChain();
     AccountChain::foundUserId = reply["User Id Found"].asInt();
+    foundBy = &account;
     followUp(account.getFound);
 }
 
@@ -242,6 +246,11 @@ void onFoundProfileRefused() {
     // The player answers again: the overlay of the previous answer must not lie over the question.
     releaseMenuLoading();
     showAccountExistsPopup(true);
+}
+
+void deleteFoundProfile() {
+    holdMenuLoading();
+    followUp(foundBy->deleteFound);
 }
 
 void putOffFoundProfile() {

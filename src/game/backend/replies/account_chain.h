@@ -33,8 +33,6 @@ inline constexpr SocialAccount googleAccount{HTTP_STATE::UPDATE_PROFILE_GOOGLE_I
 void welcomeAfterSocialId(const SocialAccount& account);
 /// Asks for the welcome, which this start then no longer owes.
 void askWelcome();
-/// Shows the loading overlay for a step of the chain; the chain ends it once that step has been answered.
-void holdMenuLoading();
 
 /// Takes the id of a new profile, or brings a known one up to date. Returns whether the daily reward may be offered.
 bool onProfileWelcomed(const platform::Json& profile);
@@ -51,6 +49,9 @@ void onProfileFound(const SocialAccount& account, const platform::Json& reply);
 void onFoundProfileDeleted(const SocialAccount& account);
 /// The found profile could not be read or deleted.
 void onFoundProfileRefused();
+/// The player keeps the device's profile: the found one is deleted, and the id of the login that found it is then
+/// attached to his own, whichever way the question came.
+void deleteFoundProfile();
 /// The player put the question about the found profile off, which the next start asks again; this one goes on.
 void putOffFoundProfile();
 void showAccountExistsPopup(bool show);
@@ -61,7 +62,6 @@ struct FoundProfile {
     int pictureValue;
     std::string_view pictureUrl;
     std::string_view analytics; ///< its stored statistics
-    bool isGoogle;
 };
 
 /// What the screens of a subsystem above the backend do for the account chain.
