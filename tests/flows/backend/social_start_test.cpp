@@ -2,10 +2,14 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/backend/replies/account_chain.h"
+#include "game/backend/server_copy.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/profile_panels.h"
 #include "game/core/scene_names.h"
+#include "game/items/striker_store_data.h"
 #include "host/headless/headless_host.h"
+#include "platform/compression.h"
 #include "services/facebook_stand_in.h"
 #include "services/google_stand_in.h"
 
@@ -262,23 +266,85 @@ INSTANTIATE_TEST_SUITE_P(Answers, SocialStartAttachment,
 namespace game {
 namespace {
 
-using SocialStartAdoption = SocialPlayer;
+constexpr int foundStrikerLevel = 3;
 
-// Yes adopts the found profile, whose documents then fail to come: the loading overlay that Yes put up must not stay
-// over the menu for good.
-TEST_F(SocialStartAdoption, AFetchThatFailsLeavesNoLoadingBehind) {
-    inLaunch({}, [&] {
-        firstRunLogsIn();
-        const Json data = Json::object({{"fb_id", socialId}, {"masterXpLevel", 3}, {"masterXp", 0}, {"coins", 0}});
-        askBackend(WELCOME_API, {{"userId", -1}, {"data", data}});
-    });
-    startAgain([](Wiretap& wire) { wire.drop(FETCH_DATA_API); });
-    waitForControl("RestoreFoundProfile", 20);
-    tap("RestoreFoundProfile");
-    ASSERT_TRUE(waitUntil([&] { return !wire->sent(FETCH_DATA_API).empty(); }, 20));
-    EXPECT_TRUE(waitUntil([] { return !LoadingManager::instance->isShowing(); }, 30))
-        << fmt::format("{}", fmt::join(texts(), " | "));
+/// What the found profile's documents meet after Yes.
+struct Failure {
+    const char* name;
+    void (*spoil)(Wiretap& wire);
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << failure.name;
 }
+
+class SocialStartAdoption : public SocialPlayer, public testing::WithParamInterface<Failure> {
+protected:
+    /// The first run, and another profile that holds the player's social id, with its first striker upgraded.
+    void firstRunAndAFoundProfile() {
+        firstRunLogsIn();
+        const int found = anotherProfileHoldsTheSocialId();
+        Strikers& striker = StrikerStoreData::instance->striker(0);
+        const int level = std::exchange(striker.upgradeLevel, foundStrikerLevel);
+        const std::string zipped = HttpRequestHandler::ZipData(StrikerStoreData::instance->GetStrikerDataString());
+        striker.upgradeLevel = level;
+        const Json document = Json::object(
+            {{"key", "StrikerData"}, {"data", zipped}, {"checksum", std::to_string(platform::crc32(zipped))}});
+        askBackend(ALL_STORE_DATA_API, {{"userId", found}, {"data", Json::array({document})}});
+    }
+};
+
+// Yes adopts the found profile, whose documents then fail to come. The player is told, the start goes on, and the
+// device, which holds the found profile's balance over its own documents, sends nothing of that mix; the next start
+// takes in the found profile whole.
+TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeIsToldAndEndsAtTheNextStart) {
+    inLaunch({}, [&] { firstRunAndAFoundProfile(); });
+    inLaunch({}, [&] {
+        wire.emplace();
+        GetParam().spoil(*wire);
+        waitForScene(scenes::mainMenu);
+        waitForControl("RestoreFoundProfile", 20);
+        tap("RestoreFoundProfile");
+        ASSERT_TRUE(waitUntil([&] { return !wire->sent(FETCH_DATA_API).empty(); }, 20));
+        EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows("Can't Connect"); }, 30))
+            << fmt::format("{}", fmt::join(texts(), " | "));
+        EXPECT_TRUE(ServerCopy::isSettled()) << "what waits for the start runs";
+        // Long enough for an upload that is owed to be sent again.
+        wait(35);
+        const std::vector<Wiretap::Sent>& sent = wire->all();
+        const std::string fetch = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(FETCH_DATA_API));
+        const auto fetched =
+            std::ranges::find_if(sent, [&](const Wiretap::Sent& each) { return each.request.url == fetch; });
+        for (const HTTP_STATE upload : {ALL_STORE_DATA_API, UPDATE_PROFILE}) {
+            const std::string url = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(upload));
+            EXPECT_TRUE(
+                std::none_of(fetched, sent.end(), [&](const Wiretap::Sent& each) { return each.request.url == url; }))
+                << "a mix of the two profiles goes nowhere: " << url;
+        }
+        wire.reset();
+    });
+    startAgain();
+    EXPECT_TRUE(waitUntil(
+        [] {
+            return StrikerStoreData::instance &&
+                   StrikerStoreData::instance->striker(0).upgradeLevel == foundStrikerLevel;
+        },
+        30))
+        << "the found profile's documents are taken in";
+    ASSERT_TRUE(
+        waitUntil([] { return !MenuProfilePanels::isProfileUpdate && !LoadingManager::instance->isShowing(); }, 30));
+    drainQueue();
+    const Json profile = serverProfile(userId());
+    EXPECT_EQ(profile[idKey()], socialId);
+    EXPECT_EQ(profile["masterXpLevel"], 3);
+    EXPECT_EQ(serverDocument(userId(), "StrikerData")["Strikers"][0]["level"], foundStrikerLevel)
+        << "nothing of the device's own documents went over the found profile's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, SocialStartAdoption,
+                         testing::Values(Failure{"Unanswered", [](Wiretap& wire) { wire.drop(FETCH_DATA_API); }},
+                                         Failure{"Refused", [](Wiretap& wire) { wire.refuse(FETCH_DATA_API); }}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/core/registration_points.h"
 #include "game/core/save_load.h"
 #include "platform/build_settings.h"
+#include "platform/preferences.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ bool holdsMenuLoading = false;
 /// The login whose id the found profile holds. The question may come without the found profile, if it could not be
 /// read, and again after a deletion that failed, so only the chain knows it every time.
 const SocialAccount* foundBy = &facebookAccount;
+/// An adoption whose documents have not been taken in yet, kept across a restart.
+constexpr const char* adoptionOwedKey = "adoptionOwed";
 
 /// Shows the loading overlay for a step of the chain; the chain ends it once that step has been answered.
 void holdMenuLoading() {
@@ -42,6 +45,12 @@ void holdMenuLoading() {
 void releaseMenuLoading() {
     if (std::exchange(holdsMenuLoading, false))
         endMenuLoading(false);
+}
+
+/// Asks for the welcome, which this start then no longer owes.
+void askWelcome() {
+    isWelcomeOwed = false;
+    followUp(HTTP_STATE::WELCOME_API);
 }
 
 /// The chain is over for this start, whether the social id was attached or not: its overlay ends, and the welcome that
@@ -175,11 +184,6 @@ void welcomeAfterSocialId(const SocialAccount& account) {
     followUp(account.attachId);
 }
 
-void askWelcome() {
-    isWelcomeOwed = false;
-    followUp(HTTP_STATE::WELCOME_API);
-}
-
 bool onProfileWelcomed(const Json& profile) {
     if (!PlayerProfileManager::instance->isUserPresent()) {
         onRegistered(profile);
@@ -187,6 +191,9 @@ bool onProfileWelcomed(const Json& profile) {
     }
     takeDeletionKey(profile);
     takeStanding(profile);
+    // An adoption that an earlier launch could not finish is finished by this welcome.
+    if (platform::preferences().getInt(adoptionOwedKey) == 1)
+        MenuProfilePanels::isProfileUpdate = true;
     const std::string leagueResult = profile["LeagueResult"].asString();
     if (leagueResult == Key::leagueResultAvailable && PlayerProfileManager::instance->isLeagueSystemActive)
         followUp(HTTP_STATE::GET_LEAGUE_LEADERBOARD);
@@ -246,6 +253,19 @@ void onFoundProfileRefused() {
     // The player answers again: the overlay of the previous answer must not lie over the question.
     releaseMenuLoading();
     showAccountExistsPopup(true);
+}
+
+void adoptFoundProfile() {
+    MenuProfilePanels::isProfileUpdate = true;
+    platform::preferences().setInt(adoptionOwedKey, 1);
+    platform::preferences().save();
+    askWelcome();
+}
+
+void endAdoption() {
+    MenuProfilePanels::isProfileUpdate = false;
+    platform::preferences().deleteKey(adoptionOwedKey);
+    platform::preferences().save();
 }
 
 void deleteFoundProfile() {

@@ -31,8 +31,6 @@ inline constexpr SocialAccount googleAccount{HTTP_STATE::UPDATE_PROFILE_GOOGLE_I
 /// Opens the session of a registered player logged in with a social account: his id is attached to his profile
 /// first, and the welcome follows once the backend has answered, whatever it answered.
 void welcomeAfterSocialId(const SocialAccount& account);
-/// Asks for the welcome, which this start then no longer owes.
-void askWelcome();
 
 /// Takes the id of a new profile, or brings a known one up to date. Returns whether the daily reward may be offered.
 bool onProfileWelcomed(const platform::Json& profile);
@@ -49,6 +47,11 @@ void onProfileFound(const SocialAccount& account, const platform::Json& reply);
 void onFoundProfileDeleted(const SocialAccount& account);
 /// The found profile could not be read or deleted.
 void onFoundProfileRefused();
+/// The player adopts the found profile, which the welcome that follows restores. The adoption is owed until its
+/// documents have been taken in, across a restart too: until then each welcome restores the found profile again.
+void adoptFoundProfile();
+/// The adopted profile's documents have been taken in.
+void endAdoption();
 /// The player keeps the device's profile: the found one is deleted, and the id of the login that found it is then
 /// attached to his own, whichever way the question came.
 void deleteFoundProfile();
