@@ -77,7 +77,7 @@ void onGiftsReceived(const Json& reply) {
 }
 
 void offerFoundProfile(const FoundProfile& found) {
-    UserIdExistPopUP::setData(found.socialId, found.pictureValue, found.pictureUrl, found.analytics);
+    UserIdExistPopUP::setData(found.socialId, found.pictureValue, found.pictureUrl, found.analytics, found.isGoogle);
 }
 
 [[maybe_unused]] const bool writesItsRequests = [] {
@@ -105,7 +105,9 @@ void offerFoundProfile(const FoundProfile& found) {
     receiveReplies(DELETE_PROFILE_ACCOUNT, {.answered = [](const Json&) { AboutUs::OnDeleteSucessFull(); },
                                             .refused = &AboutUs::OnDeleteFailed,
                                             .unreachable = &AboutUs::OnDeleteFailed});
-    showAccountIn({.profileDeleted = &AboutUs::OnDeleteSucessFull, .offerFound = &offerFoundProfile});
+    showAccountIn({.profileDeleted = &AboutUs::OnDeleteSucessFull,
+                   .offerFound = &offerFoundProfile,
+                   .askAgain = &UserIdExistPopUP::setGoogleData});
     return true;
 }();
 

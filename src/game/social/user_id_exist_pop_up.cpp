@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "game/ads_analytics/analytics_data.h"
+#include "game/backend/http_request_handler.h"
 #include "game/backend/replies/account_chain.h"
 #include "game/core/economy_manager.h"
 #include "game/core/loading_manager.h"
@@ -27,13 +28,14 @@ void UserIdExistPopUP::describe(Fields& fields) {
 }
 
 void UserIdExistPopUP::setData(std::string_view _fbId, int _playerImageValue, std::string_view _picUrl,
-                               std::string_view _analycitsDatya) {
+                               std::string_view _analycitsDatya, bool googleData) {
     if (MenuProfilePanels::instance)
         MenuProfilePanels::instance->handleProfileAsPopup(false);
     fbId = _fbId;
     playerImageValue = _playerImageValue;
     picUrl = _picUrl;
     analycticsData = _analycitsDatya;
+    isGoogleData = googleData;
 }
 
 // The picture is the player's own social one: the found profile belongs to the same account.
@@ -72,7 +74,10 @@ void UserIdExistPopUP::YesClicked() {
 
 // The popup stays up until the backend answers: its reply hides it and registers the social id again.
 void UserIdExistPopUP::NoClicked() {
-    deleteFoundProfile();
+    holdMenuLoading();
+    const HTTP_STATE operation =
+        std::exchange(isGoogleData, false) ? HTTP_STATE::DELETE_PROFILE_GID : HTTP_STATE::DELETE_PROFILE;
+    HttpRequestHandler::Instance()->addHttpRequest(operation);
 }
 
 void UserIdExistPopUP::PutOff() {

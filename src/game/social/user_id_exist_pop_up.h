@@ -14,7 +14,9 @@ class UserIdExistPopUP : public Component {
 public:
     /// Call before showing the popup, with the found profile's social id, picture and stored statistics.
     static void setData(std::string_view _fbId, int _playerImageValue, std::string_view _picUrl,
-                        std::string_view _analycitsDatya);
+                        std::string_view _analycitsDatya, bool googleData);
+    /// Before the question is asked again without a found profile to show: whether his Google id found it.
+    static void setGoogleData(bool googleData) { isGoogleData = googleData; }
 
     void describe(Fields& fields) override;
 
@@ -30,6 +32,7 @@ private:
     static inline int playerImageValue = 0;
     static inline std::string picUrl;
     static inline std::string analycticsData;
+    static inline bool isGoogleData = false;
 
     Picture defaultPhoto;
     Ref<Image> image;

@@ -36,12 +36,6 @@ const SocialAccount* foundBy = &facebookAccount;
 /// An adoption whose documents have not been taken in yet, kept across a restart.
 constexpr const char* adoptionOwedKey = "adoptionOwed";
 
-/// Shows the loading overlay for a step of the chain; the chain ends it once that step has been answered.
-void holdMenuLoading() {
-    holdsMenuLoading = true;
-    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
-}
-
 void releaseMenuLoading() {
     if (std::exchange(holdsMenuLoading, false))
         endMenuLoading(false);
@@ -173,7 +167,8 @@ void offerFoundProfile(const SocialAccount& account, const Json& found) {
         screens().offerFound({.socialId = id,
                               .pictureValue = PlayerProfileManager::socialPictureValue,
                               .pictureUrl = picture,
-                              .analytics = analytics});
+                              .analytics = analytics,
+                              .isGoogle = account.isGoogle});
     showAccountExistsPopup(true);
 }
 
@@ -252,6 +247,8 @@ void onFoundProfileDeleted(const SocialAccount& account) {
 void onFoundProfileRefused() {
     // The player answers again: the overlay of the previous answer must not lie over the question.
     releaseMenuLoading();
+    if (screens().askAgain)
+        screens().askAgain(foundBy->isGoogle);
     showAccountExistsPopup(true);
 }
 
@@ -268,9 +265,9 @@ void endAdoption() {
     platform::preferences().save();
 }
 
-void deleteFoundProfile() {
-    holdMenuLoading();
-    followUp(foundBy->deleteFound);
+void holdMenuLoading() {
+    holdsMenuLoading = true;
+    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
 }
 
 void putOffFoundProfile() {

@@ -52,9 +52,8 @@ void onFoundProfileRefused();
 void adoptFoundProfile();
 /// The adopted profile's documents have been taken in.
 void endAdoption();
-/// The player keeps the device's profile: the found one is deleted, and the id of the login that found it is then
-/// attached to his own, whichever way the question came.
-void deleteFoundProfile();
+/// Shows the loading overlay for a step of the chain; the chain ends it once that step has been answered.
+void holdMenuLoading();
 /// The player put the question about the found profile off, which the next start asks again; this one goes on.
 void putOffFoundProfile();
 void showAccountExistsPopup(bool show);
@@ -65,6 +64,7 @@ struct FoundProfile {
     int pictureValue;
     std::string_view pictureUrl;
     std::string_view analytics; ///< its stored statistics
+    bool isGoogle;              ///< found by the Google id, not the Facebook one
 };
 
 /// What the screens of a subsystem above the backend do for the account chain.
@@ -73,6 +73,9 @@ struct AccountScreens {
     void (*profileDeleted)() = nullptr;
     /// Fills the popup that offers a found profile, before it shows.
     void (*offerFound)(const FoundProfile& found) = nullptr;
+    /// Asks the popup's question again without a found profile to show (it could not be read, or its deletion
+    /// failed): which login's id the found profile holds, so that No deletes it by that login.
+    void (*askAgain)(bool isGoogle) = nullptr;
 };
 
 /// Registers the account chain's screens, once, before the first scene loads.
