@@ -33,11 +33,12 @@ enum class Became { ACopyOfTheSave, TheFacebookLoginOfANewDevice };
 
 constexpr const char* facebookId = "4711000077";
 
-class TwoDevices : public BackendFlow, public testing::WithParamInterface<std::tuple<Became, Later>> {
+class TwoDevicesOfOnePlayer : public BackendFlow {
 protected:
     /// One launch of `device`, `later` seconds of the world's time after the last launch of either. The services go
     /// with whichever device runs, so that both use the same.
-    void onDevice(const std::filesystem::path& device, double later, const std::function<void()>& play) {
+    void onDevice(const std::filesystem::path& device, double later, const std::function<void()>& play,
+                  const std::function<void()>& beforeStart = {}) {
         if (!lastDevice_.empty() && lastDevice_ != device) {
             std::filesystem::rename(lastDevice_ / "services", device / "services");
             std::filesystem::copy_file(lastDevice_ / dateFile, device / dateFile,
@@ -51,6 +52,8 @@ protected:
         folder.write(dateFile, std::to_string(date + std::llround(later * 1000)));
         inLaunch({.dataFolder = device}, [&] {
             wire.emplace();
+            if (beforeStart)
+                beforeStart();
             start();
             play();
         });
@@ -66,8 +69,8 @@ protected:
 
     /// The first device registers, and the second becomes the same player: a copy of the first one's save, or a new
     /// device that logs in with the same Facebook account and takes the profile that it finds.
-    void registerOnBoth() {
-        const bool withFacebook = std::get<Became>(GetParam()) == Became::TheFacebookLoginOfANewDevice;
+    void registerOnBoth(Became became) {
+        const bool withFacebook = became == Became::TheFacebookLoginOfANewDevice;
         onDevice(a.path(), 0, [&] {
             if (withFacebook) {
                 logInWithFacebook();
@@ -148,8 +151,10 @@ private:
     std::filesystem::path lastDevice_;
 };
 
+class TwoDevices : public TwoDevicesOfOnePlayer, public testing::WithParamInterface<std::tuple<Became, Later>> {};
+
 TEST_P(TwoDevices, WhatOneDidReachesTheOtherOlderOneAndStaysOnTheServer) {
-    registerOnBoth();
+    registerOnBoth(std::get<Became>(GetParam()));
     // B is used once more before A's upgrade, put away and taken out again as a phone is: each pause counts as a
     // change of its own copy.
     onDevice(b.path(), hour, [&] {
