@@ -43,8 +43,13 @@ std::vector<Wiretap::Sent> Wiretap::sent(HTTP_STATE operation) const {
 }
 
 void Wiretap::timeOutHeld() {
-    for (Completion& completion : std::exchange(held_, {}))
+    for (auto& [request, completion] : std::exchange(held_, {}))
         completion({.error = "timed out"});
+}
+
+void Wiretap::releaseHeld() {
+    for (auto& [request, completion] : std::exchange(held_, {}))
+        real_.send(std::move(request), std::move(completion));
 }
 
 void Wiretap::send(platform::WebRequest request, Completion completion) {
@@ -58,7 +63,7 @@ void Wiretap::send(platform::WebRequest request, Completion completion) {
         };
     }
     if (holds_.erase(request.url)) {
-        held_.push_back(std::move(completion));
+        held_.emplace_back(std::move(request), std::move(completion));
         return;
     }
     if (drops_.erase(request.url))

@@ -1,5 +1,6 @@
 // One player on two devices. Each launch is one device's, in a process of its own, on the services that the two share;
 // the older device, started later, must take what the other did before it sends anything of its own.
+#include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/items/striker_store_data.h"
@@ -31,12 +32,23 @@ void PrintTo(const Later& later, std::ostream* out) {
 /// How the second device came to be the same player's.
 enum class Became { ACopyOfTheSave, TheFacebookLoginOfANewDevice };
 
+std::string nameOf(Became became) {
+    return became == Became::ACopyOfTheSave ? "Copied" : "Facebook";
+}
+
+void PrintTo(Became became, std::ostream* out) {
+    *out << nameOf(became);
+}
+
 constexpr const char* facebookId = "4711000077";
 
-class TwoDevicesOfOnePlayer : public BackendFlow {
+/// Two devices of one player, which became his as `became` says.
+class OnePlayer : public BackendFlow {
 protected:
+    explicit OnePlayer(Became became) : became_(became) {}
+
     /// One launch of `device`, `later` seconds of the world's time after the last launch of either. The services go
-    /// with whichever device runs, so that both use the same.
+    /// with whichever device runs, so that both use the same. `beforeStart` may spoil what the start sends.
     void onDevice(const std::filesystem::path& device, double later, const std::function<void()>& play,
                   const std::function<void()>& beforeStart = {}) {
         if (!lastDevice_.empty() && lastDevice_ != device) {
@@ -69,8 +81,8 @@ protected:
 
     /// The first device registers, and the second becomes the same player: a copy of the first one's save, or a new
     /// device that logs in with the same Facebook account and takes the profile that it finds.
-    void registerOnBoth(Became became) {
-        const bool withFacebook = became == Became::TheFacebookLoginOfANewDevice;
+    void registerOnBoth() {
+        const bool withFacebook = became_ == Became::TheFacebookLoginOfANewDevice;
         onDevice(a.path(), 0, [&] {
             if (withFacebook) {
                 logInWithFacebook();
@@ -148,13 +160,17 @@ protected:
     support::TemporaryFolder a, b;
 
 private:
+    Became became_;
     std::filesystem::path lastDevice_;
 };
 
-class TwoDevices : public TwoDevicesOfOnePlayer, public testing::WithParamInterface<std::tuple<Became, Later>> {};
+class TwoDevices : public OnePlayer, public testing::WithParamInterface<std::tuple<Became, Later>> {
+protected:
+    TwoDevices() : OnePlayer(std::get<Became>(GetParam())) {}
+};
 
 TEST_P(TwoDevices, WhatOneDidReachesTheOtherOlderOneAndStaysOnTheServer) {
-    registerOnBoth(std::get<Became>(GetParam()));
+    registerOnBoth();
     // B is used once more before A's upgrade, put away and taken out again as a phone is: each pause counts as a
     // change of its own copy.
     onDevice(b.path(), hour, [&] {
@@ -202,24 +218,153 @@ TEST_P(TwoDevices, WhatOneDidReachesTheOtherOlderOneAndStaysOnTheServer) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, TwoDevices,
-                         testing::Combine(testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
-                                          testing::Values(Later{"ADayLater", day + hour, false},
-                                                          Later{"AWeekLater", 7 * day + hour, false},
-                                                          // Seasons of 30 days from 1 January 2024: the next begins on
-                                                          // 25 January.
-                                                          Later{"InANewSeason", 11 * day, true})),
-                         [](const auto& test) {
-                             const bool copied = std::get<Became>(test.param) == Became::ACopyOfTheSave;
-                             return std::string(copied ? "Copied" : "Facebook") + std::get<Later>(test.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TwoDevices,
+    testing::Combine(testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
+                     testing::Values(Later{"ADayLater", day + hour, false}, Later{"AWeekLater", 7 * day + hour, false},
+                                     // Seasons of 30 days from 1 January 2024: the next begins on
+                                     // 25 January.
+                                     Later{"InANewSeason", 11 * day, true})),
+    [](const auto& test) { return nameOf(std::get<Became>(test.param)) + std::get<Later>(test.param).name; });
+
+/// A new season resets the player's copy once, on whichever device starts in it first; the other takes in the copy as
+/// it stands, in the season that it belongs to.
+class SeasonOnTwoDevices : public OnePlayer {
+protected:
+    using OnePlayer::OnePlayer;
+    using Track = std::tuple<RewardState, int, int>;
+
+    static SeasonHandler& pass() { return *SeasonHandler::instance; }
+
+    /// Where the player stands on the season's track: the first free reward, the stage and the points.
+    static Track track() { return {firstSeasonReward(), pass().MyCurrentStage(), pass().MyRewardPoint()}; }
+
+    /// As the season screen has it done: the first stage's points are earned and a few more, and its free reward is
+    /// taken, which moves the track on a stage. The store's documents then go up, as a claimed skin sends them.
+    void claimTheFirstStage() {
+        pass().AddSeasonPoint(pass().seasonStages.front().requiredPoints + claimed.points);
+        pass().updateSeasonPoint();
+        ASSERT_EQ(firstSeasonReward(), RewardState::Avaliable);
+        firstSeasonReward() = RewardState::Collected;
+        pass().updateSeasonPoint_AT_COLLECT_REWARD();
+        pass().updateSeasonPoint();
+        pass().SaveDataSeason(true);
+        queue(ALL_STORE_DATA_API);
+        settle();
+        ASSERT_EQ(track(), claimed.track());
+        ASSERT_EQ(firstSeasonRewardOnServer(), RewardState::Collected);
+    }
+
+    struct Stand {
+        RewardState first;
+        int stage, points;
+        Track track() const { return {first, stage, points}; }
+    };
+    static constexpr Stand claimed{RewardState::Collected, 1, 3};
+    static constexpr Stand afresh{RewardState::Lock, 0, 0};
+    /// Seasons of 30 days from 1 January 2024: the next begins on 25 January.
+    static constexpr double inTheNextSeason = 11 * day;
+
+    /// B starts again, and takes in the server's copy, which A's uploads have put ahead of its own; then A starts.
+    void bothStandAt(const Stand& stand, const char* why) {
+        onDevice(b.path(), hour, [&] {
+            settle();
+            EXPECT_FALSE(wire->sent(FETCH_DATA_API).empty()) << "the server's copy is ahead";
+            EXPECT_EQ(track(), stand.track()) << why;
+            EXPECT_EQ(firstSeasonRewardOnServer(), stand.first);
+        });
+        onDevice(a.path(), hour, [&] {
+            settle();
+            EXPECT_EQ(track(), stand.track()) << "the first device stands there too";
+        });
+    }
+};
+
+class NewSeason : public SeasonOnTwoDevices, public testing::WithParamInterface<Became> {
+protected:
+    NewSeason() : SeasonOnTwoDevices(GetParam()) {}
+};
+
+TEST_P(NewSeason, TheFirstDeviceToStartInItResetsTheCopyAndTheOtherTakesItInAsItStands) {
+    registerOnBoth();
+    // B is last used in the season that runs, and earns points in it.
+    onDevice(b.path(), hour, [&] {
+        settle();
+        pass().AddSeasonPoint(7);
+    });
+    // A starts first in the new season, which resets the copy, and it moves a stage on there.
+    onDevice(a.path(), inTheNextSeason, [&] {
+        settle();
+        ASSERT_EQ(track(), afresh.track());
+        EXPECT_EQ(serverDocument("SeasonData")["seasonStartTime"].asLong(), SeasonHandler::server_SeasonStartTime)
+            << "the copy that the reset sends says which season it is of";
+        claimTheFirstStage();
+    });
+    bothStandAt(claimed, "a copy of the new season is not reset again, nor are B's old points kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, NewSeason,
+                         testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
+                         [](const auto& test) { return nameOf(test.param); });
+
+/// How a device's start came to reset its own copy, with the server's unknown.
+struct Unknown {
+    const char* name;
+    HTTP_STATE fails;
+    /// Whether the player then opens the online play, which asks for the configuration again.
+    bool playsOnline;
+};
+
+void PrintTo(const Unknown& unknown, std::ostream* out) {
+    *out << unknown.name;
+}
+
+class OldSeasonsCopy : public SeasonOnTwoDevices, public testing::WithParamInterface<std::tuple<Became, Unknown>> {
+protected:
+    OldSeasonsCopy() : SeasonOnTwoDevices(std::get<Became>(GetParam())) {}
+};
+
+TEST_P(OldSeasonsCopy, TakenInAfterAStartThatDidNotKnowTheServersIsResetForTheNewSeason) {
+    const Unknown& unknown = std::get<Unknown>(GetParam());
+    registerOnBoth();
+    onDevice(a.path(), hour, [&] {
+        settle();
+        claimTheFirstStage();
+    });
+    // B's first start in the new season resets its own copy, and sends none of it.
+    onDevice(
+        b.path(), inTheNextSeason,
+        [&] {
+            settle();
+            if (unknown.playsOnline) {
+                app::enterMenu(*this);
+                tap("PlayOnline");
+                settle();
+            }
+            EXPECT_TRUE(SeasonHandler::IsSeasonEnable) << "the new season's configuration has come";
+            EXPECT_EQ(firstSeasonRewardOnServer(), RewardState::Collected);
+        },
+        [&] { wire->drop(unknown.fails); });
+    // Its next start takes in A's copy, which is of the season before.
+    bothStandAt(afresh, "the old season's claim goes with the new season");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, OldSeasonsCopy,
+    testing::Combine(testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
+                     testing::Values(Unknown{"ItsRestoreFailed", FETCH_DATA_API, false},
+                                     Unknown{"ItsWelcomeFailedAndItPlayedOnline", WELCOME_API, true})),
+    [](const auto& test) { return nameOf(std::get<Became>(test.param)) + std::get<Unknown>(test.param).name; });
 
 /// How a start of the older device came to leave the server's copy unknown, and draw the day's offers on its own.
-enum class Unknown { TheWelcomeFailed, TheRestoresFetchFailed };
+enum class NoCopyKnown { TheWelcomeFailed, TheRestoresFetchFailed };
 
 /// The day's draw of offers for one match, which B makes on a copy that another device's then replaces.
-class TheDaysDraw : public TwoDevicesOfOnePlayer {
+class TheDaysDraw : public OnePlayer {
 protected:
+    /// The guest's adoption below makes its second device itself.
+    explicit TheDaysDraw(Became became = Became::TheFacebookLoginOfANewDevice) : OnePlayer(became) {}
+
     /// The items offered for one match, as "document position", in a copy whose documents `read` gives.
     static std::vector<std::string> offersIn(const std::function<Json(const char* document)>& read) {
         std::vector<std::string> offers;
@@ -266,11 +411,14 @@ protected:
 };
 
 class AfterAStartThatKnewNoCopy : public TheDaysDraw,
-                                  public testing::WithParamInterface<std::tuple<Became, Unknown>> {};
+                                  public testing::WithParamInterface<std::tuple<Became, NoCopyKnown>> {
+protected:
+    AfterAStartThatKnewNoCopy() : TheDaysDraw(std::get<Became>(GetParam())) {}
+};
 
 TEST_P(AfterAStartThatKnewNoCopy, RunsOnTheCopyTakenInAndAStoredDrawCountsForTheDay) {
-    const auto [became, unknown] = GetParam();
-    registerOnBoth(became);
+    const NoCopyKnown unknown = std::get<NoCopyKnown>(GetParam());
+    registerOnBoth();
     // Within the day of the first start, so that no draw has offered anything yet.
     onDevice(a.path(), hour, [&] {
         settle();
@@ -287,7 +435,7 @@ TEST_P(AfterAStartThatKnewNoCopy, RunsOnTheCopyTakenInAndAStoredDrawCountsForThe
             ASSERT_TRUE(offersOnServer().empty()) << "and sends nothing of it";
         },
         [&] {
-            if (unknown == Unknown::TheWelcomeFailed)
+            if (unknown == NoCopyKnown::TheWelcomeFailed)
                 setNetwork(false);
             else
                 wire->drop(FETCH_DATA_API);
@@ -330,12 +478,11 @@ TEST_P(AfterAStartThatKnewNoCopy, RunsOnTheCopyTakenInAndAStoredDrawCountsForThe
 
 INSTANTIATE_TEST_SUITE_P(Starts, AfterAStartThatKnewNoCopy,
                          testing::Combine(testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
-                                          testing::Values(Unknown::TheWelcomeFailed, Unknown::TheRestoresFetchFailed)),
+                                          testing::Values(NoCopyKnown::TheWelcomeFailed,
+                                                          NoCopyKnown::TheRestoresFetchFailed)),
                          [](const auto& test) {
-                             const bool copied = std::get<Became>(test.param) == Became::ACopyOfTheSave;
-                             const bool welcome = std::get<Unknown>(test.param) == Unknown::TheWelcomeFailed;
-                             return std::string(copied ? "Copied" : "Facebook") +
-                                    (welcome ? "WelcomeFailed" : "FetchFailed");
+                             const bool welcome = std::get<NoCopyKnown>(test.param) == NoCopyKnown::TheWelcomeFailed;
+                             return nameOf(std::get<Became>(test.param)) + (welcome ? "WelcomeFailed" : "FetchFailed");
                          });
 
 // B's guest profile drew the day's offers and has them on the server; then he logs in and adopts another profile of
