@@ -6,6 +6,7 @@
 #include "platform/base64.h"
 #include "platform/cipher.h"
 #include "platform/compression.h"
+#include "services/facebook_stand_in.h"
 
 namespace game {
 
@@ -117,6 +118,16 @@ void BackendFlow::upgradeFirstStriker() {
     tap("Upgrade0");
     EXPECT_EQ(StrikerStoreData::instance->striker(0).upgradeLevel, level + 1);
     drainQueue();
+}
+
+void BackendFlow::logInWithFacebookInSettings(const char* facebookId) {
+    dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>()).setIdentity(facebookId, "Asha");
+    app::enterMenu(*this);
+    waitForControl("SettingsTab");
+    tap("SettingsTab");
+    waitForControl("FacebookLogin");
+    tap("FacebookLogin");
+    waitForControl("RestoreFoundProfile", 20);
 }
 
 Json BackendFlow::askBackend(HTTP_STATE operation, std::initializer_list<Json::Member> members) {

@@ -90,6 +90,9 @@ protected:
 
     /// As the player does it, from the items screen of a menu entered afresh.
     void upgradeFirstStriker();
+    /// As the player does it, from the settings of a menu entered afresh, with the stand-in's account `facebookId`;
+    /// until the question about the profile found.
+    void logInWithFacebookInSettings(const char* facebookId);
 
     static int userId() { return PlayerProfileManager::instance->playerUser_Id; }
     static EconomyManager& economy() { return *EconomyManager::instance; }

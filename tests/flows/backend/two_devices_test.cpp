@@ -356,5 +356,169 @@ INSTANTIATE_TEST_SUITE_P(
                                      Unknown{"ItsWelcomeFailedAndItPlayedOnline", WELCOME_API, true})),
     [](const auto& test) { return nameOf(std::get<Became>(test.param)) + std::get<Unknown>(test.param).name; });
 
+/// How a start of the older device came to leave the server's copy unknown, and draw the day's offers on its own.
+enum class NoCopyKnown { TheWelcomeFailed, TheRestoresFetchFailed };
+
+/// The day's draw of offers for one match, which B makes on a copy that another device's then replaces.
+class TheDaysDraw : public OnePlayer {
+protected:
+    /// The guest's adoption below makes its second device itself.
+    explicit TheDaysDraw(Became became = Became::TheFacebookLoginOfANewDevice) : OnePlayer(became) {}
+
+    /// The items offered for one match, as "document position", in a copy whose documents `read` gives.
+    static std::vector<std::string> offersIn(const std::function<Json(const char* document)>& read) {
+        std::vector<std::string> offers;
+        for (const auto& [document, member] : {std::pair{"StrikerData", "Strikers"}, std::pair{"PucksData", "Pucks"},
+                                               std::pair{"BoardsData", "Boards"}}) {
+            const Json copy = read(document);
+            const Json::Array& items = copy[member].items();
+            for (std::size_t position = 0; position < items.size(); ++position)
+                if (items[position]["isOneTimeUse"].asBool())
+                    offers.push_back(fmt::format("{} {}", document, position));
+        }
+        return offers;
+    }
+
+    static std::vector<std::string> offersOnDevice() {
+        return offersIn([](const char* document) {
+            const StrikerStoreData& store = *StrikerStoreData::instance;
+            const std::string_view key = document;
+            return Json::parse(key == "StrikerData" ? store.GetStrikerDataString()
+                               : key == "PucksData" ? store.GetPuckDataString()
+                                                    : store.GetBoardDataString());
+        });
+    }
+
+    std::vector<std::string> offersOnServer() {
+        return offersIn([&](const char* document) { return serverDocument(document); });
+    }
+
+    /// As the end of the matches that the player plays with them does: none is left.
+    static void takeEveryOffer() {
+        StrikerStoreData& store = *StrikerStoreData::instance;
+        for (Strikers& striker : store.strikers)
+            striker.isOneTimeUse = false;
+        for (Pucks& puck : store.pucks)
+            puck.isOneTimeUse = false;
+        for (Board& board : store.boards)
+            board.isOneTimeUse = false;
+        store.SaveDataBoards(true);
+        store.SaveDataPucks(true);
+        store.SaveDataStriker(true);
+    }
+
+    const std::pair<int, std::int64_t> upgraded{1, Game::defaultCoins - upgradeCost};
+};
+
+class AfterAStartThatKnewNoCopy : public TheDaysDraw,
+                                  public testing::WithParamInterface<std::tuple<Became, NoCopyKnown>> {
+protected:
+    AfterAStartThatKnewNoCopy() : TheDaysDraw(std::get<Became>(GetParam())) {}
+};
+
+TEST_P(AfterAStartThatKnewNoCopy, RunsOnTheCopyTakenInAndAStoredDrawCountsForTheDay) {
+    const NoCopyKnown unknown = std::get<NoCopyKnown>(GetParam());
+    registerOnBoth();
+    // Within the day of the first start, so that no draw has offered anything yet.
+    onDevice(a.path(), hour, [&] {
+        settle();
+        upgradeFirstStriker();
+        settle();
+        ASSERT_EQ(onServer(), upgraded);
+        ASSERT_TRUE(offersOnServer().empty());
+    });
+    onDevice(
+        b.path(), day + hour,
+        [&] {
+            settle();
+            ASSERT_FALSE(offersOnDevice().empty()) << "the start draws on the device's own copy";
+            ASSERT_TRUE(offersOnServer().empty()) << "and sends nothing of it";
+        },
+        [&] {
+            if (unknown == NoCopyKnown::TheWelcomeFailed)
+                setNetwork(false);
+            else
+                wire->drop(FETCH_DATA_API);
+        });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        ASSERT_EQ(onThisDevice(), upgraded) << "the next start takes in the other's copy";
+        EXPECT_FALSE(offersOnDevice().empty()) << "the day's draw runs on it, since the one that it replaced is gone";
+        EXPECT_EQ(offersOnServer(), offersOnDevice()) << "and goes up with it";
+    });
+    // A takes that copy in, and the offers: the next copy that B takes in has none.
+    onDevice(a.path(), hour, [&] {
+        settle();
+        ASSERT_FALSE(offersOnDevice().empty());
+        takeEveryOffer();
+        settle();
+        ASSERT_TRUE(offersOnServer().empty());
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        EXPECT_TRUE(offersOnDevice().empty()) << "the day's draw reached the server, and is not made twice";
+        EXPECT_TRUE(offersOnServer().empty());
+        // Offline, the striker's look is chosen again: a change that is owed, after the draw has reached the server.
+        setNetwork(false);
+        StrikerStoreData::instance->wearStrikerSkin(noSkin);
+        settle();
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        queue(ALL_STORE_DATA_API);
+        settle();
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        ASSERT_EQ(onThisDevice(), upgraded);
+        EXPECT_TRUE(offersOnDevice().empty()) << "nor once a copy replaces a change owed since the draw";
+        EXPECT_TRUE(offersOnServer().empty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, AfterAStartThatKnewNoCopy,
+                         testing::Combine(testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
+                                          testing::Values(NoCopyKnown::TheWelcomeFailed,
+                                                          NoCopyKnown::TheRestoresFetchFailed)),
+                         [](const auto& test) {
+                             const bool welcome = std::get<NoCopyKnown>(test.param) == NoCopyKnown::TheWelcomeFailed;
+                             return nameOf(std::get<Became>(test.param)) + (welcome ? "WelcomeFailed" : "FetchFailed");
+                         });
+
+// B's guest profile drew the day's offers and has them on the server; then he logs in and adopts another profile of
+// his, whose copy holds none of them.
+TEST_F(TheDaysDraw, DrawnForAGuestsOwnProfileRunsAgainOnTheProfileThatHeAdopts) {
+    // The first profile of a new database.
+    constexpr int account = 101;
+    onDevice(a.path(), 0, [&] {
+        logInWithFacebook();
+        ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["fb_id"].asString() == facebookId; }, 20));
+        drainQueue();
+        // So that the profile found holds something of its own, and the player is asked.
+        upgradeFirstStriker();
+        settle();
+        ASSERT_EQ(userId(), account);
+    });
+    onDevice(b.path(), 0, [&] {
+        tap("Use");
+        waitForControl("Guest");
+        tap("Guest");
+        drainQueue();
+        ASSERT_NE(userId(), account);
+    });
+    onDevice(b.path(), day + hour, [&] {
+        settle();
+        ASSERT_FALSE(offersOnDevice().empty());
+        ASSERT_EQ(offersOnServer(), offersOnDevice()) << "the guest's draw reached his own profile";
+        logInWithFacebookInSettings(facebookId);
+        tap("RestoreFoundProfile");
+        ASSERT_TRUE(waitUntil([&] { return userId() == account && !MenuProfilePanels::isProfileUpdate; }, 20));
+        settle();
+        ASSERT_EQ(onThisDevice(), upgraded);
+        EXPECT_FALSE(offersOnDevice().empty()) << "the day's draw runs on the copy adopted";
+        EXPECT_EQ(offersOnServer(), offersOnDevice());
+    });
+}
+
 } // namespace
 } // namespace game
