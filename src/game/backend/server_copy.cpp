@@ -41,9 +41,10 @@ enum class Standing {
 struct State {
     std::optional<Standing> standing; ///< none until first asked
     bool restoring = false;
-    bool unanswered = false;       ///< an upload found no services, and waits for them to answer
-    std::set<HTTP_STATE> refused;  ///< in this launch: they go again after the next start's welcome
-    std::vector<void (*)()> steps; ///< that wait for the start to settle
+    bool unanswered = false;                 ///< an upload found no services, and waits for them to answer
+    std::set<HTTP_STATE> refused;            ///< in this launch: they go again after the next start's welcome
+    std::vector<void (*)()> steps;           ///< that wait for the start to settle
+    std::vector<void (*)()> beforeRestoring; ///< for the whole launch
 };
 
 State& state() {
@@ -192,6 +193,16 @@ void ServerCopy::afterSettling(void (*step)()) {
         state().steps.push_back(step);
 }
 
+void ServerCopy::beforeRestoring(void (*step)()) {
+    if (std::ranges::find(state().beforeRestoring, step) == state().beforeRestoring.end())
+        state().beforeRestoring.push_back(step);
+}
+
+bool ServerCopy::isOwed(HTTP_STATE operation) {
+    const std::vector<HTTP_STATE> operations = owed();
+    return std::ranges::find(operations, operation) != operations.end();
+}
+
 bool ServerCopy::isUpload(HTTP_STATE operation) {
     switch (operation) {
     case STRIKER_STORE_DATA_API:
@@ -225,6 +236,8 @@ bool ServerCopy::mayQueue(HTTP_STATE operation) {
     // what the restore sets going (an adoption's reset) is owed afresh.
     if (operation == FETCH_DATA_API && standing() == Standing::waiting) {
         state().restoring = true;
+        for (const auto step : state().beforeRestoring)
+            guarded("a step before a restore", step);
         forgive(restoredUploads);
     }
     // Nothing of a player without a profile on the server is kept there.

@@ -27,6 +27,11 @@ public:
     static bool isSettled();
     /// Runs `step` once settled: at once, if it is. For a change of the player's state by a rule of the game.
     static void afterSettling(void (*step)());
+    /// Runs `step` each time in this launch that a restore is about to replace the device's copy, while what the device
+    /// owes is still owed: for a change by a rule of the game that counts only if the copy that holds it stands.
+    static void beforeRestoring(void (*step)());
+    /// Whether an upload of `operation` is owed: asked for, and neither stored by the server nor dropped by a restore.
+    static bool isOwed(HTTP_STATE operation);
 
     // For the backend's own files.
 

@@ -111,6 +111,8 @@ private:
     Task OpenLevelPanel(int eventId);
     Task OpenLeaderBoardPanel(int eventId);
 
+    /// A run has ended, and its reset waits for the start to settle.
+    bool isResetOwed_ = false;
     TaskHandle popupOpening_;
     /// The panels that HideCanvas took down, for ShowCanvas to put back.
     std::vector<Ref<Node>> setAside_;

@@ -11,6 +11,7 @@
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/tasks/task_designer.h"
 #include "platform/preferences.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,6 +42,13 @@ SeasonReward readReward(const Json& row) {
             .texture = Picture(row["texture"].asString()),
             .name = row["name"].asString()};
 }
+
+/// The keys of what the document carries beside its states: the season that the copy belongs to (the start that its
+/// last reset was for, 0 before any), and the points and stage that the profile keeps. A document from before they
+/// were carried has the states alone.
+constexpr const char* documentSeasonStart = "seasonStartTime";
+constexpr const char* documentPoints = CavantorConstants::ATTRIBUTE_SEASON_REWARDPOINTS;
+constexpr const char* documentStage = CavantorConstants::ATTRIBUTE_SEASON_STAGE;
 
 /// A stored free state may be anything but `Lock`; a video reward never is in its animation.
 RewardState storedState(const Json& value, RewardState highest) {
@@ -78,11 +86,11 @@ const SeasonReward* findStageReward(SeasonRewardType type, int id) {
 
 [[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &SeasonHandler::setConfig), true);
 
-/// The backend keeps the season's document. A restored copy is read at once: the next upload is built from it.
+/// The backend keeps the season's document. A restored copy is taken in at once: the next upload is built from it.
 [[maybe_unused]] const bool backendKeepsTheSeason = [] {
     ownDocument(CavantorConstants::SEASON_SAVE_STORAGE_KEY,
                 {[] { return SeasonHandler::instance->GetSeasonDataString(); },
-                 [] { SeasonHandler::instance->LoadDataSeason(); }});
+                 [] { SeasonHandler::instance->takeInRestoredCopy(); }});
     return true;
 }();
 
@@ -248,7 +256,12 @@ std::string SeasonHandler::GetSeasonDataString() const {
     for (const SeasonStage& stage : seasonStages)
         rows.push(
             Json::object({{"freeRewardState", int(stage.free.state)}, {"videoRewardState", int(stage.video.state)}}));
-    return Json::object({{"Season", rows}}).dump();
+    const std::int64_t start = platform::parseLong(preferences().getString(seasonStartKey, "0")).value_or(0);
+    return Json::object({{"Season", rows},
+                         {documentSeasonStart, start},
+                         {documentPoints, myRewardPoint},
+                         {documentStage, myCurrentStage}})
+        .dump();
 }
 
 void SeasonHandler::LoadDataSeason() {
@@ -264,6 +277,22 @@ void SeasonHandler::LoadDataSeason() {
         ++index;
     }
     LoadListData();
+}
+
+void SeasonHandler::takeInRestoredCopy() {
+    LoadDataSeason();
+    const std::optional<Json> document = Json::tryParse(preferences().getString(storageKey));
+    if (!document)
+        return;
+    // The copy goes on in its own season: the next configuration resets it only if that season is over.
+    if (const Json& start = (*document)[documentSeasonStart]; start.isInteger()) {
+        preferences().setString(seasonStartKey, std::to_string(start.asLong()));
+        preferences().save();
+    }
+    if (const Json& points = (*document)[documentPoints]; points.isInteger() && points.asInt() >= 0)
+        setMyRewardPoint(points.asInt());
+    if (const Json& stage = (*document)[documentStage]; stage.isInteger() && stage.asInt() >= 0)
+        setMyCurrentStage(stage.asInt());
 }
 
 void SeasonHandler::keep(const SeasonReward& reward) {

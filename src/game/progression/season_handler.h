@@ -59,6 +59,8 @@ class SeasonHandler : public WonSkins {
 public:
     static constexpr int stageCount = 20;
     static constexpr const char* storageKey = "SeasonData";
+    /// The preference that holds the start of the season that the player's copy was last reset for, as decimal text.
+    static constexpr const char* seasonStartKey = "ServerSeaonStartime";
     static constexpr int lastSeasonSkin = 20;
     static constexpr int firstSeasonBoard = 100;
     static constexpr int firstProfileValue = 100;
@@ -128,6 +130,9 @@ public:
 
     void SaveDataSeason(bool saveDataOnServer);
     void LoadDataSeason();
+    /// Takes in the copy that a restore has put in the document: its states, and the season that it belongs to with
+    /// its points and stage, where it carries them.
+    void takeInRestoredCopy();
     void LoadListData();
     std::string GetSeasonDataString() const;
     /// Adds a won item to its list; other kinds add nothing.

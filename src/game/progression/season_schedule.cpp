@@ -31,7 +31,6 @@ using platform::Json;
 
 namespace {
 
-constexpr const char* seasonStartKey = "ServerSeaonStartime";
 constexpr const char* noAdsStartKey = "startNoAdsRewardTime";
 constexpr const char* noAdsHoursKey = "isNoAdsRewardvalue";
 constexpr int ownFrames = 4;
@@ -171,10 +170,12 @@ void SeasonHandler::OldSeason(const Json& config) {
 void SeasonHandler::takeSeason(const Json& config, const char* startKey, const char* endKey, const char* idKey) {
     if (config.has(startKey)) {
         server_SeasonStartTime = config[startKey].asLong();
-        const std::string stored = preferences().getString(seasonStartKey, "0");
-        if (stored != std::to_string(server_SeasonStartTime)) {
+        // The stored start is the copy's: a restore brings in that of the copy that it takes, so a copy that another
+        // device has reset for this season is not reset again. It is set before the reset, which uploads the copy.
+        const std::string start = std::to_string(server_SeasonStartTime);
+        if (preferences().getString(seasonStartKey, "0") != start) {
+            preferences().setString(seasonStartKey, start);
             instance->ResetSeasonData();
-            preferences().setString(seasonStartKey, std::to_string(server_SeasonStartTime));
             preferences().save();
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/base64.h"
 #include "platform/cipher.h"
 #include "platform/compression.h"
+#include "services/facebook_stand_in.h"
 
 namespace game {
 
@@ -42,8 +43,13 @@ std::vector<Wiretap::Sent> Wiretap::sent(HTTP_STATE operation) const {
 }
 
 void Wiretap::timeOutHeld() {
-    for (Completion& completion : std::exchange(held_, {}))
+    for (auto& [request, completion] : std::exchange(held_, {}))
         completion({.error = "timed out"});
+}
+
+void Wiretap::releaseHeld() {
+    for (auto& [request, completion] : std::exchange(held_, {}))
+        real_.send(std::move(request), std::move(completion));
 }
 
 void Wiretap::send(platform::WebRequest request, Completion completion) {
@@ -57,7 +63,7 @@ void Wiretap::send(platform::WebRequest request, Completion completion) {
         };
     }
     if (holds_.erase(request.url)) {
-        held_.push_back(std::move(completion));
+        held_.emplace_back(std::move(request), std::move(completion));
         return;
     }
     if (drops_.erase(request.url))
@@ -112,6 +118,16 @@ void BackendFlow::upgradeFirstStriker() {
     tap("Upgrade0");
     EXPECT_EQ(StrikerStoreData::instance->striker(0).upgradeLevel, level + 1);
     drainQueue();
+}
+
+void BackendFlow::logInWithFacebookInSettings(const char* facebookId) {
+    dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>()).setIdentity(facebookId, "Asha");
+    app::enterMenu(*this);
+    waitForControl("SettingsTab");
+    tap("SettingsTab");
+    waitForControl("FacebookLogin");
+    tap("FacebookLogin");
+    waitForControl("RestoreFoundProfile", 20);
 }
 
 Json BackendFlow::askBackend(HTTP_STATE operation, std::initializer_list<Json::Member> members) {

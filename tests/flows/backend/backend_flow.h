@@ -36,6 +36,8 @@ public:
     void hold(HTTP_STATE operation) { holds_.insert(urlOf(operation)); }
     /// The held requests time out at last.
     void timeOutHeld();
+    /// The held requests reach the backend at last, and their answers come back, as a slow server's do.
+    void releaseHeld();
     /// The next reply of that operation is changed on its way back: as it travels, or as JSON.
     void tamper(HTTP_STATE operation, std::function<void(platform::WebResponse&)> change);
     void rewrite(HTTP_STATE operation, std::function<void(Json&)> change);
@@ -63,7 +65,7 @@ private:
     std::vector<Sent> sent_;
     std::set<std::string> drops_, holds_;
     std::map<std::string, HTTP_STATE> refusals_;
-    std::vector<Completion> held_;
+    std::vector<std::pair<platform::WebRequest, Completion>> held_;
     std::map<std::string, std::function<void(platform::WebResponse&)>> changes_;
     std::map<std::string, std::function<bool(const Json& body)>> choices_;
 };
@@ -88,6 +90,9 @@ protected:
 
     /// As the player does it, from the items screen of a menu entered afresh.
     void upgradeFirstStriker();
+    /// As the player does it, from the settings of a menu entered afresh, with the stand-in's account `facebookId`;
+    /// until the question about the profile found.
+    void logInWithFacebookInSettings(const char* facebookId);
 
     static int userId() { return PlayerProfileManager::instance->playerUser_Id; }
     static EconomyManager& economy() { return *EconomyManager::instance; }

@@ -116,15 +116,8 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
     ASSERT_TRUE(waitUntil([&] { return shows("Devika"); }));
     ASSERT_TRUE(knows(ownFriend));
 
-    dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
-        .setIdentity(sharedAccount, "Asha");
     wire.emplace();
-    app::enterMenu(*this);
-    waitForControl("SettingsTab");
-    tap("SettingsTab");
-    waitForControl("FacebookLogin");
-    tap("FacebookLogin");
-    waitForControl("RestoreFoundProfile", 20);
+    logInWithFacebookInSettings(sharedAccount);
     EXPECT_TRUE(shows("Account Found"));
 
     // While the question waits, the player looks his own friend up: the answer is still about the account found.

@@ -76,6 +76,31 @@ TEST_F(OwedUploads, AnUpgradeThatNeverLeftTheDeviceGoesAfterTheNextStartsWelcome
     EXPECT_EQ(onServer(), upgraded);
 }
 
+// Leaving the items screen sends the striker chosen there, in a frame that writes nothing else down: the owed upload is
+// all that keeps it for the next start.
+TEST_F(OwedUploads, AChoiceSentAsTheItemsScreenClosesGoesAfterAKillInFlight) {
+    constexpr int chosen = 3;
+    killedLaunch({}, [&] {
+        startRegisteredAsFirst();
+        StrikerStoreData::instance->striker(chosen).isLockStriker = false;
+        StrikerStoreData::instance->SaveDataStriker(false);
+        waitForControl("ItemsTab");
+        tap("ItemsTab");
+        waitForControl(fmt::format("Striker{}", chosen));
+        tap(fmt::format("Striker{}", chosen));
+        wait(1);
+        wire->hold(UPDATE_PROFILE_STATICSTICS);
+        tap("HomeTab");
+        ASSERT_EQ(wire->sent(UPDATE_PROFILE_STATICSTICS).size(), 1u);
+        ASSERT_NE(serverProfile(firstUser)["selectStrikers"].asInt(), chosen);
+    });
+    launch();
+    wire.emplace();
+    start();
+    drainQueue();
+    EXPECT_EQ(serverProfile(firstUser)["selectStrikers"].asInt(), chosen);
+}
+
 TEST_F(OwedUploads, ARefusedUploadGoesAgainAfterTheNextStartsWelcome) {
     inLaunch({}, [&] {
         startRegisteredAsFirst();

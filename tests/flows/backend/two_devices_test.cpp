@@ -1,5 +1,6 @@
 // One player on two devices. Each launch is one device's, in a process of its own, on the services that the two share;
 // the older device, started later, must take what the other did before it sends anything of its own.
+#include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/items/striker_store_data.h"
@@ -31,13 +32,25 @@ void PrintTo(const Later& later, std::ostream* out) {
 /// How the second device came to be the same player's.
 enum class Became { ACopyOfTheSave, TheFacebookLoginOfANewDevice };
 
+std::string nameOf(Became became) {
+    return became == Became::ACopyOfTheSave ? "Copied" : "Facebook";
+}
+
+void PrintTo(Became became, std::ostream* out) {
+    *out << nameOf(became);
+}
+
 constexpr const char* facebookId = "4711000077";
 
-class TwoDevices : public BackendFlow, public testing::WithParamInterface<std::tuple<Became, Later>> {
+/// Two devices of one player, which became his as `became` says.
+class OnePlayer : public BackendFlow {
 protected:
+    explicit OnePlayer(Became became) : became_(became) {}
+
     /// One launch of `device`, `later` seconds of the world's time after the last launch of either. The services go
-    /// with whichever device runs, so that both use the same.
-    void onDevice(const std::filesystem::path& device, double later, const std::function<void()>& play) {
+    /// with whichever device runs, so that both use the same. `beforeStart` may spoil what the start sends.
+    void onDevice(const std::filesystem::path& device, double later, const std::function<void()>& play,
+                  const std::function<void()>& beforeStart = {}) {
         if (!lastDevice_.empty() && lastDevice_ != device) {
             std::filesystem::rename(lastDevice_ / "services", device / "services");
             std::filesystem::copy_file(lastDevice_ / dateFile, device / dateFile,
@@ -51,6 +64,8 @@ protected:
         folder.write(dateFile, std::to_string(date + std::llround(later * 1000)));
         inLaunch({.dataFolder = device}, [&] {
             wire.emplace();
+            if (beforeStart)
+                beforeStart();
             start();
             play();
         });
@@ -67,7 +82,7 @@ protected:
     /// The first device registers, and the second becomes the same player: a copy of the first one's save, or a new
     /// device that logs in with the same Facebook account and takes the profile that it finds.
     void registerOnBoth() {
-        const bool withFacebook = std::get<Became>(GetParam()) == Became::TheFacebookLoginOfANewDevice;
+        const bool withFacebook = became_ == Became::TheFacebookLoginOfANewDevice;
         onDevice(a.path(), 0, [&] {
             if (withFacebook) {
                 logInWithFacebook();
@@ -145,7 +160,13 @@ protected:
     support::TemporaryFolder a, b;
 
 private:
+    Became became_;
     std::filesystem::path lastDevice_;
+};
+
+class TwoDevices : public OnePlayer, public testing::WithParamInterface<std::tuple<Became, Later>> {
+protected:
+    TwoDevices() : OnePlayer(std::get<Became>(GetParam())) {}
 };
 
 TEST_P(TwoDevices, WhatOneDidReachesTheOtherOlderOneAndStaysOnTheServer) {
@@ -197,17 +218,307 @@ TEST_P(TwoDevices, WhatOneDidReachesTheOtherOlderOneAndStaysOnTheServer) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, TwoDevices,
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TwoDevices,
+    testing::Combine(testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
+                     testing::Values(Later{"ADayLater", day + hour, false}, Later{"AWeekLater", 7 * day + hour, false},
+                                     // Seasons of 30 days from 1 January 2024: the next begins on
+                                     // 25 January.
+                                     Later{"InANewSeason", 11 * day, true})),
+    [](const auto& test) { return nameOf(std::get<Became>(test.param)) + std::get<Later>(test.param).name; });
+
+/// A new season resets the player's copy once, on whichever device starts in it first; the other takes in the copy as
+/// it stands, in the season that it belongs to.
+class SeasonOnTwoDevices : public OnePlayer {
+protected:
+    using OnePlayer::OnePlayer;
+    using Track = std::tuple<RewardState, int, int>;
+
+    static SeasonHandler& pass() { return *SeasonHandler::instance; }
+
+    /// Where the player stands on the season's track: the first free reward, the stage and the points.
+    static Track track() { return {firstSeasonReward(), pass().MyCurrentStage(), pass().MyRewardPoint()}; }
+
+    /// As the season screen has it done: the first stage's points are earned and a few more, and its free reward is
+    /// taken, which moves the track on a stage. The store's documents then go up, as a claimed skin sends them.
+    void claimTheFirstStage() {
+        pass().AddSeasonPoint(pass().seasonStages.front().requiredPoints + claimed.points);
+        pass().updateSeasonPoint();
+        ASSERT_EQ(firstSeasonReward(), RewardState::Avaliable);
+        firstSeasonReward() = RewardState::Collected;
+        pass().updateSeasonPoint_AT_COLLECT_REWARD();
+        pass().updateSeasonPoint();
+        pass().SaveDataSeason(true);
+        queue(ALL_STORE_DATA_API);
+        settle();
+        ASSERT_EQ(track(), claimed.track());
+        ASSERT_EQ(firstSeasonRewardOnServer(), RewardState::Collected);
+    }
+
+    struct Stand {
+        RewardState first;
+        int stage, points;
+        Track track() const { return {first, stage, points}; }
+    };
+    static constexpr Stand claimed{RewardState::Collected, 1, 3};
+    static constexpr Stand afresh{RewardState::Lock, 0, 0};
+    /// Seasons of 30 days from 1 January 2024: the next begins on 25 January.
+    static constexpr double inTheNextSeason = 11 * day;
+
+    /// B starts again, and takes in the server's copy, which A's uploads have put ahead of its own; then A starts.
+    void bothStandAt(const Stand& stand, const char* why) {
+        onDevice(b.path(), hour, [&] {
+            settle();
+            EXPECT_FALSE(wire->sent(FETCH_DATA_API).empty()) << "the server's copy is ahead";
+            EXPECT_EQ(track(), stand.track()) << why;
+            EXPECT_EQ(firstSeasonRewardOnServer(), stand.first);
+        });
+        onDevice(a.path(), hour, [&] {
+            settle();
+            EXPECT_EQ(track(), stand.track()) << "the first device stands there too";
+        });
+    }
+};
+
+class NewSeason : public SeasonOnTwoDevices, public testing::WithParamInterface<Became> {
+protected:
+    NewSeason() : SeasonOnTwoDevices(GetParam()) {}
+};
+
+TEST_P(NewSeason, TheFirstDeviceToStartInItResetsTheCopyAndTheOtherTakesItInAsItStands) {
+    registerOnBoth();
+    // B is last used in the season that runs, and earns points in it.
+    onDevice(b.path(), hour, [&] {
+        settle();
+        pass().AddSeasonPoint(7);
+    });
+    // A starts first in the new season, which resets the copy, and it moves a stage on there.
+    onDevice(a.path(), inTheNextSeason, [&] {
+        settle();
+        ASSERT_EQ(track(), afresh.track());
+        EXPECT_EQ(serverDocument("SeasonData")["seasonStartTime"].asLong(), SeasonHandler::server_SeasonStartTime)
+            << "the copy that the reset sends says which season it is of";
+        claimTheFirstStage();
+    });
+    bothStandAt(claimed, "a copy of the new season is not reset again, nor are B's old points kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, NewSeason,
+                         testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
+                         [](const auto& test) { return nameOf(test.param); });
+
+/// How a device's start came to reset its own copy, with the server's unknown.
+struct Unknown {
+    const char* name;
+    HTTP_STATE fails;
+    /// Whether the player then opens the online play, which asks for the configuration again.
+    bool playsOnline;
+};
+
+void PrintTo(const Unknown& unknown, std::ostream* out) {
+    *out << unknown.name;
+}
+
+class OldSeasonsCopy : public SeasonOnTwoDevices, public testing::WithParamInterface<std::tuple<Became, Unknown>> {
+protected:
+    OldSeasonsCopy() : SeasonOnTwoDevices(std::get<Became>(GetParam())) {}
+};
+
+TEST_P(OldSeasonsCopy, TakenInAfterAStartThatDidNotKnowTheServersIsResetForTheNewSeason) {
+    const Unknown& unknown = std::get<Unknown>(GetParam());
+    registerOnBoth();
+    onDevice(a.path(), hour, [&] {
+        settle();
+        claimTheFirstStage();
+    });
+    // B's first start in the new season resets its own copy, and sends none of it.
+    onDevice(
+        b.path(), inTheNextSeason,
+        [&] {
+            settle();
+            if (unknown.playsOnline) {
+                app::enterMenu(*this);
+                tap("PlayOnline");
+                settle();
+            }
+            EXPECT_TRUE(SeasonHandler::IsSeasonEnable) << "the new season's configuration has come";
+            EXPECT_EQ(firstSeasonRewardOnServer(), RewardState::Collected);
+        },
+        [&] { wire->drop(unknown.fails); });
+    // Its next start takes in A's copy, which is of the season before.
+    bothStandAt(afresh, "the old season's claim goes with the new season");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, OldSeasonsCopy,
+    testing::Combine(testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
+                     testing::Values(Unknown{"ItsRestoreFailed", FETCH_DATA_API, false},
+                                     Unknown{"ItsWelcomeFailedAndItPlayedOnline", WELCOME_API, true})),
+    [](const auto& test) { return nameOf(std::get<Became>(test.param)) + std::get<Unknown>(test.param).name; });
+
+/// How a start of the older device came to leave the server's copy unknown, and draw the day's offers on its own.
+enum class NoCopyKnown { TheWelcomeFailed, TheRestoresFetchFailed };
+
+/// The day's draw of offers for one match, which B makes on a copy that another device's then replaces.
+class TheDaysDraw : public OnePlayer {
+protected:
+    /// The guest's adoption below makes its second device itself.
+    explicit TheDaysDraw(Became became = Became::TheFacebookLoginOfANewDevice) : OnePlayer(became) {}
+
+    /// The items offered for one match, as "document position", in a copy whose documents `read` gives.
+    static std::vector<std::string> offersIn(const std::function<Json(const char* document)>& read) {
+        std::vector<std::string> offers;
+        for (const auto& [document, member] : {std::pair{"StrikerData", "Strikers"}, std::pair{"PucksData", "Pucks"},
+                                               std::pair{"BoardsData", "Boards"}}) {
+            const Json copy = read(document);
+            const Json::Array& items = copy[member].items();
+            for (std::size_t position = 0; position < items.size(); ++position)
+                if (items[position]["isOneTimeUse"].asBool())
+                    offers.push_back(fmt::format("{} {}", document, position));
+        }
+        return offers;
+    }
+
+    static std::vector<std::string> offersOnDevice() {
+        return offersIn([](const char* document) {
+            const StrikerStoreData& store = *StrikerStoreData::instance;
+            const std::string_view key = document;
+            return Json::parse(key == "StrikerData" ? store.GetStrikerDataString()
+                               : key == "PucksData" ? store.GetPuckDataString()
+                                                    : store.GetBoardDataString());
+        });
+    }
+
+    std::vector<std::string> offersOnServer() {
+        return offersIn([&](const char* document) { return serverDocument(document); });
+    }
+
+    /// As the end of the matches that the player plays with them does: none is left.
+    static void takeEveryOffer() {
+        StrikerStoreData& store = *StrikerStoreData::instance;
+        for (Strikers& striker : store.strikers)
+            striker.isOneTimeUse = false;
+        for (Pucks& puck : store.pucks)
+            puck.isOneTimeUse = false;
+        for (Board& board : store.boards)
+            board.isOneTimeUse = false;
+        store.SaveDataBoards(true);
+        store.SaveDataPucks(true);
+        store.SaveDataStriker(true);
+    }
+
+    const std::pair<int, std::int64_t> upgraded{1, Game::defaultCoins - upgradeCost};
+};
+
+class AfterAStartThatKnewNoCopy : public TheDaysDraw,
+                                  public testing::WithParamInterface<std::tuple<Became, NoCopyKnown>> {
+protected:
+    AfterAStartThatKnewNoCopy() : TheDaysDraw(std::get<Became>(GetParam())) {}
+};
+
+TEST_P(AfterAStartThatKnewNoCopy, RunsOnTheCopyTakenInAndAStoredDrawCountsForTheDay) {
+    const NoCopyKnown unknown = std::get<NoCopyKnown>(GetParam());
+    registerOnBoth();
+    // Within the day of the first start, so that no draw has offered anything yet.
+    onDevice(a.path(), hour, [&] {
+        settle();
+        upgradeFirstStriker();
+        settle();
+        ASSERT_EQ(onServer(), upgraded);
+        ASSERT_TRUE(offersOnServer().empty());
+    });
+    onDevice(
+        b.path(), day + hour,
+        [&] {
+            settle();
+            ASSERT_FALSE(offersOnDevice().empty()) << "the start draws on the device's own copy";
+            ASSERT_TRUE(offersOnServer().empty()) << "and sends nothing of it";
+        },
+        [&] {
+            if (unknown == NoCopyKnown::TheWelcomeFailed)
+                setNetwork(false);
+            else
+                wire->drop(FETCH_DATA_API);
+        });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        ASSERT_EQ(onThisDevice(), upgraded) << "the next start takes in the other's copy";
+        EXPECT_FALSE(offersOnDevice().empty()) << "the day's draw runs on it, since the one that it replaced is gone";
+        EXPECT_EQ(offersOnServer(), offersOnDevice()) << "and goes up with it";
+    });
+    // A takes that copy in, and the offers: the next copy that B takes in has none.
+    onDevice(a.path(), hour, [&] {
+        settle();
+        ASSERT_FALSE(offersOnDevice().empty());
+        takeEveryOffer();
+        settle();
+        ASSERT_TRUE(offersOnServer().empty());
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        EXPECT_TRUE(offersOnDevice().empty()) << "the day's draw reached the server, and is not made twice";
+        EXPECT_TRUE(offersOnServer().empty());
+        // Offline, the striker's look is chosen again: a change that is owed, after the draw has reached the server.
+        setNetwork(false);
+        StrikerStoreData::instance->wearStrikerSkin(noSkin);
+        settle();
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        queue(ALL_STORE_DATA_API);
+        settle();
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        ASSERT_EQ(onThisDevice(), upgraded);
+        EXPECT_TRUE(offersOnDevice().empty()) << "nor once a copy replaces a change owed since the draw";
+        EXPECT_TRUE(offersOnServer().empty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, AfterAStartThatKnewNoCopy,
                          testing::Combine(testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
-                                          testing::Values(Later{"ADayLater", day + hour, false},
-                                                          Later{"AWeekLater", 7 * day + hour, false},
-                                                          // Seasons of 30 days from 1 January 2024: the next begins on
-                                                          // 25 January.
-                                                          Later{"InANewSeason", 11 * day, true})),
+                                          testing::Values(NoCopyKnown::TheWelcomeFailed,
+                                                          NoCopyKnown::TheRestoresFetchFailed)),
                          [](const auto& test) {
-                             const bool copied = std::get<Became>(test.param) == Became::ACopyOfTheSave;
-                             return std::string(copied ? "Copied" : "Facebook") + std::get<Later>(test.param).name;
+                             const bool welcome = std::get<NoCopyKnown>(test.param) == NoCopyKnown::TheWelcomeFailed;
+                             return nameOf(std::get<Became>(test.param)) + (welcome ? "WelcomeFailed" : "FetchFailed");
                          });
+
+// B's guest profile drew the day's offers and has them on the server; then he logs in and adopts another profile of
+// his, whose copy holds none of them.
+TEST_F(TheDaysDraw, DrawnForAGuestsOwnProfileRunsAgainOnTheProfileThatHeAdopts) {
+    // The first profile of a new database.
+    constexpr int account = 101;
+    onDevice(a.path(), 0, [&] {
+        logInWithFacebook();
+        ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["fb_id"].asString() == facebookId; }, 20));
+        drainQueue();
+        // So that the profile found holds something of its own, and the player is asked.
+        upgradeFirstStriker();
+        settle();
+        ASSERT_EQ(userId(), account);
+    });
+    onDevice(b.path(), 0, [&] {
+        tap("Use");
+        waitForControl("Guest");
+        tap("Guest");
+        drainQueue();
+        ASSERT_NE(userId(), account);
+    });
+    onDevice(b.path(), day + hour, [&] {
+        settle();
+        ASSERT_FALSE(offersOnDevice().empty());
+        ASSERT_EQ(offersOnServer(), offersOnDevice()) << "the guest's draw reached his own profile";
+        logInWithFacebookInSettings(facebookId);
+        tap("RestoreFoundProfile");
+        ASSERT_TRUE(waitUntil([&] { return userId() == account && !MenuProfilePanels::isProfileUpdate; }, 20));
+        settle();
+        ASSERT_EQ(onThisDevice(), upgraded);
+        EXPECT_FALSE(offersOnDevice().empty()) << "the day's draw runs on the copy adopted";
+        EXPECT_EQ(offersOnServer(), offersOnDevice());
+    });
+}
 
 } // namespace
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
+#include "game/core/menu_facets/navigation.h"
 #include "game/core/scene_names.h"
 #include "game/core/screen_hand_over.h"
 #include "game/core/server_settings.h"
@@ -11,6 +12,7 @@
 #include "game/items/shop_packs.h"
 #include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
+#include "host/headless/headless_host.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 
@@ -90,6 +92,37 @@ TEST_F(Welcome, ALateRestoreLeavesARunningMatchAlone) {
     wait(2);
     EXPECT_EQ(economy().MasterXpLevel, 4);
     EXPECT_EQ(scene(), scenes::match);
+}
+
+// On a phone the documents of another device's newer copy may come long after the welcome, which has asked for the
+// time: the day is counted and its reward offered first. The menu that the restored copy loads offers it again.
+TEST_F(Welcome, TheDaysRewardComesAgainWithTheMenuThatALateRestoreLoads) {
+    constexpr std::int64_t fortune = 90'000;
+    const auto showsDailyRewards = [] {
+        return MenuNavigation::instance && MenuNavigation::instance->currentState == GameState::DailyRewardPanel;
+    };
+    inLaunch({}, [&] {
+        startAtHome();
+        drainQueue();
+        host().clock().advance(25 * 3600); // a day and an hour later
+        askBackend(UPDATE_PROFILE,
+                   {{"userId", userId()}, {"coins", fortune}, {"masterXpLevel", 4}, {"IsFtueComplete", true}});
+    });
+    launch();
+    wire.emplace();
+    wire->hold(FETCH_DATA_API);
+    waitForScene(scenes::mainMenu);
+    ASSERT_TRUE(waitUntil(showsDailyRewards, 20)) << "the day is counted while the copy is on its way";
+    const Ref<Node> offeredIn = engine::findNode("Menu");
+    ASSERT_TRUE(offeredIn);
+    wire->releaseHeld();
+    ASSERT_TRUE(waitUntil([&] { return !offeredIn && economy().masterCoins() == fortune; }, 20));
+    waitForScene(scenes::mainMenu);
+    EXPECT_TRUE(waitUntil(showsDailyRewards, 20)) << "the menu that the restored copy loaded";
+    waitForControl("Collect");
+    wait(0.5f);
+    tap("Collect");
+    EXPECT_TRUE(waitUntil([&] { return economy().masterCoins() > fortune; }, 5));
 }
 
 TEST_F(Welcome, ADeletionIsNotCarriedOutUnannouncedInAMatch) {

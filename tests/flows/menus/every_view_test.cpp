@@ -1,9 +1,12 @@
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "engine/scene/binding_census.h"
+#include "engine/ui/label.h"
 #include "flows/menus/screen_shapes.h"
 #include "game/localisation/localise.h"
+#include "game/localisation/string_constants.h"
 #include "host/headless/headless_host.h"
+#include "platform/text_shaper.h"
 #include "support/game_test.h"
 
 #include <fmt/format.h>
@@ -48,6 +51,24 @@ TEST_F(EveryViewsTexts, ShowNoIdOfMinusOne) {
         app::openMenuView(*this, view);
         wait(0.5);
         EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::HasSubstr("-1")))) << view;
+    }
+}
+
+// Without an id the profile says beside "User ID" that the player is not on the server yet: whole, on its one line, and
+// about as large as the label's own size, in every language. Shrunk by a tenth it still looks like the caption beside
+// it; by a quarter it looks like small print.
+TEST_F(EveryViewsTexts, SayOnOneLineOfTheProfileThatThePlayerIsNotOnTheServerYet) {
+    constexpr float leastShare = 0.85f;
+    launch({.offline = true});
+    for (const LanguageInfo& language : allLanguages()) {
+        Localise::selectLanguage(language.name);
+        app::openMenuView(*this, "Profile");
+        Label& id = *findNode("Menu/Popups/Profile/UserId")->get<Label>();
+        ASSERT_EQ(id.text(), StringConstants::text("User_Id_None")) << language.name;
+        const auto unshrunk = platform::textShaper().shape(
+            {.text = id.plainText(), .font = id.font(), .size = id.fontSize(), .bold = id.isBold()});
+        ASSERT_EQ(id.shaped().lines, 1) << language.name;
+        EXPECT_GE(id.shaped().size.y, leastShare * unshrunk->size.y) << language.name << " is shrunk too far";
     }
 }
 

@@ -1,8 +1,11 @@
+#include "app/connections.h"
 #include "app/driver/menu_tour.h"
 #include "engine/node.h"
 #include "engine/ui/label.h"
 #include "game/localisation/localise.h"
 #include "platform/preferences.h"
+#include "services/backend/backend.h"
+#include "services/local_services.h"
 #include "support/game_test.h"
 
 #include <fmt/ranges.h>
@@ -66,6 +69,17 @@ TEST_F(TextsFollowTheLanguage, OnTheSeasonCardsTimeLeft) {
     const std::vector<std::string> hindi = hindiLeftIn("HomeWithSeason", &shownInHindi);
     EXPECT_TRUE(hindi.empty()) << fmt::format("{}", fmt::join(hindi, " | "));
     EXPECT_THAT(shownInHindi, testing::Contains(testing::HasSubstr("दि:"))) << "the card shows the days left";
+}
+
+// Once a league that the player was in has ended, the leaderboard shows his rank in it, which code composes.
+TEST_F(TextsFollowTheLanguage, OnTheLeaderboardsPreviousLeague) {
+    launch({});
+    app::openMenuView(*this, "Leaderboard"); // registers the player, who joins a league
+    connections().localServices()->backend().endLeagues();
+    std::vector<std::string> shownInHindi;
+    const std::vector<std::string> hindi = hindiLeftIn("Leaderboard", &shownInHindi);
+    EXPECT_TRUE(hindi.empty()) << fmt::format("{}", fmt::join(hindi, " | "));
+    EXPECT_THAT(shownInHindi, testing::Contains(testing::StartsWith("आपकी रैंक थी"))) << "the previous league shows";
 }
 
 // Each label takes the size and weight of a language at once, as it would if its view were opened in it: a size left

@@ -89,6 +89,49 @@ TEST_F(Season, TheStoredStatesReadBackByPositionAndCollectedItemsAreListed) {
     EXPECT_EQ(pass.seasonStages[0].free.state, RewardState::Collected) << "an unreadable document changes nothing";
 }
 
+TEST_F(Season, ARestoredCopyBringsTheSeasonThatItIsOfWithItsPlaceOnTheTrack) {
+    launch(withSeason());
+    SeasonHandler& pass = season();
+    platform::Preferences& prefs = platform::preferences();
+    using Stand = std::tuple<std::string, int, int>;
+    const auto standAt = [&](const Stand& stand) {
+        prefs.setString(SeasonHandler::seasonStartKey, std::get<0>(stand));
+        pass.setMyRewardPoint(std::get<1>(stand));
+        pass.setMyCurrentStage(std::get<2>(stand));
+    };
+    const auto stand = [&] {
+        return Stand{prefs.getString(SeasonHandler::seasonStartKey), pass.MyRewardPoint(), pass.MyCurrentStage()};
+    };
+    const Stand own{"1000", 7, 2};
+    standAt(own);
+    const Json written = Json::parse(pass.GetSeasonDataString());
+    EXPECT_EQ(written["seasonStartTime"], Json(std::int64_t{1000}));
+    EXPECT_EQ(written["myRewardPoints"], Json(7));
+    EXPECT_EQ(written["currentStage"], Json(2));
+
+    const Json& rows = written["Season"];
+    struct Case {
+        const char* what;
+        Json document;
+        Stand taken;
+    };
+    const Case cases[] = {
+        {"a copy of another season, a stage further on",
+         Json::object({{"Season", rows}, {"seasonStartTime", 2000}, {"myRewardPoints", 3}, {"currentStage", 1}}),
+         {"2000", 3, 1}},
+        {"one from before it carried them", Json::object({{"Season", rows}}), own},
+        {"values that cannot be read",
+         Json::object({{"Season", rows}, {"seasonStartTime", "2000"}, {"myRewardPoints", -3}, {"currentStage", "1"}}),
+         own},
+    };
+    for (const Case& each : cases) {
+        standAt(own);
+        prefs.setString(SeasonHandler::storageKey, each.document.dump());
+        pass.takeInRestoredCopy();
+        EXPECT_EQ(stand(), each.taken) << each.what;
+    }
+}
+
 TEST_F(Season, TheScheduleEnablesOnlyThisBuildsSeasonWhileItsEndLiesAhead) {
     launch(withSeason());
     struct Case {

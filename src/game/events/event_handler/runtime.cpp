@@ -101,18 +101,18 @@ void EventHandler::updateTimer() {
 }
 
 void EventHandler::CheckEventCompletion() {
-    // The reset takes back what belongs to no running event from the copy that stands once the welcome has told which.
-    if (!ServerCopy::isSettled())
-        return;
-    bool anyEnded = false;
     for (std::size_t slot = 0; slot < eventInfo.EventList.size() && slot < isAllEventOverChecked.size(); ++slot) {
         if (eventInfo.EventList[slot].IsEventActive() || isAllEventOverChecked[slot])
             continue;
         isAllEventOverChecked[slot] = true;
-        anyEnded = true;
+        isResetOwed_ = true;
     }
-    if (anyEnded)
+    // The end of a run is noted by the windows stored last time, but the reset takes back what belongs to no running
+    // event from the copy that stands once the welcome has told which, with the schedule that it brought.
+    if (isResetOwed_ && ServerCopy::isSettled()) {
+        isResetOwed_ = false;
         ResetValuesasDefault();
+    }
 }
 
 void EventHandler::ResetValuesasDefault() {

@@ -4,12 +4,10 @@
 #include "game/core/economy_manager.h"
 #include "game/core/economy_rates.h"
 #include "game/core/lookup.h"
-#include "game/core/server_clock.h"
 #include "game/items/shop_packs.h"
-#include "platform/clock.h"
+#include "game/items/striker_store_data/daily_draw.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
-#include "platform/text.h"
 
 namespace game {
 namespace {
@@ -21,21 +19,6 @@ constexpr int offersPerKind = 2;
     EconomyManager::unlocksOfNewLevel = [] { return StrikerStoreData::instance->getNewUnlockedItems(); };
     return true;
 }();
-
-/// True at most once a day, and never at the first start. A clock that was set back a day counts too.
-bool takeDailyTurn() {
-    constexpr const char* lastGrantKey = "miliForAssignOneTime";
-    auto& preferences = platform::preferences();
-    const std::int64_t now = ServerClock::deviceMillis();
-    const std::int64_t last = platform::parseLong(preferences.getString(lastGrantKey)).value_or(0);
-    const bool isDue =
-        last != 0 && (last <= now - platform::millisecondsPerDay || last >= now + platform::millisecondsPerDay);
-    if (last == 0 || isDue) {
-        preferences.setString(lastGrantKey, std::to_string(now));
-        preferences.save();
-    }
-    return isDue;
-}
 
 /// Two draws may pick the same item, so a kind can end up with one offer.
 template <typename Item>
@@ -77,7 +60,8 @@ bool isMarked(const char* key) {
 } // namespace
 
 void StrikerStoreData::assignAnyOfTheTwoItemsForOneTimeWatch() {
-    if (!takeDailyTurn())
+    const std::optional<std::int64_t> turnBefore = daily_draw::takeTurn();
+    if (!turnBefore)
         return;
     drawOffers(strikers, &Strikers::isLockStriker, &Strikers::XpLevel);
     drawOffers(pucks, &Pucks::isLockPuck, &Pucks::XpLevel);
@@ -85,6 +69,7 @@ void StrikerStoreData::assignAnyOfTheTwoItemsForOneTimeWatch() {
     SaveDataBoards(true);
     SaveDataPucks(true);
     SaveDataStriker(true);
+    daily_draw::drawn(*turnBefore);
 }
 
 void StrikerStoreData::setOneTimeUseStrikerToFalse(int id) {

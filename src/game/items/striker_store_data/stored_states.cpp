@@ -10,6 +10,7 @@
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "game/items/item_choices.h"
+#include "game/items/striker_store_data/daily_draw.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
 
@@ -72,6 +73,7 @@ void save(const Document& document, const std::string& text, bool saveDataOnServ
         return;
     SaveLoad::savedGames.setLocalVersion(SaveLoad::savedGames.localVersion + 1);
     if (PlayerProfileManager::instance->isUserPresent()) {
+        daily_draw::beforeUpload();
         HttpRequestHandler::Instance()->addHttpRequest(document.upload);
         HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
     }
@@ -82,6 +84,11 @@ void readSkin(const Json& stored, bool fromLocal, int& skin) {
         skin = stored.asInt(noSkin);
     else if (stored.exists())
         skin = noSkin;
+}
+
+void drawTheDaysOffers() {
+    if (StrikerStoreData::instance)
+        StrikerStoreData::instance->assignAnyOfTheTwoItemsForOneTimeWatch();
 }
 
 } // namespace
@@ -98,9 +105,11 @@ void StrikerStoreData::onStart() {
     isStored(PuckStates) ? LoadDataPucks(true) : SaveDataPucks(false);
     isStored(BoardStates) ? LoadBoardsData() : SaveDataBoards(false);
     // The day's offers are drawn on the copy that stands once the welcome has told which: the server's may be ahead.
-    ServerCopy::afterSettling([] {
-        if (instance)
-            instance->assignAnyOfTheTwoItemsForOneTimeWatch();
+    // A draw that a restored copy does not hold never happened there, and the day's draw runs on that copy.
+    ServerCopy::afterSettling(drawTheDaysOffers);
+    ServerCopy::beforeRestoring([] {
+        if (daily_draw::givesTurnBack())
+            ServerCopy::afterSettling(drawTheDaysOffers);
     });
 }
 

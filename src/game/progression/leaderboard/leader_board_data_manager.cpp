@@ -204,7 +204,9 @@ void LeaderBoardDataManager::AssignMyLeagueLeaderBoard() {
     setLocalisedString(prevLeagueLevelText, [name = handler.GetLeagueLevelname(league.OldLeagueIndex)] {
         return StringConstants::getLeagueName(name);
     });
-    StringConstants::setString(prevLeagueRankText, previousRankText(league.LeagueRank, league.LeagueMaxUsers));
+    setLocalisedString(prevLeagueRankText, [rank = league.LeagueRank, places = league.LeagueMaxUsers] {
+        return previousRankText(rank, places);
+    });
     showPrize(handler.prizeOf(league.LeagueRank, league.OldLeagueIndex), claimButton, OkButton,
               prevLeagueCoinRewardImage, prevLeagueGemsRewardImage, *prevLeagueRewardText);
 
