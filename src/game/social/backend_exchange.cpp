@@ -105,7 +105,9 @@ void offerFoundProfile(const FoundProfile& found) {
     receiveReplies(DELETE_PROFILE_ACCOUNT, {.answered = [](const Json&) { AboutUs::OnDeleteSucessFull(); },
                                             .refused = &AboutUs::OnDeleteFailed,
                                             .unreachable = &AboutUs::OnDeleteFailed});
-    showAccountIn({.profileDeleted = &AboutUs::OnDeleteSucessFull, .offerFound = &offerFoundProfile});
+    showAccountIn({.profileDeleted = &AboutUs::OnDeleteSucessFull,
+                   .offerFound = &offerFoundProfile,
+                   .askAgain = &UserIdExistPopUP::setGoogleData});
     return true;
 }();
 

@@ -64,8 +64,7 @@ void UserIdExistPopUP::YesClicked() {
         platform::preferences().save();
         AnalyticsData::loadAnalytcisData();
     }
-    MenuProfilePanels::isProfileUpdate = true;
-    askWelcome();
+    adoptFoundProfile();
     node().setActive(false);
     CustomPrefs::clearSocialPlayerPrefs();
     // The welcome reply would store the previous account's friends again from what is still in memory.

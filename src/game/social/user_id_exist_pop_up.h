@@ -15,6 +15,8 @@ public:
     /// Call before showing the popup, with the found profile's social id, picture and stored statistics.
     static void setData(std::string_view _fbId, int _playerImageValue, std::string_view _picUrl,
                         std::string_view _analycitsDatya, bool googleData);
+    /// Before the question is asked again without a found profile to show: whether his Google id found it.
+    static void setGoogleData(bool googleData) { isGoogleData = googleData; }
 
     void describe(Fields& fields) override;
 

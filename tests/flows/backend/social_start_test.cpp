@@ -2,10 +2,14 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/backend/replies/account_chain.h"
+#include "game/backend/server_copy.h"
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/profile_panels.h"
 #include "game/core/scene_names.h"
+#include "game/items/striker_store_data.h"
 #include "host/headless/headless_host.h"
+#include "platform/compression.h"
 #include "services/facebook_stand_in.h"
 #include "services/google_stand_in.h"
 
@@ -29,6 +33,13 @@ struct Meeting {
 
 void PrintTo(const Meeting& meeting, std::ostream* out) {
     *out << meeting.name;
+}
+
+/// The name of a case of a login and something else that has a name.
+template <class Other>
+std::string nameWithLogin(const testing::TestParamInfo<std::tuple<Login, Other>>& test) {
+    return fmt::format("{}{}", std::get<Login>(test.param) == Login::Facebook ? "Facebook" : "Google",
+                       std::get<Other>(test.param).name);
 }
 
 bool showsDailyRewards() {
@@ -61,6 +72,15 @@ public:
     }
 
     const char* idKey() const { return login == Login::Facebook ? "fb_id" : "g_id"; }
+
+    /// Another profile, further on, holds the player's social id, and his own holds it no more: as when the other had
+    /// it first. Returns the other's id.
+    int anotherProfileHoldsTheSocialId() {
+        askBackend(UPDATE_PROFILE, {{"userId", userId()}, {idKey(), ""}});
+        const Json data =
+            Json::object({{idKey(), socialId}, {"masterXpLevel", 3}, {"masterXp", 0}, {"coins", 0}, {"diamonds", 0}});
+        return askBackend(WELCOME_API, {{"userId", -1}, {"data", data}})["Data"]["Profile"]["Data"]["userId"].asInt();
+    }
 
     /// The next start, with every request that it makes on the wire, spoiled as `spoil` says.
     void startAgain(const std::function<void(Wiretap&)>& spoil = [](Wiretap&) {}) {
@@ -173,11 +193,7 @@ const Meeting meetings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Meetings, SocialStart,
                          testing::Combine(testing::Values(Login::Facebook, Login::Google), testing::ValuesIn(meetings)),
-                         [](const auto& test) {
-                             return fmt::format("{}{}",
-                                                std::get<Login>(test.param) == Login::Facebook ? "Facebook" : "Google",
-                                                std::get<Meeting>(test.param).name);
-                         });
+                         nameWithLogin<Meeting>);
 
 } // namespace
 } // namespace game
@@ -243,6 +259,150 @@ INSTANTIATE_TEST_SUITE_P(Answers, SocialStartAttachment,
                                          Attachment{"Unanswered",
                                                     [](Wiretap& wire) { wire.drop(UPDATE_PROFILE_FBID); }}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+constexpr int foundStrikerLevel = 3;
+
+/// What the found profile's documents meet after Yes.
+struct Failure {
+    const char* name;
+    void (*spoil)(Wiretap& wire);
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class SocialStartAdoption : public SocialPlayer, public testing::WithParamInterface<Failure> {
+protected:
+    /// The first run, and another profile that holds the player's social id, with its first striker upgraded.
+    void firstRunAndAFoundProfile() {
+        firstRunLogsIn();
+        const int found = anotherProfileHoldsTheSocialId();
+        Strikers& striker = StrikerStoreData::instance->striker(0);
+        const int level = std::exchange(striker.upgradeLevel, foundStrikerLevel);
+        const std::string zipped = HttpRequestHandler::ZipData(StrikerStoreData::instance->GetStrikerDataString());
+        striker.upgradeLevel = level;
+        const Json document = Json::object(
+            {{"key", "StrikerData"}, {"data", zipped}, {"checksum", std::to_string(platform::crc32(zipped))}});
+        askBackend(ALL_STORE_DATA_API, {{"userId", found}, {"data", Json::array({document})}});
+    }
+};
+
+// Yes adopts the found profile, whose documents then fail to come. The player is told, the start goes on, and the
+// device, which holds the found profile's balance over its own documents, sends nothing of that mix; the next start
+// takes in the found profile whole.
+TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeIsToldAndEndsAtTheNextStart) {
+    inLaunch({}, [&] { firstRunAndAFoundProfile(); });
+    inLaunch({}, [&] {
+        wire.emplace();
+        GetParam().spoil(*wire);
+        waitForScene(scenes::mainMenu);
+        waitForControl("RestoreFoundProfile", 20);
+        tap("RestoreFoundProfile");
+        ASSERT_TRUE(waitUntil([&] { return !wire->sent(FETCH_DATA_API).empty(); }, 20));
+        EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows("Can't Connect"); }, 30))
+            << fmt::format("{}", fmt::join(texts(), " | "));
+        EXPECT_TRUE(ServerCopy::isSettled()) << "what waits for the start runs";
+        // Long enough for an upload that is owed to be sent again.
+        wait(35);
+        const std::vector<Wiretap::Sent>& sent = wire->all();
+        const std::string fetch = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(FETCH_DATA_API));
+        const auto fetched =
+            std::ranges::find_if(sent, [&](const Wiretap::Sent& each) { return each.request.url == fetch; });
+        for (const HTTP_STATE upload : {ALL_STORE_DATA_API, UPDATE_PROFILE}) {
+            const std::string url = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(upload));
+            EXPECT_TRUE(
+                std::none_of(fetched, sent.end(), [&](const Wiretap::Sent& each) { return each.request.url == url; }))
+                << "a mix of the two profiles goes nowhere: " << url;
+        }
+        wire.reset();
+    });
+    startAgain();
+    EXPECT_TRUE(waitUntil(
+        [] {
+            return StrikerStoreData::instance &&
+                   StrikerStoreData::instance->striker(0).upgradeLevel == foundStrikerLevel;
+        },
+        30))
+        << "the found profile's documents are taken in";
+    ASSERT_TRUE(
+        waitUntil([] { return !MenuProfilePanels::isProfileUpdate && !LoadingManager::instance->isShowing(); }, 30));
+    drainQueue();
+    const Json profile = serverProfile(userId());
+    EXPECT_EQ(profile[idKey()], socialId);
+    EXPECT_EQ(profile["masterXpLevel"], 3);
+    EXPECT_EQ(serverDocument(userId(), "StrikerData")["Strikers"][0]["level"], foundStrikerLevel)
+        << "nothing of the device's own documents went over the found profile's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, SocialStartAdoption,
+                         testing::Values(Failure{"Unanswered", [](Wiretap& wire) { wire.drop(FETCH_DATA_API); }},
+                                         Failure{"Refused", [](Wiretap& wire) { wire.refuse(FETCH_DATA_API); }}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// How the question about the found profile comes to the player's No.
+struct Path {
+    const char* name;
+    /// Whether the found profile could be read; if so, the first deletion fails, and the question comes again.
+    bool isFoundProfileRead;
+};
+
+void PrintTo(const Path& path, std::ostream* out) {
+    *out << path.name;
+}
+
+class SocialStartRefusal : public SocialPlayer, public testing::WithParamInterface<std::tuple<Login, Path>> {};
+
+// Whichever way the question came, No deletes the found profile and ties the id of the player's own login to the
+// profile that he keeps.
+TEST_P(SocialStartRefusal, AttachesTheIdOfTheLoginUsed) {
+    login = std::get<Login>(GetParam());
+    const Path& path = std::get<Path>(GetParam());
+    const SocialAccount& account = login == Login::Facebook ? facebookAccount : googleAccount;
+    inLaunch({}, [&] {
+        firstRunLogsIn();
+        anotherProfileHoldsTheSocialId();
+    });
+    startAgain([&](Wiretap& wire) { wire.drop(path.isFoundProfileRead ? account.deleteFound : account.getFound); });
+    waitForControl("KeepThisProfile", 20);
+    const int found = AccountChain::foundUserId;
+    ASSERT_NE(found, userId());
+    if (path.isFoundProfileRead) {
+        tap("KeepThisProfile");
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return !wire->sent(account.deleteFound).empty() && !LoadingManager::instance->isShowing() &&
+                       canTap("KeepThisProfile");
+            },
+            20))
+            << "the question comes again";
+    }
+    tap("KeepThisProfile");
+    EXPECT_TRUE(waitUntil([&] { return serverProfile(userId())[idKey()] == socialId; }, 20))
+        << "the kept profile is given the id of his login";
+    drainQueue();
+    EXPECT_FALSE(serverProfile(found).exists());
+    EXPECT_FALSE(canTap("KeepThisProfile"));
+    EXPECT_FALSE(LoadingManager::instance->isShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SocialStartRefusal,
+                         testing::Combine(testing::Values(Login::Facebook, Login::Google),
+                                          testing::Values(Path{"AfterAnUnreadFoundProfile", false},
+                                                          Path{"AgainAfterADeletionThatFailed", true})),
+                         nameWithLogin<Path>);
 
 } // namespace
 } // namespace game

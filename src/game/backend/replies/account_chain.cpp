@@ -14,6 +14,7 @@
 #include "game/core/registration_points.h"
 #include "game/core/save_load.h"
 #include "platform/build_settings.h"
+#include "platform/preferences.h"
 
 namespace game {
 
@@ -29,10 +30,21 @@ constexpr int noProfile = -1;
 bool isWelcomeOwed = false;
 /// The loading overlay is up for a step of the chain, and waits for its answer.
 bool holdsMenuLoading = false;
+/// The login whose id the found profile holds. The question may come without the found profile, if it could not be
+/// read, and again after a deletion that failed, so only the chain knows it every time.
+const SocialAccount* foundBy = &facebookAccount;
+/// An adoption whose documents have not been taken in yet, kept across a restart.
+constexpr const char* adoptionOwedKey = "adoptionOwed";
 
 void releaseMenuLoading() {
     if (std::exchange(holdsMenuLoading, false))
         endMenuLoading(false);
+}
+
+/// Asks for the welcome, which this start then no longer owes.
+void askWelcome() {
+    isWelcomeOwed = false;
+    followUp(HTTP_STATE::WELCOME_API);
 }
 
 /// The chain is over for this start, whether the social id was attached or not: its overlay ends, and the welcome that
@@ -167,16 +179,6 @@ void welcomeAfterSocialId(const SocialAccount& account) {
     followUp(account.attachId);
 }
 
-void askWelcome() {
-    isWelcomeOwed = false;
-    followUp(HTTP_STATE::WELCOME_API);
-}
-
-void holdMenuLoading() {
-    holdsMenuLoading = true;
-    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
-}
-
 bool onProfileWelcomed(const Json& profile) {
     if (!PlayerProfileManager::instance->isUserPresent()) {
         onRegistered(profile);
@@ -184,6 +186,9 @@ bool onProfileWelcomed(const Json& profile) {
     }
     takeDeletionKey(profile);
     takeStanding(profile);
+    // An adoption that an earlier launch could not finish is finished by this welcome.
+    if (platform::preferences().getInt(adoptionOwedKey) == 1)
+        MenuProfilePanels::isProfileUpdate = true;
     const std::string leagueResult = profile["LeagueResult"].asString();
     if (leagueResult == Key::leagueResultAvailable && PlayerProfileManager::instance->isLeagueSystemActive)
         followUp(HTTP_STATE::GET_LEAGUE_LEADERBOARD);
@@ -210,6 +215,7 @@ void onSocialIdRefused(const SocialAccount& account, const Json& reply) {
     if (reply["Code"].asInt() != codeSocialIdTaken)
         return endChain();
     AccountChain::foundUserId = reply["User Id Found"].asInt();
+    foundBy = &account;
     followUp(account.getFound);
 }
 
@@ -241,7 +247,27 @@ void onFoundProfileDeleted(const SocialAccount& account) {
 void onFoundProfileRefused() {
     // The player answers again: the overlay of the previous answer must not lie over the question.
     releaseMenuLoading();
+    if (screens().askAgain)
+        screens().askAgain(foundBy->isGoogle);
     showAccountExistsPopup(true);
+}
+
+void adoptFoundProfile() {
+    MenuProfilePanels::isProfileUpdate = true;
+    platform::preferences().setInt(adoptionOwedKey, 1);
+    platform::preferences().save();
+    askWelcome();
+}
+
+void endAdoption() {
+    MenuProfilePanels::isProfileUpdate = false;
+    platform::preferences().deleteKey(adoptionOwedKey);
+    platform::preferences().save();
+}
+
+void holdMenuLoading() {
+    holdsMenuLoading = true;
+    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
 }
 
 void putOffFoundProfile() {

@@ -31,10 +31,6 @@ inline constexpr SocialAccount googleAccount{HTTP_STATE::UPDATE_PROFILE_GOOGLE_I
 /// Opens the session of a registered player logged in with a social account: his id is attached to his profile
 /// first, and the welcome follows once the backend has answered, whatever it answered.
 void welcomeAfterSocialId(const SocialAccount& account);
-/// Asks for the welcome, which this start then no longer owes.
-void askWelcome();
-/// Shows the loading overlay for a step of the chain; the chain ends it once that step has been answered.
-void holdMenuLoading();
 
 /// Takes the id of a new profile, or brings a known one up to date. Returns whether the daily reward may be offered.
 bool onProfileWelcomed(const platform::Json& profile);
@@ -51,6 +47,13 @@ void onProfileFound(const SocialAccount& account, const platform::Json& reply);
 void onFoundProfileDeleted(const SocialAccount& account);
 /// The found profile could not be read or deleted.
 void onFoundProfileRefused();
+/// The player adopts the found profile, which the welcome that follows restores. The adoption is owed until its
+/// documents have been taken in, across a restart too: until then each welcome restores the found profile again.
+void adoptFoundProfile();
+/// The adopted profile's documents have been taken in.
+void endAdoption();
+/// Shows the loading overlay for a step of the chain; the chain ends it once that step has been answered.
+void holdMenuLoading();
 /// The player put the question about the found profile off, which the next start asks again; this one goes on.
 void putOffFoundProfile();
 void showAccountExistsPopup(bool show);
@@ -61,7 +64,7 @@ struct FoundProfile {
     int pictureValue;
     std::string_view pictureUrl;
     std::string_view analytics; ///< its stored statistics
-    bool isGoogle;
+    bool isGoogle;              ///< found by the Google id, not the Facebook one
 };
 
 /// What the screens of a subsystem above the backend do for the account chain.
@@ -70,6 +73,9 @@ struct AccountScreens {
     void (*profileDeleted)() = nullptr;
     /// Fills the popup that offers a found profile, before it shows.
     void (*offerFound)(const FoundProfile& found) = nullptr;
+    /// Asks the popup's question again without a found profile to show (it could not be read, or its deletion
+    /// failed): which login's id the found profile holds, so that No deletes it by that login.
+    void (*askAgain)(bool isGoogle) = nullptr;
 };
 
 /// Registers the account chain's screens, once, before the first scene loads.

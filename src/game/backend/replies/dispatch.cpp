@@ -125,6 +125,7 @@ void onErrorReply(HTTP_STATE operation, const Json& reply) {
         return refused();
     switch (operation) {
     case WELCOME_API: return onWelcomeRefused();
+    case FETCH_DATA_API: return onDocumentsMissing();
     case UPDATE_PROFILE_FBID: return onSocialIdRefused(facebookAccount, reply);
     case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdRefused(googleAccount, reply);
     case GET_TIME_COUNTRY: return TimerHelper::timeReceivedFailed();
@@ -155,6 +156,8 @@ bool replySucceeded(HTTP_STATE operation, const Json& reply) {
 void onTransportFailure(HTTP_STATE operation) {
     if (operation == WELCOME_API) {
         onWelcomeMissing();
+    } else if (operation == FETCH_DATA_API) {
+        onDocumentsMissing();
     } else if (isAboutFoundProfile(operation)) {
         onFoundProfileRefused();
     } else if (operation == UPDATE_PROFILE_FBID || operation == UPDATE_PROFILE_GOOGLE_ID) {

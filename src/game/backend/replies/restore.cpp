@@ -2,6 +2,7 @@
 
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/replies/account_chain.h"
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/reading.h"
 #include "game/backend/requests/bodies.h"
@@ -126,7 +127,7 @@ bool restoreDocument(const char* key, const Json& copy) {
 void finishAdoption() {
     choose(ItemChoice::board, 0);
     HttpRequest::resetGameData();
-    MenuProfilePanels::isProfileUpdate = false;
+    endAdoption();
 }
 
 } // namespace
@@ -184,6 +185,13 @@ void restoreDocuments(const Json& reply) {
         LoadingManager::instance->ActiveLoadingScreeen(true, scenes::mainMenu, false, false);
     }
     followUp(HTTP_STATE::GET_CONFIG);
+}
+
+void onDocumentsMissing() {
+    // The player waits for the profile that he adopted: he is told that the server could not be reached, and the
+    // adoption stays owed, so that a later welcome restores the profile whole, its documents with it.
+    if (MenuProfilePanels::isProfileUpdate)
+        endMenuLoading(true);
 }
 
 } // namespace game

@@ -20,5 +20,7 @@ void dropWonLooks();
 /// A document that cannot be read, or that the backend says is damaged, keeps its local copy, and leaves the version
 /// behind so that it is fetched again.
 void restoreDocuments(const platform::Json& reply);
+/// The documents of a restore did not come: refused, or no answer.
+void onDocumentsMissing();
 
 } // namespace game

@@ -16,7 +16,7 @@ class MenuProfilePanels {
 public:
     static constexpr MenuDoor<MenuProfilePanels> instance{};
 
-    /// The profile is being sent, so the backend's copy is not yet the newest.
+    /// The player has adopted the profile that his social login found, and its documents have not been taken in yet.
     static inline bool isProfileUpdate = false;
 
     int framePicNumber = 0;
