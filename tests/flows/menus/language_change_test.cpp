@@ -2,8 +2,11 @@
 #include "app/driver/menu_tour.h"
 #include "engine/node.h"
 #include "engine/ui/label.h"
+#include "flows/menus/screen_shapes.h"
+#include "game/localisation/languages.h"
 #include "game/localisation/localise.h"
 #include "platform/preferences.h"
+#include "platform/text_shaper.h"
 #include "services/backend/backend.h"
 #include "services/local_services.h"
 #include "support/game_test.h"
@@ -103,19 +106,56 @@ TEST_F(TextsFollowTheLanguage, SoDoTheSizesAndWeightsOfTheLabelsInEveryView) {
     }
 }
 
-// From Hindi to Malayalam the settings' captions shrink back to one line each, as they are when opened in Malayalam.
-TEST_F(TextsFollowTheLanguage, TheSettingsCaptionsFitOnOneLineOnceTheLanguageHasChanged) {
-    launch({.offline = true});
-    const auto linesOf = [](std::string_view control) {
-        return engine::findNode(control)->getInChildren<engine::Label>()->lineInks().size();
-    };
-    Localise::selectLanguage("Hindi");
-    app::openMenuView(*this, "Settings");
-    Localise::selectLanguage("Malayalam");
-    runFrames(1);
-    for (const char* control : {"Settings/DeleteAccount", "Settings/FacebookLogin", "Settings/GoogleLogin"})
-        EXPECT_EQ(linesOf(control), 1U) << control;
+/// Each shown text of the settings that is not on one line at nine tenths of its size or more, with its lines and the
+/// share of its size that it has. The two logins stand side by side: shrunk by more than a tenth, one of them looks
+/// smaller than its twin.
+std::vector<std::string> settingsTextsOffOneLine() {
+    constexpr float leastShare = 0.9f;
+    std::vector<std::string> off;
+    for (const Ref<engine::Label>& label : engine::findNode("Settings")->getAllInChildren<engine::Label>()) {
+        if (!label->node().isShown() || label->text().empty())
+            continue;
+        const auto unshrunk = platform::textShaper().shape(
+            {.text = label->plainText(), .font = label->font(), .size = label->fontSize(), .bold = label->isBold()});
+        const std::size_t lines = label->lineInks().size();
+        const float share = label->shaped().size.y / float(std::max<std::size_t>(lines, 1)) / unshrunk->size.y;
+        if (lines != 1 || share < leastShare)
+            off.push_back(fmt::format("{} \"{}\": lines {}, size {:.2f} of its own", label->node().path(),
+                                      label->plainText(), lines, share));
+    }
+    return off;
 }
+
+class TheSettingsCaptions : public support::GameTest, public testing::WithParamInterface<Shape> {};
+
+// Each caption and button of the settings reads on one line, at about its own size, in every language: opened in it,
+// and switched to it while the settings are open (from Hindi, and Hindi from Malayalam), logged in or not.
+TEST_P(TheSettingsCaptions, FitOnOneLineOpenedInTheLanguageAndOnceItHasChanged) {
+    launch({.size = GetParam().size, .offline = true});
+    for (const LanguageInfo& language : allLanguages())
+        for (const bool switched : {false, true}) {
+            const std::string_view before = language.name == "Hindi" ? "Malayalam" : "Hindi";
+            Localise::selectLanguage(switched ? before : language.name);
+            app::openMenuView(*this, "Settings");
+            if (switched) {
+                Localise::selectLanguage(language.name);
+                runFrames(1);
+            }
+            const std::string opened = switched ? fmt::format("switched from {}", before) : "opened in it";
+            EXPECT_THAT(settingsTextsOffOneLine(), testing::IsEmpty()) << language.name << ", " << opened;
+            // As a player logged in with both sees them.
+            for (const char* login : {"Facebook", "Google"}) {
+                hide(fmt::format("Settings/{}Login", login));
+                show(fmt::format("Settings/{}Logout", login));
+            }
+            runFrames(1);
+            EXPECT_THAT(settingsTextsOffOneLine(), testing::IsEmpty())
+                << language.name << ", " << opened << ", logged in";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, TheSettingsCaptions, testing::ValuesIn(screenShapes),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace game
