@@ -170,6 +170,7 @@ void SeasonHandler::start() {
     else
         SaveDataSeason(false);
     restoreNoAdsWindow();
+    restoreExtraRewardWindow();
 }
 
 const SeasonStage* SeasonHandler::currentStage() const {

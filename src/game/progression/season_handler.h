@@ -81,6 +81,8 @@ public:
     static inline std::int64_t server_SeasonStartTime = 0;
     static inline std::int64_t server_SeasonNoofDay = 0; // the end, despite its name
     static inline bool isTimerRun = false;
+    /// The length of the extra video-reward window, in milliseconds: an hour, despite its name.
+    static constexpr std::int64_t endRewardsHours = 3'600'000;
 
     static inline engine::Signal<std::string> seasonTimerEvent;
     static inline engine::Signal<int> seasonStageEvent;
@@ -115,7 +117,7 @@ public:
 
     /// A launch of the game begins from the stage table, with no season known.
     static void restart();
-    /// At the start of the game: points and stage from the profile, the stored states, the no-ads window.
+    /// At the start of the game: points and stage from the profile, the stored states, the two windows.
     void start();
     void AddSeasonPoint(int points);
     void updateSeasonPoint();
@@ -150,7 +152,7 @@ public:
     static void setConfig(const platform::Json& config);
     static bool CheckSeasonOver();
     static std::string GetTimeStringfromMilliseconnds(std::int64_t milliseconds);
-    /// Each physics step: the countdown, and the end of the no-ads window.
+    /// Each physics step: the countdown, and the ends of the two windows.
     void step();
     /// The countdown again, in the language now in use.
     void formatTimerAgain();
@@ -170,12 +172,16 @@ private:
     void resetProgress();
     void closeNoAdsWindow();
     void restoreNoAdsWindow();
+    void restoreExtraRewardWindow();
+    void closeExtraRewardWindow();
     void loadStageTable();
     const SeasonReward* findReward(SeasonRewardType type, int id) const;
 
     int myRewardPoint = 0;
     int myCurrentStage = 0;
     std::optional<std::int64_t> noAdsEnd;
+    /// The end of the extra video-reward window found in the preferences, on the device's local clock.
+    std::optional<std::int64_t> endExtraRewardTime;
 };
 
 } // namespace game

@@ -1,4 +1,5 @@
-// When a season runs, its countdown, the two resets, and the no-ads window that a reward opens.
+// When a season runs, its countdown, the two resets, the no-ads window that a reward opens, and the extra video-reward
+// window that the preferences may hold.
 #include "game/backend/http_request_handler.h"
 #include "game/backend/server_copy.h"
 #include "game/core/debug.h"
@@ -7,6 +8,7 @@
 #include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/core/server_settings.h"
 #include "game/core/util.h"
 #include "game/items/boards_manager.h"
 #include "game/items/item_choices.h"
@@ -21,7 +23,7 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 
-#include <cstdio>
+#include <cctype>
 #include <fmt/format.h>
 
 namespace game {
@@ -33,6 +35,12 @@ namespace {
 
 constexpr const char* noAdsStartKey = "startNoAdsRewardTime";
 constexpr const char* noAdsHoursKey = "isNoAdsRewardvalue";
+// The extra video-reward window, which the lobby, the shop and the match read.
+constexpr const char* extraRewardOpenKey = "isExtraRewardCollected";
+constexpr const char* extraRewardStartKey = "startExtraRewardTime";
+constexpr const char* extraRewardCoinsKey = "isExtraRewardvalue";
+constexpr const char* extraRewardGemsKey = "isExtraGemsRewardvalue";
+constexpr const char* extraRewardPercentKey = "extraRewardInPercentanage";
 constexpr int ownFrames = 4;
 constexpr int builtInAvatars = 16;
 
@@ -53,20 +61,41 @@ std::int64_t seasonEnd() {
     return EpochBase + SeasonHandler::server_SeasonNoofDay;
 }
 
-/// The pattern "dd/MM/yyyy HH:mm:ss", or with dashes, in local time.
+/// The pattern "dd/MM/yyyy HH:mm:ss", in local time.
 std::string localDateText(std::int64_t milliseconds) {
     const platform::DateTime t = platform::toDateTime(milliseconds);
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.day, t.month, t.year, t.hour, t.minute, t.second);
 }
 
+/// "dd-MM-yyyy HH:mm:ss" where the text holds a dash, else "dd/MM/yyyy HH:mm:ss": exactly, and a moment of the
+/// calendar.
 std::optional<std::int64_t> parseLocalDate(const std::string& text) {
-    platform::DateTime t;
-    char separator1 = 0, separator2 = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c%d %d:%d:%d", &t.day, &separator1, &t.month, &separator2, &t.year, &t.hour,
-                    &t.minute, &t.second) != 8 ||
-        separator1 != separator2 || (separator1 != '/' && separator1 != '-'))
+    const char separator = text.find('-') != std::string::npos ? '-' : '/';
+    const std::string pattern = fmt::format("dd{0}MM{0}yyyy HH:mm:ss", separator);
+    if (text.size() != pattern.size())
         return std::nullopt;
-    return platform::toMilliseconds(t);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (std::isalpha(static_cast<unsigned char>(pattern[i])) ? !digit : text[i] != pattern[i])
+            return std::nullopt;
+    }
+    const auto number = [&](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = at; i < at + length; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const platform::DateTime t{.year = number(6, 4),
+                               .month = number(3, 2),
+                               .day = number(0, 2),
+                               .hour = number(11, 2),
+                               .minute = number(14, 2),
+                               .second = number(17, 2)};
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 59)
+        return std::nullopt;
+    // The 31st of a shorter month comes back as another day.
+    const std::int64_t milliseconds = platform::toMilliseconds(t);
+    return platform::toDateTime(milliseconds) == t ? std::optional(milliseconds) : std::nullopt;
 }
 
 /// Items that wear a season skin go back to their own look; event skins stay.
@@ -214,7 +243,12 @@ void SeasonHandler::step() {
             ResetValuesasDefault();
         }
     }
-    if (SaveLoad::savedGames.isRemoveAdsSeason && noAdsEnd && *noAdsEnd < platform::clock().localMilliseconds())
+    const std::int64_t localNow = platform::clock().localMilliseconds();
+    if (endExtraRewardTime && *endExtraRewardTime < localNow && preferences().getInt(extraRewardOpenKey) == 1) {
+        closeExtraRewardWindow();
+        preferences().save();
+    }
+    if (SaveLoad::savedGames.isRemoveAdsSeason && noAdsEnd && *noAdsEnd < localNow)
         closeNoAdsWindow();
 }
 
@@ -243,6 +277,35 @@ void SeasonHandler::closeNoAdsWindow() {
     noAdsEnd.reset();
 }
 
+void SeasonHandler::restoreExtraRewardWindow() {
+    if (preferences().getInt(extraRewardOpenKey) != 1)
+        return;
+    ServerSettings::lobbyVideoRewards =
+        preferences().getInt(extraRewardCoinsKey, ServerSettings::defaultVideoRewardsValue);
+    ServerSettings::lobbyVideoGemsRewards =
+        preferences().getInt(extraRewardGemsKey, ServerSettings::defaultVideoGemsRewardsValue);
+    // As with the no-ads window, a start that cannot be read closes it, and the start-up goes on.
+    const std::optional<std::int64_t> startExtraRewardTime =
+        parseLocalDate(preferences().getString(extraRewardStartKey));
+    if (startExtraRewardTime) {
+        endExtraRewardTime = *startExtraRewardTime + endRewardsHours;
+    } else {
+        closeExtraRewardWindow();
+        preferences().save();
+    }
+}
+
+void SeasonHandler::closeExtraRewardWindow() {
+    ServerSettings::lobbyVideoRewards = ServerSettings::defaultVideoRewardsValue;
+    ServerSettings::lobbyVideoGemsRewards = ServerSettings::defaultVideoGemsRewardsValue;
+    preferences().setInt(extraRewardOpenKey, 0);
+    preferences().setString(extraRewardStartKey, "");
+    preferences().setInt(extraRewardCoinsKey, ServerSettings::defaultVideoRewardsValue);
+    preferences().setInt(extraRewardGemsKey, ServerSettings::defaultVideoGemsRewardsValue);
+    preferences().setInt(extraRewardPercentKey, 0);
+    endExtraRewardTime.reset();
+}
+
 void SeasonHandler::resetProgress() {
     if (MenuSeasonPanels::instance) {
         MenuSeasonPanels& menu = *MenuSeasonPanels::instance;
@@ -259,6 +322,7 @@ void SeasonHandler::resetProgress() {
         stage.free.state = stage.video.state = RewardState::Lock;
     SaveDataSeason(false);
     dropSeasonLooks();
+    closeExtraRewardWindow();
     closeNoAdsWindow();
     preferences().setInt("Skin_Select_FTUE", -1);
     preferences().setInt("seasonPopupShow", 0);
