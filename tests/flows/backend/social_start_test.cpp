@@ -343,7 +343,12 @@ TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeIsToldAndEndsAtTheNextStart)
 
 INSTANTIATE_TEST_SUITE_P(Failures, SocialStartAdoption,
                          testing::Values(Failure{"Unanswered", [](Wiretap& wire) { wire.drop(FETCH_DATA_API); }},
-                                         Failure{"Refused", [](Wiretap& wire) { wire.refuse(FETCH_DATA_API); }}),
+                                         Failure{"Refused", [](Wiretap& wire) { wire.refuse(FETCH_DATA_API); }},
+                                         Failure{"AnsweredWithoutTheirVersion",
+                                                 [](Wiretap& wire) {
+                                                     wire.rewrite(FETCH_DATA_API,
+                                                                  [](Json& reply) { reply.erase("GlobalVersion"); });
+                                                 }}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

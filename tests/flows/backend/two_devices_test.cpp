@@ -8,6 +8,7 @@
 #include "game/progression/season_handler.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "platform/preferences.h"
 #include "platform/text.h"
 #include "services/facebook_stand_in.h"
 #include "support/temporary_folder.h"
@@ -158,6 +159,17 @@ protected:
         drainQueue();
     }
 
+    /// Once the start has settled, the first striker is upgraded, and the upgrade reaches the server.
+    void upgradeOnceSettled() {
+        settle();
+        upgradeFirstStriker();
+        settle();
+        ASSERT_EQ(onServer(), upgraded);
+    }
+
+    /// The first striker and the coins after one upgrade.
+    static constexpr std::pair<int, std::int64_t> upgraded{1, Game::defaultCoins - upgradeCost};
+
     support::TemporaryFolder a, b;
 
 private:
@@ -181,7 +193,6 @@ TEST_P(TwoDevices, WhatOneDidReachesTheOtherOlderOneAndStaysOnTheServer) {
             resume();
         }
     });
-    const std::pair<int, std::int64_t> upgraded{1, Game::defaultCoins - upgradeCost};
     // A upgrades its first striker, and has claimed the first reward of the season that runs.
     onDevice(a.path(), hour, [&] {
         settle();
@@ -513,8 +524,6 @@ protected:
         store.SaveDataPucks(true);
         store.SaveDataStriker(true);
     }
-
-    const std::pair<int, std::int64_t> upgraded{1, Game::defaultCoins - upgradeCost};
 };
 
 class AfterAStartThatKnewNoCopy : public TheDaysDraw,
@@ -528,10 +537,7 @@ TEST_P(AfterAStartThatKnewNoCopy, RunsOnTheCopyTakenInAndAStoredDrawCountsForThe
     registerOnBoth();
     // Within the day of the first start, so that no draw has offered anything yet.
     onDevice(a.path(), hour, [&] {
-        settle();
-        upgradeFirstStriker();
-        settle();
-        ASSERT_EQ(onServer(), upgraded);
+        upgradeOnceSettled();
         ASSERT_TRUE(offersOnServer().empty());
     });
     onDevice(
@@ -591,6 +597,61 @@ INSTANTIATE_TEST_SUITE_P(Starts, AfterAStartThatKnewNoCopy,
                              const bool welcome = std::get<NoCopyKnown>(test.param) == NoCopyKnown::TheWelcomeFailed;
                              return nameOf(std::get<Became>(test.param)) + (welcome ? "WelcomeFailed" : "FetchFailed");
                          });
+
+/// A fetch of the server's copy that says OK, but not which of the server's versions its documents are of.
+struct Unversioned {
+    const char* name;
+    void (*spoil)(Json& reply);
+};
+
+void PrintTo(const Unversioned& unversioned, std::ostream* out) {
+    *out << unversioned.name;
+}
+
+class AnUnversionedFetch : public OnePlayer, public testing::WithParamInterface<Unversioned> {
+protected:
+    AnUnversionedFetch() : OnePlayer(Became::ACopyOfTheSave) {}
+
+    /// The server's version that the device's copy stands on.
+    static int versionSeen() { return platform::preferences().getInt("serverVersionSeen", -1); }
+};
+
+// B's start finds A's copy ahead, and its fetch answers OK without a version that can be read: no documents came. B
+// holds A's balance over its own documents, a mix that must go nowhere.
+TEST_P(AnUnversionedFetch, LeavesTheServersCopyUnknownForTheLaunchAndTheNextStartTakesItIn) {
+    registerOnBoth();
+    onDevice(a.path(), hour, [&] { upgradeOnceSettled(); });
+    int seen = -1;
+    onDevice(
+        b.path(), day + hour,
+        [&] {
+            settle();
+            ASSERT_FALSE(wire->sent(FETCH_DATA_API).empty()) << "the server's copy is ahead";
+            EXPECT_EQ(versionSeen(), seen) << "the device's copy stands on no version of the server's";
+            // Its own change, and long enough for an upload that is owed to be sent again.
+            upgradeFirstStriker();
+            wait(35);
+            EXPECT_EQ(firstSent(isUpload), wire->all().size()) << "nothing of the device's state goes up";
+            EXPECT_EQ(onServer(), upgraded);
+        },
+        [&] {
+            seen = versionSeen();
+            wire->rewrite(FETCH_DATA_API, GetParam().spoil);
+        });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(onThisDevice(), upgraded) << "the next start takes in the other's copy";
+        EXPECT_EQ(onServer(), upgraded);
+        EXPECT_EQ(versionSeen(), serverProfile(userId())["GlobalVersion"].asInt()) << "and stands on it";
+        EXPECT_LT(firstSent(isUpload), wire->all().size()) << "what it owes goes, built on that copy";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, AnUnversionedFetch,
+                         testing::Values(Unversioned{"WithoutOne", [](Json& reply) { reply.erase("GlobalVersion"); }},
+                                         Unversioned{"WithOneGarbled",
+                                                     [](Json& reply) { reply.set("GlobalVersion", "1O"); }}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // B's guest profile drew the day's offers and has them on the server; then he logs in and adopts another profile of
 // his, whose copy holds none of them.

@@ -150,6 +150,9 @@ void HttpRequest::responce(const Json& reply, HTTP_STATE state, const Json& obje
 
 bool replySucceeded(HTTP_STATE operation, const Json& reply) {
     const std::string result = reply["Result"].asString();
+    // Documents that do not say which of the server's versions they are of cannot be taken in: none came.
+    if (operation == FETCH_DATA_API && !reply["GlobalVersion"].toInt())
+        return false;
     return result == resultOk || (reply.exists() && result.empty() && mayOmitResult(operation));
 }
 

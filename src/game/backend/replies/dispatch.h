@@ -13,7 +13,8 @@ namespace game {
 
 inline constexpr std::string_view resultOk = "OK";
 
-/// False for a null reply, which stands for a failed transport.
+/// False for a null reply, which stands for a failed transport, and for a fetch of documents whose version cannot be
+/// read: it is handled as a refused one.
 bool replySucceeded(HTTP_STATE operation, const platform::Json& reply);
 /// No reply came, or one that could not be decoded.
 void onTransportFailure(HTTP_STATE operation);
