@@ -53,6 +53,18 @@ void HttpRequest::request(APIRequestQueueElement element) {
         startTask(server_, apiRequest());
 }
 
+bool HttpRequest::renew(HTTP_STATE state, const std::string& body) {
+    const auto waiting = std::ranges::find_if(newApiRequestQueue.begin() + (headSent_ ? 1 : 0),
+                                              newApiRequestQueue.end(), [state](const APIRequestQueueElement& element) {
+                                                  return element._state == state && !element.SocialFeautureRequest &&
+                                                         !element.corrResult && !element.success;
+                                              });
+    if (waiting == newApiRequestQueue.end())
+        return false;
+    waiting->jsonString = body;
+    return true;
+}
+
 Task HttpRequest::socialrequest(APIRequestQueueElement element) {
     element.SocialFeautureRequest = true;
     request(std::move(element));
@@ -66,6 +78,7 @@ Task HttpRequest::socialrequest(APIRequestQueueElement element) {
 Task HttpRequest::apiRequest() {
     while (!newApiRequestQueue.empty()) {
         Json reply;
+        headSent_ = true;
         if (std::optional<platform::WebRequest> prepared = prepare(newApiRequestQueue.front())) {
             const platform::WebCall call = platform::http().start(std::move(*prepared));
             while (!call.done())
@@ -79,6 +92,7 @@ Task HttpRequest::apiRequest() {
         // It leaves the queue first, so that nothing its reply sets off can hold back the later ones.
         const APIRequestQueueElement element = std::move(newApiRequestQueue.front());
         newApiRequestQueue.pop_front();
+        headSent_ = false;
         ++requestsEnded_;
         guarded("backend reply", [&] {
             if (element.SocialFeautureRequest)

@@ -75,7 +75,12 @@ void HttpRequestHandler::AddHttpRequestRoutine(HTTP_STATE state, Json objectToAd
         return;
     }
     const Json body = requestBody(state, objectToAdd, requestList->pendingScores);
-    requestList->request({.jsonString = body.exists() ? body.dump() : "",
+    std::string text = body.exists() ? body.dump() : "";
+    // An upload carries all of its documents or its part of the profile as they stand: one that has not left yet
+    // takes the newer body, and a second would send nothing that it does not.
+    if (ServerCopy::isUpload(state) && requestList->renew(state, text))
+        return;
+    requestList->request({.jsonString = std::move(text),
                           .url = getAbsoluteUrl(path),
                           ._state = state,
                           ._objectToAdd = std::move(objectToAdd)});

@@ -1,10 +1,12 @@
 #include "game/progression/season_handler.h"
 
 #include "game/backend/cavantor_constants.h"
+#include "game/backend/http_request_handler.h"
 #include "game/backend/replies/configuration.h"
 #include "game/backend/stored_documents.h"
 #include "game/core/coin_adder.h"
 #include "game/core/data_table.h"
+#include "game/core/player_profile_manager.h"
 #include "game/core/reward_pictures.h"
 #include "game/core/save_load.h"
 #include "game/online/photon_launcher.h"
@@ -247,9 +249,18 @@ float SeasonHandler::getSliderValue() const {
 }
 
 void SeasonHandler::SaveDataSeason(bool saveDataOnServer) {
-    preferences().setString(storageKey, GetSeasonDataString());
-    if (saveDataOnServer)
-        SaveLoad::savedGames.setLocalVersion(SaveLoad::savedGames.localVersion + 1);
+    const std::string document = GetSeasonDataString();
+    // What a save leaves as it was has gone up with an earlier one, or is owed since.
+    const bool changed = preferences().getString(storageKey) != document;
+    preferences().setString(storageKey, document);
+    if (!saveDataOnServer)
+        return;
+    SaveLoad::savedGames.setLocalVersion(SaveLoad::savedGames.localVersion + 1);
+    // The document goes up with the store's, and is owed until the server has it: a claim kept on this device alone
+    // would be taken back by the next copy that another device uploads.
+    HttpRequestHandler* client = HttpRequestHandler::Instance();
+    if (changed && client && PlayerProfileManager::instance && PlayerProfileManager::instance->isUserPresent())
+        client->addHttpRequest(HTTP_STATE::ALL_STORE_DATA_API);
 }
 
 std::string SeasonHandler::GetSeasonDataString() const {

@@ -1,6 +1,7 @@
 #include "flows/backend/backend_flow.h"
 
 #include "game/backend/cavantor_constants.h"
+#include "game/items/striker_store_data.h"
 #include "game/progression/league_data_handler.h"
 #include "platform/base64.h"
 #include "platform/compression.h"
@@ -44,6 +45,19 @@ TEST_F(Requests, TheBackendAcceptsEveryBodyOfWhatItServes) {
         perform(operation);
         EXPECT_EQ(result.asString(), "OK") << "operation " << number;
     }
+}
+
+// An upload sends its documents as they stand when it is built: one that waits takes each change asked after it, and
+// one that has left is followed by one more.
+TEST_F(Requests, AnUploadAskedAgainWhileOneWaitsGoesOnceWithTheLatestState) {
+    startRegistered();
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    drainQueue();
+    for (const int skin : {3, 4, 5})
+        store.wearStrikerSkin(skin);
+    drainQueue();
+    EXPECT_EQ(wire->sent(STRIKER_STORE_DATA_API).size(), 2u) << "the first, and one for the two after it";
+    EXPECT_EQ(serverDocument(userId(), "StrikerData").dump(), Json::parse(store.GetStrikerDataString()).dump());
 }
 
 TEST_F(Requests, ACipheredBodyIsReadByTheStandardTools) {

@@ -3,6 +3,7 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/core/menu_facets/profile_panels.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/season_handler.h"
 #include "platform/clock.h"
@@ -251,7 +252,7 @@ protected:
     static Track track() { return {firstSeasonReward(), pass().MyCurrentStage(), pass().MyRewardPoint()}; }
 
     /// As the season screen has it done: the first stage's points are earned and a few more, and its free reward is
-    /// taken, which moves the track on a stage. The store's documents then go up, as a claimed skin sends them.
+    /// taken, which moves the track on a stage. The claim's save sends the season's copy up.
     void claimTheFirstStage() {
         pass().AddSeasonPoint(pass().seasonStages.front().requiredPoints + claimed.points);
         pass().updateSeasonPoint();
@@ -260,7 +261,6 @@ protected:
         pass().updateSeasonPoint_AT_COLLECT_REWARD();
         pass().updateSeasonPoint();
         pass().SaveDataSeason(true);
-        queue(ALL_STORE_DATA_API);
         settle();
         ASSERT_EQ(track(), claimed.track());
         ASSERT_EQ(firstSeasonRewardOnServer(), RewardState::Collected);
@@ -366,6 +366,113 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Unknown{"ItsRestoreFailed", FETCH_DATA_API, false},
                                      Unknown{"ItsWelcomeFailedAndItPlayedOnline", WELCOME_API, true})),
     [](const auto& test) { return nameOf(std::get<Became>(test.param)) + std::get<Unknown>(test.param).name; });
+
+/// A reward of the season that the player takes on the season's screen, and the taps that lead to it from a track
+/// with the points of `stages` stages.
+struct Claim {
+    const char* name;
+    int stages;
+    std::vector<const char*> taps;
+    std::size_t stage;
+    bool isVideo;
+};
+
+void PrintTo(const Claim& claim, std::ostream* out) {
+    *out << claim.name;
+}
+
+class ClaimOnTwoDevices : public SeasonOnTwoDevices, public testing::WithParamInterface<std::tuple<Became, Claim>> {
+protected:
+    ClaimOnTwoDevices() : SeasonOnTwoDevices(std::get<Became>(GetParam())) {}
+
+    static const Claim& claim() { return std::get<Claim>(GetParam()); }
+
+    static RewardState stateIn(const Json& document) {
+        const Json& row = document["Season"][claim().stage];
+        return RewardState(row[claim().isVideo ? "videoRewardState" : "freeRewardState"].asInt());
+    }
+    static RewardState& onThisDevice() {
+        SeasonStage& stage = pass().seasonStages.at(claim().stage);
+        return claim().isVideo ? stage.video.state : stage.free.state;
+    }
+    RewardState onServer() { return stateIn(serverDocument("SeasonData")); }
+
+    /// The season's documents that each upload of the store's documents sent, read.
+    std::vector<Json> seasonsSent() const {
+        std::vector<Json> documents;
+        for (const Wiretap::Sent& sent : wire->sent(ALL_STORE_DATA_API))
+            for (const Json& item : sent.body["data"].items())
+                if (item["key"].asString() == "SeasonData")
+                    documents.push_back(Json::parse(HttpRequestHandler::UnzipData(item["data"].asString()).value()));
+        return documents;
+    }
+
+    static void openTheSeason() { MenuSeasonPanels::instance->Active_SeasonPanel(); }
+};
+
+TEST_P(ClaimOnTwoDevices, ReachesTheServerAndTheOtherDeviceAndIsNeverPaidTwice) {
+    registerOnBoth();
+    onDevice(a.path(), hour, [&] {
+        settle();
+        backend().grantSeasonPass(userId());
+        perform(WELCOME_API);
+        app::enterMenu(*this);
+        int points = 0;
+        for (int stage = 0; stage < claim().stages; ++stage)
+            points += pass().seasonStages[std::size_t(stage)].requiredPoints;
+        pass().AddSeasonPoint(points);
+        openTheSeason();
+        settle();
+        // Opened again with nothing changed, the screen owes the server nothing.
+        back();
+        const std::size_t opened = seasonsSent().size();
+        openTheSeason();
+        settle();
+        EXPECT_EQ(seasonsSent().size(), opened);
+        for (const char* control : claim().taps) {
+            const std::size_t before = seasonsSent().size();
+            tap(control);
+            drainQueue();
+            EXPECT_EQ(seasonsSent().size(), before + 1) << control << " sends the season once, whatever it asked";
+            // A row that the claim unlocks opens in a second or two, and makes its rewards available.
+            wait(2.5);
+            settle();
+        }
+        ASSERT_EQ(onThisDevice(), RewardState::Collected);
+        ASSERT_FALSE(seasonsSent().empty());
+        EXPECT_EQ(stateIn(seasonsSent().back()), RewardState::Collected) << "what the claim sent holds it";
+        EXPECT_EQ(onServer(), RewardState::Collected);
+    });
+    // B takes the claim in with the copy that A's upload put ahead of its own, and leaves it on the server.
+    onDevice(b.path(), hour, [&] {
+        settle();
+        EXPECT_FALSE(wire->sent(FETCH_DATA_API).empty()) << "the server's copy is ahead";
+        EXPECT_EQ(onThisDevice(), RewardState::Collected);
+        EXPECT_EQ(onServer(), RewardState::Collected);
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(onThisDevice(), RewardState::Collected) << "the first device keeps its claim";
+        app::enterMenu(*this);
+        openTheSeason();
+        settle();
+        const std::int64_t coins = economy().masterCoins();
+        const std::int64_t gems = economy().masterDiamonds();
+        tap(claim().taps.back());
+        settle();
+        EXPECT_EQ(onThisDevice(), RewardState::Collected);
+        EXPECT_EQ(economy().masterCoins(), coins) << "the reward is not paid again";
+        EXPECT_EQ(economy().masterDiamonds(), gems);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, ClaimOnTwoDevices,
+    testing::Combine(testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
+                     testing::Values(Claim{"TheFirstStagesCoins", 1, {"Free1"}, 0, false},
+                                     // Video rewards go in order: the gold name first, then the striker's skin.
+                                     Claim{"TheSecondStagesStrikerSkin", 2, {"Free1", "Video1", "Video2"}, 1, true})),
+    [](const auto& test) { return nameOf(std::get<Became>(test.param)) + std::get<Claim>(test.param).name; });
 
 /// How a start of the older device came to leave the server's copy unknown, and draw the day's offers on its own.
 enum class NoCopyKnown { TheWelcomeFailed, TheRestoresFetchFailed };
