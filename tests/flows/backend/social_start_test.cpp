@@ -341,6 +341,29 @@ TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeIsToldAndEndsAtTheNextStart)
         << "nothing of the device's own documents went over the found profile's";
 }
 
+// A new device's first run logs in with an account whose profile another device made, and adopts it over the tutorial
+// that the first run has opened: the player is told all the same that its documents did not come.
+TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeAtANewDevicesFirstRunIsTold) {
+    inLaunch({}, [&] {
+        wire.emplace();
+        const Json data =
+            Json::object({{idKey(), socialId}, {"masterXpLevel", 3}, {"masterXp", 0}, {"coins", 0}, {"diamonds", 0}});
+        askBackend(WELCOME_API, {{"userId", -1}, {"data", data}});
+        GetParam().spoil(*wire);
+        dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
+            .setIdentity(socialId, "Asha");
+        waitForControl("Use");
+        tap("Use");
+        waitForControl("FacebookLogin");
+        tap("FacebookLogin");
+        waitForControl("RestoreFoundProfile", 20);
+        tap("RestoreFoundProfile");
+        ASSERT_TRUE(waitUntil([&] { return !wire->sent(FETCH_DATA_API).empty(); }, 20));
+        EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows("Can't Connect"); }, 30))
+            << fmt::format("{}", fmt::join(texts(), " | "));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Failures, SocialStartAdoption,
                          testing::Values(Failure{"Unanswered", [](Wiretap& wire) { wire.drop(FETCH_DATA_API); }},
                                          Failure{"Refused", [](Wiretap& wire) { wire.refuse(FETCH_DATA_API); }}),
