@@ -91,6 +91,8 @@ public:
     /// Shows a screen. The caller has already moved `preveState` and `currentState` on.
     void ActivePanel(GameState gameState, bool isPopup, bool isBottomPanel, int upperPanelnumber, bool showAd) override;
     void Open_CannotConnectPanel();
+    /// The notice's Retry: the menu is loaded again.
+    void Button_RetryButton();
     void Open_LanguageChangePanel();
     void Close_LanguagePanel() override;
     void openNetworkError() override;

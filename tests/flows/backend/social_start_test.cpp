@@ -4,12 +4,14 @@
 #include "game/backend/replies/account_chain.h"
 #include "game/backend/server_copy.h"
 #include "game/core/loading_manager.h"
+#include "game/core/menu_facets/item_panels.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/scene_names.h"
 #include "game/items/striker_store_data.h"
 #include "host/headless/headless_host.h"
 #include "platform/compression.h"
+#include "platform/preferences.h"
 #include "services/facebook_stand_in.h"
 #include "services/google_stand_in.h"
 
@@ -283,7 +285,11 @@ protected:
     /// The first run, and another profile that holds the player's social id, with its first striker upgraded.
     void firstRunAndAFoundProfile() {
         firstRunLogsIn();
-        const int found = anotherProfileHoldsTheSocialId();
+        upgradeFirstStrikerOf(anotherProfileHoldsTheSocialId());
+    }
+
+    /// The found profile's documents hold its first striker upgraded.
+    void upgradeFirstStrikerOf(int found) {
         Strikers& striker = StrikerStoreData::instance->striker(0);
         const int level = std::exchange(striker.upgradeLevel, foundStrikerLevel);
         const std::string zipped = HttpRequestHandler::ZipData(StrikerStoreData::instance->GetStrikerDataString());
@@ -339,6 +345,57 @@ TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeIsToldAndEndsAtTheNextStart)
     EXPECT_EQ(profile["masterXpLevel"], 3);
     EXPECT_EQ(serverDocument(userId(), "StrikerData")["Strikers"][0]["level"], foundStrikerLevel)
         << "nothing of the device's own documents went over the found profile's";
+}
+
+// A new device's first run logs in with an account whose profile another device made, further on and past the
+// tutorial, and adopts it over the tutorial's welcome that the first run has opened. Its documents fail to come: the
+// player is told so over the tutorial, which is no longer his, and Retry brings the found profile in.
+TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeAtANewDevicesFirstRunIsToldAndComeOnARetry) {
+    inLaunch({}, [&] {
+        const Json data = Json::object({{idKey(), socialId},
+                                        {"masterXpLevel", 3},
+                                        {"masterXp", 0},
+                                        {"coins", 0},
+                                        {"diamonds", 0},
+                                        {"IsFtueComplete", true}});
+        const int found =
+            askBackend(WELCOME_API, {{"userId", -1}, {"data", data}})["Data"]["Profile"]["Data"]["userId"].asInt();
+        dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
+            .setIdentity(socialId, "Asha");
+        waitForControl("Use");
+        upgradeFirstStrikerOf(found);
+        wire.emplace();
+        GetParam().spoil(*wire);
+        tap("Use");
+        waitForControl("FacebookLogin");
+        tap("FacebookLogin");
+        waitForControl("RestoreFoundProfile", 20);
+        ASSERT_TRUE(MenuItemPanels::instance->ftueObject.at(FTUE_WELCOME)->isActive())
+            << "the question lies over the tutorial's welcome";
+        tap("RestoreFoundProfile");
+        ASSERT_TRUE(waitUntil([&] { return !wire->sent(FETCH_DATA_API).empty(); }, 20));
+        EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows("Can't Connect"); }, 30))
+            << fmt::format("{}", fmt::join(texts(), " | "));
+        wait(5);
+        EXPECT_TRUE(shows("Can't Connect")) << fmt::format("{}", fmt::join(texts(), " | "));
+        EXPECT_FALSE(canTap("LetsGo")) << "nothing lies over the notice, nor leads into a tutorial";
+
+        tap("Retry");
+        EXPECT_TRUE(waitUntil(
+            [] {
+                return StrikerStoreData::instance &&
+                       StrikerStoreData::instance->striker(0).upgradeLevel == foundStrikerLevel;
+            },
+            30))
+            << "the found profile's documents are taken in";
+        ASSERT_TRUE(waitUntil(
+            [] { return !MenuProfilePanels::isProfileUpdate && !LoadingManager::instance->isShowing(); }, 30));
+        wait(2);
+        EXPECT_EQ(EconomyManager::instance->MasterXpLevel, 3);
+        EXPECT_FALSE(platform::preferences().hasKey("adoptionOwed"));
+        EXPECT_FALSE(canTap("LetsGo")) << "the found profile has finished the tutorial: "
+                                       << fmt::format("{}", fmt::join(texts(), " | "));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, SocialStartAdoption,

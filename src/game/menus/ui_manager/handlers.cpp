@@ -19,7 +19,7 @@ void UIManager::describeHandlers(Fields& fields) {
     SCENE_HANDLER(Open_CannotConnectPanel);
     SCENE_HANDLER(Close_LanguagePanel);
     fields.handler("Button_ItemButton", [this] { Button_ItemButton(); });
-    fields.handler("Button_RetryButton", [] { ALoadMainMenu(); });
+    SCENE_HANDLER(Button_RetryButton);
     fields.handler("Purchase_Event_Ticket", [] { Purchase_Event_Ticket(); });
 
     // Popup switches

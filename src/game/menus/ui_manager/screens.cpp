@@ -179,6 +179,14 @@ void UIManager::Open_CannotConnectPanel() {
     goTo(CannotConnectPanel);
 }
 
+void UIManager::Button_RetryButton() {
+    // An adopted profile that did not come is asked for again: the menu begins as a start does, with the welcome that
+    // restores it.
+    if (isProfileUpdate)
+        ScreenHandOver::current().isFirstTimeCome = true;
+    ALoadMainMenu();
+}
+
 void MenuStartUp::ALoadMainMenu() {
     LoadingManager::instance->ActiveLoadingScreeen(true, scenes::mainMenu, false, false);
 }

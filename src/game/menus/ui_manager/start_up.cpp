@@ -215,6 +215,9 @@ void UIManager::DeActiveLoadingPanelAndData(bool isError, bool handlemainMenu) {
     if (isError) {
         interstitialWait.stop(); // Its end would open the main menu over the error.
         hideLoadingOverlay();
+        // The tutorial's overlays lie above every screen, and point at what the notice replaces; the menu that its
+        // Retry loads shows the one that is still due.
+        Disable_FTUEPanel();
         Open_CannotConnectPanel();
         return;
     }
