@@ -53,16 +53,14 @@ void HttpRequest::request(APIRequestQueueElement element) {
         startTask(server_, apiRequest());
 }
 
-bool HttpRequest::renew(HTTP_STATE state, const std::string& body) {
+void HttpRequest::withdrawWaiting(HTTP_STATE state) {
     const auto waiting = std::ranges::find_if(newApiRequestQueue.begin() + (headSent_ ? 1 : 0),
                                               newApiRequestQueue.end(), [state](const APIRequestQueueElement& element) {
                                                   return element._state == state && !element.SocialFeautureRequest &&
                                                          !element.corrResult && !element.success;
                                               });
-    if (waiting == newApiRequestQueue.end())
-        return false;
-    waiting->jsonString = body;
-    return true;
+    if (waiting != newApiRequestQueue.end())
+        newApiRequestQueue.erase(waiting);
 }
 
 Task HttpRequest::socialrequest(APIRequestQueueElement element) {

@@ -44,9 +44,9 @@ public:
     /// The same for a reply that is the caller's alone, as a task that ends when the request has. Stopping the task
     /// does not withdraw the request.
     Task socialrequest(APIRequestQueueElement element);
-    /// Gives the body to the fire-and-forget request of `state` that waits in the queue, not sent yet, in place of a
-    /// second one; whether there was one. For a request whose body is built whole from the game's present state.
-    bool renew(HTTP_STATE state, const std::string& body);
+    /// Takes the fire-and-forget request of `state` that waits in the queue, not sent yet, out of it: a newer one of
+    /// the same takes its place at the back. For a request whose body is built whole from the game's present state.
+    void withdrawWaiting(HTTP_STATE state);
     bool isIdle() const { return newApiRequestQueue.empty(); }
     /// Whether a request of `state` waits in the queue, or is in flight.
     bool holds(HTTP_STATE state) const {

@@ -76,10 +76,11 @@ void HttpRequestHandler::AddHttpRequestRoutine(HTTP_STATE state, Json objectToAd
     }
     const Json body = requestBody(state, objectToAdd, requestList->pendingScores);
     std::string text = body.exists() ? body.dump() : "";
-    // An upload carries all of its documents or its part of the profile as they stand: one that has not left yet
-    // takes the newer body, and a second would send nothing that it does not.
-    if (ServerCopy::isUpload(state) && requestList->renew(state, text))
-        return;
+    // An upload carries all of its documents or its part of the profile as they stand, so one that has not left yet
+    // is sent no more: the newer one goes in its place, at the back, after any upload of the same documents asked
+    // meanwhile, which is older.
+    if (ServerCopy::isUpload(state))
+        requestList->withdrawWaiting(state);
     requestList->request({.jsonString = std::move(text),
                           .url = getAbsoluteUrl(path),
                           ._state = state,

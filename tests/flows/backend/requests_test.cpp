@@ -60,6 +60,21 @@ TEST_F(Requests, AnUploadAskedAgainWhileOneWaitsGoesOnceWithTheLatestState) {
     EXPECT_EQ(serverDocument(userId(), "StrikerData").dump(), Json::parse(store.GetStrikerDataString()).dump());
 }
 
+// The striker's document goes with the store's upload of all documents too: the newer of the two must arrive last.
+TEST_F(Requests, AnUploadAskedAgainGoesAfterTheOnesAskedMeanwhileSoTheServerEndsWithTheLatestState) {
+    startRegistered();
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    drainQueue();
+    store.wearStrikerSkin(3);
+    queue(ALL_STORE_DATA_API);
+    store.wearStrikerSkin(4);
+    // A change that only the next upload of all documents sends.
+    store.strikers.at(0).strikerSkinValue = 5;
+    queue(ALL_STORE_DATA_API);
+    drainQueue();
+    EXPECT_EQ(serverDocument(userId(), "StrikerData").dump(), Json::parse(store.GetStrikerDataString()).dump());
+}
+
 TEST_F(Requests, ACipheredBodyIsReadByTheStandardTools) {
     startRegistered();
     perform(UPDATE_PROFILE_TROPHIES);
