@@ -232,8 +232,9 @@ bool ServerCopy::mayQueue(HTTP_STATE operation) {
         }
         return true;
     }
-    // The server's copy has won: what the device owed of the documents that it replaces has nothing left to say, and
-    // what the restore sets going (an adoption's reset) is owed afresh.
+    // The server's copy has won: what the device owed of the documents that it replaces has nothing left to say (the
+    // device's own season that an adoption has just forgotten among them), and what the restore sets going is owed
+    // afresh.
     if (operation == FETCH_DATA_API && standing() == Standing::waiting) {
         state().restoring = true;
         for (const auto step : state().beforeRestoring)
