@@ -2,6 +2,7 @@
 
 #include "engine/errors.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/replies/account_chain.h"
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/welcome.h"
 #include "game/core/player_profile_manager.h"
@@ -262,13 +263,19 @@ void ServerCopy::ended(HTTP_STATE operation, const Json& reply) {
     }
     if (reply.exists() && state().unanswered && standing() == Standing::open)
         sendOwed();
+    // The services answer: an adoption that did not come goes again. Not on the answer of its own failed ask, which
+    // would ask again at once, for as long as the services refuse it.
+    if (reply.exists() && operation != WELCOME_API && operation != FETCH_DATA_API)
+        askAdoptionAgain();
 }
 
 void ServerCopy::tryAgain() {
     const HttpRequestHandler* client = HttpRequestHandler::Instance();
-    if (state().unanswered && standing() == Standing::open && platform::device().isNetworkReachable() && client &&
-        client->requestList && client->requestList->isIdle())
+    if (!platform::device().isNetworkReachable() || !client || !client->requestList || !client->requestList->isIdle())
+        return;
+    if (state().unanswered && standing() == Standing::open)
         sendOwed();
+    askAdoptionAgain();
 }
 
 bool ServerCopy::isAheadOfDevice(int serverVersion) {

@@ -222,10 +222,10 @@ void restoreDocuments(const Json& reply) {
 }
 
 void onDocumentsMissing() {
-    // The player waits for the profile that he adopted: he is told that the server could not be reached, and the
-    // adoption stays owed, so that a later welcome restores the profile whole, its documents with it.
+    // The player waits for the profile that he adopted: he is told that it could not be brought, and the adoption stays
+    // owed, so that a later welcome restores the profile whole, its documents with it.
     if (MenuProfilePanels::isProfileUpdate)
-        endMenuLoading(true);
+        onAdoptionUnfinished();
 }
 
 } // namespace game
