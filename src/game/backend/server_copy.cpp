@@ -46,6 +46,7 @@ struct State {
     std::set<HTTP_STATE> refused;            ///< in this launch: they go again after the next start's welcome
     std::vector<void (*)()> steps;           ///< that wait for the start to settle
     std::vector<void (*)()> beforeRestoring; ///< for the whole launch
+    std::vector<void (*)()> afterTakingIn;   ///< for the whole launch
 };
 
 State& state() {
@@ -199,6 +200,11 @@ void ServerCopy::beforeRestoring(void (*step)()) {
         state().beforeRestoring.push_back(step);
 }
 
+void ServerCopy::afterTakingIn(void (*step)()) {
+    if (std::ranges::find(state().afterTakingIn, step) == state().afterTakingIn.end())
+        state().afterTakingIn.push_back(step);
+}
+
 bool ServerCopy::isOwed(HTTP_STATE operation) {
     const std::vector<HTTP_STATE> operations = owed();
     return std::ranges::find(operations, operation) != operations.end();
@@ -294,6 +300,8 @@ void ServerCopy::documentsStored(HTTP_STATE operation, int serverVersion) {
 
 void ServerCopy::takenIn(int serverVersion) {
     setKnownVersion(serverVersion);
+    for (const auto step : state().afterTakingIn)
+        guarded("a step after a restore", step);
 }
 
 } // namespace game

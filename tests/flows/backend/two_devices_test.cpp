@@ -14,6 +14,8 @@
 #include "services/facebook_stand_in.h"
 #include "support/temporary_folder.h"
 
+#include <fmt/ranges.h>
+
 namespace game {
 namespace {
 
@@ -683,6 +685,40 @@ INSTANTIATE_TEST_SUITE_P(Starts, AfterAStartThatKnewNoCopy,
                              const bool welcome = std::get<NoCopyKnown>(test.param) == NoCopyKnown::TheWelcomeFailed;
                              return nameOf(std::get<Became>(test.param)) + (welcome ? "WelcomeFailed" : "FetchFailed");
                          });
+
+// B's start draws the day's offers on its own copy, with the server's unknown. Later that day a start finds A's copy
+// ahead, and its fetch fails: B keeps its draw for the day, and draws again only on the copy that a restore takes in.
+TEST_F(TheDaysDraw, StaysForTheDayWhenARestoresFetchFailsAndRunsOnTheCopyTakenIn) {
+    registerOnBoth();
+    onDevice(a.path(), hour, [&] { upgradeOnceSettled(); });
+    // What B drew, and when, kept beside its data as a player would remember it.
+    const auto theDraw = [] {
+        return fmt::format("{} at {}", fmt::join(offersOnDevice(), ", "),
+                           platform::preferences().getString("miliForAssignOneTime"));
+    };
+    onDevice(
+        b.path(), day + hour,
+        [&] {
+            settle();
+            ASSERT_FALSE(offersOnDevice().empty());
+            platform::DataFolder(b.path()).write("drawn", theDraw());
+        },
+        [&] { setNetwork(false); });
+    onDevice(
+        b.path(), hour,
+        [&] {
+            settle();
+            ASSERT_FALSE(wire->sent(FETCH_DATA_API).empty()) << "the server's copy is ahead";
+            EXPECT_EQ(theDraw(), platform::DataFolder(b.path()).read("drawn").value_or("")) << "no second draw on the same day";
+        },
+        [&] { wire->drop(FETCH_DATA_API); });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        ASSERT_EQ(onThisDevice(), upgraded) << "the copy is taken in";
+        EXPECT_FALSE(offersOnDevice().empty()) << "the day's draw runs on it";
+        EXPECT_EQ(offersOnServer(), offersOnDevice()) << "and goes up with it";
+    });
+}
 
 /// A fetch of the server's copy that says OK, but not which of the server's versions its documents are of.
 struct Unversioned {
