@@ -321,14 +321,15 @@ protected:
         waitForControl("RestoreFoundProfile", 20);
     }
 
-    /// The found profile has come whole, and the player is past the loading, with no tutorial over it.
-    void expectTheFoundProfileIn() {
+    /// The found profile has come whole, within `seconds`, and the player is past the loading, with no tutorial over
+    /// it.
+    void expectTheFoundProfileIn(float seconds = 40) {
         EXPECT_TRUE(waitUntil(
             [] {
                 return StrikerStoreData::instance &&
                        StrikerStoreData::instance->striker(0).upgradeLevel == foundStrikerLevel;
             },
-            40))
+            seconds))
             << "the found profile's documents are taken in";
         ASSERT_TRUE(waitUntil(
             [] { return !MenuProfilePanels::isProfileUpdate && !LoadingManager::instance->isShowing(); }, 30));
@@ -371,6 +372,26 @@ TEST_F(FoundProfileAdoption, WithTheNetworkOffIsToldAndComesOnceTheServicesAnswe
     });
 }
 
+// The player closes the game on the notice, and starts it again still without the network: he is told again, and so
+// after a Retry, until the services answer.
+TEST_F(FoundProfileAdoption, OwedFromAnEarlierLaunchIsToldAtTheNextStartAndComesOnceTheServicesAnswer) {
+    inLaunch({}, [&] {
+        newDeviceFindsAProfile();
+        setNetwork(false);
+        tap("RestoreFoundProfile");
+        expectToldNotBrought("Yes");
+    });
+    inLaunch({}, [&] {
+        setNetwork(false);
+        waitForScene(scenes::mainMenu);
+        expectToldNotBrought("the next start");
+        tap("Retry");
+        expectToldNotBrought("its Retry");
+        setNetwork(true);
+        expectTheFoundProfileIn();
+    });
+}
+
 // Yes adopts the found profile, whose documents then fail to come. The player is told, and the device, which holds the
 // found profile's balance over its own documents, sends nothing of that mix; once the services answer, the found
 // profile comes whole in the same launch.
@@ -383,12 +404,13 @@ TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeIsToldAndComesOnceTheService
     EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows(notBrought); }, 30))
         << fmt::format("{}", fmt::join(texts(), " | "));
     EXPECT_TRUE(ServerCopy::isSettled()) << "what waits for the start runs";
+    // The services answer the requests that the welcome set going, and the found profile is asked for again.
     EXPECT_TRUE(waitUntil(
         [] {
             return StrikerStoreData::instance &&
                    StrikerStoreData::instance->striker(0).upgradeLevel == foundStrikerLevel;
         },
-        30))
+        10))
         << "the found profile's documents are taken in";
     ASSERT_TRUE(
         waitUntil([] { return !MenuProfilePanels::isProfileUpdate && !LoadingManager::instance->isShowing(); }, 30));
@@ -403,7 +425,8 @@ TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeIsToldAndComesOnceTheService
     ASSERT_NE(fetchedAgain, sent.end()) << "the found profile is asked for again";
     for (const HTTP_STATE upload : {ALL_STORE_DATA_API, UPDATE_PROFILE}) {
         const std::string url = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(upload));
-        EXPECT_TRUE(std::none_of(failed, fetchedAgain, [&](const Wiretap::Sent& each) { return each.request.url == url; }))
+        EXPECT_TRUE(
+            std::none_of(failed, fetchedAgain, [&](const Wiretap::Sent& each) { return each.request.url == url; }))
             << "a mix of the two profiles goes nowhere: " << url;
     }
     const Json profile = serverProfile(userId());
@@ -429,7 +452,8 @@ TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeAtANewDevicesFirstRunIsToldA
         EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows(notBrought); }, 30))
             << fmt::format("{}", fmt::join(texts(), " | "));
         EXPECT_FALSE(canTap("LetsGo")) << "nothing lies over the notice, nor leads into a tutorial";
-        expectTheFoundProfileIn();
+        // The services answer the requests that the welcome set going, and the found profile is asked for again.
+        expectTheFoundProfileIn(10);
     });
 }
 
