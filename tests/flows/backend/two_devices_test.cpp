@@ -2,9 +2,9 @@
 // the older device, started later, must take what the other did before it sends anything of its own.
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
+#include "game/core/loading_manager.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/menu_facets/season_panels.h"
-#include "game/core/loading_manager.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/season_handler.h"
 #include "platform/clock.h"
@@ -750,7 +750,8 @@ TEST_F(TheDaysDraw, StaysForTheDayWhenARestoresFetchFailsAndRunsOnTheCopyTakenIn
         [&] {
             settle();
             ASSERT_FALSE(wire->sent(FETCH_DATA_API).empty()) << "the server's copy is ahead";
-            EXPECT_EQ(theDraw(), platform::DataFolder(b.path()).read("drawn").value_or("")) << "no second draw on the same day";
+            EXPECT_EQ(theDraw(), platform::DataFolder(b.path()).read("drawn").value_or(""))
+                << "no second draw on the same day";
         },
         [&] { wire->drop(FETCH_DATA_API); });
     onDevice(b.path(), hour, [&] {
