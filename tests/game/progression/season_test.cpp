@@ -155,6 +155,9 @@ TEST_F(Season, CopiesChangedOnTwoDevicesKeepTheLaterSeasonOrBothDevicesPointsAnd
          copy(1000, RewardState::Lock, 0, 6), base, copy(1000, RewardState::Collected, 1, 5)},
         {"a stage claimed on both is one claim, its points spent once", copy(1000, RewardState::Collected, 1, 1),
          copy(1000, RewardState::Collected, 1, 3), base, copy(1000, RewardState::Collected, 1, 12)},
+        {"a reward taken on one is taken, though the other holds it available",
+         copy(1000, RewardState::Avaliable, 0, 12), copy(1000, RewardState::Collected, 1, 2), base,
+         copy(1000, RewardState::Collected, 1, 12)},
         {"an unlocked reward is not locked again", copy(1000, RewardState::Lock, 0, 12),
          copy(1000, RewardState::Avaliable, 0, 12), base, copy(1000, RewardState::Avaliable, 0, 22)},
         {"without a base of that season, the more points stand", copy(1000, RewardState::Lock, 0, 5),
@@ -166,7 +169,7 @@ TEST_F(Season, CopiesChangedOnTwoDevicesKeepTheLaterSeasonOrBothDevicesPointsAnd
     };
     const auto merge = documentOwner(CavantorConstants::SEASON_SAVE_STORAGE_KEY).merge;
     for (const Case& each : cases)
-        EXPECT_EQ(Json::parse(merge(each.server, each.own, each.base)), each.merged) << each.what;
+        EXPECT_EQ(Json::parse(merge(each.server, each.own, each.base)).dump(), each.merged.dump()) << each.what;
 }
 
 TEST_F(Season, TheScheduleEnablesOnlyThisBuildsSeasonWhileItsEndLiesAhead) {
