@@ -22,6 +22,8 @@ enum class ErrorCode {
     NotFound = 404,
     /// Made on a version of the player's documents that another device's upload has replaced since.
     MovedOn = 409,
+    /// A claimed gift that another claim, another device's, consumed: not the asker's to pay.
+    ClaimedElsewhere = 409,
     Internal = 500,
     SwitchedOff = 503,
 };
