@@ -213,5 +213,43 @@ INSTANTIATE_TEST_SUITE_P(Rewards, ClaimedOnBoth,
                              return std::get<Reward>(test.param).name + nameOf(std::get<Comes>(test.param));
                          });
 
+// Both devices open at once: the other takes the reward while this one offers it.
+class ClaimedMeanwhile : public BackendFlow {};
+
+TEST_F(ClaimedMeanwhile, AnInvitationRewardThatAnotherDeviceTookWhileThisOneOfferedItPaysNothing) {
+    startRegistered();
+    SaveLoad::savedGames.setIsFtueComplete(true);
+    SaveLoad::savedGames.setItemHelpShown(true);
+    const int invited =
+        askBackend(WELCOME_API, {{"userId", -1},
+                                 {"data", Json::object({{"playerName", "Ravi"}})}})["Data"]["Profile"]["Data"]["userId"]
+            .asInt();
+    ASSERT_EQ(
+        askBackend(
+            SEND_GIFT,
+            {{"userId", invited},
+             {"toUserId", Json::array({userId()})},
+             {"giftId", int(GIFT_ITEM_TYPE::INVITE)},
+             {"giftOtherInformation",
+              Json::object({{"playerName", "Ravi"}, {"userId", invited}, {"recievedFrom", "ravis-phone"}})}})["Result"],
+        "OK");
+    queue(RECIEVE_GIFTS_WITH_USER_ID);
+    ASSERT_TRUE(waitUntil([&] { return canTap("ClaimInvite"); }));
+    const int gift = PlayerProfileManager::getInviteReturnGiftRecievedData()->giftAutoId;
+    ASSERT_EQ(askBackend(
+                  CONSUME_APP_INVITE_GIFTS,
+                  {{"userId", userId()}, {"giftAutoIds", Json::array({gift})}, {"claimKey", "other-device"}})["Result"],
+              "OK");
+    const std::int64_t coins = economy().masterCoins(), gems = economy().masterDiamonds();
+    tap("ClaimInvite");
+    EXPECT_TRUE(waitUntil([] { return GiftSettlement::owed().empty(); }));
+    wait(2);
+    EXPECT_EQ(economy().masterCoins(), coins) << "paid on the other device, not here";
+    EXPECT_EQ(economy().masterDiamonds(), gems);
+    perform(RECIEVE_GIFTS_WITH_USER_ID);
+    wait(1);
+    EXPECT_FALSE(canTap("ClaimInvite")) << "nor offered again";
+}
+
 } // namespace
 } // namespace game
