@@ -158,12 +158,14 @@ TEST_F(OwedUploads, WhatTheServersCopyReplacedIsNeverSent) {
     start();
     drainQueue();
 
-    EXPECT_EQ(onServer(), asBefore);
+    EXPECT_EQ(onServer().first, asBefore.first);
     EXPECT_FALSE(serverStrikers()[1]["islock"].asBool()) << "the other device's strikers stay";
     StrikerStoreData& store = *StrikerStoreData::instance;
     EXPECT_EQ(store.striker(0).upgradeLevel, 0) << "and reach this one";
     EXPECT_FALSE(store.striker(1).isLockStriker);
-    EXPECT_EQ(economy().masterCoins(), Game::defaultCoins) << "with the coins that the upgrade did not keep";
+    EXPECT_EQ(economy().masterCoins(), Game::defaultCoins - upgradeCost)
+        << "the coins that this device spent add to the server's balance as any change of its own does";
+    EXPECT_EQ(onServer().second, Game::defaultCoins - upgradeCost);
     EXPECT_EQ(upgradesSent(), 0) << "a copy of the other's would move the server's version on, for nothing";
 }
 
