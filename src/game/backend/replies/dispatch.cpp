@@ -76,7 +76,8 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     case Board_STORE_DATA_API:
     case STORE_CHALLENGES_DATA:
     case SEASON_STORE_DATA_API:
-    case ALL_STORE_DATA_API: return ServerCopy::documentsStored(operation, readInt(reply["Data"], "GlobalVersion"));
+    case ALL_STORE_DATA_API:
+        return ServerCopy::documentsStored(operation, readInt(reply["Data"], "GlobalVersion"), objectToAdd);
 
     case UPDATE_PROFILE_ECONOMY:
     case UPDATE_PROFILE_TROPHIES: return BalanceLedger::take(reply["Data"]);
