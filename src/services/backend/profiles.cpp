@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "services/backend/database.h"
+#include "services/backend/login_streak.h"
 #include "services/mailbox_key.h"
 
 #include <fmt/format.h>
@@ -176,6 +177,7 @@ Json Profiles::get(const Json& request) {
         throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
     Json profile = std::move(*found);
     profile.erase(deletionKey);
+    profile.erase(login_streak::collectedBy);
     // The social version that the profile's app last sent; one from before it was sent takes friend requests.
     if (!profile["SocialEnabled"].isInteger())
         profile.set("SocialEnabled", 1);
@@ -191,6 +193,17 @@ Json Profiles::update(const Json& request) {
         return errorReply(ErrorCode::SocialIdTaken, "this account has another profile").set("User Id Found", *owner);
     merge(user, fieldsOf(request, {"mode"}));
     return okReply();
+}
+
+Json Profiles::reportLoginStreak(const Json& request) {
+    const UserId user = requireUser(request);
+    const std::optional<Json> stored = storedFields(user);
+    if (!stored)
+        throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
+    // Settled with the account's streak, never written over it: the devices count one streak.
+    SettledStreak streak = settleLoginStreak(*stored, request);
+    merge(user, streak.fields);
+    return okReply(std::move(streak.answer));
 }
 
 Json Profiles::remove(const Json& request) {
