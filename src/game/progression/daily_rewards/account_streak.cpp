@@ -11,8 +11,8 @@
 #include "game/progression/reward_engine.h"
 #include "game/progression/reward_manager.h"
 #include "platform/build_settings.h"
-#include "platform/cipher.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
 
@@ -38,7 +38,6 @@ constexpr const char* claimedField = "dailyRewardClaimed";
 /// The claim that the device has made and not heard the end of, kept across a kill: {"key", "time", "amount",
 /// "coins"}. Written before it goes, so that the day is paid once its answer comes, in whichever launch.
 constexpr const char* pendingClaimKey = "dailyRewardClaimOwed";
-constexpr std::size_t claimKeyDigits = 24;
 
 bool claimInFlight = false;
 
@@ -188,7 +187,7 @@ void claim(int amount, bool isCoin) {
     if (claimInFlight)
         return;
     if (!claimOfToday()) {
-        const Json claim = Json::object({{"key", platform::secureRandomHex(claimKeyDigits)},
+        const Json claim = Json::object({{"key", platform::device().freshKey()},
                                          {"time", storedLong(RewardEngine::ENTRY_FOR_STORING_SERVER_TIME).value_or(0)},
                                          {"amount", amount},
                                          {"coins", isCoin}});
