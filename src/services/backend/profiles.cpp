@@ -242,8 +242,13 @@ Json Profiles::storeDocuments(const Json& request) {
         database_.run("REPLACE INTO documents VALUES (?, ?, ?, ?)", {user, key, data, checksum});
         newVersion |= countsAsVersion(key);
     }
-    if (newVersion)
-        database_.run("UPDATE profiles SET version = version + 1 WHERE id = ?", {user});
+    if (!newVersion)
+        return okReply(Json::object({{"GlobalVersion", versionOf(user)}}));
+    // A device that says which version it changed its documents on is refused if another has uploaded since, and then
+    // merges that upload into its own; one that does not say replaces them, as before.
+    if (const Json& base = request["baseVersion"]; base.exists() && base.asLong(-1) != versionOf(user))
+        throw Refusal(ErrorCode::MovedOn, "the documents have changed since the version that they were changed on");
+    database_.run("UPDATE profiles SET version = version + 1 WHERE id = ?", {user});
     return okReply(Json::object({{"GlobalVersion", versionOf(user)}}));
 }
 

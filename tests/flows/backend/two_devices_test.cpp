@@ -4,6 +4,7 @@
 #include "flows/backend/backend_flow.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/menu_facets/season_panels.h"
+#include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/season_handler.h"
 #include "platform/clock.h"
@@ -726,6 +727,147 @@ TEST_F(TheDaysDraw, DrawnForAGuestsOwnProfileRunsAgainOnTheProfileThatHeAdopts) 
         ASSERT_EQ(onThisDevice(), upgraded);
         EXPECT_FALSE(offersOnDevice().empty()) << "the day's draw runs on the copy adopted";
         EXPECT_EQ(offersOnServer(), offersOnDevice());
+    });
+}
+
+/// Changes made on each device without the other's: each device keeps what either made, and so does the server.
+class MergedDocuments : public SeasonOnTwoDevices {
+protected:
+    MergedDocuments() : SeasonOnTwoDevices(Became::ACopyOfTheSave) {}
+
+    static ChallengesHandler& challenges() { return *ChallengesHandler::instance; }
+
+    /// The stars of the first two challenge levels.
+    static std::pair<int, int> stars() {
+        return {challenges().challengeDatas[0].noOfStar, challenges().challengeDatas[1].noOfStar};
+    }
+    std::pair<int, int> starsOnServer() {
+        const Json levels = serverDocument("ChallengeData")["ChallengeData"];
+        return {levels[0]["noOfStar"].asInt(), levels[1]["noOfStar"].asInt()};
+    }
+    static void winStars(std::size_t level, int count) {
+        challenges().challengeDatas[level].noOfStar = count;
+        challenges().challengeDatas[level].isPlayed = true;
+        challenges().SaveData(true);
+    }
+
+    Track trackOnServer() {
+        const Json season = serverDocument("SeasonData");
+        return {RewardState(season["Season"][0]["freeRewardState"].asInt()), season["currentStage"].asInt(),
+                season["myRewardPoints"].asInt()};
+    }
+};
+
+TEST_F(MergedDocuments, TheSeasonsPointsAndClaimsOfBothDevicesAreKeptAndNoStageIsPaidTwice) {
+    registerOnBoth();
+    // B earns points below a stage, offline.
+    onDevice(b.path(), hour, [&] {
+        settle();
+        setNetwork(false);
+        pass().AddSeasonPoint(4);
+        settle();
+    });
+    // A, on the copy from before, reaches the first stage and claims its reward.
+    onDevice(a.path(), hour, [&] {
+        settle();
+        claimTheFirstStage();
+    });
+    const Track both{RewardState::Collected, claimed.stage, claimed.points + 4};
+    onDevice(b.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(track(), both) << "A's claim and stage stand on B, and B's points add to A's";
+        EXPECT_EQ(trackOnServer(), both);
+        app::enterMenu(*this);
+        MenuSeasonPanels::instance->Active_SeasonPanel();
+        settle();
+        const std::int64_t coins = economy().masterCoins();
+        tap("Free1");
+        settle();
+        EXPECT_EQ(economy().masterCoins(), coins) << "the stage that A claimed is not paid again";
+        EXPECT_EQ(track(), both);
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(track(), both) << "and A takes in B's points";
+    });
+}
+
+TEST_F(MergedDocuments, TheChallengeStarsWonOnEachDeviceStand) {
+    registerOnBoth();
+    onDevice(b.path(), hour, [&] {
+        settle();
+        setNetwork(false);
+        winStars(1, 2);
+        settle();
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        winStars(0, 3);
+        settle();
+        ASSERT_EQ(starsOnServer(), std::pair(3, 0));
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(stars(), std::pair(3, 2));
+        EXPECT_EQ(starsOnServer(), std::pair(3, 2));
+        // The fewer stars of a replay on B leave the more of A's.
+        winStars(0, 1);
+        settle();
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(stars(), std::pair(3, 2));
+        EXPECT_EQ(starsOnServer(), std::pair(3, 2));
+    });
+}
+
+TEST_F(MergedDocuments, ThreeDevicesKeepWhatEachMadeWithoutTheOthers) {
+    registerOnBoth();
+    support::TemporaryFolder c;
+    for (const auto& entry : std::filesystem::directory_iterator(b.path()))
+        if (entry.path().filename() != "services")
+            std::filesystem::copy(entry.path(), c.path() / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+    // A unlocks the second striker and sends it; B upgrades the first and C wins stars, each offline.
+    onDevice(a.path(), hour, [&] {
+        settle();
+        StrikerStoreData::instance->striker(1).isLockStriker = false;
+        StrikerStoreData::instance->SaveDataStriker(true);
+        settle();
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        setNetwork(false);
+        upgradeFirstStriker();
+    });
+    onDevice(c.path(), hour, [&] {
+        settle();
+        setNetwork(false);
+        winStars(0, 3);
+        settle();
+    });
+    const auto holdsAll = [&](const char* device) {
+        StrikerStoreData& store = *StrikerStoreData::instance;
+        EXPECT_FALSE(store.striker(1).isLockStriker) << device << " owns A's striker";
+        EXPECT_EQ(store.striker(0).upgradeLevel, 1) << device << " has B's upgrade";
+        EXPECT_EQ(stars().first, 3) << device << " has C's stars";
+    };
+    onDevice(b.path(), hour, [&] { settle(); });
+    onDevice(c.path(), hour, [&] {
+        settle();
+        holdsAll("C");
+        const Json strikers = serverDocument("StrikerData")["Strikers"];
+        EXPECT_FALSE(strikers[1]["islock"].asBool(true));
+        EXPECT_EQ(strikers[0]["level"].asInt(), 1);
+        EXPECT_EQ(starsOnServer().first, 3);
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        holdsAll("A");
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        holdsAll("B");
     });
 }
 

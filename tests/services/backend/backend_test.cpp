@@ -159,6 +159,28 @@ TEST_F(BackendTest, AnUploadIsStoredWholeOrNotAtAllAndCountsAsDevicesCount) {
         << "a device that finds the profile learns that it has documents";
 }
 
+// Two devices changed the documents on version 1; the second to upload is refused, and merges the first one's in.
+TEST_F(BackendTest, AnUploadMadeOnAVersionThatAnotherDevicesUploadHasReplacedIsRefusedWithNothingStored) {
+    const UserId user = newUser();
+    const auto storeOn = [&](int version, const char* data) {
+        return ask("storage/StoreData.php", Json::object({{"userId", user},
+                                                          {"data", Json::array({document("StrikerData", data)})},
+                                                          {"baseVersion", version}}));
+    };
+    EXPECT_EQ(storeOn(0, "one")["Data"]["GlobalVersion"], 1);
+    EXPECT_EQ(storeOn(0, "two")["Code"], 409);
+    EXPECT_EQ(storeOn(2, "two")["Code"], 409) << "nor on one that the server never had";
+    EXPECT_EQ(store(user, Json::array({document("AchievementData", "a")}))["Result"], "OK")
+        << "the achievements raise no version, and go as they are";
+    const Json fetched =
+        ask("storage/FetchDataMultiple.php", Json::object({{"userId", user}, {"keys", Json::array({"StrikerData"})}}));
+    EXPECT_EQ(fetched["GlobalVersion"], 1);
+    EXPECT_EQ(fetched["Data"]["StrikerData"]["data"], "one");
+    EXPECT_EQ(storeOn(1, "both")["Data"]["GlobalVersion"], 2);
+    EXPECT_EQ(store(user, Json::array({document("StrikerData", "older")}))["Data"]["GlobalVersion"], 3)
+        << "an upload that names no version is stored as it comes";
+}
+
 // The start's check of the file sees the pages' structure, not the bytes inside a record; the checksum tells those.
 TEST_F(BackendTest, ADocumentGarbledInsideItsPageIsAnsweredAsDamagedAndLoggedOnce) {
     const UserId damaged = newUser();

@@ -75,7 +75,8 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     case Board_STORE_DATA_API:
     case STORE_CHALLENGES_DATA:
     case SEASON_STORE_DATA_API:
-    case ALL_STORE_DATA_API: return ServerCopy::documentsStored(operation, readInt(reply["Data"], "GlobalVersion"));
+    case ALL_STORE_DATA_API:
+        return ServerCopy::documentsStored(operation, readInt(reply["Data"], "GlobalVersion"), objectToAdd);
 
     case UPDATE_PROFILE_FBID:
     case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdAttached();

@@ -22,6 +22,7 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace game {
@@ -105,22 +106,42 @@ void restoreOneTimeItems(const Json& profile) {
     choose(ItemChoice::oneTimeBoard, saved.oneTimeBoard);
 }
 
-/// False if the backend's copy is damaged. Having no copy is no damage.
-bool restoreDocument(const char* key, const Json& copy) {
+/// The document that stands once the server's copy of `key` is taken in: that copy whole for an adoption, which
+/// keeps nothing of the device's own; otherwise what both copies hold.
+std::string documentTaken(const char* key, const std::string& server, bool isAdoption) {
+    const DocumentOwner& owner = documentOwner(key);
+    if (isAdoption || !owner.merge)
+        return server;
+    const std::optional<Json> own = Json::tryParse(owner.write());
+    return owner.merge(Json::parse(server), own ? *own : Json(), documentBase(key));
+}
+
+/// False if the backend's copy is damaged. Having no copy is no damage. A merged copy that holds more than the
+/// server's adds the upload that carries it to `uploads`.
+bool restoreDocument(const char* key, const Json& copy, bool isAdoption, std::set<HTTP_STATE>& uploads) {
     const std::string zipped = copy[Key::data_ATTRIBUTE].asString();
     // In place of a copy whose bytes fail their checksum, the backend sends an error reply.
     const bool refused = copy.has("Result");
-    if (zipped.empty() && !refused)
+    // The device's own copy stands where the server has none, and what it changed there still goes up, unless the
+    // player gives it up.
+    if (zipped.empty() && !refused) {
+        if (!isAdoption && ServerCopy::wasOwedBeforeRestoring(uploadCarrying(key)))
+            uploads.insert(uploadCarrying(key));
         return true;
+    }
     const std::string text = HttpRequestHandler::UnzipData(zipped).value_or("");
     if (refused || !Json::parse(text).isObject()) {
         Debug::LogWarning("The backend's copy of {} is damaged", key);
         return false;
     }
-    platform::preferences().setString(key, text);
+    const std::string taken = documentTaken(key, text, isAdoption);
+    keepDocumentBase(key, text);
+    platform::preferences().setString(key, taken);
     platform::preferences().save();
     if (const auto reload = documentOwner(key).reload)
         reload();
+    if (Json::parse(taken) != Json::parse(text))
+        uploads.insert(uploadCarrying(key));
     return true;
 }
 
@@ -168,13 +189,21 @@ void restoreProfile(const Json& profile) {
 
 void restoreDocuments(const Json& reply) {
     const int version = readInt(reply, "GlobalVersion");
+    std::set<HTTP_STATE> uploads;
     bool allRestored = true;
     for (const char* key : restoredDocuments)
-        allRestored &= restoreDocument(key, reply["Data"][key]);
+        allRestored &= restoreDocument(key, reply["Data"][key], MenuProfilePanels::isProfileUpdate, uploads);
+    ServerCopy::mergedWith(version);
     if (allRestored) {
         saved.setLocalVersion(version);
         ServerCopy::takenIn(version);
     }
+    // What a merge adds goes up on top of the version taken in.
+    for (const HTTP_STATE upload : uploads)
+        followUp(upload);
+    // What another device uploaded while this one ran is merged in, and the player plays on where he is.
+    if (ServerCopy::isMergingInLaunch())
+        return;
 
     if (MenuProfilePanels::isProfileUpdate)
         finishAdoption();
