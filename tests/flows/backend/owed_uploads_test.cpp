@@ -165,6 +165,8 @@ TEST_F(OwedUploads, WhatTheServersCopyHoldsIsMergedWithWhatIsOwedAndGoesUpOnce) 
     EXPECT_FALSE(serverStrikers()[1]["islock"].asBool());
     EXPECT_EQ(upgradesSent(), 0) << "what was owed goes with the merged copy, not as it stood";
     EXPECT_EQ(wire->sent(ALL_STORE_DATA_API).size(), 1u);
+    EXPECT_EQ(economy().masterCoins(), Game::defaultCoins - upgradeCost) << "and the coins that it cost stay spent";
+    EXPECT_EQ(onServer().second, Game::defaultCoins - upgradeCost);
 }
 
 // His start attaches his social id first, and his uploads wait for the welcome that follows.

@@ -1,5 +1,6 @@
 #include "game/backend/replies/restore.h"
 
+#include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/replies/account_chain.h"
@@ -54,7 +55,15 @@ constexpr const char* restoredDocuments[] = {Key::STRIKER_SAVE_STORAGE_KEY, Key:
                                              Key::PUCK_SAVE_STORAGE_KEY, Key::Boards_SAVE_STORAGE_KEY,
                                              Key::SEASON_SAVE_STORAGE_KEY};
 
+/// Whether the balances are taken whole: an adopted profile's are, and so are those of services that count no device's
+/// changes. Otherwise the welcome has added them up already.
+bool takesBalancesWhole(const Json& profile) {
+    return MenuProfilePanels::isProfileUpdate || !profile["ledger"]["applied"].isObject();
+}
+
 void restoreEconomy(const Json& profile) {
+    if (!takesBalancesWhole(profile))
+        return;
     EconomyManager& economy = *EconomyManager::instance;
     economy.setMasterCoins(readStrictLong(profile, Key::ATTRIBUTE_COINS));
     economy.setMasterDiamonds(readStrictLong(profile, Key::ATTRIBUTE_DIAMONDS));
@@ -84,6 +93,8 @@ void restoreChoices(const Json& profile) {
 void restoreStanding(const Json& profile) {
     PlayerProfileManager::instance->setPlayerUser_Id(readStrictInt(profile, Key::ATTRIBUTE_USERID));
     saved.setIsFtueComplete(profile["IsFtueComplete"].asBool());
+    if (!takesBalancesWhole(profile))
+        return;
     if (profile.has(Key::ATTRIBUTE_playerTrophies))
         saved.setPlayerTrophies(readLong(profile, Key::ATTRIBUTE_playerTrophies));
     if (profile.has(Key::ATTRIBUTE_playerShields))
@@ -182,6 +193,9 @@ void restoreProfile(const Json& profile) {
         saved.isRemoveAds = profile["IsRemoveAds"].asBool();
     restoreChoices(profile);
     restoreStanding(profile);
+    // The adopted profile's balances are the device's from here on; nothing of its own is added to them.
+    if (MenuProfilePanels::isProfileUpdate)
+        BalanceLedger::beginAfresh();
     restoreOneTimeItems(profile);
     SaveLoad::Save();
     followUp(HTTP_STATE::FETCH_DATA_API);
