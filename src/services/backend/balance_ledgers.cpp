@@ -18,8 +18,11 @@ constexpr std::int64_t mostKeysPerPlayer = 64;
 constexpr std::int64_t highestBalance =
     std::numeric_limits<std::int64_t>::max() - std::numeric_limits<std::int32_t>::max();
 
-std::int64_t held(std::int64_t balance) {
-    return balance < 0 ? 0 : std::min(balance, highestBalance);
+/// Sums of values that a request gives may pass what 64 bits hold before they are held in range.
+using Wide = __int128;
+
+std::int64_t held(Wide balance) {
+    return static_cast<std::int64_t>(balance < 0 ? 0 : std::min<Wide>(balance, highestBalance));
 }
 
 /// A total is a sum of 32-bit changes; one beyond the balances' range is no device's.
@@ -63,10 +66,10 @@ void BalanceLedgers::apply(UserId user, const Json& ledger, Json& fields) {
     for (std::size_t index = 0; index < std::size(balances); ++index) {
         const auto [name, field] = balances[index];
         sums[index] = requireTotal(totals, name);
-        const std::int64_t before = fields[field].isInteger()        ? fields[field].asLong()
-                                    : heldByDevice[name].isInteger() ? heldByDevice[name].asLong() - sums[index]
-                                                                     : 0;
-        fields.set(field, held(before + (sums[index] - applied[name].asLong())));
+        const Wide before = fields[field].isInteger()        ? Wide{fields[field].asLong()}
+                            : heldByDevice[name].isInteger() ? Wide{held(heldByDevice[name].asLong())} - sums[index]
+                                                             : 0;
+        fields.set(field, held(before + (Wide{sums[index]} - applied[name].asLong())));
     }
     // Found by the table's primary key; a key written again becomes the newest.
     database_.run("DELETE FROM ledgers WHERE user = ? AND key = ?", {user, key});

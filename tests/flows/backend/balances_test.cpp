@@ -2,6 +2,7 @@
 // what the others did, in turn and while both are open, and nothing is lost or paid twice.
 #include "app/driver/menu_tour.h"
 #include "flows/backend/one_player.h"
+#include "game/backend/server_copy.h"
 #include "game/core/menu_facets/game_state.h"
 #include "game/core/menu_facets/navigation.h"
 #include "game/core/player_profile_manager.h"
@@ -188,6 +189,28 @@ TEST_F(ThirdDevice, BuysThePackWhileAnotherIsOpenAndUpgradesAndBothAddUp) {
         EXPECT_EQ(economy().masterCoins(), before + 2 * pack - upgradeCost) << "the first device takes both";
         EXPECT_EQ(coinsOnTheServer(), before + 2 * pack - upgradeCost);
     });
+}
+
+using BalanceWrites = BackendFlow;
+
+// The server adds the coins, and its answer is lost on the way; the game is killed before it sends them again. The next
+// launch sends the same totals under the same key, which add nothing more.
+TEST_F(BalanceWrites, OneWhoseAnswerWasLostIsAddedOnceAfterAKill) {
+    constexpr std::int64_t reward = 500;
+    killedLaunch({}, [&] {
+        startRegistered();
+        app::enterMenu(*this);
+        wire->tamper(UPDATE_PROFILE_ECONOMY, [](platform::WebResponse& response) { response = {.error = "lost"}; });
+        economy().AddCoins(reward, false, false);
+        drainQueue();
+        ASSERT_EQ(serverProfile(userId())["coins"].asLong(), Game::defaultCoins + reward) << "the server took them";
+        ASSERT_TRUE(ServerCopy::isOwed(UPDATE_PROFILE_ECONOMY));
+    });
+    start();
+    app::enterMenu(*this);
+    EXPECT_TRUE(waitUntil([] { return !ServerCopy::isOwed(UPDATE_PROFILE_ECONOMY); }, 40)) << "it went again";
+    EXPECT_EQ(serverProfile(userId())["coins"].asLong(), Game::defaultCoins + reward);
+    EXPECT_EQ(economy().masterCoins(), Game::defaultCoins + reward);
 }
 
 } // namespace

@@ -216,6 +216,18 @@ TEST_F(BackendTest, ALedgerAddsWhatEachDeviceChangedOnceAndHoldsTheBalanceAtZero
     EXPECT_EQ(update(malformed)["Code"], 400);
     EXPECT_EQ(profileOf(user)["Data"]["coins"], 777) << "a malformed ledger stores nothing";
 
+    // Totals and balances at the ends of the range, which a forged write may send, stay within it.
+    const UserId forged = newUser();
+    const std::int64_t most = std::numeric_limits<std::int64_t>::max() - std::numeric_limits<std::int32_t>::max();
+    Json extreme = ledgerWrite(forged, "F", most, -most);
+    Json ledger = extreme["ledger"];
+    ledger.set("held", Json::object({{"xp", std::numeric_limits<std::int64_t>::min()}}));
+    extreme.set("ledger", ledger);
+    ASSERT_EQ(update(extreme)["Result"], "OK");
+    ASSERT_EQ(update(ledgerWrite(forged, "G", most, most))["Result"], "OK");
+    EXPECT_EQ(profileOf(forged)["Data"]["coins"], most);
+    EXPECT_EQ(profileOf(forged)["Data"]["xpTotal"], most);
+
     const Json welcomed = ask("profile/WelcomeAPIForCarrom.php", Json::object({{"userId", user}, {"ledgerKey", "B"}}));
     EXPECT_EQ(welcomed["Data"]["Profile"]["Data"]["ledger"]["applied"]["coins"], -49'000)
         << "the welcome says what was applied of the device's key";
