@@ -8,6 +8,7 @@
 #include "services/backend/backend.h"
 #include "services/backend/log_lines.h"
 #include "services/local_services.h"
+#include "services/mailbox_key.h"
 #include "support/temporary_folder.h"
 
 #include <algorithm>
@@ -511,6 +512,43 @@ TEST_P(GarbledInAnIndexedValue, TheStartMakesTheIndexesAgainSoThatItsPlayerIsUpd
     restart();
     const std::string again = logged();
     EXPECT_EQ(linesWith(again, "indexes"), 0) << again;
+}
+
+// Until the look after the start has made the indexes again, a look-up by social id or by token reads the profile that
+// an index gives again, and passes over one whose fields no longer say it: here the profiles are read with no look.
+TEST(StaleIndexEntry, ALookUpPassesOverAProfileWhoseFieldsNoLongerSayIt) {
+    const support::TemporaryFolder folder;
+    const fs::path file = folder.path() / "profiles.sqlite";
+    const Database::Ownership ownership{
+        .applicationId = 1,
+        .makeTables = [](Database& database) { const Profiles profiles(database, 101); },
+        .tableOfEveryVersion = "profiles"};
+    std::string fields;
+    {
+        Database database(file, ownership);
+        Profiles profiles(database, 101);
+        for (const char* name : {"Victim", "Bystander"}) {
+            const Json local = Json::object({{"playerName", name},
+                                             {"fb_id", fmt::format("fb-{}", name)},
+                                             {"mailboxKey", fmt::format("key-{}", name)}});
+            ASSERT_EQ(profiles.welcome(Json::object({{"userId", -1}, {"data", local}}), 0)["Result"], "OK");
+        }
+        ASSERT_EQ(profiles.ownersOfPushToken(pushTokenOf("key-Victim")), std::vector<UserId>{101});
+        fields = database.first("SELECT fields FROM profiles WHERE id = 101")->text(0);
+    }
+    // A letter of the social id and one of the token, in the record alone: the indexes hold them as they were.
+    std::string stored = platform::readFile(file).value();
+    const std::size_t record = stored.find(fields);
+    ASSERT_NE(record, std::string::npos);
+    ASSERT_EQ(stored.find(fields, record + 1), std::string::npos);
+    for (const std::string& value : {std::string("fb-Victim"), pushTokenOf("key-Victim")})
+        stored[record + fields.find(value) + 4] ^= 1;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << stored;
+
+    Database database(file, ownership);
+    Profiles profiles(database, 101);
+    EXPECT_EQ(profiles.update(Json::object({{"userId", 102}, {"fb_id", "fb-Victim"}}))["Result"], "OK");
+    EXPECT_EQ(profiles.ownersOfPushToken(pushTokenOf("key-Victim")), std::vector<UserId>{});
 }
 
 } // namespace
