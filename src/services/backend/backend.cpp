@@ -152,6 +152,10 @@ void Backend::addSocialScripts() {
         [this](const Json& request) { return social_.giftsOf(profiles_.requireUser(request)); });
     add("profile/ConsumeGift.php",
         [this](const Json& request) { return social_.consumeGifts(request, clock_.utcMilliseconds()); });
+    // What a consume keeps is its claim, small and one for each gift that came to the player.
+    scripts_[gameScripts + "profile/ConsumeGift.php"].need = [](const Json&, const Json&) {
+        return Capacity::Need::Player;
+    };
     add("social/SendPushNotification.php", [this](const Json& request) { return social_.sendPush(request); });
     // A message is small, and bounded for each receiver as a player's own records are.
     scripts_[gameScripts + "social/SendPushNotification.php"].need = [](const Json&, const Json&) {
