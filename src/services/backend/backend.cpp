@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/compression.h"
 #include "platform/log.h"
+#include "services/backend/balance_ledgers.h"
 #include "services/backend/word_filter.h"
 
 #include <cmath>
@@ -22,6 +23,7 @@ constexpr std::size_t maxInflatedRequest = std::size_t{2} << 20;
 /// The tables of a new file, made by the parts that keep their records in them.
 void makeTables(Database& database) {
     Profiles profiles(database, 0);
+    BalanceLedgers::makeTable(database);
     const Leaderboards leaderboards(database);
     const Leagues leagues(database);
     const Reports reports(database);

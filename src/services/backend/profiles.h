@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/backend/balance_ledgers.h"
 #include "services/backend/damaged_records.h"
 #include "services/backend/protocol.h"
 
@@ -66,16 +67,17 @@ private:
     UserId create(const Json& localProfile, std::int64_t nowMilliseconds);
     void adopt(UserId user);
     void guardAnOlderFile();
-
     std::optional<Json> describe(UserId user);
     /// Whether `changes` make the profile's damaged record again: they carry his progress.
     bool remakes(UserId user, const Json& changes);
-    void merge(UserId user, const Json& changes);
+    /// Returns the fields as stored.
+    Json merge(UserId user, const Json& changes);
     std::optional<UserId> otherOwnerOfSocialId(UserId user, const Json& request);
 
     Database& database_;
     UserId firstUserId_;
     DamagedRecords damaged_;
+    BalanceLedgers ledgers_;
     /// The highest id that lookForDamage() has seen.
     UserId lookedUpTo_ = std::numeric_limits<UserId>::min();
     bool reindexed_ = false;

@@ -3,6 +3,7 @@
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/custom_analytics.h"
+#include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/replies/welcome.h"
@@ -58,6 +59,11 @@ Json::Member socialEnabled() {
 void appendBalances(Json& body) {
     append(body, {{Key::ATTRIBUTE_COINS, EconomyManager::instance->masterCoins()},
                   {Key::ATTRIBUTE_DIAMONDS, EconomyManager::instance->masterDiamonds()}});
+}
+
+/// Beside the whole balances, which older services store and friends' cards show, what this device changed of them.
+void appendLedger(Json& body) {
+    body.set("ledger", BalanceLedger::forWrite());
 }
 
 void appendRating(Json& body) {
@@ -125,6 +131,7 @@ void appendEconomy(Json& body) {
             body.set(google ? Key::ATTRIBUTE_GOOGLE_ID : Key::ATTRIBUTE_FB_ID, id);
     }
     appendBalances(body);
+    appendLedger(body);
     append(body, {{Key::ATTRIBUTE_masterXpLevel, EconomyManager::instance->MasterXpLevel},
                   {Key::ATTRIBUTE_masterXP, EconomyManager::instance->MasterXp},
                   flag(),
@@ -175,8 +182,12 @@ Json welcomeBody() {
                           builtInPicture(),
                           {Key::LEAGE_ID, Key::leagueId},
                           {"ABTestResult", ABTestManager::manager->aBTestGroup.serializeTestGroup()["ABTestResult"]}});
-    if (!player().isUserPresent())
+    if (!player().isUserPresent()) {
+        BalanceLedger::beginForNewPlayer();
         append(body, {flag(), {Key::data_ATTRIBUTE, localProfile()}});
+    } else {
+        body.set("ledgerKey", BalanceLedger::key());
+    }
     return body;
 }
 
@@ -198,6 +209,7 @@ Json profileBody(HTTP_STATE operation) {
     case UPDATE_PROFILE_STATICSTICS_NORMAL_COMBINED: appendItems(body, true); break;
     case UPDATE_PROFILE_TROPHIES:
         appendRating(body);
+        appendLedger(body);
         append(body, {flag()});
         break;
     case UPDATE_PROFILE_LEAGUEDATA: body.set("LeagueResult", Key::leagueResultNotAvailable); break;
