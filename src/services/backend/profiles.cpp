@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "services/backend/database.h"
+#include "services/backend/login_streak.h"
 #include "services/mailbox_key.h"
 
 #include <fmt/format.h>
@@ -203,6 +204,7 @@ Json Profiles::get(const Json& request) {
         throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
     Json profile = std::move(*found);
     profile.erase(deletionKey);
+    profile.erase(login_streak::collectedBy);
     // The social version that the profile's app last sent; one from before it was sent takes friend requests.
     if (!profile["SocialEnabled"].isInteger())
         profile.set("SocialEnabled", 1);
@@ -234,6 +236,17 @@ Json Profiles::update(const Json& request) {
     balances.set("masterXpLevel", fields["masterXpLevel"]).set("masterXp", fields["masterXp"]);
     balances.set("ledger", ledgers_.describe(user, request["ledger"]["key"].asString()));
     return okReply(std::move(balances));
+}
+
+Json Profiles::reportLoginStreak(const Json& request) {
+    const UserId user = requireUser(request);
+    const std::optional<Json> stored = storedFields(user);
+    if (!stored)
+        throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
+    // Settled with the account's streak, never written over it: the devices count one streak.
+    SettledStreak streak = settleLoginStreak(*stored, request);
+    merge(user, streak.fields);
+    return okReply(std::move(streak.answer));
 }
 
 Json Profiles::remove(const Json& request) {
