@@ -413,12 +413,9 @@ Json Profiles::merge(UserId user, const Json& changes) {
     std::optional<Json> stored = storedFields(user);
     if (!stored && !(changes.has("masterXpLevel") && changes.has("coins")))
         throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
-    if (!stored) {
+    if (!stored)
         platform::log(platform::LogLevel::Info,
                       fmt::format("backend: the damaged profile {} is made again from its device's update", user));
-        // What was applied went into the fields that are lost: the balances start again from what the device holds.
-        ledgers_.forget(user);
-    }
     Json fields = stored ? std::move(*stored) : defaultFields();
     const Json& ledger = changes["ledger"];
     const bool counted = ledger.exists();
