@@ -372,6 +372,39 @@ TEST_F(FoundProfileAdoption, WithTheNetworkOffIsToldAndComesOnceTheServicesAnswe
     });
 }
 
+// Yes while the services take every request and answer none: the player is told once the wait is over, and a Retry
+// that meets the same silence leads into no new player's tutorial while it waits, and says so again.
+TEST_F(FoundProfileAdoption, WhileTheServicesHangIsToldAndSoIsARetryThatHangs) {
+    inLaunch({}, [&] {
+        newDeviceFindsAProfile();
+        wire.emplace();
+        const auto hang = [&] {
+            for (HTTP_STATE operation : {WELCOME_API, UPDATE_PROFILE_FBID, FETCH_DATA_API})
+                wire->hold(operation);
+        };
+        const auto timeOut = [&](float seconds) {
+            for (float waited = 0; waited < seconds; waited += 1) {
+                wire->timeOutHeld();
+                hang();
+                wait(1);
+            }
+        };
+        hang();
+        tap("RestoreFoundProfile");
+        timeOut(3);
+        expectToldNotBrought("Yes");
+        // The game's own ask goes meanwhile, and hangs too.
+        timeOut(35);
+        expectToldNotBrought("a while after Yes");
+        tap("Retry");
+        wait(2);
+        EXPECT_FALSE(canTap("LetsGo")) << "while the Retry waits: " << fmt::format("{}", fmt::join(texts(), " | "));
+        timeOut(5);
+        expectToldNotBrought("a Retry that fails");
+        wire->releaseHeld();
+    });
+}
+
 // The player closes the game on the notice, and starts it again still without the network: he is told again, and so
 // after a Retry, until the services answer.
 TEST_F(FoundProfileAdoption, OwedFromAnEarlierLaunchIsToldAtTheNextStartAndComesOnceTheServicesAnswer) {
