@@ -132,6 +132,27 @@ TEST_F(Drawing, WhatChangedIsPaintedAgainAndTheRestIsKept) {
     }
 }
 
+// Without a framebuffer blit, as an older OpenGL has none, the kept picture reaches the window drawn as a texture: the
+// right way up, and only where it changed.
+TEST_F(Drawing, AWindowWithoutTheBlitGetsTheKeptPictureDrawnIntoIt) {
+    OffscreenWindow window({64, 64}, pictures, WindowCopying::texture);
+    addQuad({{0, 0}, {16, 16}}, Color::red);
+    Bitmap picture = window.draw(list);
+    EXPECT_EQ(picture.at(8, 8), red);
+    EXPECT_EQ(picture.at(8, 56), black);
+
+    const platform::DrawList before = list;
+    addQuad({{40, 48}, {56, 64}}, Color::green);
+    const std::vector<SDL_Rect> changed = changedAreas(before, list, {64, 64});
+    ASSERT_EQ(changed.size(), 1u);
+    const DrawingWork done = window.work();
+    picture = window.draw(list);
+    EXPECT_EQ((window.work() - done).shown, changed[0].w * changed[0].h) << "the change alone is drawn into the window";
+    EXPECT_EQ(picture.at(48, 56), green);
+    EXPECT_EQ(picture.at(48, 8), black);
+    EXPECT_EQ(picture.at(8, 8), red) << "what did not change stays as it was shown";
+}
+
 // Widgets without art share one command; what moves among them is painted again, and they are not.
 TEST_F(Drawing, AShapeThatMovesAmongOthersOfItsCommandIsPaintedAlone) {
     addQuad(wholeView, Color::red.withAlpha(0.5f));

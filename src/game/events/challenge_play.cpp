@@ -47,7 +47,7 @@ ChallengeOutcome ChallengesHandler::keepResult(int index, ChallengePlay play) {
     if (!play.won) {
         if (!level.isPlayed) {
             outcome.xp = MatchStakes::loseXpForChallengeGamePlay;
-            economy.AddXp(outcome.xp, false);
+            economy.AddXp(outcome.xp, true);
         }
     } else {
         if (SeasonHandler::IsSeasonEnable && !EventConstants::IS_EVENT_MODE_ON) {
@@ -64,7 +64,7 @@ ChallengeOutcome ChallengesHandler::keepResult(int index, ChallengePlay play) {
         }
         if (level.noOfStar == 0) {
             outcome.xp = MatchStakes::winXpForChallengeGamePlay;
-            economy.AddXp(outcome.xp, false);
+            economy.AddXp(outcome.xp, true);
         }
         ChallengeData* next = this->level(index + 1);
         outcome.hasNext = next != nullptr;

@@ -62,7 +62,8 @@ void addSeasonPoints(bool won) {
 
 void payStakes(const Stakes& played, bool won) {
     EconomyManager& economy = *EconomyManager::instance;
-    economy.AddXp(played.xp(won), false);
+    // The XP goes up at once, lost or won: a copy that another device uploads meanwhile would be restored over it.
+    economy.AddXp(played.xp(won), true);
     if (const int coins = played.coins(won); coins > 0) {
         if (isOnline() && !isFriendRoom())
             economy.AddCoins_For_WorldLB(coins, true, true);

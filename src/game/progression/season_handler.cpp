@@ -184,14 +184,11 @@ const SeasonStage* SeasonHandler::currentStage() const {
 void SeasonHandler::AddSeasonPoint(int points) {
     SeasonPoints += points;
     setMyRewardPoint(points + myRewardPoint);
-    const SeasonStage* stage = currentStage();
-    if (!stage) {
+    if (!currentStage())
         setMyCurrentStage(stageCount);
-        return;
-    }
-    // The rewards unlock when the season screen next opens; the points are kept at once.
-    if (myRewardPoint >= stage->requiredPoints)
-        SaveDataSeason(true);
+    // The rewards unlock when the season screen next opens. The points go up at once, below a stage too: a copy that
+    // another device uploads meanwhile would be restored over them.
+    SaveDataSeason(true);
 }
 
 void SeasonHandler::updateSeasonPoint() {

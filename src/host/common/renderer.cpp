@@ -63,8 +63,9 @@ std::int64_t pixelsIn(const SDL_Rect& rect) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Window& window, PictureLibrary& pictures)
+Renderer::Renderer(SDL_Window& window, PictureLibrary& pictures, WindowCopying copying)
     : renderer_(makeRenderer(window)),
+      copying_(copying),
       windowCopy_(*renderer_),
       subBuffer_(SubBufferPresent::find()),
       pictures_(pictures),
@@ -194,7 +195,7 @@ void Renderer::show(const SDL_Rect& view, std::span<const SDL_Rect> areas) {
         areas = std::span(&wholeView, 1);
         shown_ = {{0, 0, output.x, output.y}};
     }
-    const bool copied = windowCopy_.copy(*kept_, areas, view, output);
+    const bool copied = copying_ == WindowCopying::blit && windowCopy_.copy(*kept_, areas, view, output);
     for (const SDL_Rect& area : areas) {
         const SDL_Rect inWindow{view.x + area.x, view.y + area.y, area.w, area.h};
         if (!copied) {

@@ -5,6 +5,7 @@
 #include "host/common/sub_buffer_present.h"
 #include "host/common/texture_cache.h"
 #include "host/common/window_copy.h"
+#include "host/common/window_copying.h"
 #include "platform/draw_list.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ namespace host {
 class Renderer {
 public:
     /// `window` must outlive it.
-    Renderer(SDL_Window& window, PictureLibrary& pictures);
+    Renderer(SDL_Window& window, PictureLibrary& pictures, WindowCopying copying = WindowCopying::blit);
 
     PixelSize outputSize() const;
 
@@ -91,6 +92,7 @@ private:
     TexturePtr makeKeptTarget();
 
     RendererPtr renderer_;
+    WindowCopying copying_;
     WindowCopy windowCopy_;
     std::unique_ptr<SubBufferPresent> subBuffer_;
     PictureLibrary& pictures_;

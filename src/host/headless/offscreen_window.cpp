@@ -20,15 +20,16 @@ SDL_Window* makeWindow(const SdlSubsystem& video, PixelSize size) {
 } // namespace
 
 struct OffscreenWindow::Parts {
-    Parts(PixelSize size, PictureLibrary& pictures) : window(makeWindow(video, size)), renderer(*window, pictures) {}
+    Parts(PixelSize size, PictureLibrary& pictures, WindowCopying copying)
+        : window(makeWindow(video, size)), renderer(*window, pictures, copying) {}
 
     SdlSubsystem video = startOffscreenVideo();
     WindowPtr window;
     Renderer renderer;
 };
 
-OffscreenWindow::OffscreenWindow(PixelSize size, PictureLibrary& pictures)
-    : parts_(std::make_unique<Parts>(size, pictures)) {}
+OffscreenWindow::OffscreenWindow(PixelSize size, PictureLibrary& pictures, WindowCopying copying)
+    : parts_(std::make_unique<Parts>(size, pictures, copying)) {}
 
 OffscreenWindow::~OffscreenWindow() = default;
 

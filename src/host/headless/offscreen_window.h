@@ -2,6 +2,7 @@
 
 #include "host/common/bitmap.h"
 #include "host/common/drawing_work.h"
+#include "host/common/window_copying.h"
 #include "platform/draw_list.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class PictureLibrary;
 /// Draws as the desktop window does, with no display. Starting one loads OpenGL, which is slow and large.
 class OffscreenWindow {
 public:
-    OffscreenWindow(PixelSize size, PictureLibrary& pictures);
+    OffscreenWindow(PixelSize size, PictureLibrary& pictures, WindowCopying copying = WindowCopying::blit);
     ~OffscreenWindow();
 
     Bitmap draw(const platform::DrawList& list);

@@ -1,8 +1,10 @@
 #include "flows/backend/backend_flow.h"
 
+#include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "game/core/scene_names.h"
 #include "game/items/striker_store_data.h"
+#include "game/match/facets/match_result.h"
 #include "platform/base64.h"
 #include "platform/cipher.h"
 #include "platform/compression.h"
@@ -118,6 +120,15 @@ void BackendFlow::upgradeFirstStriker() {
     tap("Upgrade0");
     EXPECT_EQ(StrikerStoreData::instance->striker(0).upgradeLevel, level + 1);
     drainQueue();
+}
+
+void BackendFlow::loseToTheComputer() {
+    app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
+    ASSERT_TRUE(waitUntil(app::canShoot));
+    MatchResult::instance->userLostTheGame(false);
+    ASSERT_TRUE(waitUntil(app::showsResultButtons, 20));
+    tap(app::resultHomeButton());
+    waitForScene(scenes::mainMenu);
 }
 
 void BackendFlow::logInWithFacebookInSettings(const char* facebookId) {

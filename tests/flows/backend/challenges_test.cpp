@@ -1,6 +1,7 @@
 #include "flows/backend/backend_flow.h"
 
 #include "game/events/challenges_handler.h"
+#include "game/match/match_stakes.h"
 #include "platform/compression.h"
 
 // The challenge progress in the backend: uploaded as the stored document "ChallengeData", and restored from it.
@@ -25,6 +26,15 @@ TEST_F(ChallengeProgress, IsUploadedAsItsStoredDocument) {
     const Json item = wire->sent(STORE_CHALLENGES_DATA).at(0).body["data"][0];
     EXPECT_EQ(item["key"], "ChallengeData");
     EXPECT_EQ(HttpRequestHandler::UnzipData(item["data"].asString()), levels().GetChallengesDataString());
+}
+
+TEST_F(ChallengeProgress, AFirstLossGoesUpWithItsXp) {
+    startRegistered();
+    const int xp = economy().MasterXp;
+    levels().keepResult(0, {.won = false});
+    drainQueue();
+    ASSERT_EQ(economy().MasterXp, xp + MatchStakes::loseXpForChallengeGamePlay);
+    EXPECT_EQ(serverProfile(userId())["masterXp"].asInt(), economy().MasterXp) << "no coin change carries it";
 }
 
 /// The upload of a document as it travels.

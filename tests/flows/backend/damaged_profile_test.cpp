@@ -7,22 +7,12 @@
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
 #include "platform/preferences.h"
-
-#include <fstream>
+#include "support/garbled_file.h"
 
 namespace game {
 namespace {
 
 using DamagedProfile = BackendFlow;
-
-/// Writes four bytes into the middle of the text, which the stopped services' file holds once.
-void garble(const std::filesystem::path& file, std::string_view text) {
-    std::string stored = platform::readFile(file).value();
-    const std::size_t at = stored.find(text);
-    ASSERT_NE(at, std::string::npos);
-    stored.replace(at + text.size() / 2, 4, R"("}]{)");
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << stored;
-}
 
 // The device plays on with its own copy and sends it whole, from which the server's is made again. Another profile,
 // found at a login or by a search and damaged too, is neither deleted nor adopted nor shown.
@@ -39,8 +29,8 @@ TEST_F(DamagedProfile, TheDeviceKeepsItsCopyAndSendsItWhole) {
         ASSERT_EQ(found["Data"]["Profile"]["Data"]["userId"], userId() + 1);
     });
     const std::filesystem::path file = dataFolder() / "services" / "backend.sqlite";
-    garble(file, story);
-    garble(file, foundStory);
+    support::garbleTheMiddleOf(file, story);
+    support::garbleTheMiddleOf(file, foundStory);
 
     start();
     const int player = userId();

@@ -239,6 +239,47 @@ INSTANTIATE_TEST_SUITE_P(
                                      Later{"InANewSeason", 11 * day, true})),
     [](const auto& test) { return nameOf(std::get<Became>(test.param)) + std::get<Later>(test.param).name; });
 
+/// Lost matches against the computer on A, whose XP and season points no coin change carries.
+class LostMatches : public OnePlayer {
+protected:
+    LostMatches() : OnePlayer(Became::TheFacebookLoginOfANewDevice) {}
+
+    /// The XP and the season points.
+    static std::pair<int, int> progress() { return {economy().MasterXp, SeasonHandler::instance->MyRewardPoint()}; }
+    std::pair<int, int> progressOnServer() {
+        return {serverProfile(userId())["masterXp"].asInt(-1),
+                serverDocument("SeasonData")["myRewardPoints"].asInt(-1)};
+    }
+
+    /// Four losses at the easiest level, of 5 XP and 2 points each.
+    static constexpr std::pair<int, int> earned{20, 8};
+};
+
+TEST_F(LostMatches, StayWithTheFirstDeviceOnceTheOtherHasUploadedAChangeOfItsOwn) {
+    registerOnBoth();
+    onDevice(a.path(), hour, [&] {
+        settle();
+        ASSERT_EQ(progress(), std::pair(0, 0));
+        for (int match = 0; match < 4; ++match)
+            loseToTheComputer();
+        settle();
+        ASSERT_EQ(progress(), earned);
+        EXPECT_EQ(progressOnServer(), earned) << "they went up as they were earned";
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(progress(), earned) << "the other device takes them in";
+        upgradeFirstStriker();
+        settle();
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        ASSERT_FALSE(wire->sent(FETCH_DATA_API).empty()) << "the other's upload put the server's copy ahead";
+        EXPECT_EQ(progress(), earned) << "the copy taken in holds them";
+        EXPECT_EQ(progressOnServer(), earned);
+    });
+}
+
 /// A new season resets the player's copy once, on whichever device starts in it first; the other takes in the copy as
 /// it stands, in the season that it belongs to.
 class SeasonOnTwoDevices : public OnePlayer {

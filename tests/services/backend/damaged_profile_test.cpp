@@ -326,6 +326,21 @@ TEST_F(DamagedProfile, AnUpdateWithThePlayersProgressMakesItAgain) {
     EXPECT_EQ(linesWith(logged(), "damaged"), 0u) << "a start finds it sound";
 }
 
+// A copy made from an update that lacks either would stand at level 0, or with no coins, on his friends' cards and on
+// his other devices.
+TEST_F(DamagedProfile, AnUpdateWithHisCoinsOrHisLevelAloneLeavesItAsItWas) {
+    garble(R"("}]{)");
+    logged();
+    for (const auto& [part, value] : {std::pair{"coins", 700}, std::pair{"masterXpLevel", 6}}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(update(victim, {{part, value}, {"playerName", "Victim, again"}})["Message"],
+                  "the stored profile is damaged");
+        EXPECT_EQ(getProfile(victim).dump(), damaged);
+    }
+    ASSERT_EQ(update(victim, {{"coins", 700}, {"masterXpLevel", 6}})["Result"], "OK");
+    EXPECT_EQ(getProfile(victim)["Data"]["coins"], 700);
+}
+
 // The game's own deletion sends no key: a damaged profile is deleted by it, as any other.
 TEST_F(DamagedProfile, TheGamesOwnDeletionDeletesIt) {
     garble(std::string_view("\0\0\0\0\0\0\0\0", 8));
