@@ -2,6 +2,8 @@
 //
 // - a mailbox poll against a profile read, at 1,000 and 20,000 profiles (target: at most 3 at 20,000);
 // - a profile read with no device polling, and beside 100 devices that each poll once a second (target: at most 2);
+// - a profile write that adds a device's balances by its ledger key against a profile read, at 100 and 100,000
+//   profiles, each with two devices' keys (target: the same ratio at both);
 // - sign-ups from new addresses, 64 at once, and a profile read beside them, before and after 100,000 addresses are
 //   remembered (target: the same rate, and a read's median under 300 ms).
 //
@@ -65,6 +67,26 @@ public:
                 firstUser_ = user;
         }
     }
+    /// As growTo, with two devices' ledgers on each profile.
+    void growCountedTo(int count) {
+        for (; profiles_ < count; ++profiles_) {
+            const std::int64_t user = signUp(fmt::format("key-{}", profiles_));
+            if (profiles_ == 0)
+                firstUser_ = user;
+            for (const char* device : {"A", "B"})
+                backend().answer("/" + gameScripts + "profile/UpdateProfile.php",
+                                 request(ledgerWrite(user, fmt::format("{}-{}", device, user), profiles_)));
+        }
+    }
+    /// A device's write of its coins and level, with what its key has changed of the balances in all.
+    static Json ledgerWrite(std::int64_t user, const std::string& key, std::int64_t coins) {
+        const Json totals =
+            Json::object({{"coins", coins}, {"diamonds", 0}, {"xp", 0}, {"playerTrophies", 0}, {"playerShields", 0}});
+        return Json::object({{"userId", user},
+                             {"coins", coins},
+                             {"masterXpLevel", 1},
+                             {"ledger", Json::object({{"key", key}, {"totals", totals}, {"held", totals}})}});
+    }
     int profiles() const { return profiles_; }
     /// The profile that the reads read.
     std::int64_t firstUser() const { return firstUser_; }
@@ -94,6 +116,10 @@ public:
         return call.response().ok() && Json::parse(call.response().body)["Result"] == "OK" ? taken : -1;
     }
     double read() { return time("profile/GetProfile.php", Json::object({{"userId", host_.firstUser()}})); }
+    double write(std::int64_t coins) {
+        return time("profile/UpdateProfile.php",
+                    Host::ledgerWrite(host_.firstUser(), fmt::format("A-{}", host_.firstUser()), coins));
+    }
     double poll(int player) {
         return time("social/TakePushMessages.php", Json::object({{"key", fmt::format("key-{}", player)}}));
     }
@@ -141,6 +167,29 @@ void pollAgainstRead(benchmark::State& state) {
     state.counters["poll_per_read"] = median(polls) / median(reads);
 }
 BENCHMARK(pollAgainstRead)->Arg(1000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A write finds the profile's ledger of its key by the table's primary key, so it costs the same with any number of
+/// players.
+void ledgerWriteAgainstRead(benchmark::State& state) {
+    static Host host;
+    host.growCountedTo(static_cast<int>(state.range(0)));
+    Device device(host);
+    device.read();
+    std::vector<double> writes;
+    std::vector<double> reads;
+    for (auto _ : state) {
+        for (int round = 0; round < 30; ++round) {
+            writes.push_back(device.write(round));
+            reads.push_back(device.read());
+        }
+    }
+    if (std::ranges::min(writes) < 0 || std::ranges::min(reads) < 0)
+        state.SkipWithError("a request failed");
+    state.counters["write_ms"] = median(writes);
+    state.counters["read_ms"] = median(reads);
+    state.counters["write_per_read"] = median(writes) / median(reads);
+}
+BENCHMARK(ledgerWriteAgainstRead)->Arg(100)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Devices that each poll once a second, from the start of their last poll, until they are told to stop.
 class PollingDevices {

@@ -20,6 +20,9 @@ public:
 
     /// The same on every run with this data folder, and different for any other.
     virtual std::string uniqueIdentifier() const = 0;
+    /// A key drawn afresh from the system's entropy at each call: no other call gives it, on this device or another,
+    /// one started from a copy of this data folder or from the same seed included.
+    virtual std::string freshKey() const = 0;
     virtual std::string model() const = 0;
     virtual std::string operatingSystem() const = 0;
     /// Empty where the system has none.

@@ -1,7 +1,9 @@
 #include "game/backend/http_request.h"
 
 #include "engine/errors.h"
+#include "game/backend/cavantor_constants.h"
 #include "game/backend/replies/dispatch.h"
+#include "game/backend/requests/bodies.h"
 #include "game/backend/server_copy.h"
 #include "game/core/debug.h"
 
@@ -12,6 +14,17 @@ using platform::Json;
 namespace {
 
 constexpr int getTimeoutSeconds = 10;
+
+/// An upload of documents is built again as it goes: it names the server's version that the device then stands on,
+/// which an upload sent before it may have moved on since it was queued, and carries the documents as they stand on
+/// that version, a merge of another device's included. What it carried becomes the base of each, once stored.
+void buildAsItGoes(APIRequestQueueElement& element, PendingScores& pendingScores) {
+    if (element.SocialFeautureRequest || !uploadsDocuments(element._state))
+        return;
+    const Json body = requestBody(element._state, element._objectToAdd, pendingScores);
+    element.jsonString = body.dump();
+    element._objectToAdd = body[CavantorConstants::data_ATTRIBUTE];
+}
 
 /// Nothing if the request cannot be made.
 std::optional<platform::WebRequest> prepare(const APIRequestQueueElement& element) {
@@ -77,6 +90,7 @@ Task HttpRequest::apiRequest() {
     while (!newApiRequestQueue.empty()) {
         Json reply;
         headSent_ = true;
+        buildAsItGoes(newApiRequestQueue.front(), pendingScores);
         if (std::optional<platform::WebRequest> prepared = prepare(newApiRequestQueue.front())) {
             const platform::WebCall call = platform::http().start(std::move(*prepared));
             while (!call.done())

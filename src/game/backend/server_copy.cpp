@@ -4,6 +4,7 @@
 #include "game/backend/http_request_handler.h"
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/welcome.h"
+#include "game/backend/stored_documents.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
 #include "platform/device.h"
@@ -27,6 +28,11 @@ namespace {
 constexpr const char* owedKey = "uploadsOwed";
 /// The server's version that the device's copy last stood on.
 constexpr const char* versionKey = "serverVersionSeen";
+/// The server's version that the device's documents were last merged with or uploaded onto, which its uploads of
+/// documents name; it is the one above but after a restore that found a document damaged.
+constexpr const char* mergedKey = "serverVersionMerged";
+/// The services refuse an upload of documents made on a version that is not theirs: another device uploaded since.
+constexpr int codeMovedOn = 409;
 
 /// What a restore replaces on the device, so that an upload of it has nothing left to say.
 constexpr HTTP_STATE restoredUploads[] = {STRIKER_STORE_DATA_API, PUCK_STORE_DATA_API,  ALL_STORE_DATA_API,
@@ -41,8 +47,10 @@ enum class Standing {
 struct State {
     std::optional<Standing> standing; ///< none until first asked
     bool restoring = false;
+    bool merging = false;                    ///< the server's copy moved on while the device ran, and is fetched
     bool unanswered = false;                 ///< an upload found no services, and waits for them to answer
     std::set<HTTP_STATE> refused;            ///< in this launch: they go again after the next start's welcome
+    std::set<HTTP_STATE> dropped;            ///< by the restore under way
     std::vector<void (*)()> steps;           ///< that wait for the start to settle
     std::vector<void (*)()> beforeRestoring; ///< for the whole launch
 };
@@ -114,6 +122,7 @@ int knownVersion() {
 
 void setKnownVersion(int version) {
     platform::preferences().setInt(versionKey, version);
+    platform::preferences().setInt(mergedKey, version);
     platform::preferences().save();
 }
 
@@ -165,12 +174,38 @@ void restoreEnded(bool restored) {
     settle(restored ? Standing::open : Standing::unknown);
 }
 
+/// Another device has uploaded while this one ran: its documents are fetched and merged with the device's own, and
+/// then what the device owes goes on top of them.
+void mergeInLaunch() {
+    if (state().merging || isQueued(FETCH_DATA_API))
+        return;
+    state().merging = true;
+    if (HttpRequestHandler* client = HttpRequestHandler::Instance())
+        client->addHttpRequest(FETCH_DATA_API);
+}
+
+void mergeEnded(const Json& reply) {
+    state().merging = false;
+    if (replySucceeded(FETCH_DATA_API, reply))
+        return sendOwed();
+    // Without an answer, the uploads go again once the services answer, and are refused again until a fetch comes. A
+    // fetch refused leaves the documents for the next welcome, which fetches the server's copy.
+    if (!reply.exists()) {
+        state().unanswered = true;
+        return;
+    }
+    state().refused.insert(std::begin(restoredUploads), std::end(restoredUploads));
+}
+
 void uploadEnded(HTTP_STATE operation, const Json& reply) {
     if (!reply.exists()) {
         state().unanswered = true;
         return;
     }
     if (!replySucceeded(operation, reply)) {
+        // It stays owed, and goes once the server's copy has been merged in.
+        if (reply["Code"].asInt() == codeMovedOn)
+            return mergeInLaunch();
         state().refused.insert(operation);
         return;
     }
@@ -238,6 +273,10 @@ bool ServerCopy::mayQueue(HTTP_STATE operation) {
         state().restoring = true;
         for (const auto step : state().beforeRestoring)
             guarded("a step before a restore", step);
+        state().dropped.clear();
+        for (const HTTP_STATE upload : restoredUploads)
+            if (ServerCopy::isOwed(upload))
+                state().dropped.insert(upload);
         forgive(restoredUploads);
     }
     // Nothing of a player without a profile on the server is kept there.
@@ -253,6 +292,8 @@ void ServerCopy::ended(HTTP_STATE operation, const Json& reply) {
     case FETCH_DATA_API:
         if (state().restoring)
             restoreEnded(replySucceeded(operation, reply));
+        else if (state().merging)
+            mergeEnded(reply);
         break;
     default:
         if (isUpload(operation))
@@ -274,18 +315,39 @@ bool ServerCopy::isAheadOfDevice(int serverVersion) {
     return serverVersion > knownVersion();
 }
 
-void ServerCopy::documentsStored(HTTP_STATE operation, int serverVersion) {
-    // Only an upload made on the version that the device knew leaves the server's copy its own: another device may
-    // have uploaded in between, and a device that took that for its own would never fetch what it did.
+int ServerCopy::versionStoodOn() {
+    return platform::preferences().getInt(mergedKey, knownVersion());
+}
+
+void ServerCopy::documentsStored(HTTP_STATE operation, int serverVersion, const Json& sent) {
+    // Only an upload made on the version that the device knew leaves the server's copy its own. A server that stores
+    // an upload made on an older version has let it replace what another device uploaded in between: the device
+    // fetches that copy and merges it with its own in this launch, so that the next upload carries both.
+    if (serverVersion > knownVersion() + 1)
+        return mergeInLaunch();
     if (serverVersion != knownVersion() + 1)
         return;
     setKnownVersion(serverVersion);
+    keepUploadedBases(sent);
     if (operation == ALL_STORE_DATA_API)
         SaveLoad::savedGames.setLocalVersion(serverVersion);
 }
 
 void ServerCopy::takenIn(int serverVersion) {
     setKnownVersion(serverVersion);
+}
+
+void ServerCopy::mergedWith(int serverVersion) {
+    platform::preferences().setInt(mergedKey, serverVersion);
+    platform::preferences().save();
+}
+
+bool ServerCopy::wasOwedBeforeRestoring(HTTP_STATE operation) {
+    return state().restoring && state().dropped.contains(operation);
+}
+
+bool ServerCopy::isMergingInLaunch() {
+    return state().merging;
 }
 
 } // namespace game

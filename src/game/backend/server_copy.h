@@ -48,10 +48,22 @@ public:
     /// Whether the server's copy has moved on from the version that the device's copy last stood on: another device
     /// has uploaded since.
     static bool isAheadOfDevice(int serverVersion);
-    /// An upload of documents was stored, and the server's copy is now at `serverVersion`.
-    static void documentsStored(HTTP_STATE operation, int serverVersion);
+    /// The server's version that the device's copy stands on, on which its uploads of documents are made.
+    static int versionStoodOn();
+    /// An upload of documents was stored, and the server's copy is now at `serverVersion`. `sent` is the items that it
+    /// carried.
+    static void documentsStored(HTTP_STATE operation, int serverVersion, const platform::Json& sent);
     /// The device has taken in the server's copy, at `serverVersion`.
     static void takenIn(int serverVersion);
+    /// The device has merged the server's documents at `serverVersion` with its own, though perhaps not all of them
+    /// (one that is damaged there is fetched again at the next welcome): its uploads of documents go on top of it.
+    static void mergedWith(int serverVersion);
+    /// Whether an upload of `operation` was owed when the restore under way set out, which dropped it: the device had
+    /// changed what it carries.
+    static bool wasOwedBeforeRestoring(HTTP_STATE operation);
+    /// Whether the fetch under way is of documents that another device uploaded while this one ran: they are merged
+    /// with the device's own in that launch, and what it owes goes on top of them.
+    static bool isMergingInLaunch();
 };
 
 } // namespace game

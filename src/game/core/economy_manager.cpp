@@ -78,6 +78,10 @@ void EconomyManager::onCreate() {
 
 void EconomyManager::onStart() {
     LoadXp();
+    announceBalances();
+}
+
+void EconomyManager::announceBalances() {
     changeEvent.emit(masterCoins());
     diamondsChangeEvent.emit(masterDiamonds());
     xpLevelChangeEvent.emit(MasterXpLevel);
@@ -87,6 +91,28 @@ void EconomyManager::onStart() {
 void EconomyManager::updateAllUI() {
     Recalculate();
     updateUI.emit();
+}
+
+void EconomyManager::takeSavedBalances() {
+    LoadXp();
+    announceBalances();
+    updateUI.emit();
+}
+
+std::int64_t EconomyManager::xpInAll(int level, int xp) const {
+    std::int64_t total = std::max(xp, 0);
+    for (int below = 1; below < std::min(level, topXpLevel_); ++below)
+        total += xpRequiredAt(below);
+    return total;
+}
+
+std::pair<int, int> EconomyManager::levelOfXp(std::int64_t xpInAll) const {
+    std::int64_t left = std::max<std::int64_t>(xpInAll, 0);
+    int level = 1;
+    while (level < topXpLevel_ && left >= xpRequiredAt(level))
+        left -= xpRequiredAt(level++);
+    // At the last level, as a restored copy is held: the bar stops short of full.
+    return {level, static_cast<int>(std::min<std::int64_t>(left, xpRequiredAt(level) - 1))};
 }
 
 std::int64_t EconomyManager::masterCoins() const {

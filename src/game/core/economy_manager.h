@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -69,6 +70,14 @@ public:
 
     /// After the profile was replaced by the backend's copy.
     void updateAllUI();
+    /// After the saved balances were changed all at once, as another device's changes are added to them: takes the
+    /// saved XP and shows them all.
+    void takeSavedBalances();
+
+    /// The XP of every level below `level`, and `xp` within it: what the player has earned in all.
+    std::int64_t xpInAll(int level, int xp) const;
+    /// The level and the XP within it that `xpInAll` makes, as AddXp would reach them from level 1.
+    std::pair<int, int> levelOfXp(std::int64_t xpInAll) const;
 
     int MasterXpLevel = 1;
     int MasterXp = 0; // within the level
@@ -83,6 +92,7 @@ private:
     void onStart() override;
 
     void addCoins(int amount, bool isAddedOnGameOver);
+    void announceBalances();
     void CheckXpLevel();
     void Recalculate();
     void LoadXp();

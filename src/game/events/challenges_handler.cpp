@@ -35,18 +35,35 @@ constexpr const char* progressKey = "ChallengeData";
     return true;
 }();
 
-/// The backend keeps the progress, and a restored copy is read over the levels.
-[[maybe_unused]] const bool backendKeepsTheProgress = [] {
-    ownDocument(CavantorConstants::ChallengeData_STORAGE_KEY,
-                {[] { return ChallengesHandler::instance->GetChallengesDataString(); },
-                 [] { ChallengesHandler::instance->LoadData(); }});
-    return true;
-}();
-
 /// A stored or restored document may carry any number; the map has three star objects.
 int clampedStars(const Json& entry) {
     return std::clamp(entry["noOfStar"].asInt(), 0, ChallengeData::maxStars);
 }
+
+/// What a level's entry records, each once it has happened on either device.
+constexpr const char* levelFlags[] = {"isUnlock", "isPlayed", "hasTakenCrown", "hasEearnedChest", "hasOpenedChest"};
+
+/// Of progress made on two devices, the more stars of each level stand, and whatever either reached.
+std::string mergedProgress(const Json& server, const Json& own, const Json& base) {
+    Json levels = mergedEntries(server["ChallengeData"], own["ChallengeData"], base["ChallengeData"],
+                                [](const Json& theirs, const Json& mine, const Json& /*before*/) {
+                                    Json level = theirs;
+                                    level.set("noOfStar", std::max(clampedStars(theirs), clampedStars(mine)));
+                                    for (const char* flag : levelFlags)
+                                        level.set(flag, theirs[flag].asBool() || mine[flag].asBool());
+                                    return level;
+                                });
+    const int boards = std::max(server["boardUnlockedCounter"].asInt(), own["boardUnlockedCounter"].asInt());
+    return Json::object({{"boardUnlockedCounter", boards}, {"ChallengeData", std::move(levels)}}).dump();
+}
+
+/// The backend keeps the progress, and a restored copy is read over the levels.
+[[maybe_unused]] const bool backendKeepsTheProgress = [] {
+    ownDocument(CavantorConstants::ChallengeData_STORAGE_KEY,
+                {[] { return ChallengesHandler::instance->GetChallengesDataString(); },
+                 [] { ChallengesHandler::instance->LoadData(); }, &mergedProgress});
+    return true;
+}();
 
 void readFlagIfPresent(const Json& entry, std::string_view key, bool& flag) {
     if (entry.has(key))

@@ -88,11 +88,73 @@ const SeasonReward* findStageReward(SeasonRewardType type, int id) {
 
 [[maybe_unused]] const bool readsItsSettings = (readSettings(SettingsStep::offers, &SeasonHandler::setConfig), true);
 
+/// How far a reward has gone on its way to being taken: the further of two devices' states stands, and one taken on
+/// either is taken, once.
+int progressOf(const Json& state) {
+    constexpr std::array<int, 5> progress{/*Lock*/ 0, /*Collected*/ 4, /*Avaliable*/ 3, /*Unlock*/ 1, /*Animation*/ 2};
+    const int value = state.asInt();
+    return value >= 0 && value < std::ssize(progress) ? progress[std::size_t(value)] : 0;
+}
+
+const Json& furtherState(const Json& server, const Json& own) {
+    return progressOf(own) > progressOf(server) ? own : server;
+}
+
+/// The season's points that a copy of its document has earned, those spent on the stages passed included.
+int earnedPoints(const Json& document) {
+    const std::vector<SeasonStage>& stages = SeasonHandler::instance->seasonStages;
+    const int stage = std::clamp(document[documentStage].asInt(), 0, SeasonHandler::stageCount);
+    int earned = std::max(document[documentPoints].asInt(), 0);
+    for (std::size_t passed = 0; passed < std::size_t(stage) && passed < stages.size(); ++passed)
+        earned += stages[passed].requiredPoints;
+    return earned;
+}
+
+int spentPoints(int stage) {
+    const std::vector<SeasonStage>& stages = SeasonHandler::instance->seasonStages;
+    int spent = 0;
+    for (std::size_t passed = 0; passed < std::size_t(stage) && passed < stages.size(); ++passed)
+        spent += stages[passed].requiredPoints;
+    return spent;
+}
+
+/// Of two seasons the later stands whole. In the same season, each reward stands as far as either device took it, the
+/// stage as far as either went, and the points earned on both add up: those of the server's copy, and what the device
+/// earned since the copy that it last shared with the server, which it knows only in the same season (else the more
+/// of the two stand). Each stage passed spends its points once, though it was claimed on both.
+std::string mergedSeason(const Json& server, const Json& own, const Json& base) {
+    const auto startOf = [](const Json& document) { return document[documentSeasonStart].asLong(); };
+    if (!own.isObject() || startOf(server) > startOf(own))
+        return server.dump();
+    if (startOf(own) > startOf(server))
+        return own.dump();
+    Json rows = mergedEntries(server["Season"], own["Season"], base["Season"],
+                              [](const Json& theirs, const Json& mine, const Json& /*before*/) {
+                                  Json row = theirs;
+                                  for (const char* state : {"freeRewardState", "videoRewardState"})
+                                      row.set(state, furtherState(theirs[state], mine[state]));
+                                  return row;
+                              });
+    // A copy from before the document carried points and stage leaves the device's own.
+    if (!server[documentPoints].isInteger() || !server[documentStage].isInteger())
+        return Json(own).set("Season", std::move(rows)).dump();
+    const int stage =
+        std::clamp(std::max(server[documentStage].asInt(), own[documentStage].asInt()), 0, SeasonHandler::stageCount);
+    const bool baseKnown = base.isObject() && startOf(base) == startOf(server) && base[documentPoints].isInteger();
+    const int earned = baseKnown ? earnedPoints(server) + earnedPoints(own) - earnedPoints(base)
+                                 : std::max(earnedPoints(server), earnedPoints(own));
+    return Json::object({{"Season", std::move(rows)},
+                         {documentSeasonStart, startOf(server)},
+                         {documentPoints, std::max(earned - spentPoints(stage), 0)},
+                         {documentStage, stage}})
+        .dump();
+}
+
 /// The backend keeps the season's document. A restored copy is taken in at once: the next upload is built from it.
 [[maybe_unused]] const bool backendKeepsTheSeason = [] {
     ownDocument(CavantorConstants::SEASON_SAVE_STORAGE_KEY,
                 {[] { return SeasonHandler::instance->GetSeasonDataString(); },
-                 [] { SeasonHandler::instance->takeInRestoredCopy(); }});
+                 [] { SeasonHandler::instance->takeInRestoredCopy(); }, &mergedSeason});
     return true;
 }();
 

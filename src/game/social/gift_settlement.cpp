@@ -11,6 +11,7 @@
 #include "game/core/server_settings.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
+#include "platform/device.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -35,6 +36,9 @@ namespace {
 
 /// The backend's code for a gift that is not, or no longer, pending.
 constexpr int notPendingCode = 404;
+/// The backend's code for a gift that another claim consumed: not this device's to pay.
+constexpr int claimedElsewhereCode = 409;
+constexpr const char* claimKeyField = "claimKey";
 
 /// The entries whose ask is out in this run: each is asked once at a time.
 std::set<int>& asking() {
@@ -60,7 +64,8 @@ Json toJson(const OwedGift& gift) {
                          {"giftId", static_cast<int>(gift.kind)},
                          {"coins", gift.coins},
                          {"gems", gift.gems},
-                         {"sender", gift.sender}});
+                         {"sender", gift.sender},
+                         {"claim", gift.claim}});
 }
 
 std::optional<OwedGift> fromJson(const Json& entry) {
@@ -73,7 +78,8 @@ std::optional<OwedGift> fromJson(const Json& entry) {
                     .kind = static_cast<GIFT_ITEM_TYPE>(kind),
                     .coins = std::max(entry["coins"].asInt(), 0),
                     .gems = std::max(entry["gems"].asInt(), 0),
-                    .sender = entry["sender"].asString()};
+                    .sender = entry["sender"].asString(),
+                    .claim = entry["claim"].asString()};
 }
 
 std::vector<OwedGift> readStored() {
@@ -108,6 +114,12 @@ void forget(int giftAutoId) {
     store(gifts);
 }
 
+void dropFromInbox(int giftAutoId) {
+    if (SocialNetworkHandler::Instance)
+        std::erase_if(SocialNetworkHandler::Instance->inboxGiftsList,
+                      [giftAutoId](const SocialData& each) { return each.giftAutoId == giftAutoId; });
+}
+
 void payInbox(const OwedGift& gift) {
     constexpr const char* source = "Gift";
     EconomyManager& economy = *EconomyManager::instance;
@@ -118,9 +130,7 @@ void payInbox(const OwedGift& gift) {
         economy.AddDiamonds(gift.gems);
         reportGemsSource(gift.gems, source);
     }
-    if (SocialNetworkHandler::Instance)
-        std::erase_if(SocialNetworkHandler::Instance->inboxGiftsList,
-                      [&](const SocialData& each) { return each.giftAutoId == gift.giftAutoId; });
+    dropFromInbox(gift.giftAutoId);
 }
 
 /// The pay and the end of the entry, in one write.
@@ -136,11 +146,14 @@ void pay(const OwedGift& gift) {
 
 Json consumeBody(const OwedGift& gift) {
     const Json ids = Json::array({gift.giftAutoId});
-    if (gift.kind == GIFT_ITEM_TYPE::INVITE)
-        return giftBody(HTTP_STATE::CONSUME_APP_INVITE_GIFTS, Json::object({{Key::ATTRIBUTE_giftAutoIds, ids}}));
-    return bodyWith({{Key::ATTRIBUTE_USERID, gift.userId},
-                     {Key::ATTRIBUTE_giftAutoIds, ids},
-                     {Key::ATTRIBUTE_idType, Key::ATTRIBUTE_USERID}});
+    Json body = gift.kind == GIFT_ITEM_TYPE::INVITE
+                    ? giftBody(HTTP_STATE::CONSUME_APP_INVITE_GIFTS, Json::object({{Key::ATTRIBUTE_giftAutoIds, ids}}))
+                    : bodyWith({{Key::ATTRIBUTE_USERID, gift.userId},
+                                {Key::ATTRIBUTE_giftAutoIds, ids},
+                                {Key::ATTRIBUTE_idType, Key::ATTRIBUTE_USERID}});
+    if (!gift.claim.empty())
+        body.set(claimKeyField, gift.claim);
+    return body;
 }
 
 Outcome judge(const std::optional<Json>& reply, bool firstAsk) {
@@ -148,7 +161,10 @@ Outcome judge(const std::optional<Json>& reply, bool firstAsk) {
         return Outcome::Unanswered;
     if ((*reply)["Result"] == "OK")
         return Outcome::Paid;
-    if ((*reply)["Code"].asInt() == notPendingCode)
+    const int code = (*reply)["Code"].asInt();
+    if (code == claimedElsewhereCode)
+        return Outcome::TakenElsewhere;
+    if (code == notPendingCode)
         return firstAsk ? Outcome::Refused : Outcome::Paid;
     // Any other refusal changed nothing on the backend; only a first ask knows that nothing else did.
     return firstAsk ? Outcome::Refused : Outcome::Unanswered;
@@ -168,10 +184,12 @@ Task ask(OwedGift gift, bool firstAsk, GiftSettlement::Done done) {
         outcome = Outcome::Unanswered;
     if (outcome == Outcome::Paid) {
         pay(gift);
-    } else if (outcome == Outcome::Refused) {
+    } else if (outcome == Outcome::Refused || outcome == Outcome::TakenElsewhere) {
         forget(gift.giftAutoId);
         syncNow();
     }
+    if (outcome == Outcome::TakenElsewhere)
+        dropFromInbox(gift.giftAutoId);
     if (done)
         done(outcome);
 }
@@ -214,7 +232,9 @@ void GiftSettlement::collect(const OwedGift& gift, Done done) {
         start(*known, false, std::move(done));
         return;
     }
-    gifts.push_back(gift);
+    OwedGift asked = gift;
+    asked.claim = platform::device().freshKey();
+    gifts.push_back(asked);
     store(gifts);
     if (!syncNow()) {
         // Not on the disk, so it must not leave: a kill would then lose it.
@@ -223,7 +243,7 @@ void GiftSettlement::collect(const OwedGift& gift, Done done) {
             done(Outcome::Unanswered);
         return;
     }
-    start(gift, true, std::move(done));
+    start(asked, true, std::move(done));
 }
 
 void GiftSettlement::settleOpen() {

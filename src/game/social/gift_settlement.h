@@ -20,20 +20,28 @@ struct OwedGift {
     int gems = 0;
     /// An invitation's: the invited device, which is listed as paid along with the pay.
     std::string sender;
+    /// Drawn when the ask is first written down, and sent with every ask of it: the backend answers its repeat as the
+    /// first ask, and tells it when another device, or a copy of this one, consumed the gift. Empty in an entry that
+    /// an older version wrote, which is asked as it was then.
+    std::string claim;
 };
 
 /// Pays each gift that the player collects exactly once, whatever kill, close or cut comes between.
 ///
-/// The ask is written down and synced before its request leaves; the pay and the end of the entry reach the disk in
-/// one write. A later ask of the same entry (a relaunch, a retry after a cut) may follow one that the backend did
-/// carry out, so for it "no such gift is pending" means consumed, and pays. Only the first ask of an entry can be told
-/// that and pay nothing. The asks run on the social store, which outlives every screen.
+/// The ask is written down with its claim key and synced before its request leaves; the pay and the end of the entry
+/// reach the disk in one write. A later ask of the same entry (a relaunch, a retry after a cut) may follow one that the
+/// backend did carry out: it sends the same key, and the backend answers OK for a gift that this claim consumed, and
+/// "claimed elsewhere" for one that another consumed, which pays nothing. "No such gift is pending" is what it says of
+/// a gift that it no longer knows at all, so for a later ask that still means consumed, and pays; only the first ask
+/// of an entry can be told that and pay nothing. The asks run on the social store, which outlives every screen.
 class GiftSettlement {
 public:
     enum class Outcome {
         Paid,
         /// The backend kept or never had the gift: nothing is owed.
         Refused,
+        /// Another device of the account, or a copy of this one, collected it: nothing is owed, and it is gone.
+        TakenElsewhere,
         /// No answer, or none that settles it: the entry stays for the next try.
         Unanswered,
     };

@@ -126,6 +126,12 @@ void InboxFriends::onAcceptORreject(bool success) {
         screen->updateInboxInfo();
 }
 
+void InboxFriends::onTakenElsewhere() {
+    node().destroy();
+    if (SocialManager::Instance)
+        SocialManager::Instance->updateInboxInfo();
+}
+
 void InboxFriends::addCoinsGems() {
     const OwedGift owed = GiftSettlement::ofInboxGift(friendData_);
     const bool gems = owed.kind == GIFT_ITEM_TYPE::DIAMONDS;

@@ -18,6 +18,8 @@ public:
     void setDate(bool shown);
     /// An answer's outcome: on success the row goes, on failure its buttons answer again.
     void onAcceptORreject(bool success);
+    /// The gift is gone, collected by another device: the row goes, and nothing is paid.
+    void onTakenElsewhere();
     /// Flies a collected gift's coins or gems to the counter; the settlement has paid them.
     void addCoinsGems();
     void setAnswersInteraction(bool active);

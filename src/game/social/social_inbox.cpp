@@ -124,6 +124,16 @@ void SocialManager::onGiftAcceptReject(Ref<InboxFriends> row) {
     showLoading(true);
     // The settlement pays, and goes on if the screen is left: only a gift that the backend gave up pays, and once.
     GiftSettlement::collect(GiftSettlement::ofInboxGift(row->friendData()), [row](GiftSettlement::Outcome outcome) {
+        if (outcome == GiftSettlement::Outcome::TakenElsewhere) {
+            // Collected on another device of the account: it is paid there, and its row goes here.
+            if (row)
+                row->onTakenElsewhere();
+            if (Instance) {
+                Instance->showLoading(false);
+                Instance->showMessage("ITEM_ALREADY_COLLECT");
+            }
+            return;
+        }
         const bool consumed = outcome == GiftSettlement::Outcome::Paid;
         if (row) {
             row->isGift = consumed;

@@ -15,12 +15,16 @@ namespace {
 
 constexpr std::string_view identifierFile = "device-id";
 
+/// 128 bits of the system's entropy, not of the game's random source: two devices started from one seed are still two.
+std::string drawnKey() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
 std::string storedIdentifier(platform::DataFolder& folder) {
     std::string identifier = platform::trim(folder.read(identifierFile).value_or(""));
     if (identifier.empty()) {
-        // Not the game's random source: two devices started from one seed are still two devices.
-        std::random_device entropy;
-        identifier = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+        identifier = drawnKey();
         folder.write(identifierFile, identifier);
     }
     return identifier;
@@ -36,6 +40,10 @@ utsname systemNames() {
 
 LocalDevice::LocalDevice(platform::DataFolder& folder, UrlOpener openUrl)
     : identifier_(storedIdentifier(folder)), openUrl_(std::move(openUrl)) {}
+
+std::string LocalDevice::freshKey() const {
+    return drawnKey();
+}
 
 std::string LocalDevice::model() const {
     return fmt::format("PC ({})", systemNames().machine);

@@ -19,6 +19,7 @@ public:
     LocalDevice(platform::DataFolder& folder, UrlOpener openUrl);
 
     std::string uniqueIdentifier() const override { return identifier_; }
+    std::string freshKey() const override;
     std::string model() const override;
     std::string operatingSystem() const override;
     std::string appVersion() const override;

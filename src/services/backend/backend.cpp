@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/compression.h"
 #include "platform/log.h"
+#include "services/backend/balance_ledgers.h"
 #include "services/backend/word_filter.h"
 
 #include <cmath>
@@ -22,6 +23,7 @@ constexpr std::size_t maxInflatedRequest = std::size_t{2} << 20;
 /// The tables of a new file, made by the parts that keep their records in them.
 void makeTables(Database& database) {
     Profiles profiles(database, 0);
+    BalanceLedgers::makeTable(database);
     const Leaderboards leaderboards(database);
     const Leagues leagues(database);
     const Reports reports(database);
@@ -127,6 +129,10 @@ void Backend::addSocialScripts() {
         [this](const Json& request) { return social_.giftsOf(profiles_.requireUser(request)); });
     add("profile/ConsumeGift.php",
         [this](const Json& request) { return social_.consumeGifts(request, clock_.utcMilliseconds()); });
+    // What a consume keeps is its claim, small and one for each gift that came to the player.
+    scripts_[gameScripts + "profile/ConsumeGift.php"].need = [](const Json&, const Json&) {
+        return Capacity::Need::Player;
+    };
     add("social/SendPushNotification.php", [this](const Json& request) { return social_.sendPush(request); });
     // A message is small, and bounded for each receiver as a player's own records are.
     scripts_[gameScripts + "social/SendPushNotification.php"].need = [](const Json&, const Json&) {

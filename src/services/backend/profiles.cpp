@@ -58,6 +58,15 @@ constexpr std::string_view damagedProfile = "the stored profile is damaged";
 enum Deletion : std::int64_t { live = 0, byItsPlayer = 1, forAnotherProfile = 2 };
 constexpr std::string_view keptProfile = "keptUserId";
 
+/// Whether the XP level and the XP within it that `changes` carry are past those of `fields`. A level never goes down.
+bool isHigherXp(const Json& changes, const Json& fields) {
+    if (!changes["masterXpLevel"].isInteger())
+        return false;
+    const std::int64_t level = changes["masterXpLevel"].asLong();
+    const std::int64_t storedLevel = fields["masterXpLevel"].asLong();
+    return level != storedLevel ? level > storedLevel : changes["masterXp"].asLong() > fields["masterXp"].asLong();
+}
+
 /// Devices count their uploads of every document but this one.
 bool countsAsVersion(std::string_view documentKey) {
     return documentKey != "AchievementData";
@@ -71,7 +80,8 @@ Json deletedReply(std::int64_t deletion) {
 
 } // namespace
 
-Profiles::Profiles(Database& database, UserId firstUserId) : database_(database), firstUserId_(firstUserId) {
+Profiles::Profiles(Database& database, UserId firstUserId)
+    : database_(database), firstUserId_(firstUserId), ledgers_(database) {
     // The columns and the index that read the fields read nothing from fields that are no JSON, such as a record
     // garbled on the disk: `->>` alone would fail every statement that computes them, every write of that row among
     // them.
@@ -154,8 +164,13 @@ Json Profiles::welcome(const Json& request, std::int64_t nowMilliseconds) {
         adopt(user);
     else if (const std::int64_t deletion = row->integer(0); deletion != live)
         return deletedReply(deletion);
-    const std::optional<Json> profile = describe(user);
-    return profile ? okReply(*profile) : errorReply(ErrorCode::Internal, damagedProfile);
+    std::optional<Json> profile = describe(user);
+    if (!profile)
+        return errorReply(ErrorCode::Internal, damagedProfile);
+    // What was applied of the device's own changes, so that it keeps those that came since on top of the balances.
+    if (request["ledgerKey"].isString())
+        profile->set("ledger", ledgers_.describe(user, request["ledgerKey"].asString()));
+    return okReply(std::move(*profile));
 }
 
 UserId Profiles::create(const Json& localProfile, std::int64_t nowMilliseconds) {
@@ -200,8 +215,16 @@ Json Profiles::update(const Json& request) {
     const UserId user = requireUser(request);
     if (const std::optional<UserId> owner = otherOwnerOfSocialId(user, request))
         return errorReply(ErrorCode::SocialIdTaken, "this account has another profile").set("User Id Found", *owner);
-    merge(user, fieldsOf(request, {"mode"}));
-    return okReply();
+    const Json fields = merge(user, fieldsOf(request, {"mode"}));
+    if (!request["ledger"].isObject())
+        return okReply();
+    // The balances as they now stand, with what was applied of the writer's own changes.
+    Json balances = Json::object();
+    for (const BalanceLedgers::Balance& balance : BalanceLedgers::balances)
+        balances.set(balance.field, fields[balance.field]);
+    balances.set("masterXpLevel", fields["masterXpLevel"]).set("masterXp", fields["masterXp"]);
+    balances.set("ledger", ledgers_.describe(user, request["ledger"]["key"].asString()));
+    return okReply(std::move(balances));
 }
 
 Json Profiles::remove(const Json& request) {
@@ -218,6 +241,7 @@ Json Profiles::remove(const Json& request) {
     const Deletion deletion = request[keptProfile].isInteger() ? forAnotherProfile : byItsPlayer;
     database_.run("UPDATE profiles SET deleted = ?, fields = '{}' WHERE id = ?",
                   {static_cast<std::int64_t>(deletion), user});
+    ledgers_.forget(user);
     database_.run("DELETE FROM documents WHERE user = ?", {user});
     return okReply();
 }
@@ -242,8 +266,13 @@ Json Profiles::storeDocuments(const Json& request) {
         database_.run("REPLACE INTO documents VALUES (?, ?, ?, ?)", {user, key, data, checksum});
         newVersion |= countsAsVersion(key);
     }
-    if (newVersion)
-        database_.run("UPDATE profiles SET version = version + 1 WHERE id = ?", {user});
+    if (!newVersion)
+        return okReply(Json::object({{"GlobalVersion", versionOf(user)}}));
+    // A device that says which version it changed its documents on is refused if another has uploaded since, and then
+    // merges that upload into its own; one that does not say replaces them, as before.
+    if (const Json& base = request["baseVersion"]; base.exists() && base.asLong(-1) != versionOf(user))
+        throw Refusal(ErrorCode::MovedOn, "the documents have changed since the version that they were changed on");
+    database_.run("UPDATE profiles SET version = version + 1 WHERE id = ?", {user});
     return okReply(Json::object({{"GlobalVersion", versionOf(user)}}));
 }
 
@@ -341,24 +370,52 @@ std::optional<Json> Profiles::describe(UserId user) {
 /// A damaged record is made again, as a new player's is from his local profile, from the first changes that carry the
 /// player's progress: a copy without it would stand at level 0 with no coins, on his friends' cards, until his coins
 /// next changed.
-void Profiles::merge(UserId user, const Json& changes) {
+///
+/// A write that carries a ledger adds its device's changes to the balances (see BalanceLedgers), and raises the XP
+/// level and the XP within it only to a higher pair: what each device adds is counted in "xpTotal", and the device
+/// that finds its level behind that sends it again.
+Json Profiles::merge(UserId user, const Json& changes) {
     std::optional<Json> stored = storedFields(user);
     if (!stored && !(changes.has("masterXpLevel") && changes.has("coins")))
         throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
-    if (!stored)
+    if (!stored) {
         platform::log(platform::LogLevel::Info,
                       fmt::format("backend: the damaged profile {} is made again from its device's update", user));
+        // What was applied went into the fields that are lost: the balances start again from what the device holds.
+        ledgers_.forget(user);
+    }
     Json fields = stored ? std::move(*stored) : defaultFields();
+    const Json& ledger = changes["ledger"];
+    const bool counted = ledger.exists();
+    if (counted && !ledger.isObject())
+        throw Refusal(ErrorCode::Malformed, "a ledger must be an object");
+    const auto isCounted = [&](std::string_view key) {
+        if (!counted)
+            return false;
+        return key == "ledger" ||
+               std::ranges::any_of(BalanceLedgers::balances,
+                                   [&](const BalanceLedgers::Balance& balance) { return key == balance.field; });
+    };
+    const bool raisesXp = counted && isHigherXp(changes, fields);
     for (const auto& [key, value] : changes.members()) {
-        if (value.exists() && key != "userId" && key != deletionKey && key != pushToken && key != mailboxKey)
+        if ((key == "masterXpLevel" || key == "masterXp") && counted) {
+            if (raisesXp && value.exists())
+                fields.set(key, value);
+            continue;
+        }
+        if (value.exists() && !isCounted(key) && key != "userId" && key != deletionKey && key != pushToken &&
+            key != mailboxKey)
             fields.set(key, key == "playerName" ? Json(platform::visibleName(value.asString())) : value);
         if (fields.size() > maxProfileFields)
             throw Refusal(ErrorCode::Malformed, "too many profile fields");
     }
     if (const std::string key = changes[mailboxKey].asString(); !key.empty() && key.size() <= longestMailboxKey)
         fields.set(pushToken, pushTokenOf(key));
+    if (counted)
+        ledgers_.apply(user, ledger, fields);
     database_.run("UPDATE profiles SET fields = ? WHERE id = ?",
                   {boundedRecord(fields, largestProfile, "profile"), user});
+    return fields;
 }
 
 std::optional<UserId> Profiles::otherOwnerOfSocialId(UserId user, const Json& request) {

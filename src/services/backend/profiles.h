@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/backend/balance_ledgers.h"
 #include "services/backend/damaged_records.h"
 #include "services/backend/protocol.h"
 
@@ -62,12 +63,14 @@ private:
     void guardAnOlderFile();
     void findDamaged();
     std::optional<Json> describe(UserId user);
-    void merge(UserId user, const Json& changes);
+    /// Returns the fields as stored.
+    Json merge(UserId user, const Json& changes);
     std::optional<UserId> otherOwnerOfSocialId(UserId user, const Json& request);
 
     Database& database_;
     UserId firstUserId_;
     DamagedRecords damaged_;
+    BalanceLedgers ledgers_;
 };
 
 } // namespace services

@@ -20,6 +20,10 @@ enum class ErrorCode {
     /// Well formed, but what it asks breaks a rule: a gift to a stranger, a reward already paid, a forged score.
     Refused = 403,
     NotFound = 404,
+    /// Made on a version of the player's documents that another device's upload has replaced since.
+    MovedOn = 409,
+    /// A claimed gift that another claim, another device's, consumed: not the asker's to pay.
+    ClaimedElsewhere = 409,
     Internal = 500,
     SwitchedOff = 503,
 };

@@ -33,6 +33,11 @@ constexpr std::int64_t mostFriends = 500;
 constexpr std::int64_t mostRequestsMade = 100;
 constexpr std::int64_t mostRequestsWaiting = 200;
 constexpr std::size_t maxPushData = 4096;
+/// A device's claim key: short, since one is kept for every gift that a claim consumes.
+constexpr std::size_t maxClaimKey = 64;
+/// How long a claim is remembered after its consume: a device that asked and heard nothing is told within it whether
+/// the gift was its own, however long the gift's own record lasts.
+constexpr std::int64_t claimMilliseconds = 30LL * 24 * 60 * 60 * 1000;
 /// The pictures of seasons and events are not public: a friend sees the player's last built-in avatar instead.
 constexpr std::int64_t firstWonPicture = 100;
 
@@ -108,6 +113,10 @@ Social::Social(Database& database, Profiles& profiles) : database_(database), pr
     database_.run("CREATE TABLE IF NOT EXISTS invitations (invitee INTEGER PRIMARY KEY, inviter INTEGER NOT NULL,"
                   " time INTEGER NOT NULL)");
     database_.run("CREATE INDEX IF NOT EXISTS invitations_by_inviter ON invitations (inviter, time)");
+    // Which claim consumed a gift: a repeat of it is told apart from another device's.
+    database_.run("CREATE TABLE IF NOT EXISTS gift_claims (gift INTEGER PRIMARY KEY, receiver INTEGER NOT NULL,"
+                  " claim TEXT NOT NULL, time INTEGER NOT NULL)");
+    database_.run("CREATE INDEX IF NOT EXISTS gift_claims_by_receiver ON gift_claims (receiver, time)");
     database_.run("CREATE TABLE IF NOT EXISTS pushes (id INTEGER PRIMARY KEY AUTOINCREMENT, receiver INTEGER,"
                   " data TEXT NOT NULL)");
     database_.run("CREATE INDEX IF NOT EXISTS pushes_by_receiver ON pushes (receiver)");
@@ -270,21 +279,50 @@ Json Social::giftsOf(UserId user) {
 Json Social::consumeGifts(const Json& request, std::int64_t nowMilliseconds) {
     const UserId user = requireInteger(request, "userId");
     const Json::Array& ids = requireArray(request, "giftAutoIds");
+    const Json& key = request["claimKey"];
+    if (key.exists() && (!key.isString() || key.asString().empty() || key.asString().size() > maxClaimKey))
+        throw Refusal(ErrorCode::Malformed, "\"claimKey\" must be a text of 1 to 64 bytes");
+    database_.run(expiredClaimsQuery, {user, nowMilliseconds - claimMilliseconds});
     for (const Json& id : ids) {
         const std::optional<std::int64_t> giftId = id.toLong();
         if (!giftId)
             throw Refusal(ErrorCode::Malformed, "\"giftAutoIds\" must hold numbers");
-        const auto gift =
-            database_.first("SELECT kind, consumed FROM gifts WHERE id = ? AND receiver = ?", {*giftId, user});
-        // A gift that pays must never pay twice; a challenge answered twice is harmless.
-        if (!gift || (isPayment(gift->integer(0)) && gift->integer(1)))
-            throw Refusal(ErrorCode::NotFound, "no such gift is pending");
-        database_.run("UPDATE gifts SET consumed = 1 WHERE id = ?", {*giftId});
+        if (key.exists())
+            consumeClaimed(user, *giftId, key.asString(), nowMilliseconds);
+        else
+            consumeUnclaimed(user, *giftId);
     }
-    // A consumed gift is kept only as long as it holds back the next one.
+    // A consumed gift is kept only as long as it holds back the next one; its claim, for as long as a device may ask.
     database_.run("DELETE FROM gifts WHERE receiver = ? AND consumed AND sent <= ?",
                   {user, nowMilliseconds - giftWaitMilliseconds});
     return okReply();
+}
+
+/// The claim that consumed a gift stands for it after the gift's record is gone, and even once its sender is.
+void Social::consumeClaimed(UserId receiver, std::int64_t gift, const std::string& claim, std::int64_t now) {
+    constexpr const char* elsewhere = "the gift was claimed on another device";
+    if (const auto claimed = database_.first(claimOfGiftQuery, {gift, receiver})) {
+        if (claimed->text(0) != claim)
+            throw Refusal(ErrorCode::ClaimedElsewhere, elsewhere);
+        return;
+    }
+    const auto pending = database_.first("SELECT consumed FROM gifts WHERE id = ? AND receiver = ?", {gift, receiver});
+    if (!pending)
+        throw Refusal(ErrorCode::NotFound, "no such gift is pending");
+    // Consumed with no claim: by a device that sends none, never by this one, which sends its key every time.
+    if (pending->integer(0))
+        throw Refusal(ErrorCode::ClaimedElsewhere, elsewhere);
+    database_.run("UPDATE gifts SET consumed = 1 WHERE id = ?", {gift});
+    database_.run("INSERT INTO gift_claims VALUES (?, ?, ?, ?)", {gift, receiver, claim, now});
+}
+
+void Social::consumeUnclaimed(UserId receiver, std::int64_t gift) {
+    const auto row =
+        database_.first("SELECT kind, consumed FROM gifts WHERE id = ? AND receiver = ?", {gift, receiver});
+    // A gift that pays must never pay twice; a challenge answered twice is harmless.
+    if (!row || (isPayment(row->integer(0)) && row->integer(1)))
+        throw Refusal(ErrorCode::NotFound, "no such gift is pending");
+    database_.run("UPDATE gifts SET consumed = 1 WHERE id = ?", {gift});
 }
 
 Json Social::sendPush(const Json& request) {
@@ -317,6 +355,7 @@ void Social::forget(UserId user) {
     database_.run("DELETE FROM friends WHERE user = ? OR friend = ?", {user, user});
     database_.run("DELETE FROM friend_requests WHERE asker = ? OR asked = ?", {user, user});
     database_.run("DELETE FROM gifts WHERE receiver = ? OR sender = ?", {user, user});
+    database_.run("DELETE FROM gift_claims WHERE receiver = ?", {user});
     emptyMailbox(user);
 }
 

@@ -42,12 +42,12 @@ std::vector<Form> forms() {
     return {
         {{0},
          "profile/WelcomeAPIForCarrom",
-         "mode userId SocialEnabled player_default_image_value LeagueId ABTestResult"},
+         "mode userId SocialEnabled player_default_image_value LeagueId ABTestResult ledgerKey"},
         {{1}, write, "mode userId playerName PlayerUrl player_default_image_value SocialEnabled"},
         {{49}, write, "mode userId playerName PlayerUrl player_default_image_value playerimagevalue SocialEnabled"},
         {{2},
          write,
-         "mode userId coins diamonds masterXpLevel masterXp countryFlag IsFtueComplete" + history +
+         "mode userId coins diamonds ledger masterXpLevel masterXp countryFlag IsFtueComplete" + history +
              "IsRemoveAds player_default_image_value SocialEnabled"},
         {{3}, write, selections + items},
         {{59},
@@ -61,7 +61,7 @@ std::vector<Form> forms() {
              "IsRemoveAds playerFrame SocialEnabled ios_notificaion_id android_notificaion_id mailboxKey "
              "IsSeasonPassPurchased "
              "IsSeasonPassGoldNameClaim PurchasedGoldIndex"},
-        {{25}, write, "mode userId playerTrophies playerShields countryFlag"},
+        {{25}, write, "mode userId playerTrophies playerShields ledger countryFlag"},
         {{30}, write, "mode userId LeagueResult"},
         {{33}, write, "mode userId myRewardPoints currentStage currentSeasonIndex"},
         {{4, 5, 18, 19}, board, "leaderboardId userId value " + query + portrait},
@@ -72,7 +72,8 @@ std::vector<Form> forms() {
         {{55}, board, "leaderboardId value userId " + query + portrait},
         {{27}, "leaderboard/UpdateLeague", "userId XP Name imgUrl AvatarId LastRank Coins LeagueId"},
         {{28, 29, 32}, "leaderboard/GetLeagueLeaderboard", "userId XP Name imgUrl AvatarId LastRank LeagueId"},
-        {{7, 8, 10, 11, 16, 34, 58}, "storage/StoreData", "userId data"},
+        {{7, 8, 10, 11, 16, 34}, "storage/StoreData", "userId data baseVersion"},
+        {{58}, "storage/StoreData", "userId data"},
         {{9}, "storage/FetchDataMultiple", "userId keys"},
         {{12, 50}, "profile/GetProfile", "mode userId"},
         {{14, 51}, "profile/DeleteProfile", "mode userId keptUserId"},

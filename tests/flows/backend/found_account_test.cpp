@@ -4,6 +4,7 @@
 #include "game/core/loading_manager.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/menu_facets/social_panels.h"
+#include "game/items/striker_store_data.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
@@ -164,6 +165,34 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
         EXPECT_TRUE(waitUntil([&] { return shows("Devika"); }));
         EXPECT_FALSE(shows("Chitra"));
     }
+}
+
+// Documents changed on two devices of one profile are merged; a profile adopted is taken as the found one stands.
+TEST_F(TwoDevices, AYesTakesTheFoundProfilesDocumentsWithNothingOfThisDevicesOwnProfile) {
+    start();
+    tap("Use");
+    waitForControl("Guest");
+    tap("Guest");
+    drainQueue();
+    StrikerStoreData& store = *StrikerStoreData::instance;
+    store.striker(1).isLockStriker = false;
+    store.striker(0).upgradeLevel = 2;
+    store.SaveDataStriker(true);
+    drainQueue();
+
+    const support::TemporaryFolder firstFolder;
+    const int account = firstDeviceLogsIn(firstFolder.path());
+    askBackend(UPDATE_PROFILE, {{"userId", account}, {"coins", fortune}, {"IsFtueComplete", true}});
+    logInWithFacebookInSettings(sharedAccount);
+    tap("RestoreFoundProfile");
+    ASSERT_TRUE(waitUntil([&] { return userId() == account && !MenuProfilePanels::isProfileUpdate; }, 20));
+    wait(3);
+    drainQueue();
+    EXPECT_TRUE(store.striker(1).isLockStriker) << "what this device's own profile unlocked stays with it";
+    EXPECT_EQ(store.striker(0).upgradeLevel, 0);
+    const Json strikers = serverDocument(account, "StrikerData")["Strikers"];
+    EXPECT_TRUE(strikers[1]["islock"].asBool());
+    EXPECT_EQ(strikers[0]["level"].asInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FoundAccount, testing::Values(Answer::Yes, Answer::No),

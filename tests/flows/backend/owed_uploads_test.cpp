@@ -1,5 +1,5 @@
-// Uploads that do not reach the server: each is owed until it has, across a restart too, unless the server's copy
-// replaces what it carried.
+// Uploads that do not reach the server: each is owed until it has, across a restart too, or until a merge with the
+// server's copy carries what it did.
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/items/striker_store_data.h"
@@ -138,7 +138,7 @@ TEST_F(OwedUploads, AfterAWelcomeThatFailedNothingGoesUpUntilTheNextOneIsAnswere
     EXPECT_EQ(onServer(), upgraded);
 }
 
-TEST_F(OwedUploads, WhatTheServersCopyReplacedIsNeverSent) {
+TEST_F(OwedUploads, WhatTheServersCopyHoldsIsMergedWithWhatIsOwedAndGoesUpOnce) {
     inLaunch({}, [&] {
         startRegisteredAsFirst();
         setNetwork(false);
@@ -158,13 +158,15 @@ TEST_F(OwedUploads, WhatTheServersCopyReplacedIsNeverSent) {
     start();
     drainQueue();
 
-    EXPECT_EQ(onServer(), asBefore);
-    EXPECT_FALSE(serverStrikers()[1]["islock"].asBool()) << "the other device's strikers stay";
     StrikerStoreData& store = *StrikerStoreData::instance;
-    EXPECT_EQ(store.striker(0).upgradeLevel, 0) << "and reach this one";
-    EXPECT_FALSE(store.striker(1).isLockStriker);
-    EXPECT_EQ(economy().masterCoins(), Game::defaultCoins) << "with the coins that the upgrade did not keep";
-    EXPECT_EQ(upgradesSent(), 0) << "a copy of the other's would move the server's version on, for nothing";
+    EXPECT_EQ(store.striker(0).upgradeLevel, 1) << "the upgrade owed stays";
+    EXPECT_FALSE(store.striker(1).isLockStriker) << "and the other device's strikers reach this one";
+    EXPECT_EQ(serverStrikers()[0]["level"].asInt(), 1) << "both go up";
+    EXPECT_FALSE(serverStrikers()[1]["islock"].asBool());
+    EXPECT_EQ(upgradesSent(), 0) << "what was owed goes with the merged copy, not as it stood";
+    EXPECT_EQ(wire->sent(ALL_STORE_DATA_API).size(), 1u);
+    EXPECT_EQ(economy().masterCoins(), Game::defaultCoins - upgradeCost) << "and the coins that it cost stay spent";
+    EXPECT_EQ(onServer().second, Game::defaultCoins - upgradeCost);
 }
 
 // His start attaches his social id first, and his uploads wait for the welcome that follows.

@@ -87,9 +87,12 @@ TEST_F(Requests, ACipheredBodyIsReadByTheStandardTools) {
         platform::hexEncode(keys.requestCipherKey), platform::hexEncode(keys.requestCipherIv));
     support::ChildProcess tools("/bin/sh", {"-c", pipeline}, support::ChildProcess::Streams::Piped);
     tools.writeLine(sent.request.body);
-    EXPECT_EQ(tools.readLine(), fmt::format(R"({{"appId":18,"secretKey":"{}","mode":"Guest","userId":101,)"
-                                            R"("playerTrophies":100,"playerShields":100,"countryFlag":{}}})",
-                                            keys.backendSecretKey, PlayerProfileManager::instance->playerFlagValue));
+    const std::string ledger = sent.body["ledger"].dump();
+    EXPECT_EQ(tools.readLine(),
+              fmt::format(R"({{"appId":18,"secretKey":"{}","mode":"Guest","userId":101,)"
+                          R"("playerTrophies":100,"playerShields":100,"ledger":{},"countryFlag":{}}})",
+                          keys.backendSecretKey, ledger, PlayerProfileManager::instance->playerFlagValue));
+    EXPECT_TRUE(sent.body["ledger"]["key"].isString());
 }
 
 TEST_F(Requests, ACipherFailureSendsNothing) {

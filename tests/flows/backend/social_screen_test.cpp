@@ -173,6 +173,30 @@ TEST_F(SocialScreen, WithTheNetworkOffEachStepSaysSoPaysNothingAndWorksOnARetry)
     EXPECT_TRUE(waitUntil([&] { return canTap("Close"); }, 5)) << "opened on a retry";
 }
 
+TEST_F(SocialScreen, AGiftCollectedOnAnotherDeviceLeavesTheInboxAndSaysSoPayingNothing) {
+    const int chandra = newPlayer("Chandra");
+    befriends(chandra);
+    sendsMeCoins(chandra, 500);
+    openInbox();
+    ASSERT_TRUE(canTap("Collect"));
+    const std::int64_t coins = economy().masterCoins();
+    // The player's other device collects it first, under a claim of its own.
+    const int gift = SocialNetworkHandler::Instance->inboxGiftsList.front().giftAutoId;
+    ASSERT_EQ(askBackend(
+                  CONSUME_GIFT,
+                  {{"userId", userId()}, {"giftAutoIds", Json::array({gift})}, {"claimKey", "other-device"}})["Result"],
+              "OK");
+    tap("Collect");
+    wait(1);
+    EXPECT_TRUE(showsSomewhere(StringConstants::text("ITEM_ALREADY_COLLECT"))) << "the notice says why";
+    EXPECT_FALSE(shows("Network Error"));
+    EXPECT_FALSE(loading());
+    EXPECT_FALSE(canTap("Collect")) << "the row is gone";
+    EXPECT_TRUE(SocialNetworkHandler::Instance->inboxGiftsList.empty());
+    wait(2);
+    EXPECT_EQ(economy().masterCoins(), coins) << "and nothing is paid";
+}
+
 TEST_F(SocialScreen, AChallengeIsAnsweredOnlyOnceTheBackendTakesTheAnswer) {
     const int dev = newPlayer("Dev");
     befriends(dev);

@@ -1,9 +1,10 @@
 // One player on two devices. Each launch is one device's, in a process of its own, on the services that the two share;
 // the older device, started later, must take what the other did before it sends anything of its own.
 #include "app/driver/menu_tour.h"
-#include "flows/backend/backend_flow.h"
+#include "flows/backend/one_player.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/menu_facets/season_panels.h"
+#include "game/events/challenges_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/season_handler.h"
 #include "platform/clock.h"
@@ -15,167 +16,6 @@
 
 namespace game {
 namespace {
-
-constexpr double hour = 3600;
-constexpr double day = 24 * hour;
-constexpr std::int64_t upgradeCost = 200;
-constexpr const char* dateFile = "simulated-date";
-
-struct Later {
-    const char* name;
-    double seconds; ///< after the other device's upgrade
-    bool isNewSeason;
-};
-
-void PrintTo(const Later& later, std::ostream* out) {
-    *out << later.name;
-}
-
-/// How the second device came to be the same player's.
-enum class Became { ACopyOfTheSave, TheFacebookLoginOfANewDevice };
-
-std::string nameOf(Became became) {
-    return became == Became::ACopyOfTheSave ? "Copied" : "Facebook";
-}
-
-void PrintTo(Became became, std::ostream* out) {
-    *out << nameOf(became);
-}
-
-constexpr const char* facebookId = "4711000077";
-
-/// Two devices of one player, which became his as `became` says.
-class OnePlayer : public BackendFlow {
-protected:
-    explicit OnePlayer(Became became) : became_(became) {}
-
-    /// One launch of `device`, `later` seconds of the world's time after the last launch of either. The services go
-    /// with whichever device runs, so that both use the same. `beforeStart` may spoil what the start sends.
-    void onDevice(const std::filesystem::path& device, double later, const std::function<void()>& play,
-                  const std::function<void()>& beforeStart = {}) {
-        if (!lastDevice_.empty() && lastDevice_ != device) {
-            std::filesystem::rename(lastDevice_ / "services", device / "services");
-            std::filesystem::copy_file(lastDevice_ / dateFile, device / dateFile,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        lastDevice_ = device;
-        // The launch goes on from the date that its folder keeps.
-        platform::DataFolder folder(device);
-        const std::int64_t date =
-            platform::parseLong(folder.read(dateFile).value_or("")).value_or(platform::SimulatedClock::defaultStart);
-        folder.write(dateFile, std::to_string(date + std::llround(later * 1000)));
-        inLaunch({.dataFolder = device}, [&] {
-            wire.emplace();
-            if (beforeStart)
-                beforeStart();
-            start();
-            play();
-        });
-    }
-
-    void logInWithFacebook() {
-        dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
-            .setIdentity(facebookId, "Asha");
-        tap("Use");
-        waitForControl("FacebookLogin");
-        tap("FacebookLogin");
-    }
-
-    /// The first device registers, and the second becomes the same player: a copy of the first one's save, or a new
-    /// device that logs in with the same Facebook account and takes the profile that it finds.
-    void registerOnBoth() {
-        const bool withFacebook = became_ == Became::TheFacebookLoginOfANewDevice;
-        onDevice(a.path(), 0, [&] {
-            if (withFacebook) {
-                logInWithFacebook();
-                ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["fb_id"].asString() == facebookId; }, 20));
-            } else {
-                tap("Use");
-                waitForControl("Guest");
-                tap("Guest");
-            }
-            drainQueue();
-            ASSERT_GT(userId(), 100);
-        });
-        if (withFacebook) {
-            onDevice(b.path(), 0, [&] {
-                logInWithFacebook();
-                waitForControl("RestoreFoundProfile", 20);
-                tap("RestoreFoundProfile");
-                ASSERT_TRUE(waitUntil(
-                    [&] {
-                        return !MenuProfilePanels::isProfileUpdate &&
-                               serverProfile(userId())["fb_id"].asString() == facebookId;
-                    },
-                    20));
-                settle();
-            });
-            return;
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(a.path()))
-            if (entry.path().filename() != "services")
-                std::filesystem::copy(entry.path(), b.path() / entry.path().filename(),
-                                      std::filesystem::copy_options::recursive);
-    }
-
-    Json serverDocument(const char* key) { return BackendFlow::serverDocument(userId(), key); }
-
-    /// What the server keeps of the player's first striker and his coins.
-    std::pair<int, std::int64_t> onServer() {
-        return {serverDocument("StrikerData")["Strikers"][0]["level"].asInt(-1),
-                serverProfile(userId())["coins"].asLong()};
-    }
-
-    static std::pair<int, std::int64_t> onThisDevice() {
-        return {StrikerStoreData::instance->striker(0).upgradeLevel, economy().masterCoins()};
-    }
-
-    /// The first reward of the season, as the server keeps it.
-    RewardState firstSeasonRewardOnServer() {
-        return RewardState(serverDocument("SeasonData")["Season"][0]["freeRewardState"].asInt());
-    }
-
-    static RewardState& firstSeasonReward() { return SeasonHandler::instance->seasonStages.front().free.state; }
-
-    /// Where in what was sent the first request stands that `is` picks, or the end.
-    std::size_t firstSent(const std::function<bool(const Wiretap::Sent&)>& is) const {
-        return std::size_t(std::ranges::find_if(wire->all(), is) - wire->all().begin());
-    }
-
-    static bool isTo(const Wiretap::Sent& sent, HTTP_STATE operation) {
-        return sent.request.url == HttpRequestHandler::getAbsoluteUrl(scriptPathOf(operation));
-    }
-
-    /// Every upload of the player's state goes to one of two scripts, as the attachment of his social id does too.
-    static bool isUpload(const Wiretap::Sent& sent) {
-        return isTo(sent, ALL_STORE_DATA_API) ||
-               (isTo(sent, UPDATE_PROFILE) && !sent.body.has("fb_id") && !sent.body.has("g_id"));
-    }
-
-    /// The welcome has been answered, and whatever it set going has settled.
-    void settle() {
-        drainQueue();
-        wait(3);
-        drainQueue();
-    }
-
-    /// Once the start has settled, the first striker is upgraded, and the upgrade reaches the server.
-    void upgradeOnceSettled() {
-        settle();
-        upgradeFirstStriker();
-        settle();
-        ASSERT_EQ(onServer(), upgraded);
-    }
-
-    /// The first striker and the coins after one upgrade.
-    static constexpr std::pair<int, std::int64_t> upgraded{1, Game::defaultCoins - upgradeCost};
-
-    support::TemporaryFolder a, b;
-
-private:
-    Became became_;
-    std::filesystem::path lastDevice_;
-};
 
 class TwoDevices : public OnePlayer, public testing::WithParamInterface<std::tuple<Became, Later>> {
 protected:
@@ -681,8 +521,10 @@ TEST_P(AnUnversionedFetch, LeavesTheServersCopyUnknownForTheLaunchAndTheNextStar
         });
     onDevice(b.path(), hour, [&] {
         settle();
-        EXPECT_EQ(onThisDevice(), upgraded) << "the next start takes in the other's copy";
-        EXPECT_EQ(onServer(), upgraded);
+        // The coins that this device spent meanwhile stay spent, on top of the other's.
+        const std::pair<int, std::int64_t> withItsOwn{upgraded.first, upgraded.second - upgradeCost};
+        EXPECT_EQ(onThisDevice(), withItsOwn) << "the next start takes in the other's copy";
+        EXPECT_EQ(onServer(), withItsOwn);
         EXPECT_EQ(versionSeen(), serverProfile(userId())["GlobalVersion"].asInt()) << "and stands on it";
         EXPECT_LT(firstSent(isUpload), wire->all().size()) << "what it owes goes, built on that copy";
     });
@@ -726,6 +568,147 @@ TEST_F(TheDaysDraw, DrawnForAGuestsOwnProfileRunsAgainOnTheProfileThatHeAdopts) 
         ASSERT_EQ(onThisDevice(), upgraded);
         EXPECT_FALSE(offersOnDevice().empty()) << "the day's draw runs on the copy adopted";
         EXPECT_EQ(offersOnServer(), offersOnDevice());
+    });
+}
+
+/// Changes made on each device without the other's: each device keeps what either made, and so does the server.
+class MergedDocuments : public SeasonOnTwoDevices {
+protected:
+    MergedDocuments() : SeasonOnTwoDevices(Became::ACopyOfTheSave) {}
+
+    static ChallengesHandler& challenges() { return *ChallengesHandler::instance; }
+
+    /// The stars of the first two challenge levels.
+    static std::pair<int, int> stars() {
+        return {challenges().challengeDatas[0].noOfStar, challenges().challengeDatas[1].noOfStar};
+    }
+    std::pair<int, int> starsOnServer() {
+        const Json levels = serverDocument("ChallengeData")["ChallengeData"];
+        return {levels[0]["noOfStar"].asInt(), levels[1]["noOfStar"].asInt()};
+    }
+    static void winStars(std::size_t level, int count) {
+        challenges().challengeDatas[level].noOfStar = count;
+        challenges().challengeDatas[level].isPlayed = true;
+        challenges().SaveData(true);
+    }
+
+    Track trackOnServer() {
+        const Json season = serverDocument("SeasonData");
+        return {RewardState(season["Season"][0]["freeRewardState"].asInt()), season["currentStage"].asInt(),
+                season["myRewardPoints"].asInt()};
+    }
+};
+
+TEST_F(MergedDocuments, TheSeasonsPointsAndClaimsOfBothDevicesAreKeptAndNoStageIsPaidTwice) {
+    registerOnBoth();
+    // B earns points below a stage, offline.
+    onDevice(b.path(), hour, [&] {
+        settle();
+        setNetwork(false);
+        pass().AddSeasonPoint(4);
+        settle();
+    });
+    // A, on the copy from before, reaches the first stage and claims its reward.
+    onDevice(a.path(), hour, [&] {
+        settle();
+        claimTheFirstStage();
+    });
+    const Track both{RewardState::Collected, claimed.stage, claimed.points + 4};
+    onDevice(b.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(track(), both) << "A's claim and stage stand on B, and B's points add to A's";
+        EXPECT_EQ(trackOnServer(), both);
+        app::enterMenu(*this);
+        MenuSeasonPanels::instance->Active_SeasonPanel();
+        settle();
+        const std::int64_t coins = economy().masterCoins();
+        tap("Free1");
+        settle();
+        EXPECT_EQ(economy().masterCoins(), coins) << "the stage that A claimed is not paid again";
+        EXPECT_EQ(track(), both);
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(track(), both) << "and A takes in B's points";
+    });
+}
+
+TEST_F(MergedDocuments, TheChallengeStarsWonOnEachDeviceStand) {
+    registerOnBoth();
+    onDevice(b.path(), hour, [&] {
+        settle();
+        setNetwork(false);
+        winStars(1, 2);
+        settle();
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        winStars(0, 3);
+        settle();
+        ASSERT_EQ(starsOnServer(), std::pair(3, 0));
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(stars(), std::pair(3, 2));
+        EXPECT_EQ(starsOnServer(), std::pair(3, 2));
+        // The fewer stars of a replay on B leave the more of A's.
+        winStars(0, 1);
+        settle();
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(stars(), std::pair(3, 2));
+        EXPECT_EQ(starsOnServer(), std::pair(3, 2));
+    });
+}
+
+TEST_F(MergedDocuments, ThreeDevicesKeepWhatEachMadeWithoutTheOthers) {
+    registerOnBoth();
+    support::TemporaryFolder c;
+    for (const auto& entry : std::filesystem::directory_iterator(b.path()))
+        if (entry.path().filename() != "services")
+            std::filesystem::copy(entry.path(), c.path() / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+    // A unlocks the second striker and sends it; B upgrades the first and C wins stars, each offline.
+    onDevice(a.path(), hour, [&] {
+        settle();
+        StrikerStoreData::instance->striker(1).isLockStriker = false;
+        StrikerStoreData::instance->SaveDataStriker(true);
+        settle();
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        setNetwork(false);
+        upgradeFirstStriker();
+    });
+    onDevice(c.path(), hour, [&] {
+        settle();
+        setNetwork(false);
+        winStars(0, 3);
+        settle();
+    });
+    const auto holdsAll = [&](const char* device) {
+        StrikerStoreData& store = *StrikerStoreData::instance;
+        EXPECT_FALSE(store.striker(1).isLockStriker) << device << " owns A's striker";
+        EXPECT_EQ(store.striker(0).upgradeLevel, 1) << device << " has B's upgrade";
+        EXPECT_EQ(stars().first, 3) << device << " has C's stars";
+    };
+    onDevice(b.path(), hour, [&] { settle(); });
+    onDevice(c.path(), hour, [&] {
+        settle();
+        holdsAll("C");
+        const Json strikers = serverDocument("StrikerData")["Strikers"];
+        EXPECT_FALSE(strikers[1]["islock"].asBool(true));
+        EXPECT_EQ(strikers[0]["level"].asInt(), 1);
+        EXPECT_EQ(starsOnServer().first, 3);
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        holdsAll("A");
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        holdsAll("B");
     });
 }
 

@@ -287,6 +287,7 @@ TEST_F(Chat, APresetIsReadInTheReceiversLanguage) {
 
 struct PhoneWithKeyboard : platform::Device {
     std::string uniqueIdentifier() const override { return "phone"; }
+    std::string freshKey() const override { return "key"; }
     std::string model() const override { return {}; }
     std::string operatingSystem() const override { return {}; }
     std::string appVersion() const override { return "1.0"; }

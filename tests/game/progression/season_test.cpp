@@ -1,3 +1,5 @@
+#include "game/backend/cavantor_constants.h"
+#include "game/backend/stored_documents.h"
 #include "game/core/save_load.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/progression_test.h"
@@ -130,6 +132,44 @@ TEST_F(Season, ARestoredCopyBringsTheSeasonThatItIsOfWithItsPlaceOnTheTrack) {
         pass.takeInRestoredCopy();
         EXPECT_EQ(stand(), each.taken) << each.what;
     }
+}
+
+// Stage 1 needs 10 points and stage 2 15. A copy's first reward, stage and points: {free state, stage, points}.
+TEST_F(Season, CopiesChangedOnTwoDevicesKeepTheLaterSeasonOrBothDevicesPointsAndClaimsWithEachStagePaidOnce) {
+    launch(withSeason());
+    const auto copy = [](std::int64_t start, RewardState first, int stage, int points) {
+        Json rows = Json::array({Json::object({{"freeRewardState", int(first)}, {"videoRewardState", 0}}),
+                                 Json::object({{"freeRewardState", 0}, {"videoRewardState", 0}})});
+        return Json::object(
+            {{"Season", rows}, {"seasonStartTime", start}, {"myRewardPoints", points}, {"currentStage", stage}});
+    };
+    const Json base = copy(1000, RewardState::Lock, 0, 2);
+    struct Case {
+        const char* what;
+        Json server, own, base, merged;
+    };
+    const Case cases[] = {
+        {"points earned on each add up", copy(1000, RewardState::Lock, 0, 5), copy(1000, RewardState::Lock, 0, 6), base,
+         copy(1000, RewardState::Lock, 0, 9)},
+        {"a claim on one keeps the other's points", copy(1000, RewardState::Collected, 1, 1),
+         copy(1000, RewardState::Lock, 0, 6), base, copy(1000, RewardState::Collected, 1, 5)},
+        {"a stage claimed on both is one claim, its points spent once", copy(1000, RewardState::Collected, 1, 1),
+         copy(1000, RewardState::Collected, 1, 3), base, copy(1000, RewardState::Collected, 1, 12)},
+        {"a reward taken on one is taken, though the other holds it available",
+         copy(1000, RewardState::Avaliable, 0, 12), copy(1000, RewardState::Collected, 1, 2), base,
+         copy(1000, RewardState::Collected, 1, 12)},
+        {"an unlocked reward is not locked again", copy(1000, RewardState::Lock, 0, 12),
+         copy(1000, RewardState::Avaliable, 0, 12), base, copy(1000, RewardState::Avaliable, 0, 22)},
+        {"without a base of that season, the more points stand", copy(1000, RewardState::Lock, 0, 5),
+         copy(1000, RewardState::Lock, 0, 6), copy(500, RewardState::Lock, 0, 2), copy(1000, RewardState::Lock, 0, 6)},
+        {"of two seasons the server's later one stands whole", copy(2000, RewardState::Lock, 0, 1),
+         copy(1000, RewardState::Collected, 1, 6), base, copy(2000, RewardState::Lock, 0, 1)},
+        {"and so does the device's", copy(1000, RewardState::Collected, 1, 6), copy(2000, RewardState::Lock, 0, 1),
+         base, copy(2000, RewardState::Lock, 0, 1)},
+    };
+    const auto merge = documentOwner(CavantorConstants::SEASON_SAVE_STORAGE_KEY).merge;
+    for (const Case& each : cases)
+        EXPECT_EQ(Json::parse(merge(each.server, each.own, each.base)).dump(), each.merged.dump()) << each.what;
 }
 
 TEST_F(Season, TheScheduleEnablesOnlyThisBuildsSeasonWhileItsEndLiesAhead) {

@@ -159,6 +159,103 @@ TEST_F(BackendTest, AnUploadIsStoredWholeOrNotAtAllAndCountsAsDevicesCount) {
         << "a device that finds the profile learns that it has documents";
 }
 
+/// A device's write of its balances: its whole coins and level, and what its key has changed in all.
+Json ledgerWrite(UserId user, const char* key, std::int64_t coins, std::int64_t xp, std::int64_t heldCoins = 0,
+                 int level = 1) {
+    const Json totals =
+        Json::object({{"coins", coins}, {"diamonds", 0}, {"xp", xp}, {"playerTrophies", 0}, {"playerShields", 0}});
+    const Json held = Json::object(
+        {{"coins", heldCoins}, {"diamonds", 5}, {"xp", 40}, {"playerTrophies", 100}, {"playerShields", 100}});
+    return Json::object({{"userId", user},
+                         {"coins", heldCoins},
+                         {"masterXpLevel", level},
+                         {"masterXp", 0},
+                         {"ledger", Json::object({{"key", key}, {"totals", totals}, {"held", held}})}});
+}
+
+// Each device's key adds only what it has not added yet, so a write sent again after a lost answer changes nothing and
+// no device writes its balance over another's.
+TEST_F(BackendTest, ALedgerAddsWhatEachDeviceChangedOnceAndHoldsTheBalanceAtZero) {
+    const UserId user = newUser();
+    const auto update = [&](const Json& write) { return ask("profile/UpdateProfile.php", write); };
+    struct Step {
+        const char* what;
+        Json write;
+        std::int64_t coins, xpTotal;
+    };
+    const Step steps[] = {
+        {"a pack on A; the profile had no XP counted, which starts from what A held",
+         ledgerWrite(user, "A", 10'000, 10), 12'000, 40},
+        {"the same write again, as after a lost answer", ledgerWrite(user, "A", 10'000, 10), 12'000, 40},
+        {"an upgrade on B, whose whole balance is older", ledgerWrite(user, "B", -200, 5, 1'800), 11'800, 45},
+        {"A's day's reward on top of its pack", ledgerWrite(user, "A", 10'500, 10), 12'300, 45},
+        {"a spending beyond the balance stops at zero", ledgerWrite(user, "B", -50'000, 5), 0, 45},
+        {"and B's next change counts from what it had sent", ledgerWrite(user, "B", -49'000, 5), 1'000, 45},
+        {"an older copy's write without a ledger is stored whole", Json::object({{"userId", user}, {"coins", 777}}),
+         777, 45},
+    };
+    for (const Step& step : steps) {
+        const Json reply = update(step.write);
+        ASSERT_EQ(reply["Result"], "OK") << step.what;
+        const Json profile = profileOf(user)["Data"];
+        EXPECT_EQ(profile["coins"].asLong(), step.coins) << step.what;
+        EXPECT_EQ(profile["xpTotal"].asLong(), step.xpTotal) << step.what;
+        if (step.write.has("ledger"))
+            EXPECT_EQ(reply["Data"]["ledger"]["applied"]["coins"], step.write["ledger"]["totals"]["coins"])
+                << step.what << ": the answer says what was applied of the writer's key";
+        EXPECT_FALSE(profile.has("ledger")) << "a ledger is no field of the profile";
+    }
+
+    EXPECT_EQ(update(ledgerWrite(user, "A", 10'500, 10, 0, 3))["Result"], "OK");
+    EXPECT_EQ(update(ledgerWrite(user, "B", -49'000, 5, 0, 2))["Result"], "OK");
+    EXPECT_EQ(profileOf(user)["Data"]["masterXpLevel"], 3) << "a level goes up only";
+
+    Json malformed = ledgerWrite(user, "A", 99, 0);
+    Json garbled = malformed["ledger"];
+    malformed.set("ledger", garbled.set("totals", Json::object({{"coins", "lots"}})));
+    EXPECT_EQ(update(malformed)["Code"], 400);
+    EXPECT_EQ(profileOf(user)["Data"]["coins"], 777) << "a malformed ledger stores nothing";
+
+    // Totals and balances at the ends of the range, which a forged write may send, stay within it.
+    const UserId forged = newUser();
+    const std::int64_t most = std::numeric_limits<std::int64_t>::max() - std::numeric_limits<std::int32_t>::max();
+    Json extreme = ledgerWrite(forged, "F", most, -most);
+    Json ledger = extreme["ledger"];
+    ledger.set("held", Json::object({{"xp", std::numeric_limits<std::int64_t>::min()}}));
+    extreme.set("ledger", ledger);
+    ASSERT_EQ(update(extreme)["Result"], "OK");
+    ASSERT_EQ(update(ledgerWrite(forged, "G", most, most))["Result"], "OK");
+    EXPECT_EQ(profileOf(forged)["Data"]["coins"], most);
+    EXPECT_EQ(profileOf(forged)["Data"]["xpTotal"], most);
+
+    const Json welcomed = ask("profile/WelcomeAPIForCarrom.php", Json::object({{"userId", user}, {"ledgerKey", "B"}}));
+    EXPECT_EQ(welcomed["Data"]["Profile"]["Data"]["ledger"]["applied"]["coins"], -49'000)
+        << "the welcome says what was applied of the device's key";
+    EXPECT_EQ(welcome(user)["Data"]["Profile"]["Data"]["ledger"].exists(), false);
+}
+
+// Two devices changed the documents on version 1; the second to upload is refused, and merges the first one's in.
+TEST_F(BackendTest, AnUploadMadeOnAVersionThatAnotherDevicesUploadHasReplacedIsRefusedWithNothingStored) {
+    const UserId user = newUser();
+    const auto storeOn = [&](int version, const char* data) {
+        return ask("storage/StoreData.php", Json::object({{"userId", user},
+                                                          {"data", Json::array({document("StrikerData", data)})},
+                                                          {"baseVersion", version}}));
+    };
+    EXPECT_EQ(storeOn(0, "one")["Data"]["GlobalVersion"], 1);
+    EXPECT_EQ(storeOn(0, "two")["Code"], 409);
+    EXPECT_EQ(storeOn(2, "two")["Code"], 409) << "nor on one that the server never had";
+    EXPECT_EQ(store(user, Json::array({document("AchievementData", "a")}))["Result"], "OK")
+        << "the achievements raise no version, and go as they are";
+    const Json fetched =
+        ask("storage/FetchDataMultiple.php", Json::object({{"userId", user}, {"keys", Json::array({"StrikerData"})}}));
+    EXPECT_EQ(fetched["GlobalVersion"], 1);
+    EXPECT_EQ(fetched["Data"]["StrikerData"]["data"], "one");
+    EXPECT_EQ(storeOn(1, "both")["Data"]["GlobalVersion"], 2);
+    EXPECT_EQ(store(user, Json::array({document("StrikerData", "older")}))["Data"]["GlobalVersion"], 3)
+        << "an upload that names no version is stored as it comes";
+}
+
 // The start's check of the file sees the pages' structure, not the bytes inside a record; the checksum tells those.
 TEST_F(BackendTest, ADocumentGarbledInsideItsPageIsAnsweredAsDamagedAndLoggedOnce) {
     const UserId damaged = newUser();

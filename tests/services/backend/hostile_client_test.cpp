@@ -429,8 +429,8 @@ TEST_F(HostileClient, PastFifteenSixteenthsAPushAndASaveThatAddsNothingStillPass
     ASSERT_FALSE(refused(store(keeper, "Progress", 1, 255'000)));
     fillWithDocuments(4, 250 * kilobyte);
     fillWithDocuments(1, 80 * kilobyte);
-    // Then newcomers take the records past 15/16, short of the end.
-    for (int newcomer = 0; newcomer < 10; ++newcomer)
+    // Then newcomers take the records past 15/16, short of the end: a dozen, with room for the tables of every part.
+    for (int newcomer = 0; newcomer < 12; ++newcomer)
         ASSERT_GT(smallPlayer(), 0);
 
     for (int message = 0; message < 20; ++message)

@@ -57,6 +57,12 @@ protected:
     Json consume(UserId user, Json ids) {
         return ask("profile/ConsumeGift.php", Json::object({{"userId", user}, {"giftAutoIds", std::move(ids)}}));
     }
+    /// A device's claim of one gift, under its key.
+    Json claim(UserId user, std::int64_t gift, Json key) {
+        return ask(
+            "profile/ConsumeGift.php",
+            Json::object({{"userId", user}, {"giftAutoIds", Json::array({gift})}, {"claimKey", std::move(key)}}));
+    }
 
     support::TemporaryFolder folder;
     platform::SimulatedClock clock;
@@ -110,6 +116,64 @@ TEST_F(SocialTest, AGiftPaysOnceAndOnlyWithinItsBounds) {
     EXPECT_EQ(consume(b, Json::array({challenge}))["Result"], "OK");
     EXPECT_EQ(consume(b, Json::array())["Result"], "OK");
     EXPECT_EQ(gifts(b).size(), 1u);
+}
+
+// Two devices of one player claim a gift, each under a key of its own; a device of an older version sends none.
+TEST_F(SocialTest, AClaimsRepeatIsAnsweredAsItWasAndAnotherDevicesIsRefused) {
+    constexpr std::int64_t day = 24 * 3600;
+    const UserId a = newUser(), b = newUser();
+    befriend("social/AddCustomFriends.php", a, b);
+    befriend("social/ApproveCustomFriends.php", b, a);
+    gift(a, b, 1, 500);
+    gift(newUser(), b, 100, 0);
+    gift(newUser(), b, 100, 0);
+    const Json pending = gifts(b);
+    ASSERT_EQ(pending.size(), 3u);
+    const std::int64_t coins = pending[0]["giftAutoId"].asLong(), invitation = pending[1]["giftAutoId"].asLong(),
+                       older = pending[2]["giftAutoId"].asLong();
+    const auto code = [](const Json& reply) { return reply["Result"] == "OK" ? 200 : reply["Code"].asInt(); };
+
+    struct Ask {
+        const char* what;
+        std::int64_t gift;
+        Json key; ///< none for a device that sends none
+        int answer;
+        double daysLater = 0;
+        bool byAnotherPlayer = false;
+    };
+    const Ask asks[] = {
+        {"a key longer than 64 bytes", coins, std::string(65, 'k'), 400},
+        {"a key that is no text", coins, 7, 400},
+        {"the first claim", coins, "phone", 200},
+        {"its repeat", coins, "phone", 200},
+        {"another device's", coins, "tablet", 409},
+        {"one without a key, as before", coins, Json(), 404},
+        {"the first claim of the invitation", invitation, "phone", 200},
+        {"another device's", invitation, "tablet", 409},
+        {"one without a key, as before", invitation, Json(), 200},
+        {"a keyless consume first", older, Json(), 200},
+        {"then a claim, which cannot be that one", older, "phone", 409},
+        {"a repeat once the gift's record is gone", coins, "phone", 200, 2},
+        {"another device's then", coins, "tablet", 409},
+        {"a repeat a month on, when no claim is remembered", coins, "phone", 404, 30},
+        {"a gift of another player", invitation, "phone", 404, 0, true},
+    };
+    for (const Ask& each : asks) {
+        clock.advance(each.daysLater * day);
+        const UserId user = each.byAnotherPlayer ? a : b;
+        const Json reply =
+            each.key.exists() ? claim(user, each.gift, each.key) : consume(user, Json::array({each.gift}));
+        EXPECT_EQ(code(reply), each.answer) << each.what << ": " << reply.dump();
+    }
+    EXPECT_EQ(gifts(b).size(), 0u);
+}
+
+// Every consume of a claim looks its gift up and drops the player's old claims.
+TEST_F(SocialTest, AClaimIsFoundAndExpiresByAnIndex) {
+    const std::filesystem::path file = folder.path() / "backend.sqlite";
+    newUser();
+    EXPECT_THAT(planOf(file, Social::claimOfGiftQuery), testing::HasSubstr("USING INTEGER PRIMARY KEY"));
+    EXPECT_THAT(planOf(file, Social::expiredClaimsQuery), testing::HasSubstr("INDEX gift_claims_by_receiver"));
 }
 
 TEST_F(SocialTest, PushesWaitInTheReceiversMailboxAsTexts) {

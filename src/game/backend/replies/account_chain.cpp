@@ -1,5 +1,6 @@
 #include "game/backend/replies/account_chain.h"
 
+#include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request.h"
 #include "game/backend/replies/dispatch.h"
@@ -201,7 +202,12 @@ bool onProfileWelcomed(const Json& profile) {
     const std::string leagueResult = profile["LeagueResult"].asString();
     if (leagueResult == Key::leagueResultAvailable && PlayerProfileManager::instance->isLeagueSystemActive)
         followUp(HTTP_STATE::GET_LEAGUE_LEADERBOARD);
-    if (serverCopyWins(profile))
+    const bool serverWins = serverCopyWins(profile);
+    // Another device's changes to the balances add to this one's, whichever copy stands; an adoption takes the found
+    // profile's whole.
+    if (!MenuProfilePanels::isProfileUpdate)
+        BalanceLedger::take(profile);
+    if (serverWins)
         restoreProfile(profile);
     return leagueResult == Key::leagueResultNotAvailable;
 }

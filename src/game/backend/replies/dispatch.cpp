@@ -1,5 +1,6 @@
 #include "game/backend/replies/dispatch.h"
 
+#include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/operations.h"
@@ -75,8 +76,11 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     case Board_STORE_DATA_API:
     case STORE_CHALLENGES_DATA:
     case SEASON_STORE_DATA_API:
-    case ALL_STORE_DATA_API: return ServerCopy::documentsStored(operation, readInt(reply["Data"], "GlobalVersion"));
+    case ALL_STORE_DATA_API:
+        return ServerCopy::documentsStored(operation, readInt(reply["Data"], "GlobalVersion"), objectToAdd);
 
+    case UPDATE_PROFILE_ECONOMY:
+    case UPDATE_PROFILE_TROPHIES: return BalanceLedger::take(reply["Data"]);
     case UPDATE_PROFILE_FBID:
     case UPDATE_PROFILE_GOOGLE_ID: return onSocialIdAttached();
     case GET_FOUND_PROFILE: return onProfileFound(facebookAccount, reply);

@@ -1,5 +1,6 @@
 #include "game/backend/replies/restore.h"
 
+#include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/replies/account_chain.h"
@@ -22,6 +23,7 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace game {
@@ -53,7 +55,15 @@ constexpr const char* restoredDocuments[] = {Key::STRIKER_SAVE_STORAGE_KEY, Key:
                                              Key::PUCK_SAVE_STORAGE_KEY, Key::Boards_SAVE_STORAGE_KEY,
                                              Key::SEASON_SAVE_STORAGE_KEY};
 
+/// Whether the balances are taken whole: an adopted profile's are, and so are those of services that count no device's
+/// changes. Otherwise the welcome has added them up already.
+bool takesBalancesWhole(const Json& profile) {
+    return MenuProfilePanels::isProfileUpdate || !profile["ledger"]["applied"].isObject();
+}
+
 void restoreEconomy(const Json& profile) {
+    if (!takesBalancesWhole(profile))
+        return;
     EconomyManager& economy = *EconomyManager::instance;
     economy.setMasterCoins(readStrictLong(profile, Key::ATTRIBUTE_COINS));
     economy.setMasterDiamonds(readStrictLong(profile, Key::ATTRIBUTE_DIAMONDS));
@@ -83,6 +93,8 @@ void restoreChoices(const Json& profile) {
 void restoreStanding(const Json& profile) {
     PlayerProfileManager::instance->setPlayerUser_Id(readStrictInt(profile, Key::ATTRIBUTE_USERID));
     saved.setIsFtueComplete(profile["IsFtueComplete"].asBool());
+    if (!takesBalancesWhole(profile))
+        return;
     if (profile.has(Key::ATTRIBUTE_playerTrophies))
         saved.setPlayerTrophies(readLong(profile, Key::ATTRIBUTE_playerTrophies));
     if (profile.has(Key::ATTRIBUTE_playerShields))
@@ -105,22 +117,42 @@ void restoreOneTimeItems(const Json& profile) {
     choose(ItemChoice::oneTimeBoard, saved.oneTimeBoard);
 }
 
-/// False if the backend's copy is damaged. Having no copy is no damage.
-bool restoreDocument(const char* key, const Json& copy) {
+/// The document that stands once the server's copy of `key` is taken in: that copy whole for an adoption, which
+/// keeps nothing of the device's own; otherwise what both copies hold.
+std::string documentTaken(const char* key, const std::string& server, bool isAdoption) {
+    const DocumentOwner& owner = documentOwner(key);
+    if (isAdoption || !owner.merge)
+        return server;
+    const std::optional<Json> own = Json::tryParse(owner.write());
+    return owner.merge(Json::parse(server), own ? *own : Json(), documentBase(key));
+}
+
+/// False if the backend's copy is damaged. Having no copy is no damage. A merged copy that holds more than the
+/// server's adds the upload that carries it to `uploads`.
+bool restoreDocument(const char* key, const Json& copy, bool isAdoption, std::set<HTTP_STATE>& uploads) {
     const std::string zipped = copy[Key::data_ATTRIBUTE].asString();
     // In place of a copy whose bytes fail their checksum, the backend sends an error reply.
     const bool refused = copy.has("Result");
-    if (zipped.empty() && !refused)
+    // The device's own copy stands where the server has none, and what it changed there still goes up, unless the
+    // player gives it up.
+    if (zipped.empty() && !refused) {
+        if (!isAdoption && ServerCopy::wasOwedBeforeRestoring(uploadCarrying(key)))
+            uploads.insert(uploadCarrying(key));
         return true;
+    }
     const std::string text = HttpRequestHandler::UnzipData(zipped).value_or("");
     if (refused || !Json::parse(text).isObject()) {
         Debug::LogWarning("The backend's copy of {} is damaged", key);
         return false;
     }
-    platform::preferences().setString(key, text);
+    const std::string taken = documentTaken(key, text, isAdoption);
+    keepDocumentBase(key, text);
+    platform::preferences().setString(key, taken);
     platform::preferences().save();
     if (const auto reload = documentOwner(key).reload)
         reload();
+    if (Json::parse(taken) != Json::parse(text))
+        uploads.insert(uploadCarrying(key));
     return true;
 }
 
@@ -161,6 +193,9 @@ void restoreProfile(const Json& profile) {
         saved.isRemoveAds = profile["IsRemoveAds"].asBool();
     restoreChoices(profile);
     restoreStanding(profile);
+    // The adopted profile's balances are the device's from here on; nothing of its own is added to them.
+    if (MenuProfilePanels::isProfileUpdate)
+        BalanceLedger::beginAfresh();
     restoreOneTimeItems(profile);
     SaveLoad::Save();
     followUp(HTTP_STATE::FETCH_DATA_API);
@@ -168,13 +203,21 @@ void restoreProfile(const Json& profile) {
 
 void restoreDocuments(const Json& reply) {
     const int version = readInt(reply, "GlobalVersion");
+    std::set<HTTP_STATE> uploads;
     bool allRestored = true;
     for (const char* key : restoredDocuments)
-        allRestored &= restoreDocument(key, reply["Data"][key]);
+        allRestored &= restoreDocument(key, reply["Data"][key], MenuProfilePanels::isProfileUpdate, uploads);
+    ServerCopy::mergedWith(version);
     if (allRestored) {
         saved.setLocalVersion(version);
         ServerCopy::takenIn(version);
     }
+    // What a merge adds goes up on top of the version taken in.
+    for (const HTTP_STATE upload : uploads)
+        followUp(upload);
+    // What another device uploaded while this one ran is merged in, and the player plays on where he is.
+    if (ServerCopy::isMergingInLaunch())
+        return;
 
     if (MenuProfilePanels::isProfileUpdate)
         finishAdoption();

@@ -5,6 +5,7 @@
 #include "platform/json.h"
 
 #include <initializer_list>
+#include <string_view>
 
 namespace game {
 
@@ -19,6 +20,10 @@ platform::Json profileBody(HTTP_STATE operation);
 platform::Json leaderboardBody(HTTP_STATE operation, PendingScores& pendingScores);
 platform::Json leagueBody(HTTP_STATE operation);
 platform::Json documentsBody(HTTP_STATE operation);
+/// The upload that carries the stored document under `key`.
+HTTP_STATE uploadCarrying(std::string_view key);
+/// Whether `operation` uploads stored documents.
+bool uploadsDocuments(HTTP_STATE operation);
 platform::Json giftBody(HTTP_STATE operation, const platform::Json& objectToAdd);
 platform::Json friendBody(HTTP_STATE operation, const platform::Json& objectToAdd);
 

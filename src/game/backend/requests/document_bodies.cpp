@@ -3,9 +3,12 @@
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
+#include "game/backend/server_copy.h"
 #include "game/backend/stored_documents.h"
 #include "game/core/save_load.h"
 #include "platform/compression.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -45,15 +48,36 @@ Json itemsToUpload(HTTP_STATE operation) {
     return items;
 }
 
+/// The server's version that the upload's documents were changed on. A server that holds another refuses them, and
+/// keeps what another device uploaded meanwhile; one that knows nothing of it stores them as they come. The
+/// achievements raise no version, and go as they are.
+constexpr const char* baseVersionKey = "baseVersion";
+
 } // namespace
 
 Json documentsBody(HTTP_STATE operation) {
-    if (operation != FETCH_DATA_API)
+    if (operation == STORE_ACHIEVEMENT_DATA)
         return bodyWith({{Key::ATTRIBUTE_USERID, ownId()}, {Key::data_ATTRIBUTE, itemsToUpload(operation)}});
+    if (operation != FETCH_DATA_API)
+        return bodyWith({{Key::ATTRIBUTE_USERID, ownId()},
+                         {Key::data_ATTRIBUTE, itemsToUpload(operation)},
+                         {baseVersionKey, ServerCopy::versionStoodOn()}});
     const Json keys =
         Json::array({Key::STRIKER_SAVE_STORAGE_KEY, Key::PUCK_SAVE_STORAGE_KEY, Key::Boards_SAVE_STORAGE_KEY,
                      Key::ChallengeData_STORAGE_KEY, Key::SEASON_SAVE_STORAGE_KEY});
     return bodyWith({{Key::ATTRIBUTE_USERID, SaveLoad::savedGames.user_Id}, {"keys", keys}});
+}
+
+HTTP_STATE uploadCarrying(std::string_view key) {
+    for (const Upload& upload : uploads)
+        if (upload.key == key)
+            return upload.withAll ? ALL_STORE_DATA_API : upload.operation;
+    return STORE_ACHIEVEMENT_DATA;
+}
+
+bool uploadsDocuments(HTTP_STATE operation) {
+    return operation == ALL_STORE_DATA_API ||
+           std::ranges::any_of(uploads, [operation](const Upload& upload) { return upload.operation == operation; });
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/custom_analytics.h"
+#include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/requests/bodies.h"
@@ -57,6 +58,11 @@ Json::Member socialEnabled() {
 void appendBalances(Json& body) {
     append(body, {{Key::ATTRIBUTE_COINS, EconomyManager::instance->masterCoins()},
                   {Key::ATTRIBUTE_DIAMONDS, EconomyManager::instance->masterDiamonds()}});
+}
+
+/// Beside the whole balances, which older services store and friends' cards show, what this device changed of them.
+void appendLedger(Json& body) {
+    body.set("ledger", BalanceLedger::forWrite());
 }
 
 void appendRating(Json& body) {
@@ -124,6 +130,7 @@ void appendSocialLogin(Json& body, const char* loginType, const char* idKey, con
 
 void appendEconomy(Json& body) {
     appendBalances(body);
+    appendLedger(body);
     append(body, {{Key::ATTRIBUTE_masterXpLevel, EconomyManager::instance->MasterXpLevel},
                   {Key::ATTRIBUTE_masterXP, EconomyManager::instance->MasterXp},
                   flag(),
@@ -176,8 +183,12 @@ Json welcomeBody() {
                           builtInPicture(),
                           {Key::LEAGE_ID, Key::leagueId},
                           {"ABTestResult", ABTestManager::manager->aBTestGroup.serializeTestGroup()["ABTestResult"]}});
-    if (!player().isUserPresent())
+    if (!player().isUserPresent()) {
+        BalanceLedger::beginForNewPlayer();
         append(body, {flag(), {Key::data_ATTRIBUTE, localProfile()}});
+    } else {
+        body.set("ledgerKey", BalanceLedger::key());
+    }
     return body;
 }
 
@@ -199,6 +210,7 @@ Json profileBody(HTTP_STATE operation) {
     case UPDATE_PROFILE_STATICSTICS_NORMAL_COMBINED: appendItems(body, true); break;
     case UPDATE_PROFILE_TROPHIES:
         appendRating(body);
+        appendLedger(body);
         append(body, {flag()});
         break;
     case UPDATE_PROFILE_LEAGUEDATA: body.set("LeagueResult", Key::leagueResultNotAvailable); break;

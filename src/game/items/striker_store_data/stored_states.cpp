@@ -32,15 +32,71 @@ constexpr Document StrikerStates{"StrikerData", "Strikers", HTTP_STATE::STRIKER_
 constexpr Document PuckStates{"PucksData", "Pucks", HTTP_STATE::PUCK_STORE_DATA_API};
 constexpr Document BoardStates{"BoardsData", "Boards", HTTP_STATE::Board_STORE_DATA_API};
 
+/// How a field of an item's entry merges when two devices changed the document.
+enum class Merge {
+    owned,   ///< "islock": an item bought or unlocked on either stays so
+    higher,  ///< the upgrade level
+    changed, ///< the day's offer and the skin worn: as the device changed it, else as the server holds it
+};
+
+struct FieldMerge {
+    const char* key;
+    Merge merge;
+};
+
+constexpr FieldMerge strikerFields[] = {
+    {"level", Merge::higher},
+    {"islock", Merge::owned},
+    {"isOneTimeUse", Merge::changed},
+    {"strikerSkinValue", Merge::changed},
+};
+constexpr FieldMerge puckFields[] = {
+    {"isOneTimeUse", Merge::changed}, {"islock", Merge::owned}, {"puckSkinValue", Merge::changed}};
+constexpr FieldMerge boardFields[] = {{"isOneTimeUse", Merge::changed}, {"islock", Merge::owned}};
+
+Json mergedField(const FieldMerge& field, const Json& server, const Json& own, const Json& base) {
+    const Json& theirs = server[field.key];
+    const Json& mine = own[field.key];
+    switch (field.merge) {
+    case Merge::owned: return theirs.asBool(true) && mine.asBool(true);
+    case Merge::higher: return std::max(theirs.asInt(), mine.asInt());
+    case Merge::changed: return changedOf(theirs, mine, base[field.key]);
+    }
+    return theirs;
+}
+
+/// Entry by entry, as the catalogue orders them.
+template <std::size_t fieldCount>
+std::string merged(const Document& document, const FieldMerge (&fields)[fieldCount], const Json& server,
+                   const Json& own, const Json& base) {
+    const Json entries = mergedEntries(server[document.member], own[document.member], base[document.member],
+                                       [&](const Json& theirs, const Json& mine, const Json& before) {
+                                           Json entry = theirs;
+                                           for (const FieldMerge& field : fields)
+                                               entry.set(field.key, mergedField(field, theirs, mine, before));
+                                           return entry;
+                                       });
+    return Json::object({{document.member, entries}}).dump();
+}
+
 /// The backend keeps the three documents, and a restored copy never brings back a skin.
 [[maybe_unused]] const bool backendKeepsTheStates = [] {
     using Key = CavantorConstants;
     ownDocument(Key::STRIKER_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetStrikerDataString(); },
-                                                [] { StrikerStoreData::instance->LoadDataStriker(false); }});
+                                                [] { StrikerStoreData::instance->LoadDataStriker(false); },
+                                                [](const Json& server, const Json& own, const Json& base) {
+                                                    return merged(StrikerStates, strikerFields, server, own, base);
+                                                }});
     ownDocument(Key::PUCK_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetPuckDataString(); },
-                                             [] { StrikerStoreData::instance->LoadDataPucks(false); }});
+                                             [] { StrikerStoreData::instance->LoadDataPucks(false); },
+                                             [](const Json& server, const Json& own, const Json& base) {
+                                                 return merged(PuckStates, puckFields, server, own, base);
+                                             }});
     ownDocument(Key::Boards_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetBoardDataString(); },
-                                               [] { StrikerStoreData::instance->LoadBoardsData(); }});
+                                               [] { StrikerStoreData::instance->LoadBoardsData(); },
+                                               [](const Json& server, const Json& own, const Json& base) {
+                                                   return merged(BoardStates, boardFields, server, own, base);
+                                               }});
     return true;
 }();
 

@@ -1,0 +1,108 @@
+// One Facebook account open on two devices at once: this one, and another that runs as a driver of its own on the same
+// services. What each does while the other runs is kept on both and on the server.
+#include "app/driver/menu_tour.h"
+#include "flows/backend/backend_flow.h"
+#include "game/core/menu_facets/profile_panels.h"
+#include "game/items/striker_store_data.h"
+#include "platform/data_folder.h"
+#include "services/facebook_stand_in.h"
+#include "support/drive_process.h"
+#include "support/temporary_folder.h"
+
+namespace game {
+namespace {
+
+constexpr const char* sharedAccount = "4711000055";
+/// Sold in the test store, and locked on a new profile.
+constexpr std::size_t boughtStriker = 2;
+
+/// The first striker's level, and whether the bought one is owned, in a striker document.
+std::pair<int, bool> strikersIn(const Json& document) {
+    const Json& strikers = document["Strikers"];
+    return {strikers[0]["level"].asInt(-1), !strikers[boughtStriker]["islock"].asBool(true)};
+}
+
+class BothOpen : public BackendFlow {
+protected:
+    void TearDown() override {
+        running.reset();
+        BackendFlow::TearDown();
+    }
+
+    /// The other device logs in with the account on its first run, and takes the profile that this one made.
+    support::DriveProcess& otherDeviceAdopts() {
+        platform::DataFolder(other.path())
+            .write("facebook_account",
+                   Json::object({{"id", sharedAccount}, {"name", "Asha"}, {"session", false}}).dump());
+        support::DriveProcess& device = startOther();
+        waitAndTap(device, "Use");
+        waitAndTap(device, "FacebookLogin");
+        waitAndTap(device, "RestoreFoundProfile");
+        device.run("wait 5");
+        return device;
+    }
+
+    /// The other device's next launch; the one before quits first.
+    support::DriveProcess& startOther() {
+        running.reset();
+        return running.emplace(
+            other.path(),
+            std::vector<std::string>{"--services", connections().localServices()->clientConfigFile().string()});
+    }
+
+    static void waitAndTap(support::DriveProcess& device, std::string_view control) {
+        for (int second = 0; second < 30 && !device.canTap(control); ++second)
+            device.run("wait 1");
+        device.run("tap {}", control);
+    }
+
+    static std::pair<int, bool> strikersOn(support::DriveProcess& device) {
+        return strikersIn(Json::parse(device.run("pref StrikerData")["value"].asString("{}")));
+    }
+
+    std::pair<int, bool> strikersOnServer() { return strikersIn(serverDocument(userId(), "StrikerData")); }
+
+    static std::pair<int, bool> strikersHere() {
+        StrikerStoreData& store = *StrikerStoreData::instance;
+        return {store.striker(0).upgradeLevel, !store.strikers[boughtStriker].isLockStriker};
+    }
+
+    support::TemporaryFolder other;
+    std::optional<support::DriveProcess> running;
+};
+
+TEST_F(BothOpen, AStrikerBoughtOnOneAndAnotherUpgradedOnTheOtherAreKeptOnBothAndTheServer) {
+    start();
+    dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
+        .setIdentity(sharedAccount, "Asha");
+    tap("Use");
+    waitForControl("FacebookLogin");
+    tap("FacebookLogin");
+    ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["fb_id"].asString() == sharedAccount; }, 20));
+    drainQueue();
+    wait(3);
+    drainQueue();
+
+    support::DriveProcess& device = otherDeviceAdopts();
+    // The other device buys a striker while this one stands on the copy from before.
+    for (const char* command : {"open Home", "tap ItemsTab", "wait 1", "tap Striker2", "wait 1", "tap Buy", "wait 1",
+                                "tap ConfirmPurchase", "wait 3"})
+        device.run("{}", command);
+    ASSERT_EQ(strikersOn(device), std::pair(0, true));
+    ASSERT_EQ(strikersOnServer(), std::pair(0, true));
+    ASSERT_EQ(strikersHere(), std::pair(0, false));
+
+    upgradeFirstStriker();
+    wait(3);
+    drainQueue();
+    EXPECT_EQ(strikersHere(), std::pair(1, true)) << "this device takes in the other's purchase in the same launch";
+    EXPECT_EQ(strikersOnServer(), std::pair(1, true)) << "and the server holds both";
+
+    support::DriveProcess& again = startOther();
+    again.run("wait 8");
+    EXPECT_EQ(strikersOn(again), std::pair(1, true)) << "the other device's next start takes in this one's upgrade";
+    EXPECT_EQ(strikersOnServer(), std::pair(1, true));
+}
+
+} // namespace
+} // namespace game
