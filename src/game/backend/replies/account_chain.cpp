@@ -44,6 +44,9 @@ bool isAdoptionWaiting = false;
 bool isAskedQuietly = false;
 
 void releaseMenuLoading() {
+    // A profile that the player adopted keeps the overlay up until its welcome brings it or says that it could not.
+    if (isAdoptionOwed())
+        return;
     if (std::exchange(holdsMenuLoading, false))
         endMenuLoading(false);
 }
@@ -293,7 +296,9 @@ bool isAdoptionOwed() {
 
 void onAdoptionUnfinished() {
     isAdoptionWaiting = true;
-    if (!std::exchange(isAskedQuietly, false))
+    // A player who waits behind the loading, as after a Retry, is told whichever ask failed.
+    const bool isQuiet = std::exchange(isAskedQuietly, false) && !std::exchange(holdsMenuLoading, false);
+    if (!isQuiet)
         endMenuLoading(true);
 }
 

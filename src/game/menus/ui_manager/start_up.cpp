@@ -128,7 +128,11 @@ void UIManager::enterFirstTime(bool deactivateLoadingScreen) {
         // It fails as a guest's does, and the start goes on as his.
         queueRequest(HTTP_STATE::WELCOME_API);
     }
-    if (deactivateLoadingScreen)
+    // A profile that the player adopted and that has not come yet is waited for: nothing of a new player's first run
+    // shows before the welcome brings it or says that it could not.
+    if (isAdoptionOwed())
+        holdMenuLoading();
+    else if (deactivateLoadingScreen)
         DeActiveLoadingPanelAndData(false, true);
 
     const bool isNewGuest = player().loginType == PlayerProfileManager::guestLogin && !isTutorialDone() &&
