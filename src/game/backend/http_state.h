@@ -65,6 +65,8 @@ enum class HTTP_STATE {
     STORE_ACHIEVEMENT_DATA = 58,
     UPDATE_PROFILE_STATICSTICS_NORMAL_COMBINED = 59,
     ZYNDAR_ANALYTICS = 60,
+    /// The daily reward's streak, counted and claimed with the account's, whose profile keeps it.
+    UPDATE_DAILY_REWARD = 61,
 };
 
 } // namespace game

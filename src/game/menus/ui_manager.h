@@ -269,6 +269,8 @@ public:
 
     // rewards.cpp
     void showTriggerAd();
+    /// Says `textKey`'s text over the home screen's bottom, for two seconds.
+    void showHomeNotice(std::string textKey);
     void ShowRewardAds();
     void ShowInHouseAds() override;
     void FirstTimeRewardShow() override;

@@ -4,6 +4,7 @@
 #include "game/core/menu_facets/offers.h"
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/menu_facets/season_panels.h"
+#include "game/progression/daily_rewards/account_streak.h"
 #include "game/progression/reward_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -110,6 +111,8 @@ void RewardEngine::UpdateDateTime() {
             storeNumber(ENTRY_FOR_STORING_DAY_COUNTER, daysCounter);
         preferences().save();
     }
+    if (updateDatabase)
+        account_streak::report();
     if (!callBack)
         return;
     if (daysCounter != -1)

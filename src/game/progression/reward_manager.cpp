@@ -7,6 +7,8 @@
 #include "game/core/http_time_request_handler.h"
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/items/reward_clock.h"
+#include "game/progression/daily_rewards/account_streak.h"
+#include "game/progression/daily_rewards/reward_screen.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -47,13 +49,21 @@ void RewardManager::showRewardMenu(int day) {
 }
 
 void RewardManager::CollectReward(bool isCoinAnim) {
-    if (isRewardCollect || presentDay < 1 || presentDay > int(RewardsDaily.size()))
+    if (isRewardCollect || presentDay < 1 || presentDay > int(RewardsDaily.size()) || account_streak::isClaimInFlight())
         return;
+    const int amount = RewardsDaily[std::size_t(presentDay - 1)].rewardValue * (REWARD_2X ? 2 : 1);
+    if (account_streak::travels())
+        return account_streak::claim(amount, isCoinAnim);
+    payDay(amount, isCoinAnim);
+}
+
+void RewardManager::payDay(int amount, bool isCoin) {
     isRewardCollect = true;
     platform::preferences().setString(RewardEngine::IS_REWARD_COLLECT, "True");
     platform::preferences().save();
-    const int amount = RewardsDaily[std::size_t(presentDay - 1)].rewardValue * (REWARD_2X ? 2 : 1);
-    if (isCoinAnim) {
+    if (RewardScreen::shown)
+        RewardScreen::shown->showPaid();
+    if (isCoin) {
         EconomyManager::instance->AddCoins(amount, false, false);
         reportCoinsSource(amount, "DAILYREWARDS");
     } else {

@@ -19,8 +19,11 @@ public:
 
     /// Opens the daily-reward screen on `day`; a streak beyond the table shows its last day.
     static void showRewardMenu(int day);
-    /// Pays the day shown. `isCoinAnim` is that day's currency.
+    /// Pays the day shown, or, for a player whose streak travels with his account, claims it there: it is paid once the
+    /// account answers. `isCoinAnim` is that day's currency.
     void CollectReward(bool isCoinAnim);
+    /// Pays a day's reward, and shows it flying to the balance if the reward screen is open.
+    void payDay(int amount, bool isCoin);
 
     void showReward(int day) override { rewardDay = day; }
     void nothingRetured() override {}

@@ -92,6 +92,10 @@ void Backend::addGameScripts() {
     scripts_[gameScripts + "profile/UpdateProfile.php"].need = [this](const Json& request, const Json&) {
         return profileNeed(requireInteger(request, "userId"));
     };
+    add("profile/UpdateDailyReward.php", [this](const Json& request) { return profiles_.reportLoginStreak(request); });
+    scripts_[gameScripts + "profile/UpdateDailyReward.php"].need = [this](const Json& request, const Json&) {
+        return profileNeed(requireInteger(request, "userId"));
+    };
     add("profile/DeleteProfile.php", [this](const Json& request) { return deleteProfile(request); });
     add("storage/StoreData.php", [this](const Json& request) {
         const UserId user = profiles_.requireUser(request);

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "services/backend/database.h"
+#include "services/backend/login_streak.h"
 #include "services/mailbox_key.h"
 
 #include <fmt/format.h>
@@ -191,6 +192,7 @@ Json Profiles::get(const Json& request) {
         throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
     Json profile = std::move(*found);
     profile.erase(deletionKey);
+    profile.erase(login_streak::collectedBy);
     // The social version that the profile's app last sent; one from before it was sent takes friend requests.
     if (!profile["SocialEnabled"].isInteger())
         profile.set("SocialEnabled", 1);
@@ -214,6 +216,17 @@ Json Profiles::update(const Json& request) {
     balances.set("masterXpLevel", fields["masterXpLevel"]).set("masterXp", fields["masterXp"]);
     balances.set("ledger", ledgers_.describe(user, request["ledger"]["key"].asString()));
     return okReply(std::move(balances));
+}
+
+Json Profiles::reportLoginStreak(const Json& request) {
+    const UserId user = requireUser(request);
+    const std::optional<Json> stored = storedFields(user);
+    if (!stored)
+        throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
+    // Settled with the account's streak, never written over it: the devices count one streak.
+    SettledStreak streak = settleLoginStreak(*stored, request);
+    merge(user, streak.fields);
+    return okReply(std::move(streak.answer));
 }
 
 Json Profiles::remove(const Json& request) {
@@ -365,12 +378,9 @@ Json Profiles::merge(UserId user, const Json& changes) {
     std::optional<Json> stored = storedFields(user);
     if (!stored && !(changes.has("masterXpLevel") && changes.has("coins")))
         throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
-    if (!stored) {
+    if (!stored)
         platform::log(platform::LogLevel::Info,
                       fmt::format("backend: the damaged profile {} is made again from its device's update", user));
-        // What was applied went into the fields that are lost: the balances start again from what the device holds.
-        ledgers_.forget(user);
-    }
     Json fields = stored ? std::move(*stored) : defaultFields();
     const Json& ledger = changes["ledger"];
     const bool counted = ledger.exists();

@@ -22,6 +22,9 @@ public:
     Json welcome(const Json& request, std::int64_t nowMilliseconds);
     Json get(const Json& request);
     Json update(const Json& request);
+    /// Counts a device's check of the daily reward into the profile's streak, and settles its claim of the day
+    /// (`login_streak.h`).
+    Json reportLoginStreak(const Json& request);
     Json remove(const Json& request);
 
     Json storeDocuments(const Json& request);

@@ -282,8 +282,7 @@ Json Social::consumeGifts(const Json& request, std::int64_t nowMilliseconds) {
     const Json& key = request["claimKey"];
     if (key.exists() && (!key.isString() || key.asString().empty() || key.asString().size() > maxClaimKey))
         throw Refusal(ErrorCode::Malformed, "\"claimKey\" must be a text of 1 to 64 bytes");
-    database_.run("DELETE FROM gift_claims WHERE receiver = ? AND time <= ?",
-                  {user, nowMilliseconds - claimMilliseconds});
+    database_.run(expiredClaimsQuery, {user, nowMilliseconds - claimMilliseconds});
     for (const Json& id : ids) {
         const std::optional<std::int64_t> giftId = id.toLong();
         if (!giftId)
@@ -302,8 +301,7 @@ Json Social::consumeGifts(const Json& request, std::int64_t nowMilliseconds) {
 /// The claim that consumed a gift stands for it after the gift's record is gone, and even once its sender is.
 void Social::consumeClaimed(UserId receiver, std::int64_t gift, const std::string& claim, std::int64_t now) {
     constexpr const char* elsewhere = "the gift was claimed on another device";
-    if (const auto claimed =
-            database_.first("SELECT claim FROM gift_claims WHERE gift = ? AND receiver = ?", {gift, receiver})) {
+    if (const auto claimed = database_.first(claimOfGiftQuery, {gift, receiver})) {
         if (claimed->text(0) != claim)
             throw Refusal(ErrorCode::ClaimedElsewhere, elsewhere);
         return;

@@ -36,6 +36,11 @@ public:
     /// Hands out and empties the mailbox of the profile whose push token belongs to the request's mailbox key.
     Json takePushes(const Json& request);
 
+    /// Which claim consumed a gift of the player, and the claims of his that are past keeping: each by an index, for
+    /// every consume of a claim.
+    static constexpr const char* claimOfGiftQuery = "SELECT claim FROM gift_claims WHERE gift = ? AND receiver = ?";
+    static constexpr const char* expiredClaimsQuery = "DELETE FROM gift_claims WHERE receiver = ? AND time <= ?";
+
     /// Drops everything of a deleted profile, on both sides.
     void forget(UserId user);
     /// Drops the messages that wait for the player.

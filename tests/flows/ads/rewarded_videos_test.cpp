@@ -7,7 +7,7 @@
 #include "game/items/item_upgrade_popup_handler.h"
 #include "game/items/striker_store_data.h"
 #include "game/match/facets/match_result.h"
-#include "game/progression/reward_engine.h"
+#include "game/progression/reward_manager.h"
 #include "game/progression/season_handler.h"
 #include "host/headless/headless_host.h"
 
@@ -166,7 +166,11 @@ TEST_F(Videos, ARegisteredPlayersLaunchOpensTheFreeCoinsOnce) {
         queueRequest(HTTP_STATE::WELCOME_API);
         wait(1);
         economy().setMasterXpLevel(3);
-        preferences().setString(RewardEngine::IS_REWARD_COLLECT, "True"); // today's login reward is taken
+        // Today's login reward is taken, on the account that keeps it.
+        ASSERT_TRUE(waitUntil([] { return RewardManager::rewardDay > 0; }));
+        RewardManager::showRewardMenu(RewardManager::rewardDay);
+        RewardManager::Instance()->CollectReward(true);
+        ASSERT_TRUE(waitUntil([] { return RewardManager::isRewardCollect; }));
     });
     launch({.ads = true});
     waitForControl("Video0");

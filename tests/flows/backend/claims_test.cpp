@@ -2,10 +2,12 @@
 // first device's claim never reaches the services; the second's is answered, or its answer is lost on the way, or the
 // device is killed as it comes. Whatever the order of the asks that follow, the reward is paid once, on the device
 // whose claim the services carried out.
+#include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/menu_facets/social_panels.h"
+#include "game/localisation/string_constants.h"
 #include "game/social/gift_settlement.h"
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
@@ -220,6 +222,7 @@ TEST_F(ClaimedMeanwhile, AnInvitationRewardThatAnotherDeviceTookWhileThisOneOffe
     startRegistered();
     SaveLoad::savedGames.setIsFtueComplete(true);
     SaveLoad::savedGames.setItemHelpShown(true);
+    app::enterMenu(*this);
     const int invited =
         askBackend(WELCOME_API, {{"userId", -1},
                                  {"data", Json::object({{"playerName", "Ravi"}})}})["Data"]["Profile"]["Data"]["userId"]
@@ -243,12 +246,15 @@ TEST_F(ClaimedMeanwhile, AnInvitationRewardThatAnotherDeviceTookWhileThisOneOffe
     const std::int64_t coins = economy().masterCoins(), gems = economy().masterDiamonds();
     tap("ClaimInvite");
     EXPECT_TRUE(waitUntil([] { return GiftSettlement::owed().empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return shows(StringConstants::text("ITEM_ALREADY_COLLECT")); }, 1))
+        << "the home screen says why nothing comes";
     wait(2);
     EXPECT_EQ(economy().masterCoins(), coins) << "paid on the other device, not here";
     EXPECT_EQ(economy().masterDiamonds(), gems);
     perform(RECIEVE_GIFTS_WITH_USER_ID);
     wait(1);
     EXPECT_FALSE(canTap("ClaimInvite")) << "nor offered again";
+    EXPECT_FALSE(shows(StringConstants::text("ITEM_ALREADY_COLLECT"))) << "and the notice has gone by itself";
 }
 
 } // namespace

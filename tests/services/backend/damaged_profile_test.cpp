@@ -326,6 +326,30 @@ TEST_F(DamagedProfile, AnUpdateWithThePlayersProgressMakesItAgain) {
     EXPECT_EQ(linesWith(logged(), "damaged"), 0u) << "a start finds it sound";
 }
 
+// Two devices' changes were applied by their keys before the damage; the one that makes the profile again holds both.
+TEST_F(DamagedProfile, MadeAgainItsBalancesAreThoseOfTheDeviceAndNoDevicesChangesCountTwice) {
+    const auto write = [&](const char* key, std::int64_t total, std::int64_t held) {
+        const Json counted =
+            Json::object({{"coins", total}, {"diamonds", 0}, {"xp", 0}, {"playerTrophies", 0}, {"playerShields", 0}});
+        const Json holds = Json::object(
+            {{"coins", held}, {"diamonds", 5}, {"xp", 0}, {"playerTrophies", 100}, {"playerShields", 100}});
+        return ask("profile/UpdateProfile.php",
+                   Json::object({{"userId", victim},
+                                 {"coins", held},
+                                 {"masterXpLevel", 1},
+                                 {"ledger", Json::object({{"key", key}, {"totals", counted}, {"held", holds}})}}));
+    };
+    ASSERT_EQ(update(victim, {{"coins", 2'000}})["Result"], "OK");
+    ASSERT_EQ(write("A", -200, 1'800)["Result"], "OK");
+    ASSERT_EQ(write("B", 10'000, 12'000)["Result"], "OK");
+    ASSERT_EQ(getProfile(victim)["Data"]["coins"], 11'800);
+    garble(R"("}]{)");
+    ASSERT_EQ(write("A", -200, 11'800)["Result"], "OK");
+    EXPECT_EQ(getProfile(victim)["Data"]["coins"], 11'800) << "what the device holds";
+    ASSERT_EQ(write("B", 10'050, 11'850)["Result"], "OK");
+    EXPECT_EQ(getProfile(victim)["Data"]["coins"], 11'850) << "B's pack is not added again";
+}
+
 // A copy made from an update that lacks either would stand at level 0, or with no coins, on his friends' cards and on
 // his other devices.
 TEST_F(DamagedProfile, AnUpdateWithHisCoinsOrHisLevelAloneLeavesItAsItWas) {

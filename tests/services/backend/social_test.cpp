@@ -168,6 +168,14 @@ TEST_F(SocialTest, AClaimsRepeatIsAnsweredAsItWasAndAnotherDevicesIsRefused) {
     EXPECT_EQ(gifts(b).size(), 0u);
 }
 
+// Every consume of a claim looks its gift up and drops the player's old claims.
+TEST_F(SocialTest, AClaimIsFoundAndExpiresByAnIndex) {
+    const std::filesystem::path file = folder.path() / "backend.sqlite";
+    newUser();
+    EXPECT_THAT(planOf(file, Social::claimOfGiftQuery), testing::HasSubstr("USING INTEGER PRIMARY KEY"));
+    EXPECT_THAT(planOf(file, Social::expiredClaimsQuery), testing::HasSubstr("INDEX gift_claims_by_receiver"));
+}
+
 TEST_F(SocialTest, PushesWaitInTheReceiversMailboxAsTexts) {
     const std::string tokenB = pushTokenOf("key-b");
     const UserId a = newUser("key-a"), b = newUser("key-b");

@@ -90,7 +90,8 @@ Json requestBody(HTTP_STATE operation, const Json& objectToAdd, PendingScores& p
     case UPDATE_PROFILE_STATICSTICS_NORMAL_COMBINED:
     case UPDATE_PROFILE_TROPHIES:
     case UPDATE_PROFILE_LEAGUEDATA:
-    case UPDATE_SEASON_STATICSTICS: return profileBody(operation);
+    case UPDATE_SEASON_STATICSTICS:
+    case UPDATE_DAILY_REWARD: return profileBody(operation);
 
     case UPDATE_WORLD_LEADERBOARD:
     case UPDATE_TODAY_LEADERBOARD:

@@ -211,6 +211,12 @@ Json profileBody(HTTP_STATE operation) {
                       {Key::ATTRIBUTE_SEASON_STAGE, saved.seasonCurrentStage},
                       {Key::ATTRIBUTE_CURRENT_SEASON_INDEX, bodyPart(BodyPart::seasonIndex)}});
         break;
+    case UPDATE_DAILY_REWARD: {
+        const Json streak = registeredBody(operation);
+        for (const auto& [key, value] : streak.members())
+            body.set(key, value);
+        break;
+    }
     default: break;
     }
     return body;

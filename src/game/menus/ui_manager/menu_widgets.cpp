@@ -42,7 +42,8 @@ void MenuWidgets::describe(Fields& fields) {
     OPTIONAL_SCENE_FIELDS(socialPanel, loadingPanel, modeViewObject);
     // The home screen has a bottom bar in place of a menu of all the buttons, which layouts may yet bring back.
     SCENE_FEATURES(allButtonPanel, all_newButtonPanel);
-    OPTIONAL_SCENE_FIELDS(triggerAds, noAdNotice, freeCoinExclaimationMark, dailyRewardsExclaimationMark, giftObject,
+    OPTIONAL_SCENE_FIELDS(homeNotice, homeNoticeText);
+    OPTIONAL_SCENE_FIELDS(triggerAds, freeCoinExclaimationMark, dailyRewardsExclaimationMark, giftObject,
                           removeAdsButton, newChallangeSymbol, madeInIndiaButton, InboxObj, onMenuInboxExclaim,
                           friendExclaimMark, inboxExclaimMark);
     OPTIONAL_SCENE_FIELDS(profilePopUP, delete_profile, countryImageSettings, noteTextObject, noteTextFrameObject,

@@ -53,7 +53,9 @@ struct MenuWidgets {
     // The home screen's marks
     std::vector<Ref<ParticleSystem>> shineImageOnButton;
     std::vector<Ref<Node>> triggerAds;
-    Ref<Node> noAdNotice;
+    /// A line that rises over the home screen's bottom for two seconds: no ad to give, a reward already collected.
+    Ref<Node> homeNotice;
+    Ref<Label> homeNoticeText;
     Ref<Node> freeCoinExclaimationMark, dailyRewardsExclaimationMark;
     Ref<Node> giftObject, removeAdsButton, newChallangeSymbol, madeInIndiaButton;
     Ref<Node> InboxObj, onMenuInboxExclaim;

@@ -137,6 +137,13 @@ void UIManager::Button_ConvertCoins() {
     Button_Back();
 }
 
+void UIManager::showHomeNotice(std::string textKey) {
+    if (!widgets->homeNotice)
+        return;
+    setLocalisedString(widgets->homeNoticeText, [key = std::move(textKey)] { return StringConstants::text(key); });
+    setShown(widgets->homeNotice, true);
+}
+
 void UIManager::Show_Insufficeient_Coin_Toast() {
     Stop_Insufficeient_Coin_Toast();
     widgets->Insufficient_Coins_Obj->setActive(true);

@@ -44,7 +44,7 @@ void UIManager::handleTriggerAds() {
 
 void UIManager::showTriggerAd() {
     // The button is there during the launch block too.
-    const auto refused = whileAlive([this] { setShown(widgets->noAdNotice, true); });
+    const auto refused = whileAlive([this] { showHomeNotice("Home_NoAd"); });
     ZyndarAds::Instance->Show(AdUnitPlacement::TRIGGERED_AD_UNIT, {}, refused, "Triggered", false);
 }
 

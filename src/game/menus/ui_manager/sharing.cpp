@@ -104,8 +104,14 @@ void UIManager::closeInvitePopup() {
         return;
     const std::optional<PlayerProfileManager::GiftsRecievedData> claimed =
         PlayerProfileManager::claimInviteGift(*std::exchange(returnGiftData, {}));
-    if (claimed)
-        GiftSettlement::collect(GiftSettlement::ofInviteGift(claimed->giftAutoId, claimed->recieveFrom));
+    if (!claimed)
+        return;
+    GiftSettlement::collect(GiftSettlement::ofInviteGift(claimed->giftAutoId, claimed->recieveFrom),
+                            whileAlive([this](GiftSettlement::Outcome outcome) {
+                                // Paid on the device that collected it first, and on none other.
+                                if (outcome == GiftSettlement::Outcome::TakenElsewhere)
+                                    showHomeNotice("ITEM_ALREADY_COLLECT");
+                            }));
 }
 
 } // namespace game

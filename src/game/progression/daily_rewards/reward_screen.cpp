@@ -8,6 +8,7 @@
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/server_settings.h"
+#include "game/progression/daily_rewards/account_streak.h"
 #include "game/progression/reward_manager.h"
 
 namespace game {
@@ -36,6 +37,7 @@ void RewardScreen::describe(Fields& fields) {
 }
 
 void RewardScreen::onEnable() {
+    shown = this;
     if (inviterewardCoinsText)
         inviterewardCoinsText->setText(std::to_string(ServerSettings::inviteCoinsReward));
     if (inviterewardGemsText)
@@ -45,12 +47,19 @@ void RewardScreen::onEnable() {
         invitePopup->setActive(player().isUserPresent());
 }
 
+void RewardScreen::onDisable() {
+    if (shown.get() == this)
+        shown = {};
+}
+
 void RewardScreen::SetCurrentDay() {
     const RewardManager* rewards = RewardManager::Instance();
     if (!rewards)
         return;
     const int present = RewardManager::presentDay;
     const bool collected = RewardManager::isRewardCollect;
+    // A claim that waits for the account's answer can be made no second time.
+    const bool claiming = account_streak::isClaimInFlight();
     for (std::size_t i = 0; i < rewardDatas.size() && i < rewards->RewardsDaily.size(); ++i) {
         const RewardData& row = rewardDatas[i];
         const DailyRewardsValue& reward = rewards->RewardsDaily[i];
@@ -66,7 +75,7 @@ void RewardScreen::SetCurrentDay() {
         row.labelImage->picture = labelSprites[waits ? 1 : 0];
         row.labelImage->color = over ? spent : Color{};
         row.checkMarkObject->setActive(over);
-        row.collectButton->setActive(waits);
+        row.collectButton->setActive(waits && !claiming);
     }
 }
 
@@ -74,16 +83,22 @@ void RewardScreen::CollectReward(int number) {
     RewardManager* rewards = RewardManager::Instance();
     if (!rewards || number < 0 || number >= int(rewards->RewardsDaily.size()) || RewardManager::isRewardCollect)
         return;
-    audio().Play_ClaimCoin();
-    const RewardData& row = rewardDatas.at(std::size_t(number));
-    if (MenuClaims::instance && MenuClaims::instance->coinAdder)
-        MenuClaims::instance->coinAdder->addCoin(row.collectButton->position(), 0,
-                                                 number < firstGemDay ? EffectType::TYPE_COIN_OBJE_TO_HUD
-                                                                      : EffectType::TYPE_GEMS_OBJE_TO_HUD);
     rewards->CollectReward(rewards->RewardsDaily[std::size_t(number)].isCoinValue);
     SetCurrentDay();
     if (MenuRewardPanels::instance)
         MenuRewardPanels::instance->CheckExclimationMarkOnButton();
+}
+
+void RewardScreen::showPaid() {
+    const int number = RewardManager::presentDay - 1;
+    if (number < 0 || number >= int(rewardDatas.size()))
+        return;
+    audio().Play_ClaimCoin();
+    const RewardData& row = rewardDatas[std::size_t(number)];
+    if (MenuClaims::instance && MenuClaims::instance->coinAdder)
+        MenuClaims::instance->coinAdder->addCoin(row.collectButton->position(), 0,
+                                                 number < firstGemDay ? EffectType::TYPE_COIN_OBJE_TO_HUD
+                                                                      : EffectType::TYPE_GEMS_OBJE_TO_HUD);
 }
 
 } // namespace game

@@ -21,12 +21,18 @@ struct RewardData {
 /// The screen of the five days of login rewards.
 class RewardScreen : public Component {
 public:
+    /// The screen while it is open.
+    static inline Ref<RewardScreen> shown;
+
     void SetCurrentDay();
+    /// The day shown has been paid: its coins or gems fly to the balance.
+    void showPaid();
 
     void describe(Fields& fields) override;
 
 private:
     void onEnable() override;
+    void onDisable() override;
     void CollectReward(int number);
 
     std::vector<RewardData> rewardDatas;
