@@ -41,6 +41,11 @@ Offer& dailyRewardOffer() {
     return offer;
 }
 
+bool& serverProfileDamaged() {
+    static bool damaged = false;
+    return damaged;
+}
+
 TARNWICK_REGISTRATION_POINTS welcomePoints{
     {"readWelcome", registration_points::SetBy::start, [] { return !readers().empty(); }},
     {"offerDailyRewardBy", registration_points::SetBy::start, [] { return dailyRewardOffer() != nullptr; }},
@@ -122,9 +127,10 @@ void onWelcome(const Json& reply) {
     const Json& config = reply["Data"]["Config"]["Data"];
     const std::string result = account["Result"].asString();
     if (result == "Error" && account["Code"].asInt() == codeUnknownProfile)
-        return onProfileUnknown();
+        return onProfileUnknown(account);
     // The device plays on with its own copy, as without a welcome, and the server's is made again from it.
     const bool damaged = result == "Error" && account["Code"].asInt() == codeDamagedProfile;
+    serverProfileDamaged() = damaged;
     if (damaged)
         sendWholeProfile();
 
@@ -142,6 +148,10 @@ void onWelcome(const Json& reply) {
     applyWelcomeOffers(config);
     if (mayOfferDailyReward)
         offerDailyReward();
+}
+
+bool isServerProfileDamaged() {
+    return serverProfileDamaged();
 }
 
 void offerDailyRewardBy(void (*offer)()) {

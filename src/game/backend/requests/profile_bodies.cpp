@@ -6,6 +6,7 @@
 #include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/replies/welcome.h"
 #include "game/backend/requests/bodies.h"
 #include "game/core/economy_manager.h"
 #include "game/core/match_choices.h"
@@ -99,6 +100,11 @@ void appendPushToken(Json& body) {
     appendMailboxKey(body);
 }
 
+void appendOwnedStrikers(Json& body) {
+    if (Json owned = bodyPart(BodyPart::ownedStrikers); owned.exists())
+        body.set(ownedStrikersMember, std::move(owned));
+}
+
 /// What the backend makes a new player's profile from.
 Json localProfile() {
     Json profile = Json::object({name(), picture()});
@@ -112,6 +118,7 @@ Json localProfile() {
                      {Key::ATTRIBUTE_Android_Notification_Id, CustomAnalytics::android_notificaion_id}});
     appendMailboxKey(profile);
     appendRating(profile);
+    appendOwnedStrikers(profile);
     return profile;
 }
 
@@ -123,6 +130,12 @@ void appendSocialLogin(Json& body, const char* loginType, const char* idKey, con
 }
 
 void appendEconomy(Json& body) {
+    if (isServerProfileDamaged()) {
+        const bool google = player().loginType == PlayerProfileManager::googleLogin;
+        const std::string& id = google ? player().playerGoogle_Id : player().playerFb_Id;
+        if (!id.empty() && (google || player().loginType == PlayerProfileManager::facebookLogin))
+            body.set(google ? Key::ATTRIBUTE_GOOGLE_ID : Key::ATTRIBUTE_FB_ID, id);
+    }
     appendBalances(body);
     appendLedger(body);
     append(body, {{Key::ATTRIBUTE_masterXpLevel, EconomyManager::instance->MasterXpLevel},
@@ -162,6 +175,8 @@ void appendItems(Json& body, bool withIdentity) {
                   {"oneTimeSelectedPieces", Json::arrayOf(saved.oneTimeSelectedPieces)},
                   {"oneTimeSelectedBoards", Json::arrayOf(saved.oneTimeSelectedBoards)}});
     appendMatchOptions(body);
+    // Each save of the strikers for the server sends this write too.
+    appendOwnedStrikers(body);
 }
 
 } // namespace
