@@ -3,9 +3,11 @@
 #include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request.h"
+#include "game/backend/http_request_handler.h"
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/reading.h"
 #include "game/backend/replies/restore.h"
+#include "game/backend/requests/bodies.h"
 #include "game/backend/server_copy.h"
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
@@ -36,6 +38,10 @@ bool holdsMenuLoading = false;
 const SocialAccount* foundBy = &facebookAccount;
 /// An adoption whose documents have not been taken in yet, kept across a restart.
 constexpr const char* adoptionOwedKey = "adoptionOwed";
+/// The adoption's welcome or its documents failed in this launch: it is asked for again once the services answer.
+bool isAdoptionWaiting = false;
+/// That ask is the game's own, not the player's, and its failure leaves the player where he is.
+bool isAskedQuietly = false;
 
 void releaseMenuLoading() {
     if (std::exchange(holdsMenuLoading, false))
@@ -73,6 +79,7 @@ struct Holdings {
     std::int64_t coins = 0;
     std::int64_t gems = 0;
     std::int64_t trophies = 0;
+    std::optional<int> strikers;
     bool adsRemoved = false;
     bool seasonPass = false;
     /// How often its documents were uploaded: its items, their upgrades, the challenges and the season. Only they know
@@ -115,6 +122,9 @@ std::optional<Holdings> holdingsOf(const Json& profile) {
                         .coins = readStrictLong(profile, Key::ATTRIBUTE_COINS),
                         .gems = readLongIfAny(profile, Key::ATTRIBUTE_DIAMONDS),
                         .trophies = readLongIfAny(profile, Key::ATTRIBUTE_playerTrophies),
+                        .strikers = profile.has(ownedStrikersMember)
+                                        ? std::optional(readStrictInt(profile, ownedStrikersMember))
+                                        : std::nullopt,
                         .adsRemoved = readFlagIfAny(profile, "IsRemoveAds"),
                         .seasonPass = readFlagIfAny(profile, "IsSeasonPassPurchased"),
                         .uploads = readLongIfAny(profile, "GlobalVersion")};
@@ -158,7 +168,7 @@ bool serverCopyWins(const Json& profile) {
            EconomyManager::instance->MasterXpLevel < readInt(profile, Key::ATTRIBUTE_masterXpLevel);
 }
 
-void offerFoundProfile(const SocialAccount& account, const Json& found) {
+void offerFoundProfile(const SocialAccount& account, const Json& found, const Holdings& holdings) {
     const std::string id = found[account.isGoogle ? Key::ATTRIBUTE_GOOGLE_ID : Key::ATTRIBUTE_FB_ID].asString();
     const std::string picture = account.isGoogle
                                     ? found[Key::ATTRIBUTE_PLAYERURL].asString()
@@ -169,7 +179,11 @@ void offerFoundProfile(const SocialAccount& account, const Json& found) {
                               .pictureValue = PlayerProfileManager::socialPictureValue,
                               .pictureUrl = picture,
                               .analytics = analytics,
-                              .isGoogle = account.isGoogle});
+                              .isGoogle = account.isGoogle,
+                              .level = holdings.level,
+                              .coins = holdings.coins,
+                              .gems = holdings.gems,
+                              .strikers = holdings.strikers});
     showAccountExistsPopup(true);
 }
 
@@ -203,8 +217,9 @@ bool onProfileWelcomed(const Json& profile) {
     return leagueResult == Key::leagueResultNotAvailable;
 }
 
-void onProfileUnknown() {
+void onProfileUnknown(const Json& account) {
     HttpRequest::IsDataDeletedFromServer = true;
+    AccountChain::deletedForAnotherProfile = account["deletedBecause"].asString() == "anotherProfileKept";
     // Away from the menu (in a match), the menu tells the player as soon as it starts again.
     if (!MenuProfilePanels::instance)
         return;
@@ -238,7 +253,7 @@ void onProfileFound(const SocialAccount& account, const Json& reply) {
 
     if (found->holdsWhatLacks(localHoldings())) {
         releaseMenuLoading();
-        offerFoundProfile(account, reply["Data"]);
+        offerFoundProfile(account, reply["Data"], *found);
     } else {
         followUp(account.deleteFound);
     }
@@ -267,8 +282,29 @@ void adoptFoundProfile() {
 
 void endAdoption() {
     MenuProfilePanels::isProfileUpdate = false;
+    isAdoptionWaiting = isAskedQuietly = false;
     platform::preferences().deleteKey(adoptionOwedKey);
     platform::preferences().save();
+}
+
+bool isAdoptionOwed() {
+    return MenuProfilePanels::isProfileUpdate || platform::preferences().getInt(adoptionOwedKey) == 1;
+}
+
+void onAdoptionUnfinished() {
+    isAdoptionWaiting = true;
+    if (!std::exchange(isAskedQuietly, false))
+        endMenuLoading(true);
+}
+
+void askAdoptionAgain() {
+    const HttpRequestHandler* client = HttpRequestHandler::Instance();
+    if (!isAdoptionWaiting || !isAdoptionOwed() || !client || !client->requestList ||
+        client->requestList->holds(HTTP_STATE::WELCOME_API))
+        return;
+    isAdoptionWaiting = false;
+    isAskedQuietly = true;
+    askWelcome();
 }
 
 void holdMenuLoading() {
