@@ -67,6 +67,31 @@ Backend::Backend(const std::filesystem::path& databaseFile, platform::BuildSetti
     addSocialScripts();
     addUtilityScripts();
     addAnalyticsScripts();
+    lookout_ = std::thread([this] { lookForDamage(); });
+}
+
+Backend::~Backend() {
+    stopping_ = true;
+    finishLookingForDamage();
+}
+
+void Backend::finishLookingForDamage() {
+    if (lookout_.joinable())
+        lookout_.join();
+}
+
+/// A few milliseconds at a time, so that no request waits longer for it.
+void Backend::lookForDamage() {
+    constexpr std::int64_t profilesAtATime = 2000;
+    try {
+        for (bool more = true; more && !stopping_;) {
+            const std::lock_guard lock(mutex_);
+            more = profiles_.lookForDamage(profilesAtATime);
+        }
+    } catch (const std::exception& failure) {
+        platform::log(platform::LogLevel::Error,
+                      fmt::format("backend: the look for damaged profiles stopped: {}", failure.what()));
+    }
 }
 
 void Backend::addGameScripts() {
@@ -204,17 +229,33 @@ Json Backend::answer(std::string_view path, const Json& request, std::string_vie
 }
 
 /// In one transaction. A write that finds no room, in whichever part of the file, is refused as the room checks refuse.
+/// One that meets an index entry that disagrees with its row, as a record garbled on the disk leaves it, would fail at
+/// every try: the indexes of that table are made again, and the request is carried out once more.
 Json Backend::carryOut(const Script& script, const Json& request) {
-    try {
-        Database::Transaction transaction(database_);
-        const std::int64_t usedBefore = capacity_.measure();
-        Json reply = script.run(request);
-        capacity_.checkGrowth(script.need(request, reply), usedBefore);
-        transaction.commit();
-        return reply;
-    } catch (const Database::Full&) {
-        capacity_.refuseForRoom();
+    for (bool mended = false;; mended = true) {
+        try {
+            Database::Transaction transaction(database_);
+            const std::int64_t usedBefore = capacity_.measure();
+            Json reply = script.run(request);
+            capacity_.checkGrowth(script.need(request, reply), usedBefore);
+            transaction.commit();
+            return reply;
+        } catch (const Database::Full&) {
+            capacity_.refuseForRoom();
+        } catch (const Database::Malformed&) {
+            if (mended || !mendIndexes())
+                throw;
+        }
     }
+}
+
+bool Backend::mendIndexes() {
+    const std::vector<std::string> tables = database_.mendIndexes();
+    for (const std::string& table : tables)
+        platform::log(
+            platform::LogLevel::Error,
+            fmt::format("backend: the indexes of the table {} disagree with its rows, and are made again", table));
+    return !tables.empty();
 }
 
 void Backend::checkAccess(Access access, const Json& request) const {

@@ -10,8 +10,10 @@
 #include "services/backend/reports.h"
 #include "services/backend/social.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 class Clock;
@@ -30,8 +32,13 @@ public:
         std::string body;
     };
 
+    /// Serves as soon as it returns: the profiles are looked through for damage beside the requests, each holding the
+    /// backend a moment, as each profile's own reads guard themselves meanwhile.
     Backend(const std::filesystem::path& databaseFile, platform::BuildSettings keys, UserId firstUserId,
             const platform::Clock& clock);
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
 
     /// One request as it came over the wire from `client`, its address. `ciphered` is whether it carried the header
     /// "CustomCompression".
@@ -47,6 +54,8 @@ public:
     void endLeagues();
     /// Makes the profile an owner of the season pass ("IsSeasonPassPurchased").
     void grantSeasonPass(UserId user);
+    /// Waits until the profiles have been looked through for damage since the start (for tests).
+    void finishLookingForDamage();
 
     std::vector<Json> feedback();
     std::vector<Json> analyticsProfiles();
@@ -69,7 +78,10 @@ private:
     void addUtilityScripts();
     void addAnalyticsScripts();
 
+    void lookForDamage();
     Json carryOut(const Script& script, const Json& request);
+    /// Whether an index was found to disagree with its table, and made again.
+    bool mendIndexes();
     void checkAccess(Access access, const Json& request) const;
     std::string decipher(std::string_view body) const;
     Json welcome(const Json& request);
@@ -94,6 +106,10 @@ private:
     Capacity capacity_;
     /// The address of the request being served.
     std::string_view client_;
+
+    std::atomic<bool> stopping_ = false;
+    /// Looks through the profiles for damage; started last, stopped first.
+    std::thread lookout_;
 };
 
 } // namespace services

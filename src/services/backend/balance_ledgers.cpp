@@ -66,9 +66,10 @@ void BalanceLedgers::apply(UserId user, const Json& ledger, Json& fields) {
     for (std::size_t index = 0; index < std::size(balances); ++index) {
         const auto [name, field] = balances[index];
         sums[index] = requireTotal(totals, name);
-        const Wide before = fields[field].isInteger()        ? Wide{fields[field].asLong()}
-                            : heldByDevice[name].isInteger() ? Wide{held(heldByDevice[name].asLong())} - sums[index]
-                                                             : 0;
+        const Wide before = fields[field].isInteger() ? Wide{fields[field].asLong()}
+                            : heldByDevice[name].isInteger()
+                                ? Wide{held(heldByDevice[name].asLong())} - (Wide{sums[index]} - applied[name].asLong())
+                                : 0;
         fields.set(field, held(before + (Wide{sums[index]} - applied[name].asLong())));
     }
     // Found by the table's primary key; a key written again becomes the newest.

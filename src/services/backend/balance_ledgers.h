@@ -15,8 +15,8 @@ public:
     explicit BalanceLedgers(Database& database);
 
     /// Adds to `fields` what the totals of `ledger` ({"key", "totals", "held"}) hold beyond what was applied for its
-    /// key, each balance held at zero or more. A balance that `fields` lacks starts from what the device held when its
-    /// count began. Refuses a malformed ledger, with nothing stored.
+    /// key, each balance held at zero or more. A balance that `fields` lacks (XP before any device counted it, or a
+    /// damaged profile made again) comes to what the device holds. Refuses a malformed ledger, with nothing stored.
     void apply(UserId user, const Json& ledger, Json& fields);
     /// {"key", "applied"}: what was applied for `key`, all zero for a key never seen.
     Json describe(UserId user, const std::string& key);

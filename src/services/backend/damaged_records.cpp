@@ -28,13 +28,16 @@ void DamagedRecords::report(UserId user, std::string_view key, std::uint32_t fou
                               key, user, found));
 }
 
-void DamagedRecords::reportProfile(UserId user, std::uint32_t found) {
+void DamagedRecords::reportProfile(UserId user, std::uint32_t found, Damage damage) {
     if (!remember({user, found, std::nullopt}))
         return;
-    platform::log(platform::LogLevel::Error,
-                  fmt::format("backend: the stored profile {} is damaged (its fields are no JSON object; their bytes "
-                              "give the checksum {}), and is not served until its device sends it again",
-                              user, found));
+    const char* how = damage == Damage::markedDeleted ? "it is marked deleted, but its fields are still there"
+                                                      : "its fields are no JSON object";
+    platform::log(
+        platform::LogLevel::Error,
+        fmt::format("backend: the stored profile {} is damaged ({}; their bytes give the checksum {}), and is "
+                    "not served until its device sends it again",
+                    user, how, found));
 }
 
 } // namespace services

@@ -22,8 +22,13 @@ public:
     /// Logs that the document `key` of `user`, whose bytes give the checksum `found`, is damaged, unless it was logged
     /// before. Other bytes under the same key, a later damage, are a record of their own.
     void report(UserId user, std::string_view key, std::uint32_t found);
+    /// How a profile's record is damaged.
+    enum class Damage {
+        noObject,      ///< its fields are no JSON object
+        markedDeleted, ///< it is marked deleted, but its fields are still there
+    };
     /// The same for the profile of `user` itself, whose stored fields give the checksum `found`.
-    void reportProfile(UserId user, std::uint32_t found);
+    void reportProfile(UserId user, std::uint32_t found, Damage damage);
 
 private:
     /// A document's key, or none for the profile.

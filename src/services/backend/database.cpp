@@ -26,6 +26,11 @@ constexpr std::string_view moveItAway =
 constexpr std::string_view removeTheLink =
     "Remove the link to start with a new one in its place: the file that it leads to stays as it is, with its -wal and "
     "-shm";
+/// A damaged file holds the players' profiles, which a copy of all that can still be read keeps.
+constexpr std::string_view recoverIt =
+    "Recover what can be read into a new file to keep its players (with sqlite3's .dump, as \"A file damaged in its "
+    "structure\" in docs/backend.md shows), and start with that in its place; or move it away, with its -wal and -shm "
+    "if they lie beside it, to start with a new one that holds no player";
 constexpr std::string_view letItBeWritten =
     "Let the services write to it, to its -wal and -shm if they lie beside it, and to its folder, to start with it";
 
@@ -103,6 +108,14 @@ const char* readingFiles() {
     static sqlite3_vfs files = readingOnlyOver(sqlite3_vfs_find("unix-none"));
     [[maybe_unused]] static const int registered = sqlite3_vfs_register(&files, 0);
     return files.zName;
+}
+
+/// A name of the file's own, as SQL takes it where no parameter may stand.
+std::string quotedName(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
 }
 
 void answerNull(sqlite3_context* context, int, sqlite3_value**) {
@@ -251,7 +264,8 @@ void Database::refuseUnlessOurs(Ownership ownership) {
 
 /// The quick check reads every page of every table and index once, and checks their structure, not that the indexes
 /// agree with their tables. A file of 1 GiB takes half a second when the system has its pages cached, and two or three
-/// seconds from the disk.
+/// seconds from the disk. A damaged file is checked again table by table, so that the refusal names where the damage
+/// lies: a host may then recover every table but those, and the players that they hold.
 void Database::refuseUnlessWhole() {
     // It also computes each row's generated columns, and one computed from a record's JSON would stop it at the first
     // record garbled within its bytes: here the JSON functions that columns use read nothing and answer null.
@@ -267,8 +281,58 @@ void Database::refuseUnlessWhole() {
     } catch (const std::runtime_error&) {
         problem = sqlite3_errmsg(connection_.get());
     }
-    if (!problem.empty())
-        refuse(fmt::format("it is damaged ({})", problem));
+    if (problem.empty())
+        return;
+    std::vector<std::pair<std::string, std::string>> tables;
+    try {
+        tables = checkEachTable("quick_check");
+    } catch (const std::runtime_error&) {
+        // Its list of tables cannot be read: the problem found names no table.
+    }
+    std::string where;
+    for (const auto& [table, found] : tables)
+        where += fmt::format("{}{} ({})", where.empty() ? "" : ", ", table, found);
+    refuse(where.empty() ? fmt::format("it is damaged outside its tables ({})", problem)
+                         : fmt::format("it is damaged in its {} {}", tables.size() == 1 ? "table" : "tables", where),
+           recoverIt);
+}
+
+std::vector<std::pair<std::string, std::string>> Database::checkEachTable(const char* check) {
+    std::vector<std::string> names;
+    for (const Row& row : run("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"))
+        names.push_back(row.text(0));
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const std::string& name : names) {
+        const std::string sql = fmt::format("PRAGMA {}({})", check, quotedName(name));
+        sqlite3_stmt* compiled = nullptr;
+        std::string problem;
+        int status = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &compiled, nullptr);
+        const std::unique_ptr<sqlite3_stmt, Closer> statement(compiled);
+        for (status = status == SQLITE_OK ? sqlite3_step(compiled) : status; status == SQLITE_ROW && problem.empty();
+             status = sqlite3_step(compiled)) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(compiled, 0));
+            // A list of problems begins with the name of the database that they are in.
+            if (const std::string_view line = text ? text : ""; line != "ok" && !line.starts_with("*** in database"))
+                problem = line;
+        }
+        if (problem.empty() && status != SQLITE_ROW && status != SQLITE_DONE)
+            problem = sqlite3_errmsg(connection_.get());
+        if (!problem.empty())
+            found.emplace_back(name, std::move(problem));
+    }
+    return found;
+}
+
+std::vector<std::string> Database::mendIndexes() {
+    std::vector<std::string> mended;
+    for (const auto& [table, problem] : checkEachTable("integrity_check")) {
+        const bool made = sqlite3_exec(connection_.get(), fmt::format("REINDEX {}", quotedName(table)).c_str(), nullptr,
+                                       nullptr, nullptr) == SQLITE_OK;
+        mended.push_back(made ? fmt::format("{} ({})", table, problem)
+                              : fmt::format("{} ({}), whose indexes could not be made again ({})", table, problem,
+                                            sqlite3_errmsg(connection_.get())));
+    }
+    return mended;
 }
 
 /// A link that leads to no file would be followed to where SQLite makes a new one, out of the services' sight.
@@ -445,8 +509,11 @@ void Database::check(bool succeeded) const {
     if (succeeded)
         return;
     std::string failure = fmt::format("database {}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
-    if ((sqlite3_extended_errcode(connection_.get()) & 0xff) == SQLITE_FULL)
+    const int error = sqlite3_extended_errcode(connection_.get()) & 0xff;
+    if (error == SQLITE_FULL)
         throw Full(failure);
+    if (error == SQLITE_CORRUPT)
+        throw Malformed(failure);
     throw std::runtime_error(failure);
 }
 

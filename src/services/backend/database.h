@@ -28,6 +28,12 @@ public:
     public:
         using std::runtime_error::runtime_error;
     };
+    /// SQLite found the file malformed: most often, since the start checks the pages, an index entry that no longer
+    /// agrees with its row, which a write of that row cannot remove.
+    class Malformed : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
     using Parameter = std::variant<std::int64_t, std::string_view>;
     using Parameters = std::initializer_list<Parameter>;
 
@@ -84,6 +90,10 @@ public:
     /// The bytes that records take: the file's pages but those free for reuse.
     std::int64_t usedBytes();
 
+    /// Makes again the indexes of each table whose rows they disagree with, as a record garbled on the disk leaves
+    /// them: what each table's check found, one line a table, or nothing if every index agrees. Outside a transaction.
+    std::vector<std::string> mendIndexes();
+
     /// `sql` is a literal: each is compiled once and found again by its address.
     std::vector<Row> run(const char* sql, Parameters parameters = {});
     std::optional<Row> first(const char* sql, Parameters parameters = {});
@@ -131,6 +141,9 @@ private:
     void refuseUnlessOneName();
     void refuseARollbackJournal();
     void refuseUnlessWhole();
+    /// What `check` (quick_check or integrity_check) finds in each table that is not whole: its name, and the first
+    /// problem found.
+    std::vector<std::pair<std::string, std::string>> checkEachTable(const char* check);
     void refuseUnlessWritable();
     /// The file as it was named, and where it is found if that is elsewhere.
     std::string named() const;

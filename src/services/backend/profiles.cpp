@@ -51,6 +51,11 @@ Json defaultFields() {
                          {deletionKey.data(), platform::secureRandomHex(deletionKeyDigits)}});
 }
 
+/// What a deleted profile keeps of its fields, beside its mark.
+constexpr std::string_view deletedFields = "{}";
+/// Whether the profile was deleted: marked so, its fields emptied.
+constexpr const char* deletedQuery = "SELECT deleted AND CAST(fields AS TEXT) = '{}' FROM profiles WHERE id = ?";
+
 /// What a profile whose record is damaged answers in place of it, as a damaged document does.
 constexpr std::string_view damagedProfile = "the stored profile is damaged";
 
@@ -88,7 +93,6 @@ Profiles::Profiles(Database& database, UserId firstUserId)
                   " ON profiles (CASE WHEN json_valid(fields) THEN fields ->> 'android_notificaion_id' END)");
     database_.run("CREATE TABLE IF NOT EXISTS documents (user INTEGER, key TEXT, data TEXT NOT NULL,"
                   " checksum TEXT NOT NULL, PRIMARY KEY (user, key))");
-    findDamaged();
 }
 
 /// A file from before the guard computes its social ids and its index of tokens with `->>` alone. Its columns are
@@ -114,16 +118,21 @@ void Profiles::guardAnOlderFile() {
     transaction.commit();
 }
 
-/// Logs each profile whose fields are no JSON object. A profile garbled after it was indexed, into other JSON too,
-/// still has the index entries of what its fields said then, which no write of its row would find: SQLite fails every
-/// write of it as a damaged file. The quick check does not compare the indexes with their table; this scan, which
-/// reads each profile's fields once, looks up each one's entries as its columns now read them, and the indexes are
-/// made again if one is missing (6 µs a profile).
-void Profiles::findDamaged() {
-    bool indexed = true;
+/// Logs each profile whose record is damaged. A profile garbled after it was indexed, into other JSON too, still has
+/// the index entries of what its fields said then, which no write of its row would find: SQLite fails every write of it
+/// as a damaged file (which the backend then mends), and a look-up by the index would find it by what it no longer says
+/// (which the look-ups check). The quick check does not compare the indexes with their table; this look, which reads
+/// each profile's fields once, looks up each one's entries as its columns now read them, and the indexes are made
+/// again if one is missing (6 µs a profile).
+bool Profiles::lookForDamage(std::int64_t count) {
+    const auto last = database_.first("SELECT max(id) FROM (SELECT id FROM profiles WHERE id > ? ORDER BY id LIMIT ?)",
+                                      {lookedUpTo_, count});
+    if (!last || last->integer(0) <= lookedUpTo_)
+        return false;
     for (const auto& row : database_.run(
-             "SELECT id, CAST(fields AS TEXT), damaged, stale FROM (SELECT id, fields,"
-             "  (CASE WHEN json_valid(fields) THEN json_type(fields) END) IS NOT 'object' AS damaged,"
+             "SELECT id, stale FROM (SELECT id, fields, deleted,"
+             "  CASE WHEN deleted THEN CAST(fields AS TEXT) IS NOT '{}'"
+             "   ELSE (CASE WHEN json_valid(fields) THEN json_type(fields) END) IS NOT 'object' END AS damaged,"
              "  NOT EXISTS (SELECT 1 FROM profiles AS q INDEXED BY profiles_by_facebook_id"
              "   WHERE q.rowid = p.rowid AND q.facebook_id IS p.facebook_id)"
              "  OR NOT EXISTS (SELECT 1 FROM profiles AS q INDEXED BY profiles_by_google_id"
@@ -131,26 +140,29 @@ void Profiles::findDamaged() {
              "  OR NOT EXISTS (SELECT 1 FROM profiles AS q INDEXED BY profiles_by_push_token WHERE q.rowid = p.rowid"
              "   AND CASE WHEN json_valid(q.fields) THEN q.fields ->> 'android_notificaion_id' END"
              "   IS CASE WHEN json_valid(p.fields) THEN p.fields ->> 'android_notificaion_id' END) AS stale"
-             " FROM profiles AS p NOT INDEXED) WHERE damaged OR stale")) {
+             " FROM profiles AS p NOT INDEXED WHERE p.id > ? AND p.id <= ?) WHERE damaged OR stale",
+             {lookedUpTo_, last->integer(0)})) {
         const UserId user = row.integer(0);
-        if (row.integer(2))
-            damaged_.reportProfile(user, platform::crc32(row.text(1)));
-        if (row.integer(3) && indexed)
+        // Logs it as damaged, if it is.
+        storedFields(user);
+        if (row.integer(1) && !reindexed_) {
             platform::log(platform::LogLevel::Error,
                           fmt::format("backend: the indexes of the profiles disagree with the stored fields of "
                                       "profile {}, and are made again",
                                       user));
-        indexed = indexed && !row.integer(3);
+            database_.run("REINDEX profiles");
+            reindexed_ = true;
+        }
     }
-    if (!indexed)
-        database_.run("REINDEX profiles");
+    lookedUpTo_ = last->integer(0);
+    return true;
 }
 
 Json Profiles::welcome(const Json& request, std::int64_t nowMilliseconds) {
     UserId user = requireInteger(request, "userId");
     if (user == unregistered)
         user = create(request["data"], nowMilliseconds);
-    else if (const auto row = database_.first("SELECT deleted FROM profiles WHERE id = ?", {user}); !row)
+    else if (const auto row = database_.first(deletedQuery, {user}); !row)
         adopt(user);
     else if (row->integer(0))
         return errorReply(ErrorCode::ProfileDeleted, "this profile was deleted");
@@ -204,9 +216,17 @@ Json Profiles::get(const Json& request) {
 
 Json Profiles::update(const Json& request) {
     const UserId user = requireUser(request);
-    if (const std::optional<UserId> owner = otherOwnerOfSocialId(user, request))
-        return errorReply(ErrorCode::SocialIdTaken, "this account has another profile").set("User Id Found", *owner);
-    const Json fields = merge(user, fieldsOf(request, {"mode"}));
+    Json changes = fieldsOf(request, {"mode"});
+    if (const std::optional<UserId> owner = otherOwnerOfSocialId(user, request)) {
+        // A damaged profile is made again with the social id that its device sends, unless another profile took it
+        // meanwhile: then with none, since his progress must not wait for the question that the login asks.
+        if (!remakes(user, changes))
+            return errorReply(ErrorCode::SocialIdTaken, "this account has another profile")
+                .set("User Id Found", *owner);
+        changes.erase("fb_id");
+        changes.erase("g_id");
+    }
+    const Json fields = merge(user, changes);
     if (!request["ledger"].isObject())
         return okReply();
     // The balances as they now stand, with what was applied of the writer's own changes.
@@ -240,7 +260,7 @@ Json Profiles::remove(const Json& request) {
         if (!platform::secretsEqual(request[deletionKey].asString(), (*fields)[deletionKey].asString()))
             throw Refusal(ErrorCode::Refused, "wrong data-deletion key");
     }
-    database_.run("UPDATE profiles SET deleted = 1, fields = '{}' WHERE id = ?", {user});
+    database_.run("UPDATE profiles SET deleted = 1, fields = ? WHERE id = ?", {deletedFields, user});
     ledgers_.forget(user);
     database_.run("DELETE FROM documents WHERE user = ?", {user});
     return okReply();
@@ -316,10 +336,15 @@ std::string Profiles::pushTokenOfUser(UserId user) {
     return row ? row->text(0) : std::string();
 }
 
+/// An index entry may be stale, left by a record garbled on the disk: each owner that the index gives is read again.
 std::vector<UserId> Profiles::ownersOfPushToken(std::string_view token) {
     std::vector<UserId> owners;
-    for (const auto& row : database_.run(pushTokenOwnersQuery, {token}))
-        owners.push_back(row.integer(0));
+    for (const auto& row : database_.run(pushTokenOwnersQuery, {token})) {
+        if (database_.first("SELECT 1 FROM profiles NOT INDEXED WHERE id = ? AND NOT deleted"
+                            " AND CASE WHEN json_valid(fields) THEN fields ->> 'android_notificaion_id' END = ?",
+                            {row.integer(0), token}))
+            owners.push_back(row.integer(0));
+    }
     return owners;
 }
 
@@ -338,7 +363,8 @@ std::int64_t Profiles::documentBytes(UserId user) {
 
 UserId Profiles::requireUser(const Json& request) {
     const UserId user = requireInteger(request, "userId");
-    if (!database_.first("SELECT 1 FROM profiles WHERE id = ? AND NOT deleted", {user}))
+    // One marked deleted with its fields still there is a damaged record, and made again by its device's update.
+    if (const auto row = database_.first(deletedQuery, {user}); !row || row->integer(0))
         throw Refusal(ErrorCode::NotFound, "no such profile");
     return user;
 }
@@ -349,11 +375,16 @@ void Profiles::grantSeasonPass(UserId user) {
 
 std::optional<Json> Profiles::storedFields(UserId user) {
     // The file's check at the start sees the pages, not the bytes inside a record: a record garbled there is no JSON.
-    const std::string stored =
-        database_.first("SELECT CAST(fields AS TEXT) FROM profiles WHERE id = ?", {user}).value().text(0);
+    const auto row = database_.first("SELECT CAST(fields AS TEXT), deleted FROM profiles WHERE id = ?", {user}).value();
+    const std::string& stored = row.text(0);
+    // A deletion empties the fields with the mark: a mark beside fields is one flipped bit, never the player's wish.
+    if (row.integer(1) && stored != deletedFields) {
+        damaged_.reportProfile(user, platform::crc32(stored), DamagedRecords::Damage::markedDeleted);
+        return std::nullopt;
+    }
     if (std::optional<Json> fields = Json::tryParse(stored); fields && fields->isObject())
         return fields;
-    damaged_.reportProfile(user, platform::crc32(stored));
+    damaged_.reportProfile(user, platform::crc32(stored), DamagedRecords::Damage::noObject);
     return std::nullopt;
 }
 
@@ -362,6 +393,10 @@ std::optional<Json> Profiles::describe(UserId user) {
     if (fields)
         fields->set("userId", user);
     return fields;
+}
+
+bool Profiles::remakes(UserId user, const Json& changes) {
+    return changes.has("masterXpLevel") && changes.has("coins") && !storedFields(user);
 }
 
 /// A token is stored only as made from the key that the request gives, so that it can only ever open the mailbox of
@@ -378,12 +413,9 @@ Json Profiles::merge(UserId user, const Json& changes) {
     std::optional<Json> stored = storedFields(user);
     if (!stored && !(changes.has("masterXpLevel") && changes.has("coins")))
         throw Refusal(ErrorCode::Internal, std::string(damagedProfile));
-    if (!stored) {
+    if (!stored)
         platform::log(platform::LogLevel::Info,
                       fmt::format("backend: the damaged profile {} is made again from its device's update", user));
-        // What was applied went into the fields that are lost: the balances start again from what the device holds.
-        ledgers_.forget(user);
-    }
     Json fields = stored ? std::move(*stored) : defaultFields();
     const Json& ledger = changes["ledger"];
     const bool counted = ledger.exists();
@@ -413,16 +445,24 @@ Json Profiles::merge(UserId user, const Json& changes) {
         fields.set(pushToken, pushTokenOf(key));
     if (counted)
         ledgers_.apply(user, ledger, fields);
-    database_.run("UPDATE profiles SET fields = ? WHERE id = ?",
+    database_.run("UPDATE profiles SET fields = ?, deleted = 0 WHERE id = ?",
                   {boundedRecord(fields, largestProfile, "profile"), user});
     return fields;
 }
 
+/// As ownersOfPushToken(), each owner that the indexes give is read again.
 std::optional<UserId> Profiles::otherOwnerOfSocialId(UserId user, const Json& request) {
-    const auto row = database_.first("SELECT id FROM profiles WHERE id != ?"
-                                     " AND (facebook_id = nullif(?, '') OR google_id = nullif(?, ''))",
-                                     {user, request["fb_id"].asString(), request["g_id"].asString()});
-    return row ? std::optional(row->integer(0)) : std::nullopt;
+    const std::string facebookId = request["fb_id"].asString();
+    const std::string googleId = request["g_id"].asString();
+    for (const auto& row : database_.run("SELECT id FROM profiles WHERE id != ?"
+                                         " AND (facebook_id = nullif(?, '') OR google_id = nullif(?, ''))",
+                                         {user, facebookId, googleId})) {
+        if (database_.first("SELECT 1 FROM profiles NOT INDEXED WHERE id = ?"
+                            " AND (facebook_id = nullif(?, '') OR google_id = nullif(?, ''))",
+                            {row.integer(0), facebookId, googleId}))
+            return row.integer(0);
+    }
+    return std::nullopt;
 }
 
 } // namespace services

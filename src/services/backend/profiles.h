@@ -4,6 +4,7 @@
 #include "services/backend/damaged_records.h"
 #include "services/backend/protocol.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     /// carries the player's progress makes it again.
     std::optional<Json> storedFields(UserId user);
 
+    /// Looks through the next `count` profiles, in the order of their ids, for a damaged record or index entries that
+    /// disagree with it: logs the one and makes the indexes again for the other. False once every profile was seen.
+    /// Each profile's own reads and look-ups guard themselves, so the services serve while it goes.
+    bool lookForDamage(std::int64_t count);
+
     /// Counts the uploads of a profile's documents; a device that has seen fewer restores from here.
     std::int64_t versionOf(UserId user);
     /// When this database made the profile; none for one that it took in from a device.
@@ -64,8 +70,9 @@ private:
     UserId create(const Json& localProfile, std::int64_t nowMilliseconds);
     void adopt(UserId user);
     void guardAnOlderFile();
-    void findDamaged();
     std::optional<Json> describe(UserId user);
+    /// Whether `changes` make the profile's damaged record again: they carry his progress.
+    bool remakes(UserId user, const Json& changes);
     /// Returns the fields as stored.
     Json merge(UserId user, const Json& changes);
     std::optional<UserId> otherOwnerOfSocialId(UserId user, const Json& request);
@@ -74,6 +81,9 @@ private:
     UserId firstUserId_;
     DamagedRecords damaged_;
     BalanceLedgers ledgers_;
+    /// The highest id that lookForDamage() has seen.
+    UserId lookedUpTo_ = std::numeric_limits<UserId>::min();
+    bool reindexed_ = false;
 };
 
 } // namespace services

@@ -7,7 +7,9 @@
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
 #include "platform/preferences.h"
+#include "services/facebook_stand_in.h"
 #include "support/garbled_file.h"
+#include "support/temporary_folder.h"
 
 namespace game {
 namespace {
@@ -62,6 +64,45 @@ TEST_F(DamagedProfile, TheDeviceKeepsItsCopyAndSendsItWhole) {
     EXPECT_FALSE(made.has("story"));
     perform(WELCOME_API);
     EXPECT_TRUE(wire->sent(FETCH_DATA_API).empty()) << "the device's copy stood, and nothing newer is on the server";
+}
+
+// A Facebook player's profile made again carries his Facebook id, so that his login on a new device finds it and asks
+// about it, as it would have found the profile before the damage.
+TEST_F(DamagedProfile, ASocialPlayersProfileMadeAgainIsFoundByHisLoginOnANewDevice) {
+    constexpr const char* facebookId = "4711000091";
+    const std::string story = "a story that is found once in the file, and garbled in its middle";
+    const auto logInWithFacebook = [&] {
+        dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
+            .setIdentity(facebookId, "Asha");
+        tap("Use");
+        waitForControl("FacebookLogin");
+        tap("FacebookLogin");
+    };
+    support::TemporaryFolder a, b;
+    inLaunch({.dataFolder = a.path()}, [&] {
+        start();
+        logInWithFacebook();
+        ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["fb_id"].asString() == facebookId; }, 20));
+        drainQueue();
+        askBackend(UPDATE_PROFILE, {{"userId", userId()}, {"story", story}});
+    });
+    support::garbleTheMiddleOf(a.path() / "services" / "backend.sqlite", story);
+
+    inLaunch({.dataFolder = a.path()}, [&] {
+        start();
+        ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["fb_id"].asString() == facebookId; }, 20))
+            << "made again with his login";
+        EXPECT_EQ(serverProfile(userId())["coins"], economy().masterCoins());
+    });
+
+    std::filesystem::rename(a.path() / "services", b.path() / "services");
+    inLaunch({.dataFolder = b.path()}, [&] {
+        start();
+        logInWithFacebook();
+        waitForControl("RestoreFoundProfile", 20);
+        EXPECT_NE(AccountChain::foundUserId, userId());
+        EXPECT_EQ(serverProfile(AccountChain::foundUserId)["fb_id"], facebookId);
+    });
 }
 
 } // namespace

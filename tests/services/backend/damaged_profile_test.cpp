@@ -8,6 +8,7 @@
 #include "services/backend/backend.h"
 #include "services/backend/log_lines.h"
 #include "services/local_services.h"
+#include "services/mailbox_key.h"
 #include "support/temporary_folder.h"
 
 #include <algorithm>
@@ -155,10 +156,44 @@ protected:
         ASSERT_EQ(stored.find(story, at + 1), std::string::npos) << "one copy of the record";
         stored.replace(at + story.size() / 2, bytes.size(), bytes);
         std::ofstream(file(), std::ios::binary | std::ios::trunc) << stored;
-        testing::internal::CaptureStderr();
-        services.emplace(folder.path(), clock);
+        restart();
     }
     std::string logged() { return testing::internal::GetCapturedStderr(); }
+
+    /// Starts the stopped services with their log captured, until logged() is called, and lets them look through the
+    /// profiles for damage.
+    void restart() {
+        testing::internal::CaptureStderr();
+        services.emplace(folder.path(), clock);
+        services->backend().finishLookingForDamage();
+    }
+
+    /// Stops the services and changes their file with `sql`, as a flipped bit might; then restart().
+    void change(const std::string& sql) {
+        services.reset();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        sqlite3_close(other);
+        restart();
+    }
+
+    /// Stops the services and overwrites, in the record of the friendship of `user` with `other` in the file, the
+    /// friend with `garbled`, as the disk might: the table's index still holds the pair that was. Then restart().
+    void garbleFriendship(UserId user, UserId other, UserId garbled) {
+        services.reset();
+        std::string stored = platform::readFile(file()).value();
+        // A record of the table: the size of its header, the types of its three values, then the values. Each id is
+        // a small number, one byte of type 1; the friendship began at 0, of type 8, which takes none.
+        ASSERT_LT(std::max({user, other, garbled}), 128) << "each takes one byte";
+        const std::string record = {4, 1, 1, 8, static_cast<char>(user), static_cast<char>(other)};
+        const std::size_t at = stored.find(record);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(stored.find(record, at + 1), std::string::npos) << "one copy of the record";
+        stored[at + 5] = static_cast<char>(garbled);
+        std::ofstream(file(), std::ios::binary | std::ios::trunc) << stored;
+        restart();
+    }
 
     /// Stops the services and overwrites the victim's stored fields in place with `bytes`: at `offset` past the first
     /// `within` in them, or all of them, padded with spaces, for an empty `within`. Then starts them again as garble()
@@ -188,8 +223,7 @@ protected:
             bytes.resize(fields.size(), ' ');
         stored.replace(record + found + offset, bytes.size(), bytes);
         std::ofstream(file(), std::ios::binary | std::ios::trunc) << stored;
-        testing::internal::CaptureStderr();
-        services.emplace(folder.path(), clock);
+        restart();
     }
 
     const std::string story = "a story that is found once in the file, and garbled in its middle";
@@ -321,9 +355,32 @@ TEST_F(DamagedProfile, AnUpdateWithThePlayersProgressMakesItAgain) {
     EXPECT_EQ(linesWith(log, fmt::format("profile {} is made again", victim)), 1) << log;
 
     services.reset();
-    testing::internal::CaptureStderr();
-    services.emplace(folder.path(), clock);
+    restart();
     EXPECT_EQ(linesWith(logged(), "damaged"), 0u) << "a start finds it sound";
+}
+
+// Two devices' changes were applied by their keys before the damage; the one that makes the profile again holds both.
+TEST_F(DamagedProfile, MadeAgainItsBalancesAreThoseOfTheDeviceAndNoDevicesChangesCountTwice) {
+    const auto write = [&](const char* key, std::int64_t total, std::int64_t held) {
+        const Json counted =
+            Json::object({{"coins", total}, {"diamonds", 0}, {"xp", 0}, {"playerTrophies", 0}, {"playerShields", 0}});
+        const Json holds = Json::object(
+            {{"coins", held}, {"diamonds", 5}, {"xp", 0}, {"playerTrophies", 100}, {"playerShields", 100}});
+        return ask("profile/UpdateProfile.php",
+                   Json::object({{"userId", victim},
+                                 {"coins", held},
+                                 {"masterXpLevel", 1},
+                                 {"ledger", Json::object({{"key", key}, {"totals", counted}, {"held", holds}})}}));
+    };
+    ASSERT_EQ(update(victim, {{"coins", 2'000}})["Result"], "OK");
+    ASSERT_EQ(write("A", -200, 1'800)["Result"], "OK");
+    ASSERT_EQ(write("B", 10'000, 12'000)["Result"], "OK");
+    ASSERT_EQ(getProfile(victim)["Data"]["coins"], 11'800);
+    garble(R"("}]{)");
+    ASSERT_EQ(write("A", -200, 11'800)["Result"], "OK");
+    EXPECT_EQ(getProfile(victim)["Data"]["coins"], 11'800) << "what the device holds";
+    ASSERT_EQ(write("B", 10'050, 11'850)["Result"], "OK");
+    EXPECT_EQ(getProfile(victim)["Data"]["coins"], 11'850) << "B's pack is not added again";
 }
 
 // A copy made from an update that lacks either would stand at level 0, or with no coins, on his friends' cards and on
@@ -348,6 +405,75 @@ TEST_F(DamagedProfile, TheGamesOwnDeletionDeletesIt) {
     EXPECT_EQ(ask("profile/DeleteProfile.php", Json::object({{"userId", victim}}))["Result"], "OK");
     EXPECT_EQ(welcome(victim)["Data"]["Profile"]["Code"], 209);
     EXPECT_EQ(idsIn(friends(friendOfHis)["approved"]), std::vector{bystander});
+}
+
+// A deletion empties the fields with the mark, so a mark beside them is one flipped bit: the device is told that the
+// server's copy is damaged, never that the player deleted it, and its update makes the profile again.
+TEST_F(DamagedProfile, OneMarkedDeletedWithItsFieldsIsDamagedAndMadeAgain) {
+    change(fmt::format("UPDATE profiles SET deleted = 1 WHERE id = {}", victim));
+    const std::string atStart = logged();
+    EXPECT_EQ(
+        linesWith(atStart,
+                  fmt::format("profile {} is damaged (it is marked deleted, but its fields are still there", victim)),
+        1)
+        << atStart;
+    EXPECT_EQ(welcome(victim)["Data"]["Profile"].dump(), damaged);
+    EXPECT_EQ(getProfile(victim).dump(), damaged);
+    EXPECT_EQ(idsIn(friends(friendOfHis)["approved"]), std::vector{bystander}) << "left out, as a damaged one is";
+    EXPECT_EQ(update(victim, {{"playerName", "Victim"}})["Message"], "the stored profile is damaged");
+
+    ASSERT_EQ(update(victim, {{"coins", 700}, {"masterXpLevel", 6}})["Result"], "OK");
+    const Json again = welcome(victim)["Data"];
+    EXPECT_EQ(again["Profile"]["Data"]["coins"], 700);
+    EXPECT_EQ(idsIn(again["FetchCustomFriendsProfiles"]["approved"]), std::vector{friendOfHis}) << "the rest was kept";
+    EXPECT_EQ(idsIn(friends(friendOfHis)["approved"]), (std::vector{victim, bystander}));
+    EXPECT_EQ(ask("profile/DeleteProfile.php", Json::object({{"userId", victim}}))["Result"], "OK");
+    EXPECT_EQ(welcome(victim)["Data"]["Profile"]["Code"], 209) << "a deletion is one";
+}
+
+// A damaged profile is made again with the social id that its device sends, or without it if another profile took it
+// meanwhile: his progress is never refused for it.
+TEST_F(DamagedProfile, ItIsMadeAgainWithItsSocialIdUnlessAnotherTookIt) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "taken" : "free");
+        garble(R"("}]{)");
+        logged();
+        if (taken)
+            ASSERT_EQ(update(bystander, {{"fb_id", "fb-victim"}})["Result"], "OK") << "nobody holds it now";
+        EXPECT_EQ(
+            update(victim, {{"fb_id", "fb-victim"}, {"coins", 9}, {"masterXpLevel", 2}, {"story", story}})["Result"],
+            "OK");
+        EXPECT_EQ(getProfile(victim)["Data"]["coins"], 9);
+        EXPECT_EQ(getProfile(victim)["Data"]["fb_id"].asString(), taken ? "" : "fb-victim");
+        EXPECT_EQ(update(asker, {{"fb_id", "fb-victim"}})["User Id Found"], taken ? bystander : victim);
+        EXPECT_EQ(update(victim, {{"fb_id", "fb-victim"}, {"coins", 9}, {"masterXpLevel", 2}})["Code"].asLong(),
+                  taken ? 208 : 0)
+            << "a profile that is whole is refused it";
+    }
+}
+
+// A friendship garbled on the disk leaves the table's index holding the pair that was, and SQLite fails every write of
+// its row as a damaged file: the first write that meets it makes the table's indexes again, and goes on.
+TEST_F(DamagedProfile, AGarbledFriendshipIsMendedByTheWriteThatMeetsIt) {
+    for (const bool deletion : {false, true}) {
+        SCOPED_TRACE(deletion ? "his account's deletion" : "an unfriend");
+        garbleFriendship(victim, friendOfHis, friendOfHis + 20 + deletion);
+        logged();
+        testing::internal::CaptureStderr();
+        const Json reply = deletion ? ask("profile/DeleteProfile.php", Json::object({{"userId", victim}}))
+                                    : ask("social/UnfriendCustomFriends.php",
+                                          Json::object({{"userId", victim}, {"friendId", friendOfHis}}));
+        const std::string log = logged();
+        EXPECT_EQ(reply["Result"], "OK") << log;
+        EXPECT_EQ(linesWith(log, "the indexes of the table friends ("), 1) << log;
+        EXPECT_EQ(idsIn(friends(friendOfHis)["approved"]), std::vector{bystander});
+        if (deletion) {
+            EXPECT_EQ(welcome(victim)["Data"]["Profile"]["Code"], 209);
+        } else {
+            befriend(victim, friendOfHis);
+            EXPECT_EQ(idsIn(friends(friendOfHis)["approved"]), (std::vector{bystander, victim})) << "for good";
+        }
+    }
 }
 
 /// Fields garbled into other JSON, in a value that one of the profiles' indexes holds, or into JSON that is no object.
@@ -407,10 +533,46 @@ TEST_P(GarbledInAnIndexedValue, TheStartMakesTheIndexesAgainSoThatItsPlayerIsUpd
     EXPECT_EQ(welcome(victim)["Data"]["Profile"]["Code"], 209);
 
     services.reset();
-    testing::internal::CaptureStderr();
-    services.emplace(folder.path(), clock);
+    restart();
     const std::string again = logged();
     EXPECT_EQ(linesWith(again, "indexes"), 0) << again;
+}
+
+// Until the look after the start has made the indexes again, a look-up by social id or by token reads the profile that
+// an index gives again, and passes over one whose fields no longer say it: here the profiles are read with no look.
+TEST(StaleIndexEntry, ALookUpPassesOverAProfileWhoseFieldsNoLongerSayIt) {
+    const support::TemporaryFolder folder;
+    const fs::path file = folder.path() / "profiles.sqlite";
+    const Database::Ownership ownership{
+        .applicationId = 1,
+        .makeTables = [](Database& database) { const Profiles profiles(database, 101); },
+        .tableOfEveryVersion = "profiles"};
+    std::string fields;
+    {
+        Database database(file, ownership);
+        Profiles profiles(database, 101);
+        for (const char* name : {"Victim", "Bystander"}) {
+            const Json local = Json::object({{"playerName", name},
+                                             {"fb_id", fmt::format("fb-{}", name)},
+                                             {"mailboxKey", fmt::format("key-{}", name)}});
+            ASSERT_EQ(profiles.welcome(Json::object({{"userId", -1}, {"data", local}}), 0)["Result"], "OK");
+        }
+        ASSERT_EQ(profiles.ownersOfPushToken(pushTokenOf("key-Victim")), std::vector<UserId>{101});
+        fields = database.first("SELECT fields FROM profiles WHERE id = 101")->text(0);
+    }
+    // A letter of the social id and one of the token, in the record alone: the indexes hold them as they were.
+    std::string stored = platform::readFile(file).value();
+    const std::size_t record = stored.find(fields);
+    ASSERT_NE(record, std::string::npos);
+    ASSERT_EQ(stored.find(fields, record + 1), std::string::npos);
+    for (const std::string& value : {std::string("fb-Victim"), pushTokenOf("key-Victim")})
+        stored[record + fields.find(value) + 4] ^= 1;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << stored;
+
+    Database database(file, ownership);
+    Profiles profiles(database, 101);
+    EXPECT_EQ(profiles.update(Json::object({{"userId", 102}, {"fb_id", "fb-Victim"}}))["Result"], "OK");
+    EXPECT_EQ(profiles.ownersOfPushToken(pushTokenOf("key-Victim")), std::vector<UserId>{});
 }
 
 } // namespace

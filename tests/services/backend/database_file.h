@@ -2,6 +2,7 @@
 
 #include "platform/cipher.h"
 #include "platform/random.h"
+#include "services/backend/log_lines.h"
 #include "services/backend/real_services.h"
 
 #include <fstream>
@@ -183,6 +184,18 @@ protected:
                 break;
         }
         EXPECT_NE(output.find("Ready"), std::string::npos) << output;
+        return output;
+    }
+
+    /// Stops the services that startWithItsLog() started, and gives what they wrote after their "Ready".
+    std::string stopWithItsLog() {
+        if (http)
+            http.emplace(config.settings.certificate);
+        server->signal(SIGTERM);
+        std::string output;
+        while (const std::optional<std::string> line = server->readLine())
+            output += *line + "\n";
+        server->wait();
         return output;
     }
 

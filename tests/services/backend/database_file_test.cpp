@@ -13,7 +13,13 @@ TEST_F(DatabaseFile, DamagedInItsMiddleItStopsTheStartAndStaysAsItWas) {
     damageTheMiddle(file());
     const std::string bytes = bytesOf(file());
 
-    EXPECT_NE(refusedStart().find("damaged"), std::string::npos);
+    // The pages of the middle are the players' profiles, and the refusal points at a recovery that keeps the rest.
+    const std::string refusal = refusedStart();
+    EXPECT_NE(refusal.find("was left as it was: it is damaged in its table profiles ("), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("Recover what can be read into a new file to keep its players (with sqlite3's .dump, as "
+                           "\"A file damaged in its structure\" in docs/backend.md shows)"),
+              std::string::npos)
+        << refusal;
     EXPECT_EQ(bytesOf(file()), bytes);
     expectNoLog();
 }
@@ -46,17 +52,17 @@ TEST_F(DatabaseFile, OneProfileGarbledInsideItsRecordStopsNoStartAndIsNamedInThe
             .asLong();
     const UserId friendOfHis = newPlayer("F");
     befriend(victim, friendOfHis);
+    stop();
     for (const std::string_view bytes : {std::string_view(R"("}]{)"), std::string_view("\0\0\0\0\0\0\0\0", 8)}) {
         SCOPED_TRACE(bytes.size());
-        stop();
         std::string stored = bytesOf(file());
         const std::size_t at = stored.find(story);
         ASSERT_NE(at, std::string::npos);
         stored.replace(at + story.size() / 2, bytes.size(), bytes);
         std::ofstream(file(), std::ios::binary | std::ios::trunc) << stored;
 
-        const std::string log = startWithItsLog();
-        EXPECT_NE(log.find(fmt::format("the stored profile {} is damaged", victim)), std::string::npos) << log;
+        // The services look through the profiles as they serve: by the time they stop, it is logged.
+        std::string log = startWithItsLog();
         EXPECT_EQ(welcome(victim)["Data"]["Profile"]["Message"], "the stored profile is damaged");
         const Json friends = game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", friendOfHis}}));
         EXPECT_EQ(friends["Result"], "OK");
@@ -68,6 +74,8 @@ TEST_F(DatabaseFile, OneProfileGarbledInsideItsRecordStopsNoStartAndIsNamedInThe
             game("social/FetchCustomFriendsProfiles.php", Json::object({{"userId", friendOfHis}}))["approved"].size(),
             1u)
             << "made again by the update";
+        log += stopWithItsLog();
+        EXPECT_EQ(linesWith(log, fmt::format("the stored profile {} is damaged", victim)), 1) << log;
     }
 }
 

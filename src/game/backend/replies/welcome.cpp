@@ -41,6 +41,11 @@ Offer& dailyRewardOffer() {
     return offer;
 }
 
+bool& serverProfileDamaged() {
+    static bool damaged = false;
+    return damaged;
+}
+
 TARNWICK_REGISTRATION_POINTS welcomePoints{
     {"readWelcome", registration_points::SetBy::start, [] { return !readers().empty(); }},
     {"offerDailyRewardBy", registration_points::SetBy::start, [] { return dailyRewardOffer() != nullptr; }},
@@ -125,6 +130,7 @@ void onWelcome(const Json& reply) {
         return onProfileUnknown();
     // The device plays on with its own copy, as without a welcome, and the server's is made again from it.
     const bool damaged = result == "Error" && account["Code"].asInt() == codeDamagedProfile;
+    serverProfileDamaged() = damaged;
     if (damaged)
         sendWholeProfile();
 
@@ -142,6 +148,10 @@ void onWelcome(const Json& reply) {
     applyWelcomeOffers(config);
     if (mayOfferDailyReward)
         offerDailyReward();
+}
+
+bool isServerProfileDamaged() {
+    return serverProfileDamaged();
 }
 
 void offerDailyRewardBy(void (*offer)()) {

@@ -14,6 +14,9 @@ inline constexpr int codeUnknownProfile = 209;
 inline constexpr int codeDamagedProfile = 500;
 
 void onWelcome(const platform::Json& reply);
+/// Whether the last welcome found the server's copy of the profile damaged: the update of the economy that makes it
+/// again then carries the social id of the login, by which the player's other devices find it.
+bool isServerProfileDamaged();
 
 /// Registers a reader of a welcome reply's "Data" for a subsystem above the backend, once, before the first scene
 /// loads. They read once the session is open, in the order in which they registered.

@@ -6,6 +6,7 @@
 #include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/replies/welcome.h"
 #include "game/backend/requests/bodies.h"
 #include "game/core/economy_manager.h"
 #include "game/core/match_choices.h"
@@ -123,6 +124,12 @@ void appendSocialLogin(Json& body, const char* loginType, const char* idKey, con
 }
 
 void appendEconomy(Json& body) {
+    if (isServerProfileDamaged()) {
+        const bool google = player().loginType == PlayerProfileManager::googleLogin;
+        const std::string& id = google ? player().playerGoogle_Id : player().playerFb_Id;
+        if (!id.empty() && (google || player().loginType == PlayerProfileManager::facebookLogin))
+            body.set(google ? Key::ATTRIBUTE_GOOGLE_ID : Key::ATTRIBUTE_FB_ID, id);
+    }
     appendBalances(body);
     appendLedger(body);
     append(body, {{Key::ATTRIBUTE_masterXpLevel, EconomyManager::instance->MasterXpLevel},
