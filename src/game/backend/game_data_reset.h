@@ -1,5 +1,6 @@
-// What a device forgets of its own season when its player adopts another profile (`HttpRequest::resetGameData`). The
-// backend runs the reset; a subsystem above it registers what it forgets in each step.
+// What a device forgets of its own season when its player adopts another profile (`HttpRequest::resetGameData`), before
+// the adopted profile is taken in. The backend runs the reset; a subsystem above it registers what it forgets in each
+// step.
 #pragma once
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/errors.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/replies/account_chain.h"
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/welcome.h"
 #include "game/backend/stored_documents.h"
@@ -53,6 +54,7 @@ struct State {
     std::set<HTTP_STATE> dropped;            ///< by the restore under way
     std::vector<void (*)()> steps;           ///< that wait for the start to settle
     std::vector<void (*)()> beforeRestoring; ///< for the whole launch
+    std::vector<void (*)()> afterTakingIn;   ///< for the whole launch
 };
 
 State& state() {
@@ -233,6 +235,11 @@ void ServerCopy::beforeRestoring(void (*step)()) {
         state().beforeRestoring.push_back(step);
 }
 
+void ServerCopy::afterTakingIn(void (*step)()) {
+    if (std::ranges::find(state().afterTakingIn, step) == state().afterTakingIn.end())
+        state().afterTakingIn.push_back(step);
+}
+
 bool ServerCopy::isOwed(HTTP_STATE operation) {
     const std::vector<HTTP_STATE> operations = owed();
     return std::ranges::find(operations, operation) != operations.end();
@@ -267,8 +274,9 @@ bool ServerCopy::mayQueue(HTTP_STATE operation) {
         }
         return true;
     }
-    // The server's copy has won: what the device owed of the documents that it replaces has nothing left to say, and
-    // what the restore sets going (an adoption's reset) is owed afresh.
+    // The server's copy has won: what the device owed of the documents that it replaces has nothing left to say (the
+    // device's own season that an adoption has just forgotten among them), and what the restore sets going is owed
+    // afresh.
     if (operation == FETCH_DATA_API && standing() == Standing::waiting) {
         state().restoring = true;
         for (const auto step : state().beforeRestoring)
@@ -302,13 +310,19 @@ void ServerCopy::ended(HTTP_STATE operation, const Json& reply) {
     }
     if (reply.exists() && state().unanswered && standing() == Standing::open)
         sendOwed();
+    // The services answer: an adoption that did not come goes again. Not on the answer of its own failed ask, which
+    // would ask again at once, for as long as the services refuse it.
+    if (reply.exists() && operation != WELCOME_API && operation != FETCH_DATA_API)
+        askAdoptionAgain();
 }
 
 void ServerCopy::tryAgain() {
     const HttpRequestHandler* client = HttpRequestHandler::Instance();
-    if (state().unanswered && standing() == Standing::open && platform::device().isNetworkReachable() && client &&
-        client->requestList && client->requestList->isIdle())
+    if (!platform::device().isNetworkReachable() || !client || !client->requestList || !client->requestList->isIdle())
+        return;
+    if (state().unanswered && standing() == Standing::open)
         sendOwed();
+    askAdoptionAgain();
 }
 
 bool ServerCopy::isAheadOfDevice(int serverVersion) {
@@ -335,6 +349,8 @@ void ServerCopy::documentsStored(HTTP_STATE operation, int serverVersion, const 
 
 void ServerCopy::takenIn(int serverVersion) {
     setKnownVersion(serverVersion);
+    for (const auto step : state().afterTakingIn)
+        guarded("a step after a restore", step);
 }
 
 void ServerCopy::mergedWith(int serverVersion) {

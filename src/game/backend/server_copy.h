@@ -30,6 +30,8 @@ public:
     /// Runs `step` each time in this launch that a restore is about to replace the device's copy, while what the device
     /// owes is still owed: for a change by a rule of the game that counts only if the copy that holds it stands.
     static void beforeRestoring(void (*step)());
+    /// Runs `step` each time in this launch that the device has taken in the server's copy, before the start settles.
+    static void afterTakingIn(void (*step)());
     /// Whether an upload of `operation` is owed: asked for, and neither stored by the server nor dropped by a restore.
     static bool isOwed(HTTP_STATE operation);
 

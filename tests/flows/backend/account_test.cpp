@@ -410,7 +410,7 @@ TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
     drainQueue();
 
     ASSERT_FALSE(wire->sent(FETCH_DATA_API).empty());
-    EXPECT_EQ(ItemChoices::current().selectedBoards(), 0) << "the first board, whichever the profile chose";
+    EXPECT_EQ(ItemChoices::current().selectedBoards(), 2) << "the board that the adopted profile chose";
     EXPECT_EQ(store.strikers.front().strikerSkinValue, noSkin);
     EXPECT_EQ(store.pucks.front().puckSkinValue, noSkin);
     EXPECT_EQ(SaveLoad::savedGames.seasonRewardPoint, 0);
@@ -424,7 +424,7 @@ TEST_F(Account, AnAdoptedProfileTakesNothingOfThisDevicesSeason) {
         fetched = fetched || sent.body.has("keys");
         uploadedAfterTheFetch = uploadedAfterTheFetch || (fetched && sent.body["data"].items().size() == 4);
     }
-    EXPECT_TRUE(uploadedAfterTheFetch) << "the documents go up as the reset left them";
+    EXPECT_FALSE(uploadedAfterTheFetch) << "what the device forgot of its own never goes over the adopted profile";
 }
 
 TEST_F(Account, ADeletedProfileIsErasedFromTheDeviceAndItsPlayerStartsAnew) {

@@ -280,7 +280,7 @@ void PrintTo(const Failure& failure, std::ostream* out) {
     *out << failure.name;
 }
 
-class SocialStartAdoption : public SocialPlayer, public testing::WithParamInterface<Failure> {
+class FoundProfileAdoption : public SocialPlayer {
 protected:
     /// The first run, and another profile that holds the player's social id, with its first striker upgraded.
     void firstRunAndAFoundProfile() {
@@ -298,60 +298,10 @@ protected:
             {{"key", "StrikerData"}, {"data", zipped}, {"checksum", std::to_string(platform::crc32(zipped))}});
         askBackend(ALL_STORE_DATA_API, {{"userId", found}, {"data", Json::array({document})}});
     }
-};
 
-// Yes adopts the found profile, whose documents then fail to come. The player is told, the start goes on, and the
-// device, which holds the found profile's balance over its own documents, sends nothing of that mix; the next start
-// takes in the found profile whole.
-TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeIsToldAndEndsAtTheNextStart) {
-    inLaunch({}, [&] { firstRunAndAFoundProfile(); });
-    inLaunch({}, [&] {
-        wire.emplace();
-        GetParam().spoil(*wire);
-        waitForScene(scenes::mainMenu);
-        waitForControl("RestoreFoundProfile", 20);
-        tap("RestoreFoundProfile");
-        ASSERT_TRUE(waitUntil([&] { return !wire->sent(FETCH_DATA_API).empty(); }, 20));
-        EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows("Can't Connect"); }, 30))
-            << fmt::format("{}", fmt::join(texts(), " | "));
-        EXPECT_TRUE(ServerCopy::isSettled()) << "what waits for the start runs";
-        // Long enough for an upload that is owed to be sent again.
-        wait(35);
-        const std::vector<Wiretap::Sent>& sent = wire->all();
-        const std::string fetch = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(FETCH_DATA_API));
-        const auto fetched =
-            std::ranges::find_if(sent, [&](const Wiretap::Sent& each) { return each.request.url == fetch; });
-        for (const HTTP_STATE upload : {ALL_STORE_DATA_API, UPDATE_PROFILE}) {
-            const std::string url = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(upload));
-            EXPECT_TRUE(
-                std::none_of(fetched, sent.end(), [&](const Wiretap::Sent& each) { return each.request.url == url; }))
-                << "a mix of the two profiles goes nowhere: " << url;
-        }
-        wire.reset();
-    });
-    startAgain();
-    EXPECT_TRUE(waitUntil(
-        [] {
-            return StrikerStoreData::instance &&
-                   StrikerStoreData::instance->striker(0).upgradeLevel == foundStrikerLevel;
-        },
-        30))
-        << "the found profile's documents are taken in";
-    ASSERT_TRUE(
-        waitUntil([] { return !MenuProfilePanels::isProfileUpdate && !LoadingManager::instance->isShowing(); }, 30));
-    drainQueue();
-    const Json profile = serverProfile(userId());
-    EXPECT_EQ(profile[idKey()], socialId);
-    EXPECT_EQ(profile["masterXpLevel"], 3);
-    EXPECT_EQ(serverDocument(userId(), "StrikerData")["Strikers"][0]["level"], foundStrikerLevel)
-        << "nothing of the device's own documents went over the found profile's";
-}
-
-// A new device's first run logs in with an account whose profile another device made, further on and past the
-// tutorial, and adopts it over the tutorial's welcome that the first run has opened. Its documents fail to come: the
-// player is told so over the tutorial, which is no longer his, and Retry brings the found profile in.
-TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeAtANewDevicesFirstRunIsToldAndComeOnARetry) {
-    inLaunch({}, [&] {
+    /// A new device's first run logs in with an account whose profile another device made, further on, past the
+    /// tutorial and with its first striker upgraded, and is asked about it over the tutorial's welcome.
+    void newDeviceFindsAProfile(const std::function<void()>& beforeLogin = [] {}) {
         const Json data = Json::object({{idKey(), socialId},
                                         {"masterXpLevel", 3},
                                         {"masterXp", 0},
@@ -364,29 +314,22 @@ TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeAtANewDevicesFirstRunIsToldA
             .setIdentity(socialId, "Asha");
         waitForControl("Use");
         upgradeFirstStrikerOf(found);
-        wire.emplace();
-        GetParam().spoil(*wire);
+        beforeLogin();
         tap("Use");
         waitForControl("FacebookLogin");
         tap("FacebookLogin");
         waitForControl("RestoreFoundProfile", 20);
-        ASSERT_TRUE(MenuItemPanels::instance->ftueObject.at(FTUE_WELCOME)->isActive())
-            << "the question lies over the tutorial's welcome";
-        tap("RestoreFoundProfile");
-        ASSERT_TRUE(waitUntil([&] { return !wire->sent(FETCH_DATA_API).empty(); }, 20));
-        EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows("Can't Connect"); }, 30))
-            << fmt::format("{}", fmt::join(texts(), " | "));
-        wait(5);
-        EXPECT_TRUE(shows("Can't Connect")) << fmt::format("{}", fmt::join(texts(), " | "));
-        EXPECT_FALSE(canTap("LetsGo")) << "nothing lies over the notice, nor leads into a tutorial";
+    }
 
-        tap("Retry");
+    /// The found profile has come whole, within `seconds`, and the player is past the loading, with no tutorial over
+    /// it.
+    void expectTheFoundProfileIn(float seconds = 40) {
         EXPECT_TRUE(waitUntil(
             [] {
                 return StrikerStoreData::instance &&
                        StrikerStoreData::instance->striker(0).upgradeLevel == foundStrikerLevel;
             },
-            30))
+            seconds))
             << "the found profile's documents are taken in";
         ASSERT_TRUE(waitUntil(
             [] { return !MenuProfilePanels::isProfileUpdate && !LoadingManager::instance->isShowing(); }, 30));
@@ -395,6 +338,122 @@ TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeAtANewDevicesFirstRunIsToldA
         EXPECT_FALSE(platform::preferences().hasKey("adoptionOwed"));
         EXPECT_FALSE(canTap("LetsGo")) << "the found profile has finished the tutorial: "
                                        << fmt::format("{}", fmt::join(texts(), " | "));
+        EXPECT_FALSE(shows(notBrought));
+    }
+
+    /// The player is told that his saved game could not be brought, and nothing lies over the notice.
+    void expectToldNotBrought(const char* when) {
+        EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows(notBrought); }, 5))
+            << when << ": " << fmt::format("{}", fmt::join(texts(), " | "));
+        EXPECT_FALSE(canTap("LetsGo")) << when << ": nothing leads into a new player's tutorial";
+        EXPECT_FALSE(showsDailyRewards()) << when;
+    }
+
+    static constexpr const char* notBrought = "We couldn't bring your saved game";
+};
+
+class SocialStartAdoption : public FoundProfileAdoption, public testing::WithParamInterface<Failure> {};
+
+// Yes with the network off says so at once, and so does a Retry that fails; the found profile comes once the network
+// is back, in the same launch, with nothing tapped.
+TEST_F(FoundProfileAdoption, WithTheNetworkOffIsToldAndComesOnceTheServicesAnswer) {
+    inLaunch({}, [&] {
+        newDeviceFindsAProfile();
+        setNetwork(false);
+        tap("RestoreFoundProfile");
+        expectToldNotBrought("Yes");
+        wait(5);
+        expectToldNotBrought("a while after Yes");
+        EXPECT_EQ(StrikerStoreData::instance->striker(0).upgradeLevel, 0);
+        tap("Retry");
+        expectToldNotBrought("Retry");
+        setNetwork(true);
+        expectTheFoundProfileIn();
+    });
+}
+
+// The player closes the game on the notice, and starts it again still without the network: he is told again, and so
+// after a Retry, until the services answer.
+TEST_F(FoundProfileAdoption, OwedFromAnEarlierLaunchIsToldAtTheNextStartAndComesOnceTheServicesAnswer) {
+    inLaunch({}, [&] {
+        newDeviceFindsAProfile();
+        setNetwork(false);
+        tap("RestoreFoundProfile");
+        expectToldNotBrought("Yes");
+    });
+    inLaunch({}, [&] {
+        setNetwork(false);
+        waitForScene(scenes::mainMenu);
+        expectToldNotBrought("the next start");
+        tap("Retry");
+        expectToldNotBrought("its Retry");
+        setNetwork(true);
+        expectTheFoundProfileIn();
+    });
+}
+
+// Yes adopts the found profile, whose documents then fail to come. The player is told, and the device, which holds the
+// found profile's balance over its own documents, sends nothing of that mix; once the services answer, the found
+// profile comes whole in the same launch.
+TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeIsToldAndComesOnceTheServicesAnswer) {
+    inLaunch({}, [&] { firstRunAndAFoundProfile(); });
+    startAgain([](Wiretap& wire) { GetParam().spoil(wire); });
+    waitForControl("RestoreFoundProfile", 20);
+    tap("RestoreFoundProfile");
+    ASSERT_TRUE(waitUntil([&] { return !wire->sent(FETCH_DATA_API).empty(); }, 20));
+    EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows(notBrought); }, 30))
+        << fmt::format("{}", fmt::join(texts(), " | "));
+    EXPECT_TRUE(ServerCopy::isSettled()) << "what waits for the start runs";
+    // The services answer the requests that the welcome set going, and the found profile is asked for again.
+    EXPECT_TRUE(waitUntil(
+        [] {
+            return StrikerStoreData::instance &&
+                   StrikerStoreData::instance->striker(0).upgradeLevel == foundStrikerLevel;
+        },
+        10))
+        << "the found profile's documents are taken in";
+    ASSERT_TRUE(
+        waitUntil([] { return !MenuProfilePanels::isProfileUpdate && !LoadingManager::instance->isShowing(); }, 30));
+    EXPECT_FALSE(platform::preferences().hasKey("adoptionOwed"));
+    drainQueue();
+
+    const std::vector<Wiretap::Sent>& sent = wire->all();
+    const std::string fetch = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(FETCH_DATA_API));
+    const auto isFetch = [&](const Wiretap::Sent& each) { return each.request.url == fetch; };
+    const auto failed = std::ranges::find_if(sent, isFetch);
+    const auto fetchedAgain = std::find_if(std::next(failed), sent.end(), isFetch);
+    ASSERT_NE(fetchedAgain, sent.end()) << "the found profile is asked for again";
+    for (const HTTP_STATE upload : {ALL_STORE_DATA_API, UPDATE_PROFILE}) {
+        const std::string url = HttpRequestHandler::getAbsoluteUrl(scriptPathOf(upload));
+        EXPECT_TRUE(
+            std::none_of(failed, fetchedAgain, [&](const Wiretap::Sent& each) { return each.request.url == url; }))
+            << "a mix of the two profiles goes nowhere: " << url;
+    }
+    const Json profile = serverProfile(userId());
+    EXPECT_EQ(profile[idKey()], socialId);
+    EXPECT_EQ(profile["masterXpLevel"], 3);
+    EXPECT_EQ(serverDocument(userId(), "StrikerData")["Strikers"][0]["level"], foundStrikerLevel)
+        << "nothing of the device's own documents went over the found profile's";
+}
+
+// A new device's first run logs in with an account whose profile another device made, further on and past the
+// tutorial, and adopts it over the tutorial's welcome that the first run has opened. Its documents fail to come: the
+// player is told so over the tutorial, which is no longer his, and the found profile comes once the services answer.
+TEST_P(SocialStartAdoption, WhoseDocumentsFailToComeAtANewDevicesFirstRunIsToldAndComeOnceTheServicesAnswer) {
+    inLaunch({}, [&] {
+        newDeviceFindsAProfile([&] {
+            wire.emplace();
+            GetParam().spoil(*wire);
+        });
+        ASSERT_TRUE(MenuItemPanels::instance->ftueObject.at(FTUE_WELCOME)->isActive())
+            << "the question lies over the tutorial's welcome";
+        tap("RestoreFoundProfile");
+        ASSERT_TRUE(waitUntil([&] { return !wire->sent(FETCH_DATA_API).empty(); }, 20));
+        EXPECT_TRUE(waitUntil([&] { return !LoadingManager::instance->isShowing() && shows(notBrought); }, 30))
+            << fmt::format("{}", fmt::join(texts(), " | "));
+        EXPECT_FALSE(canTap("LetsGo")) << "nothing lies over the notice, nor leads into a tutorial";
+        // The services answer the requests that the welcome set going, and the found profile is asked for again.
+        expectTheFoundProfileIn(10);
     });
 }
 

@@ -2,6 +2,7 @@
 // the older device, started later, must take what the other did before it sends anything of its own.
 #include "app/driver/menu_tour.h"
 #include "flows/backend/one_player.h"
+#include "game/core/loading_manager.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/events/challenges_handler.h"
@@ -13,6 +14,8 @@
 #include "platform/text.h"
 #include "services/facebook_stand_in.h"
 #include "support/temporary_folder.h"
+
+#include <fmt/ranges.h>
 
 namespace game {
 namespace {
@@ -198,6 +201,91 @@ TEST_P(NewSeason, TheFirstDeviceToStartInItResetsTheCopyAndTheOtherTakesItInAsIt
 INSTANTIATE_TEST_SUITE_P(Starts, NewSeason,
                          testing::Values(Became::ACopyOfTheSave, Became::TheFacebookLoginOfANewDevice),
                          [](const auto& test) { return nameOf(test.param); });
+
+/// A new device of the player logs in and answers Yes: it takes his season whole, and so do the server and the device
+/// that he played on.
+class AYes : public SeasonOnTwoDevices {
+protected:
+    AYes() : SeasonOnTwoDevices(Became::TheFacebookLoginOfANewDevice) {}
+
+    /// What the player has of the season: the first free reward, the stage and the points, the second stage's video
+    /// reward (a striker's skin), the skins won, and the picture worn.
+    using Won = std::tuple<Track, RewardState, std::size_t, int>;
+    static Won won() {
+        return {track(), pass().seasonStages.at(1).video.state, pass().strikerSkinList.size(),
+                PlayerProfileManager::instance->playerImageValue};
+    }
+
+    /// Four stages claimed on the season's screen: among them the striker's skin of the second stage's video reward,
+    /// and the fourth's picture, which the player then wears.
+    static constexpr const char* claims[] = {"Free1", "Video1", "Video2", "Free2", "Free3", "Free4"};
+    static constexpr int stagesClaimed = 4;
+    static constexpr int pointsBeyond = 4;
+    static constexpr Won claimed{{RewardState::Collected, stagesClaimed, pointsBeyond},
+                                 RewardState::Collected,
+                                 1,
+                                 PlayerProfileManager::firstRewardValue};
+
+    void expectClaimedOnServer() {
+        const Json season = serverDocument("SeasonData");
+        EXPECT_EQ(RewardState(season["Season"][0]["freeRewardState"].asInt()), RewardState::Collected);
+        EXPECT_EQ(RewardState(season["Season"][1]["videoRewardState"].asInt()), RewardState::Collected);
+        EXPECT_EQ(RewardState(season["Season"][3]["freeRewardState"].asInt()), RewardState::Collected);
+        EXPECT_EQ(serverProfile(userId())["playerimagevalue"], PlayerProfileManager::firstRewardValue);
+    }
+};
+
+TEST_F(AYes, KeepsTheFoundSeasonOnTheServerTheNewDeviceAndTheOldOne) {
+    onDevice(a.path(), 0, [&] {
+        logInWithFacebook();
+        ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["fb_id"].asString() == facebookId; }, 20));
+        settle();
+        backend().grantSeasonPass(userId());
+        perform(WELCOME_API);
+        app::enterMenu(*this);
+        int points = pointsBeyond;
+        for (int stage = 0; stage < stagesClaimed; ++stage)
+            points += pass().seasonStages[std::size_t(stage)].requiredPoints;
+        pass().AddSeasonPoint(points);
+        MenuSeasonPanels::instance->Active_SeasonPanel();
+        settle();
+        for (const char* control : claims) {
+            tap(control);
+            // A row that the claim unlocks opens in a second or two.
+            wait(2.5);
+            settle();
+        }
+        queue(UPDATE_PROFILE);
+        settle();
+        ASSERT_EQ(won(), claimed);
+        expectClaimedOnServer();
+    });
+    onDevice(b.path(), hour, [&] {
+        // The new device has a season of its own, which the player gives up.
+        pass().AddSeasonPoint(7);
+        logInWithFacebook();
+        waitForControl("RestoreFoundProfile", 20);
+        tap("RestoreFoundProfile");
+        ASSERT_TRUE(waitUntil(
+            [&] { return !MenuProfilePanels::isProfileUpdate && !LoadingManager::instance->isShowing(); }, 30));
+        settle();
+        EXPECT_EQ(won(), claimed) << "the new device";
+        expectClaimedOnServer();
+        // Tapped again, the third stage's coins are not paid twice.
+        const std::int64_t coins = economy().masterCoins();
+        app::enterMenu(*this);
+        MenuSeasonPanels::instance->Active_SeasonPanel();
+        settle();
+        tap("Free3");
+        settle();
+        EXPECT_EQ(economy().masterCoins(), coins);
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(won(), claimed) << "the old device";
+        expectClaimedOnServer();
+    });
+}
 
 /// How a device's start came to reset its own copy, with the server's unknown.
 struct Unknown {
@@ -478,6 +566,41 @@ INSTANTIATE_TEST_SUITE_P(Starts, AfterAStartThatKnewNoCopy,
                              const bool welcome = std::get<NoCopyKnown>(test.param) == NoCopyKnown::TheWelcomeFailed;
                              return nameOf(std::get<Became>(test.param)) + (welcome ? "WelcomeFailed" : "FetchFailed");
                          });
+
+// B's start draws the day's offers on its own copy, with the server's unknown. Later that day a start finds A's copy
+// ahead, and its fetch fails: B keeps its draw for the day, and draws again only on the copy that a restore takes in.
+TEST_F(TheDaysDraw, StaysForTheDayWhenARestoresFetchFailsAndRunsOnTheCopyTakenIn) {
+    registerOnBoth();
+    onDevice(a.path(), hour, [&] { upgradeOnceSettled(); });
+    // What B drew, and when, kept beside its data as a player would remember it.
+    const auto theDraw = [] {
+        return fmt::format("{} at {}", fmt::join(offersOnDevice(), ", "),
+                           platform::preferences().getString("miliForAssignOneTime"));
+    };
+    onDevice(
+        b.path(), day + hour,
+        [&] {
+            settle();
+            ASSERT_FALSE(offersOnDevice().empty());
+            platform::DataFolder(b.path()).write("drawn", theDraw());
+        },
+        [&] { setNetwork(false); });
+    onDevice(
+        b.path(), hour,
+        [&] {
+            settle();
+            ASSERT_FALSE(wire->sent(FETCH_DATA_API).empty()) << "the server's copy is ahead";
+            EXPECT_EQ(theDraw(), platform::DataFolder(b.path()).read("drawn").value_or(""))
+                << "no second draw on the same day";
+        },
+        [&] { wire->drop(FETCH_DATA_API); });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        ASSERT_EQ(onThisDevice(), upgraded) << "the copy is taken in";
+        EXPECT_FALSE(offersOnDevice().empty()) << "the day's draw runs on it";
+        EXPECT_EQ(offersOnServer(), offersOnDevice()) << "and goes up with it";
+    });
+}
 
 /// A fetch of the server's copy that says OK, but not which of the server's versions its documents are of.
 struct Unversioned {

@@ -21,6 +21,12 @@ void stored(HTTP_STATE upload) {
     ServerCopy::ended(upload, Json::parse(R"({"Result":"OK"})"));
 }
 
+/// A restore is asked for, and takes its copy in: whether the turn was given back.
+bool restored() {
+    daily_draw::beforeRestoring();
+    return daily_draw::givesTurnBack();
+}
+
 TEST_F(DailyDraw, IsMarkedStoredOnlyOnceNoneOfItsUploadsIsOwed) {
     launchManagers([] { storeProfile(R"({"User_Id":4711})"); });
 
@@ -28,7 +34,7 @@ TEST_F(DailyDraw, IsMarkedStoredOnlyOnceNoneOfItsUploadsIsOwed) {
     daily_draw::drawn(turnBefore);
     ServerCopy::mayQueue(strikers);
     daily_draw::beforeUpload();
-    EXPECT_TRUE(daily_draw::givesTurnBack()) << "the copy that comes in does not hold the draw";
+    EXPECT_TRUE(restored()) << "the copy that comes in does not hold the draw";
     EXPECT_EQ(lastTurn(), std::to_string(turnBefore));
 
     // Drawn again; this time its upload is stored before the next is asked for, which a later change then owes.
@@ -38,7 +44,7 @@ TEST_F(DailyDraw, IsMarkedStoredOnlyOnceNoneOfItsUploadsIsOwed) {
     daily_draw::beforeUpload();
     ServerCopy::mayQueue(strikers);
     platform::preferences().setString("miliForAssignOneTime", "1");
-    EXPECT_FALSE(daily_draw::givesTurnBack()) << "the server holds the draw, on every copy that comes from it";
+    EXPECT_FALSE(restored()) << "the server holds the draw, on every copy that comes from it";
     EXPECT_EQ(lastTurn(), "1");
 }
 

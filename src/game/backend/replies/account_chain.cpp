@@ -3,6 +3,7 @@
 #include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request.h"
+#include "game/backend/http_request_handler.h"
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/reading.h"
 #include "game/backend/replies/restore.h"
@@ -36,6 +37,10 @@ bool holdsMenuLoading = false;
 const SocialAccount* foundBy = &facebookAccount;
 /// An adoption whose documents have not been taken in yet, kept across a restart.
 constexpr const char* adoptionOwedKey = "adoptionOwed";
+/// The adoption's welcome or its documents failed in this launch: it is asked for again once the services answer.
+bool isAdoptionWaiting = false;
+/// That ask is the game's own, not the player's, and its failure leaves the player where he is.
+bool isAskedQuietly = false;
 
 void releaseMenuLoading() {
     if (std::exchange(holdsMenuLoading, false))
@@ -267,8 +272,29 @@ void adoptFoundProfile() {
 
 void endAdoption() {
     MenuProfilePanels::isProfileUpdate = false;
+    isAdoptionWaiting = isAskedQuietly = false;
     platform::preferences().deleteKey(adoptionOwedKey);
     platform::preferences().save();
+}
+
+bool isAdoptionOwed() {
+    return MenuProfilePanels::isProfileUpdate || platform::preferences().getInt(adoptionOwedKey) == 1;
+}
+
+void onAdoptionUnfinished() {
+    isAdoptionWaiting = true;
+    if (!std::exchange(isAskedQuietly, false))
+        endMenuLoading(true);
+}
+
+void askAdoptionAgain() {
+    const HttpRequestHandler* client = HttpRequestHandler::Instance();
+    if (!isAdoptionWaiting || !isAdoptionOwed() || !client || !client->requestList ||
+        client->requestList->holds(HTTP_STATE::WELCOME_API))
+        return;
+    isAdoptionWaiting = false;
+    isAskedQuietly = true;
+    askWelcome();
 }
 
 void holdMenuLoading() {

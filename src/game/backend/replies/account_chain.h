@@ -52,6 +52,15 @@ void onFoundProfileRefused();
 void adoptFoundProfile();
 /// The adopted profile's documents have been taken in.
 void endAdoption();
+/// Whether the player adopted a profile whose documents have not been taken in yet, in this launch or an earlier one.
+bool isAdoptionOwed();
+/// The owed adoption's welcome or documents did not come. The player is told that his saved game could not be brought,
+/// over whatever a new player's first run would show, unless the game asked again on its own; and it is asked for
+/// again once the services answer.
+void onAdoptionUnfinished();
+/// Asks again for the welcome of an adoption that did not come in this launch, if one waits: the services have answered
+/// another request, or the network is up with nothing on its way.
+void askAdoptionAgain();
 /// Shows the loading overlay for a step of the chain; the chain ends it once that step has been answered.
 void holdMenuLoading();
 /// The player put the question about the found profile off, which the next start asks again; this one goes on.

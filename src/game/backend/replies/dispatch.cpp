@@ -102,8 +102,11 @@ void onSuccess(HTTP_STATE operation, const Json& reply, const Json& objectToAdd)
     }
 }
 
-/// The game plays without the services, so a welcome that does not come shows no error; the next start asks again.
+/// The game plays without the services, so a welcome that does not come shows no error; the next start asks again. An
+/// adopted profile that does not come is the exception: the player waits for it.
 void onWelcomeMissing() {
+    if (isAdoptionOwed())
+        return onAdoptionUnfinished();
     endMenuLoading(false);
     offerDailyReward();
 }
@@ -111,7 +114,7 @@ void onWelcomeMissing() {
 /// A refused sign-up (the services have no room for another player, or his address has made its share) is as one
 /// that failed on its way. A registered player is told that the server could not be reached.
 void onWelcomeRefused() {
-    if (!PlayerProfileManager::instance->isUserPresent())
+    if (!PlayerProfileManager::instance->isUserPresent() || isAdoptionOwed())
         return onWelcomeMissing();
     offerDailyReward();
     endMenuLoading(true);

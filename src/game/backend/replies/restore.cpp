@@ -20,9 +20,11 @@
 #include "game/core/scene_names.h"
 #include "game/core/screen_hand_over.h"
 #include "game/core/util.h"
+#include "game/core/won_skins.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -71,12 +73,12 @@ void restoreEconomy(const Json& profile) {
     economy.restoreXp(readStrictInt(profile, Key::ATTRIBUTE_masterXpLevel), economy.MasterXp);
 }
 
+/// A won frame or picture stays until the documents tell whether the copy won it (`dropLooksNotWon`).
 void restoreLooks(const Json& profile) {
     PlayerProfileManager& player = *PlayerProfileManager::instance;
     player.setPlayerImageValue(readStrictInt(profile, Key::ATTRIBUTE_PLAYER_IMAGE_VALUE));
     player.setPlayerFlagValue(readStrictInt(profile, Key::ATTRIBUTE_COUNTRY_FLAG));
     player.setPlayerFrameValue(readStrictInt(profile, Key::ATTRIBUTE_FRAME));
-    dropWonLooks();
     player.SetPlayerImage();
     player.SetPlayerFrameImage();
 }
@@ -156,9 +158,37 @@ bool restoreDocument(const char* key, const Json& copy, bool isAdoption, std::se
     return true;
 }
 
+/// The avatar chosen last, or else any built-in one.
+int plainPicture() {
+    const int chosen = defaultPicture();
+    return chosen < PlayerProfileManager::firstRewardValue ? chosen : platform::random().range(0, builtInAvatars);
+}
+
+/// Whether the season or the events of the copy that stands gave the frame or picture `worn`.
+template <class Skin>
+bool isWon(int worn, std::vector<Skin> WonSkins::* list) {
+    const int id = worn - PlayerProfileManager::firstRewardValue;
+    const auto gave = [&](const WonSkins& source) {
+        return std::ranges::any_of(source.*list, [&](const Skin& skin) { return skin.id == id; });
+    };
+    return gave(seasonSkins()) || gave(eventSkins());
+}
+
+/// Once the documents are in: a frame or picture of a season or an event that the copy did not win is taken off. One
+/// that it won stays, on every device of the player, since the season comes with the documents.
+void dropLooksNotWon() {
+    constexpr int firstWon = PlayerProfileManager::firstRewardValue;
+    PlayerProfileManager& player = *PlayerProfileManager::instance;
+    if (player.playerFrameValue >= firstWon && !isWon(player.playerFrameValue, &WonSkins::frameSkinList))
+        player.setPlayerFrameValue(platform::random().range(0, plainFrames));
+    if (player.playerImageValue >= firstWon && !isWon(player.playerImageValue, &WonSkins::avatarSkinList))
+        player.setPlayerImageValue(plainPicture());
+    player.SetPlayerImage();
+    player.SetPlayerFrameImage();
+}
+
+/// The adopted profile's documents are in, its season whole: what the device gave up of its own went before them.
 void finishAdoption() {
-    choose(ItemChoice::board, 0);
-    HttpRequest::resetGameData();
     endAdoption();
 }
 
@@ -173,13 +203,16 @@ void dropWonLooks() {
     PlayerProfileManager& player = *PlayerProfileManager::instance;
     if (player.playerFrameValue >= firstWon)
         player.setPlayerFrameValue(platform::random().range(0, plainFrames));
-    if (player.playerImageValue >= firstWon) {
-        const int chosen = defaultPicture();
-        player.setPlayerImageValue(chosen < firstWon ? chosen : platform::random().range(0, builtInAvatars));
-    }
+    if (player.playerImageValue >= firstWon)
+        player.setPlayerImageValue(plainPicture());
 }
 
 void restoreProfile(const Json& profile) {
+    // The device's own season, which the player gives up with its profile, is forgotten before the adopted one comes:
+    // what the reset asks to upload is replaced by the restore.
+    const bool isAdopted = MenuProfilePanels::isProfileUpdate;
+    if (isAdopted)
+        HttpRequest::resetGameData();
     try {
         restoreEconomy(profile);
         restoreLooks(profile);
@@ -212,6 +245,7 @@ void restoreDocuments(const Json& reply) {
         saved.setLocalVersion(version);
         ServerCopy::takenIn(version);
     }
+    dropLooksNotWon();
     // What a merge adds goes up on top of the version taken in.
     for (const HTTP_STATE upload : uploads)
         followUp(upload);
@@ -231,10 +265,10 @@ void restoreDocuments(const Json& reply) {
 }
 
 void onDocumentsMissing() {
-    // The player waits for the profile that he adopted: he is told that the server could not be reached, and the
-    // adoption stays owed, so that a later welcome restores the profile whole, its documents with it.
+    // The player waits for the profile that he adopted: he is told that it could not be brought, and the adoption stays
+    // owed, so that a later welcome restores the profile whole, its documents with it.
     if (MenuProfilePanels::isProfileUpdate)
-        endMenuLoading(true);
+        onAdoptionUnfinished();
 }
 
 } // namespace game

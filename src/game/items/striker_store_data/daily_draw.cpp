@@ -18,8 +18,10 @@ using platform::Json;
 /// The device's time of the last turn, in ms.
 constexpr const char* lastTurnKey = "miliForAssignOneTime";
 /// The last draw, for as long as a restore may give its turn back: {"turnBefore": the time of the turn before it,
-/// "user": the profile that it was drawn for, "stored": whether the server has stored all that it drew}.
+/// "user": the profile that it was drawn for, "stored": whether the server has stored all that it drew, and
+/// "replaced": present once a restore that is asked for would replace it}.
 constexpr const char* lastDrawKey = "oneTimeDrawMade";
+constexpr const char* replacedKey = "replaced";
 
 /// What a draw changes goes up with these.
 constexpr HTTP_STATE uploads[] = {HTTP_STATE::STRIKER_STORE_DATA_API, HTTP_STATE::PUCK_STORE_DATA_API,
@@ -62,21 +64,38 @@ void drawn(std::int64_t turnBefore) {
 }
 
 void beforeUpload() {
-    // An upload stops being owed once the server has stored it, or when a restore drops it, which gives the turn back
-    // first: so none owed since the draw means that all of it is on the server. A later change is owed afresh.
+    // An upload stops being owed once the server has stored it, or when a restore drops it, which marks the draw as
+    // replaced first: so none owed since the draw, unmarked, means that all of it is on the server. A later change is
+    // owed afresh.
     Json draw = lastDraw();
-    if (!draw.isObject() || draw["stored"].asBool() || isAnyOwed())
+    if (!draw.isObject() || draw["stored"].asBool())
+        return;
+    // The restore did not come, and the device's copy, draw and all, goes up with this upload, owed from now on.
+    if (draw.has(replacedKey)) {
+        draw.erase(replacedKey);
+        return keep(draw);
+    }
+    if (isAnyOwed())
         return;
     draw.set("stored", true);
     keep(draw);
 }
 
-bool givesTurnBack() {
-    const Json draw = lastDraw();
-    if (!draw.isObject())
-        return false;
+void beforeRestoring() {
+    Json draw = lastDraw();
+    if (!draw.isObject() || draw.has(replacedKey))
+        return;
     // The copy that comes in stands on what this device stored for this profile.
     if (draw["user"].asInt() == ownId() && (draw["stored"].asBool() || !isAnyOwed()))
+        return;
+    // Kept across a kill: the restore drops what is owed of the draw, so only this says that it is not on the server.
+    draw.set(replacedKey, true);
+    keep(draw);
+}
+
+bool givesTurnBack() {
+    const Json draw = lastDraw();
+    if (!draw.isObject() || !draw.has(replacedKey))
         return false;
     auto& preferences = platform::preferences();
     preferences.setString(lastTurnKey, std::to_string(draw["turnBefore"].asLong()));

@@ -161,9 +161,11 @@ void StrikerStoreData::onStart() {
     isStored(PuckStates) ? LoadDataPucks(true) : SaveDataPucks(false);
     isStored(BoardStates) ? LoadBoardsData() : SaveDataBoards(false);
     // The day's offers are drawn on the copy that stands once the welcome has told which: the server's may be ahead.
-    // A draw that a restored copy does not hold never happened there, and the day's draw runs on that copy.
+    // A draw that a restored copy does not hold never happened there, and the day's draw runs on that copy once it is
+    // in; a restore whose copy does not come leaves the device's draw standing for the day.
     ServerCopy::afterSettling(drawTheDaysOffers);
-    ServerCopy::beforeRestoring([] {
+    ServerCopy::beforeRestoring(daily_draw::beforeRestoring);
+    ServerCopy::afterTakingIn([] {
         if (daily_draw::givesTurnBack())
             ServerCopy::afterSettling(drawTheDaysOffers);
     });

@@ -3,6 +3,7 @@
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/backend/replies/account_chain.h"
 #include "game/core/loading_manager.h"
 #include "game/core/scene_names.h"
 #include "game/events/challenge_event_handler.h"
@@ -180,9 +181,9 @@ void UIManager::Open_CannotConnectPanel() {
 }
 
 void UIManager::Button_RetryButton() {
-    // An adopted profile that did not come is asked for again: the menu begins as a start does, with the welcome that
-    // restores it.
-    if (isProfileUpdate)
+    // An adopted profile that did not come, in this launch or an earlier one, is asked for again: the menu begins as a
+    // start does, with the welcome that restores it.
+    if (isAdoptionOwed())
         ScreenHandOver::current().isFirstTimeCome = true;
     ALoadMainMenu();
 }
