@@ -3,7 +3,9 @@
 #include "app/driver/tour_views.h"
 
 #include "app/driver/menu_tour.h"
+#include "game/backend/http_request.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/replies/account_chain.h"
 #include "game/core/menu_access.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/menu_facets/reward_panels.h"
@@ -16,6 +18,7 @@
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "game/social/social_pop_up_handler.h"
+#include "game/social/user_id_exist_pop_up.h"
 #include "platform/clock.h"
 
 namespace app {
@@ -157,6 +160,15 @@ void openAccountStep(AboutUs::Panel step) {
     AboutUs::Instance->OpenPopup(step);
 }
 
+/// The account question about a saved game at level 7 with three strikers, as a login finds it.
+Node& askAboutFoundGame() {
+    UserIdExistPopUP::setData("4711000000", PlayerProfileManager::socialPictureValue, "", "", false);
+    UserIdExistPopUP::setFoundGame({.level = 7, .coins = 15'200, .gems = 80, .strikers = 3});
+    Node& question = *MenuProfilePanels::instance->userExistPopup;
+    question.setActive(true);
+    return question;
+}
+
 void showPush(const char* type) {
     PushHandler::Instance->onMessageReceived({{"senderId", "1042"},
                                               {"senderName", "Asha Ramaswamy"},
@@ -166,6 +178,17 @@ void showPush(const char* type) {
 }
 
 const TourView inviteJoinedView("InviteJoined", [](UIManager&) { showInviteReward(); });
+const TourView accountExistsView("AccountExists", [](UIManager&) { askAboutFoundGame(); });
+const TourView deleteFoundGameView("DeleteFoundGame", [](UIManager&) {
+    askAboutFoundGame().parent()->find("DeleteFoundGame")->setActive(true);
+});
+/// The device of a profile that a login elsewhere deleted, keeping that device's own.
+const TourView accountDeletedElsewhereView("AccountDeletedElsewhere", [](UIManager&) {
+    HttpRequest::IsDataDeletedFromServer = AccountChain::deletedForAnotherProfile = true;
+    MenuProfilePanels::instance->Delete_profile_Button();
+    AboutUs::Instance->OpenPopup(AboutUs::ACCOUNT_DELETED);
+    HttpRequest::IsDataDeletedFromServer = AccountChain::deletedForAnotherProfile = false;
+});
 const TourView accountAgreementView("AccountAgreement", [](UIManager&) { openAccountStep(AboutUs::AGREEMENT); });
 const TourView accountCodeView("AccountCode", [](UIManager&) { openAccountStep(AboutUs::CODE); });
 const TourView accountWarningView("AccountWarning", [](UIManager&) { openAccountStep(AboutUs::WARNING); });

@@ -5,6 +5,7 @@
 #include "game/backend/requests/bodies.h"
 #include "game/items/item_choices.h"
 #include "game/items/shop_packs.h"
+#include "game/items/striker_store_data.h"
 #include "platform/json.h"
 
 #include <algorithm>
@@ -37,6 +38,12 @@ void takeBoosterPacks(const Json& values, int ShopPacks::IAPDATA::* column) {
     writePart(BodyPart::chosenBoard, [] { return Json(ItemChoices::current().selectedBoards()); });
     writePart(BodyPart::chosenPieces, [] { return Json(ItemChoices::current().myDefalutPiece()); });
     writePart(BodyPart::chosenStriker, [] { return Json(ItemChoices::current().defaultStriker()); });
+    writePart(BodyPart::ownedStrikers, [] {
+        if (!StrikerStoreData::instance)
+            return Json();
+        return Json(std::ranges::count_if(StrikerStoreData::instance->strikers,
+                                          [](const Strikers& striker) { return !striker.isLockStriker; }));
+    });
     receiveItemChoices(&choose);
     readSettings(SettingsStep::salePrices,
                  [](const Json& config) { takeBoosterPacks(config["OFFTER_PRICE"], &ShopPacks::IAPDATA::offerValue); });

@@ -5,6 +5,7 @@
 #include "engine/ui/text_input.h"
 #include "game/backend/http_request.h"
 #include "game/backend/http_request_handler.h"
+#include "game/backend/replies/account_chain.h"
 #include "game/core/audio_manager.h"
 #include "game/core/economy_manager.h"
 #include "game/core/loading_manager.h"
@@ -75,7 +76,8 @@ SCENE_COMPONENT(AboutUs);
 
 void AboutUs::describe(Fields& fields) {
     SCENE_FIELDS(panels, confirmTimer, VerificationCodeText, xpLevelText, xpsRequiredText, current_gems_txt,
-                 current_coins_txt, confirmButton, confirmAgreementTick, deleteAccCode, failedNote);
+                 current_coins_txt, deletedTitle, deletedMessage, confirmButton, confirmAgreementTick, deleteAccCode,
+                 failedNote);
     SCENE_HANDLER(ConfirmDeleteAccount);
     SCENE_HANDLER(ConfirmAgreementTick);
     SCENE_HANDLER(ConfirmAgreement);
@@ -93,9 +95,19 @@ void AboutUs::describe(Fields& fields) {
 
 void AboutUs::onEnable() {
     Instance = this;
+    sayWhyDeleted();
     // A profile that the backend no longer knows has nothing left to delete.
     if (!isDeleted && !HttpRequest::IsDataDeletedFromServer)
         OpenPopup(PROGRESS);
+}
+
+// The account itself lives on when a login on another device kept that device's game in place of this one.
+void AboutUs::sayWhyDeleted() {
+    const bool keptElsewhere = HttpRequest::IsDataDeletedFromServer && AccountChain::deletedForAnotherProfile;
+    const char* title = keptElsewhere ? "Game_Deleted_Elsewhere" : "Account_Deleted";
+    const char* message = keptElsewhere ? "Game_Deleted_Elsewhere_msg" : "Account_Deleted_msg";
+    setLocalisedString(deletedTitle, [title] { return StringConstants::text(title); });
+    setLocalisedString(deletedMessage, [message] { return StringConstants::text(message); });
 }
 
 bool AboutUs::isUp(Panel panel) const {

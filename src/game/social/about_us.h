@@ -39,10 +39,13 @@ private:
     void ConfirmDeleteAccountByCode();
     void ConfirmWarning();
     void closeScreen();
+    void sayWhyDeleted();
     Task countDown();
 
     std::array<Ref<Node>, 5> panels;
     Ref<Label> confirmTimer, VerificationCodeText, xpLevelText, xpsRequiredText, current_gems_txt, current_coins_txt;
+    /// The account-deleted panel's, which say why the backend no longer knows the profile.
+    Ref<Label> deletedTitle, deletedMessage;
     Ref<Node> confirmButton, confirmAgreementTick, failedNote;
     Ref<TextInput> deleteAccCode;
     float WaitTime = waitSeconds;

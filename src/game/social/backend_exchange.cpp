@@ -78,6 +78,8 @@ void onGiftsReceived(const Json& reply) {
 
 void offerFoundProfile(const FoundProfile& found) {
     UserIdExistPopUP::setData(found.socialId, found.pictureValue, found.pictureUrl, found.analytics, found.isGoogle);
+    UserIdExistPopUP::setFoundGame(
+        {.level = found.level, .coins = found.coins, .gems = found.gems, .strikers = found.strikers});
 }
 
 [[maybe_unused]] const bool writesItsRequests = [] {

@@ -53,11 +53,17 @@ Json defaultFields() {
 
 /// What a deleted profile keeps of its fields, beside its mark.
 constexpr std::string_view deletedFields = "{}";
-/// Whether the profile was deleted: marked so, its fields emptied.
-constexpr const char* deletedQuery = "SELECT deleted AND CAST(fields AS TEXT) = '{}' FROM profiles WHERE id = ?";
+/// Whether the profile was deleted, and why (its mark): marked so, its fields emptied; 0 for any other.
+constexpr const char* deletedQuery =
+    "SELECT CASE WHEN CAST(fields AS TEXT) = '{}' THEN deleted ELSE 0 END FROM profiles WHERE id = ?";
 
 /// What a profile whose record is damaged answers in place of it, as a damaged document does.
 constexpr std::string_view damagedProfile = "the stored profile is damaged";
+
+/// Why a profile was deleted, in its row's `deleted`: its player deleted his account, or the account kept another
+/// profile when a login found both ("keptUserId" in the deletion). The devices of the profile are told which.
+enum Deletion : std::int64_t { live = 0, byItsPlayer = 1, forAnotherProfile = 2 };
+constexpr std::string_view keptProfile = "keptUserId";
 
 /// Whether the XP level and the XP within it that `changes` carry are past those of `fields`. A level never goes down.
 bool isHigherXp(const Json& changes, const Json& fields) {
@@ -71,6 +77,12 @@ bool isHigherXp(const Json& changes, const Json& fields) {
 /// Devices count their uploads of every document but this one.
 bool countsAsVersion(std::string_view documentKey) {
     return documentKey != "AchievementData";
+}
+
+/// What a device of a deleted profile is told, which erases its copy: with why, which an older device ignores.
+Json deletedReply(std::int64_t deletion) {
+    return errorReply(ErrorCode::ProfileDeleted, "this profile was deleted")
+        .set("deletedBecause", deletion == forAnotherProfile ? "anotherProfileKept" : "deletedByItsPlayer");
 }
 
 } // namespace
@@ -164,8 +176,8 @@ Json Profiles::welcome(const Json& request, std::int64_t nowMilliseconds) {
         user = create(request["data"], nowMilliseconds);
     else if (const auto row = database_.first(deletedQuery, {user}); !row)
         adopt(user);
-    else if (row->integer(0))
-        return errorReply(ErrorCode::ProfileDeleted, "this profile was deleted");
+    else if (const std::int64_t deletion = row->integer(0); deletion != live)
+        return deletedReply(deletion);
     std::optional<Json> profile = describe(user);
     if (!profile)
         return errorReply(ErrorCode::Internal, damagedProfile);
@@ -260,7 +272,9 @@ Json Profiles::remove(const Json& request) {
         if (!platform::secretsEqual(request[deletionKey].asString(), (*fields)[deletionKey].asString()))
             throw Refusal(ErrorCode::Refused, "wrong data-deletion key");
     }
-    database_.run("UPDATE profiles SET deleted = 1, fields = ? WHERE id = ?", {deletedFields, user});
+    const Deletion deletion = request[keptProfile].isInteger() ? forAnotherProfile : byItsPlayer;
+    database_.run("UPDATE profiles SET deleted = ?, fields = ? WHERE id = ?",
+                  {static_cast<std::int64_t>(deletion), deletedFields, user});
     ledgers_.forget(user);
     database_.run("DELETE FROM documents WHERE user = ?", {user});
     return okReply();

@@ -368,6 +368,7 @@ TEST_F(Account, NoAsksAgainWhenTheFoundProfileCannotBeDeleted) {
         if (!reachesBackend)
             wire->drop(DELETE_PROFILE);
         tap("KeepThisProfile");
+        tap("ConfirmDeleteFoundGame");
         drainQueue();
         EXPECT_FALSE(LoadingManager::instance->isShowing()) << "nothing lies over the question, or after it";
         EXPECT_EQ(canTap("KeepThisProfile"), !reachesBackend);
@@ -387,6 +388,7 @@ TEST_F(Account, AFoundProfileThatIsRefusedIsDeletedByTheLoginThatFoundIt) {
     perform(UPDATE_PROFILE_GOOGLE_ID);
     waitForControl("KeepThisProfile");
     tap("KeepThisProfile");
+    tap("ConfirmDeleteFoundGame");
     drainQueue();
     // The Google id then passes to the device's own profile, which a Facebook chain would not give it.
     EXPECT_FALSE(serverProfile(other).exists());
@@ -441,6 +443,7 @@ TEST_F(Account, ADeletedProfileIsErasedFromTheDeviceAndItsPlayerStartsAnew) {
     inLaunch({}, [&] {
         backend().configure(Json::object({{"facebook_MSG", "changed"}}));
         waitForControl("ExitGame");
+        EXPECT_TRUE(shows("This account no longer exists")) << "deleted by its player, not for another device's game";
         back();
         wait(8);
         EXPECT_EQ(controls().size(), 1) << "quitting is all that is left";

@@ -141,6 +141,14 @@ void BackendFlow::logInWithFacebookInSettings(const char* facebookId) {
     waitForControl("RestoreFoundProfile", 20);
 }
 
+void BackendFlow::logInWithFacebookAtFirstRun(const char* facebookId) {
+    dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>()).setIdentity(facebookId, "Asha");
+    waitForControl("Use");
+    tap("Use");
+    waitForControl("FacebookLogin");
+    tap("FacebookLogin");
+}
+
 Json BackendFlow::askBackend(HTTP_STATE operation, std::initializer_list<Json::Member> members) {
     Json request = HttpRequestHandler::newRequestBody();
     for (const auto& [key, value] : members)

@@ -95,6 +95,8 @@ protected:
     /// As the player does it, from the settings of a menu entered afresh, with the stand-in's account `facebookId`;
     /// until the question about the profile found.
     void logInWithFacebookInSettings(const char* facebookId);
+    /// As the player does it on the first run's login screen, with the stand-in's account `facebookId`.
+    void logInWithFacebookAtFirstRun(const char* facebookId);
 
     static int userId() { return PlayerProfileManager::instance->playerUser_Id; }
     static EconomyManager& economy() { return *EconomyManager::instance; }

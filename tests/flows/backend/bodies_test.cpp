@@ -37,7 +37,7 @@ std::vector<Form> forms() {
     const std::string history = " InviteRewardGiven IsItemHelpShown AnalyticsData ";
     const std::string items = "oneTimeStriker oneTimePiece oneTimeBoard" + history +
                               "player_default_image_value SocialEnabled oneTimeSelectedStriker oneTimeSelectedPieces "
-                              "oneTimeSelectedBoards cameraMovement firstTurn difficultyLevel";
+                              "oneTimeSelectedBoards cameraMovement firstTurn difficultyLevel ownedStrikers";
     const std::string selections = "mode userId selectBoards selectPieces selectStrikers ";
     return {
         {{0},
@@ -76,7 +76,8 @@ std::vector<Form> forms() {
         {{58}, "storage/StoreData", "userId data"},
         {{9}, "storage/FetchDataMultiple", "userId keys"},
         {{12, 50}, "profile/GetProfile", "mode userId"},
-        {{14, 51, 57}, "profile/DeleteProfile", "mode userId"},
+        {{14, 51}, "profile/DeleteProfile", "mode userId keptUserId"},
+        {{57}, "profile/DeleteProfile", "mode userId"},
         {{21}, "profile/SendGift", "userId idType"},
         {{41}, "profile/SendGift", "userId toUserId giftId giftOtherInformation idType"},
         {{22}, "profile/ReceiveGifts", "idType userId"},
@@ -129,7 +130,7 @@ TEST_F(Bodies, OnlyANewPlayerSendsHisProfileAlong) {
     EXPECT_EQ(keysOf(body["data"]),
               "playerName playerimagevalue coins diamonds selectBoards selectPieces selectStrikers cameraMovement "
               "firstTurn difficultyLevel masterXp masterXpLevel SocialEnabled android_notificaion_id mailboxKey "
-              "playerTrophies playerShields");
+              "playerTrophies playerShields ownedStrikers");
     EXPECT_EQ(body["data"]["selectBoards"], 3);
     EXPECT_EQ(body["data"]["selectPieces"], 1);
     EXPECT_EQ(body["data"]["selectStrikers"], 2);

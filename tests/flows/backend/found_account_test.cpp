@@ -8,11 +8,11 @@
 #include "game/social/social_manager.h"
 #include "game/social/social_network_handler.h"
 #include "platform/data_folder.h"
-#include "services/facebook_stand_in.h"
 #include "support/drive_process.h"
 #include "support/temporary_folder.h"
 
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -151,6 +151,7 @@ TEST_P(FoundAccount, YesAdoptsItWithOnlyItsFriendsAndNoKeepsThisDevicesProfile) 
         EXPECT_FALSE(knows(ownFriend));
     } else {
         tap("KeepThisProfile");
+        tap("ConfirmDeleteFoundGame");
         ASSERT_TRUE(waitUntil([&] { return serverProfile(self)["fb_id"].asString() == sharedAccount; }, 20));
         drainQueue();
         EXPECT_EQ(userId(), self);
@@ -207,6 +208,7 @@ namespace {
 struct Holding {
     const char* name;
     std::vector<std::string> commands;
+    const char* strikers; ///< that the question names
 };
 
 void PrintTo(const Holding& holding, std::ostream* out) {
@@ -226,38 +228,39 @@ TEST_P(FoundAtAFirstLogin, IsDeletedOnlyOnThePlayersWordAndItsDeviceLearnsIt) {
     ASSERT_LE(found["coins"].asLong(), Game::defaultCoins);
 
     // A new device: the same account's first login there.
-    dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
-        .setIdentity(sharedAccount, "Asha");
-    waitForControl("Use");
-    tap("Use");
-    waitForControl("FacebookLogin");
-    tap("FacebookLogin");
+    logInWithFacebookAtFirstRun(sharedAccount);
     waitForControl("RestoreFoundProfile", 20);
     EXPECT_TRUE(shows("Account Found"));
+    EXPECT_THAT(texts(), testing::Contains(holding.strikers)) << "the strikers that it owns";
     wait(5);
     EXPECT_TRUE(serverProfile(account).exists()) << "kept while the question waits";
     const int self = userId();
     ASSERT_NE(self, account);
 
     tap("KeepThisProfile");
+    tap("ConfirmDeleteFoundGame");
     ASSERT_TRUE(waitUntil([&] { return serverProfile(self)["fb_id"].asString() == sharedAccount; }, 20));
     EXPECT_FALSE(serverProfile(account).exists());
 
-    // The first device's next start tells its player.
+    // The first device's next start tells its player, and why: the account lives on, with the other device's game.
     support::DriveProcess first = startFirstDevice(firstFolder.path());
     for (int second = 0; second < 30 && !first.canTap("ExitGame"); ++second)
         first.run("wait 1");
-    EXPECT_TRUE(first.shows("Account Deleted"));
+    EXPECT_TRUE(first.shows("Saved Game Deleted"));
+    EXPECT_TRUE(first.shows("kept that device's game"));
+    EXPECT_FALSE(first.shows("This account no longer exists"));
 }
 
 // A new profile's draw lends striker 1 for a video; striker 2 is sold in the test store.
 INSTANTIATE_TEST_SUITE_P(Holdings, FoundAtAFirstLogin,
                          testing::Values(Holding{"AStrikerBought",
                                                  {"open Home", "tap ItemsTab", "wait 1", "tap Striker2", "wait 1",
-                                                  "tap Buy", "wait 1", "tap ConfirmPurchase", "wait 3"}},
+                                                  "tap Buy", "wait 1", "tap ConfirmPurchase", "wait 3"},
+                                                 "2"},
                                          Holding{"Upgrades",
                                                  {"open Home", "tap ItemsTab", "wait 1", "tap Upgrade0", "wait 1",
-                                                  "tap Upgrade0", "wait 3"}}),
+                                                  "tap Upgrade0", "wait 3"},
+                                                 "1"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

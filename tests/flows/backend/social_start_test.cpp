@@ -502,6 +502,7 @@ TEST_P(SocialStartRefusal, AttachesTheIdOfTheLoginUsed) {
     ASSERT_NE(found, userId());
     if (path.isFoundProfileRead) {
         tap("KeepThisProfile");
+        tap("ConfirmDeleteFoundGame");
         ASSERT_TRUE(waitUntil(
             [&] {
                 return !wire->sent(account.deleteFound).empty() && !LoadingManager::instance->isShowing() &&
@@ -511,6 +512,7 @@ TEST_P(SocialStartRefusal, AttachesTheIdOfTheLoginUsed) {
             << "the question comes again";
     }
     tap("KeepThisProfile");
+    tap("ConfirmDeleteFoundGame");
     EXPECT_TRUE(waitUntil([&] { return serverProfile(userId())[idKey()] == socialId; }, 20))
         << "the kept profile is given the id of his login";
     drainQueue();

@@ -171,7 +171,7 @@ TEST_F(Navigation, AWelcomeThatFailsLateLeavesThePlayerWhereHeIs) {
 TEST_F(Navigation, TheSettingsLetGoOnceALogoutRestartedTheGameUnderTheDeleteScreen) {
     launchAtHome({});
     tapThrough({"SettingsTab", "GoogleLogin"});
-    tapThrough({"SettingsTab", "GoogleLogout"});
+    tapThrough({"SettingsTab", "GoogleLogout", "ConfirmLogOut"});
     tap("DeleteAccount"); // before the restart that the logout asks for
     waitForScene(scenes::splash);
     app::enterMenu(*this);

@@ -7,6 +7,7 @@
 #include "game/backend/replies/dispatch.h"
 #include "game/backend/replies/reading.h"
 #include "game/backend/replies/restore.h"
+#include "game/backend/requests/bodies.h"
 #include "game/backend/server_copy.h"
 #include "game/core/debug.h"
 #include "game/core/economy_manager.h"
@@ -78,6 +79,7 @@ struct Holdings {
     std::int64_t coins = 0;
     std::int64_t gems = 0;
     std::int64_t trophies = 0;
+    std::optional<int> strikers;
     bool adsRemoved = false;
     bool seasonPass = false;
     /// How often its documents were uploaded: its items, their upgrades, the challenges and the season. Only they know
@@ -120,6 +122,9 @@ std::optional<Holdings> holdingsOf(const Json& profile) {
                         .coins = readStrictLong(profile, Key::ATTRIBUTE_COINS),
                         .gems = readLongIfAny(profile, Key::ATTRIBUTE_DIAMONDS),
                         .trophies = readLongIfAny(profile, Key::ATTRIBUTE_playerTrophies),
+                        .strikers = profile.has(ownedStrikersMember)
+                                        ? std::optional(readStrictInt(profile, ownedStrikersMember))
+                                        : std::nullopt,
                         .adsRemoved = readFlagIfAny(profile, "IsRemoveAds"),
                         .seasonPass = readFlagIfAny(profile, "IsSeasonPassPurchased"),
                         .uploads = readLongIfAny(profile, "GlobalVersion")};
@@ -163,7 +168,7 @@ bool serverCopyWins(const Json& profile) {
            EconomyManager::instance->MasterXpLevel < readInt(profile, Key::ATTRIBUTE_masterXpLevel);
 }
 
-void offerFoundProfile(const SocialAccount& account, const Json& found) {
+void offerFoundProfile(const SocialAccount& account, const Json& found, const Holdings& holdings) {
     const std::string id = found[account.isGoogle ? Key::ATTRIBUTE_GOOGLE_ID : Key::ATTRIBUTE_FB_ID].asString();
     const std::string picture = account.isGoogle
                                     ? found[Key::ATTRIBUTE_PLAYERURL].asString()
@@ -174,7 +179,11 @@ void offerFoundProfile(const SocialAccount& account, const Json& found) {
                               .pictureValue = PlayerProfileManager::socialPictureValue,
                               .pictureUrl = picture,
                               .analytics = analytics,
-                              .isGoogle = account.isGoogle});
+                              .isGoogle = account.isGoogle,
+                              .level = holdings.level,
+                              .coins = holdings.coins,
+                              .gems = holdings.gems,
+                              .strikers = holdings.strikers});
     showAccountExistsPopup(true);
 }
 
@@ -208,8 +217,9 @@ bool onProfileWelcomed(const Json& profile) {
     return leagueResult == Key::leagueResultNotAvailable;
 }
 
-void onProfileUnknown() {
+void onProfileUnknown(const Json& account) {
     HttpRequest::IsDataDeletedFromServer = true;
+    AccountChain::deletedForAnotherProfile = account["deletedBecause"].asString() == "anotherProfileKept";
     // Away from the menu (in a match), the menu tells the player as soon as it starts again.
     if (!MenuProfilePanels::instance)
         return;
@@ -243,7 +253,7 @@ void onProfileFound(const SocialAccount& account, const Json& reply) {
 
     if (found->holdsWhatLacks(localHoldings())) {
         releaseMenuLoading();
-        offerFoundProfile(account, reply["Data"]);
+        offerFoundProfile(account, reply["Data"], *found);
     } else {
         followUp(account.deleteFound);
     }

@@ -3,6 +3,8 @@
 
 #include "game/backend/http_state.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -13,6 +15,9 @@ namespace game {
 
 struct AccountChain {
     static inline int foundUserId = -1; // the account found by the last look-up
+    /// The backend deleted this device's profile because a login on another device found it and kept that device's
+    /// own in its place.
+    static inline bool deletedForAnotherProfile = false;
 };
 
 /// The operations of the chain for one social login.
@@ -34,8 +39,9 @@ void welcomeAfterSocialId(const SocialAccount& account);
 
 /// Takes the id of a new profile, or brings a known one up to date. Returns whether the daily reward may be offered.
 bool onProfileWelcomed(const platform::Json& profile);
-/// The player deleted this profile, perhaps on another device.
-void onProfileUnknown();
+/// The player deleted this profile, perhaps on another device, or kept another device's in its place: `account` is the
+/// welcome's answer about it, which says which.
+void onProfileUnknown(const platform::Json& account);
 
 void onSocialIdAttached();
 void onSocialIdRefused(const SocialAccount& account, const platform::Json& reply);
@@ -74,6 +80,11 @@ struct FoundProfile {
     std::string_view pictureUrl;
     std::string_view analytics; ///< its stored statistics
     bool isGoogle;              ///< found by the Google id, not the Facebook one
+    // The saved game, as the question names it.
+    int level;
+    std::int64_t coins;
+    std::int64_t gems;
+    std::optional<int> strikers; ///< owned; unknown to a profile that no device of this version wrote
 };
 
 /// What the screens of a subsystem above the backend do for the account chain.

@@ -127,7 +127,7 @@ void onWelcome(const Json& reply) {
     const Json& config = reply["Data"]["Config"]["Data"];
     const std::string result = account["Result"].asString();
     if (result == "Error" && account["Code"].asInt() == codeUnknownProfile)
-        return onProfileUnknown();
+        return onProfileUnknown(account);
     // The device plays on with its own copy, as without a welcome, and the server's is made again from it.
     const bool damaged = result == "Error" && account["Code"].asInt() == codeDamagedProfile;
     serverProfileDamaged() = damaged;

@@ -118,9 +118,10 @@ Json requestBody(HTTP_STATE operation, const Json& objectToAdd, PendingScores& p
     case FETCH_DATA_API: return documentsBody(operation);
 
     case GET_FOUND_PROFILE:
-    case GET_FOUND_PROFILE_GID:
+    case GET_FOUND_PROFILE_GID: return accountBody(AccountChain::foundUserId);
+    // The profile kept in its place, so that the services can tell the deleted one's devices why it went.
     case DELETE_PROFILE:
-    case DELETE_PROFILE_GID: return accountBody(AccountChain::foundUserId);
+    case DELETE_PROFILE_GID: return accountBody(AccountChain::foundUserId).set("keptUserId", ownId());
     case DELETE_PROFILE_ACCOUNT: return accountBody(ownId());
 
     case SEND_GIFT_TO_INVITED_USER_ID:

@@ -41,7 +41,10 @@ enum class BodyPart {
     chosenBoard,
     chosenPieces,
     chosenStriker,
+    ownedStrikers, ///< how many strikers the player owns, which a login that finds his profile names
 };
+/// The profile's member that carries `BodyPart::ownedStrikers`.
+inline constexpr const char* ownedStrikersMember = "ownedStrikers";
 /// Registers the writer of a part, once, before the first scene loads.
 void writePart(BodyPart part, platform::Json (*write)());
 /// The value that the registered writer gives. Throws if there is none, which is a fault of the build.

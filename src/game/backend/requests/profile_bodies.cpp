@@ -100,6 +100,11 @@ void appendPushToken(Json& body) {
     appendMailboxKey(body);
 }
 
+void appendOwnedStrikers(Json& body) {
+    if (Json owned = bodyPart(BodyPart::ownedStrikers); owned.exists())
+        body.set(ownedStrikersMember, std::move(owned));
+}
+
 /// What the backend makes a new player's profile from.
 Json localProfile() {
     Json profile = Json::object({name(), picture()});
@@ -113,6 +118,7 @@ Json localProfile() {
                      {Key::ATTRIBUTE_Android_Notification_Id, CustomAnalytics::android_notificaion_id}});
     appendMailboxKey(profile);
     appendRating(profile);
+    appendOwnedStrikers(profile);
     return profile;
 }
 
@@ -169,6 +175,8 @@ void appendItems(Json& body, bool withIdentity) {
                   {"oneTimeSelectedPieces", Json::arrayOf(saved.oneTimeSelectedPieces)},
                   {"oneTimeSelectedBoards", Json::arrayOf(saved.oneTimeSelectedBoards)}});
     appendMatchOptions(body);
+    // Each save of the strikers for the server sends this write too.
+    appendOwnedStrikers(body);
 }
 
 } // namespace

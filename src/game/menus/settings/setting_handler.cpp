@@ -36,12 +36,15 @@ bool flip(const char* key) {
 SCENE_COMPONENT(SettingHandler);
 
 void SettingHandler::describe(Fields& fields) {
-    SCENE_FIELDS(musicButton, soundButton, vibrationButton, facebookButton, googleButton, userIdtext, languageText);
+    SCENE_FIELDS(musicButton, soundButton, vibrationButton, facebookButton, googleButton, logOutQuestion, userIdtext,
+                 languageText);
     SCENE_HANDLER(Play_N_Stop_Music);
     SCENE_HANDLER(Play_N_Stop_Sound);
     SCENE_HANDLER(Play_N_Stop_Vibaration);
     SCENE_HANDLER(Button_loginWithFacebook);
     SCENE_HANDLER(Button_LogOutFacebook);
+    SCENE_HANDLER(ConfirmLogOut);
+    SCENE_HANDLER(CancelLogOut);
     SCENE_HANDLER(Button_loginWithGoogle);
     SCENE_HANDLER(Button_logout_Google);
     SCENE_HANDLER(Button_ChangeLanguage);
@@ -134,7 +137,17 @@ void SettingHandler::Button_loginWithFacebook() {
 }
 
 void SettingHandler::Button_LogOutFacebook() {
+    logOutQuestion->setActive(true);
+}
+
+// Both logouts sign out of both services and start the player anew.
+void SettingHandler::ConfirmLogOut() {
+    logOutQuestion->setActive(false);
     PlayerProfileManager::instance->FB_Logout();
+}
+
+void SettingHandler::CancelLogOut() {
+    logOutQuestion->setActive(false);
 }
 
 void SettingHandler::Button_loginWithGoogle() {
@@ -148,7 +161,7 @@ void SettingHandler::Button_loginWithGoogle() {
 }
 
 void SettingHandler::Button_logout_Google() {
-    PlayerProfileManager::instance->GOOGLE_Logout();
+    logOutQuestion->setActive(true);
 }
 
 void SettingHandler::Button_ChangeLanguage() {

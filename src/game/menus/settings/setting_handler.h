@@ -35,8 +35,11 @@ private:
     void Play_N_Stop_Sound();
     void Play_N_Stop_Vibaration();
     void Button_loginWithFacebook();
+    /// Log Out asks first: this device starts a new game, and logging in again brings the account question back.
     void Button_LogOutFacebook();
     void Button_logout_Google();
+    void ConfirmLogOut();
+    void CancelLogOut();
     void Button_ChangeLanguage();
     void Button_rateUs();
     void Button_Privacy_Policy();
@@ -46,6 +49,7 @@ private:
     EitherOr vibrationButton;
     EitherOr facebookButton;
     EitherOr googleButton;
+    Ref<Node> logOutQuestion;
     Ref<Label> userIdtext;
     Ref<Label> languageText;
     bool isMusicOn = false;
