@@ -5,6 +5,7 @@
 #include "game/backend/server_copy.h"
 #include "game/core/menu_facets/game_state.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/progression/reward_manager.h"
 #include "platform/preferences.h"
@@ -211,6 +212,75 @@ TEST_F(BalanceWrites, OneWhoseAnswerWasLostIsAddedOnceAfterAKill) {
     EXPECT_TRUE(waitUntil([] { return !ServerCopy::isOwed(UPDATE_PROFILE_ECONOMY); }, 40)) << "it went again";
     EXPECT_EQ(serverProfile(userId())["coins"].asLong(), Game::defaultCoins + reward);
     EXPECT_EQ(economy().masterCoins(), Game::defaultCoins + reward);
+}
+
+/// One device completes a level in matches that earn season points too, while the other stood where it had left them.
+class LevelOnTwoDevices : public OnePlayer {
+protected:
+    LevelOnTwoDevices() : OnePlayer(Became::TheFacebookLoginOfANewDevice) {}
+
+    struct Stand {
+        int level, xp, points, stage;
+        bool operator==(const Stand&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Stand& stand) {
+            return out << "level " << stand.level << ", " << stand.xp << " XP, " << stand.points << " points at stage "
+                       << stand.stage;
+        }
+    };
+
+    static Stand here() {
+        const SeasonHandler& pass = *SeasonHandler::instance;
+        return {economy().MasterXpLevel, economy().MasterXp, pass.MyRewardPoint(), pass.MyCurrentStage()};
+    }
+    static Stand saved() {
+        const Game& game = SaveLoad::savedGames;
+        return {game.xpsLevel, game.xps, game.seasonRewardPoint, game.seasonCurrentStage};
+    }
+    Stand onTheServer() {
+        const Json profile = serverProfile(userId());
+        const Json season = serverDocument("SeasonData");
+        return {profile["masterXpLevel"].asInt(), profile["masterXp"].asInt(), season["myRewardPoints"].asInt(),
+                season["currentStage"].asInt()};
+    }
+};
+
+// B's next start takes the level that A reached and A's points; B then opens the season screen and is started again:
+// nothing of it lowers the level or adds points that nobody earned.
+TEST_F(LevelOnTwoDevices, ALevelAndPointsReachedOnOneAreTheOthersAndStay) {
+    registerOnBoth();
+    onDevice(a.path(), hour, [&] {
+        settle();
+        economy().AddXp(economy().xpRequiredAt(1) + economy().xpRequiredAt(2) - 10, true);
+        loseToTheComputer();
+        settle();
+        ASSERT_EQ(here().level, 2);
+        ASSERT_GT(here().points, 0);
+        ASSERT_EQ(onTheServer(), here());
+    });
+    onDevice(b.path(), hour, [&] {
+        settle();
+        ASSERT_EQ(here(), onTheServer());
+    });
+    onDevice(a.path(), day, [&] {
+        settle();
+        loseToTheComputer();
+        loseToTheComputer();
+        settle();
+        ASSERT_EQ(here().level, 3);
+        ASSERT_EQ(onTheServer(), here());
+    });
+    for (int start = 0; start < 2; ++start)
+        onDevice(b.path(), hour, [&] {
+            settle();
+            const Stand server = onTheServer();
+            EXPECT_EQ(server.level, 3) << "start " << start;
+            EXPECT_EQ(here(), server) << "start " << start;
+            MenuSeasonPanels::instance->Active_SeasonPanel();
+            settle();
+            EXPECT_EQ(here(), server) << "start " << start;
+            EXPECT_EQ(saved(), server) << "start " << start;
+            EXPECT_EQ(onTheServer(), server) << "start " << start;
+        });
 }
 
 } // namespace

@@ -159,14 +159,13 @@ void onRefused() {
     writeBody(HTTP_STATE::UPDATE_DAILY_REWARD, &streakBody);
     receiveReplies(HTTP_STATE::UPDATE_DAILY_REWARD,
                    {.answered = &onAnswered, .refused = &onRefused, .unreachable = &onUnreachable});
-    // A welcome, of the device's own profile or of one that it adopts, brings the account's streak; the device's
-    // report then counts its own check into it.
+    // A welcome, of the device's own profile or of one that it adopts, brings the account's streak; the check that
+    // the welcome's time sets going counts the device's own login into it.
     readWelcome([](const Json& data) {
         if (!travels())
             return;
         takeIn(data["Profile"]["Data"]);
         showStreak();
-        report();
     });
     return true;
 }();
