@@ -1,5 +1,7 @@
 #include "game/items/item_store.h"
 
+#include "game/items/striker_store_data.h"
+
 #include "engine/scene/fields.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/menu_access.h"
@@ -25,7 +27,13 @@ void ItemStore::describe(Fields& fields) {
     SCENE_HANDLER(Button_Cancel);
 }
 
+void ItemStore::onEnable() {
+    // What another device bought or upgraded, merged in while the tab is open, shows at once.
+    StrikerStoreData::statesTakenInEvent.connect(*this, [this] { AssignData(false); });
+}
+
 void ItemStore::onDisable() {
+    StrikerStoreData::statesTakenInEvent.disconnect(*this);
     buyClicked = false;
 }
 

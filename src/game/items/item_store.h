@@ -29,6 +29,7 @@ protected:
     /// `newMarkKey` is the preference that says whether the tab has items that the player has not seen yet.
     ItemStore(ItemKind kind, const char* newMarkKey) : kind(kind), newMarkKey(newMarkKey) {}
 
+    void onEnable() override;
     void onDisable() override;
 
     /// A tap on a card: puts the item in use, or asks whether to unlock it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/signal.h"
 #include "game/core/unlocked_item.h"
 #include "game/items/item_records.h"
 
@@ -9,6 +10,8 @@ namespace game {
 class StrikerStoreData : public Component {
 public:
     static inline Instance<StrikerStoreData> instance;
+    /// A restored or merged copy of the strikers, pucks or boards was taken in while the game ran.
+    static inline engine::Signal<> statesTakenInEvent;
 
     /// By an id that was stored or received: one that names no item gives the first.
     Strikers& striker(int id);

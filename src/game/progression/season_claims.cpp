@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/backend/balance_ledger.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/coin_adder.h"
 #include "game/core/match_kind.h"
@@ -179,6 +180,7 @@ void SeasonUIHandler::CollectFreeReward(int rewardIndex) {
     }
     grant(reward, false, seasonDatas.at(std::size_t(rewardIndex)).free.icon->node());
     reward.state = RewardState::Collected;
+    reward.claimedBy = BalanceLedger::key();
     preferences().setInt("SeasonFirstTimeClaim", 1);
     preferences().save();
     message(reward);
@@ -241,6 +243,7 @@ void SeasonUIHandler::ClaimReward() {
     raiseTask(QUEST_ID::CLAIM_X_VIDEO_REWARDS_FROM_SEASON_PASS, 1);
     grant(reward, true, seasonDatas.at(index).video.icon->node());
     reward.state = RewardState::Collected;
+    reward.claimedBy = BalanceLedger::key();
     message(reward);
     pass.SaveDataSeason(true);
     AssignData();

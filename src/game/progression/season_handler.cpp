@@ -1,11 +1,14 @@
 #include "game/progression/season_handler.h"
 
+#include "game/backend/balance_ledger.h"
 #include "game/backend/cavantor_constants.h"
 #include "game/backend/http_request_handler.h"
 #include "game/backend/replies/configuration.h"
 #include "game/backend/stored_documents.h"
 #include "game/core/coin_adder.h"
 #include "game/core/data_table.h"
+#include "game/core/economy_manager.h"
+#include "game/core/menu_facets/profile_panels.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/reward_pictures.h"
 #include "game/core/save_load.h"
@@ -96,9 +99,17 @@ int progressOf(const Json& state) {
     return value >= 0 && value < std::ssize(progress) ? progress[std::size_t(value)] : 0;
 }
 
-const Json& furtherState(const Json& server, const Json& own) {
-    return progressOf(own) > progressOf(server) ? own : server;
+bool isFurther(const Json& state, const Json& than) {
+    return progressOf(state) > progressOf(than);
 }
+
+/// The keys of a row of the document: each reward's state, and the ledger key of the device that took it.
+struct RowKeys {
+    const char* state;
+    const char* claimedBy;
+};
+constexpr std::array rowKeys{RowKeys{"freeRewardState", "freeClaimedBy"},
+                             RowKeys{"videoRewardState", "videoClaimedBy"}};
 
 /// The season's points that a copy of its document has earned, those spent on the stages passed included.
 int earnedPoints(const Json& document) {
@@ -131,8 +142,15 @@ std::string mergedSeason(const Json& server, const Json& own, const Json& base) 
     Json rows = mergedEntries(server["Season"], own["Season"], base["Season"],
                               [](const Json& theirs, const Json& mine, const Json& /*before*/) {
                                   Json row = theirs;
-                                  for (const char* state : {"freeRewardState", "videoRewardState"})
-                                      row.set(state, furtherState(theirs[state], mine[state]));
+                                  for (const RowKeys& keys : rowKeys) {
+                                      // The taker goes with the state. A reward taken on both stays the server's
+                                      // claim, which came first: the device whose claim it replaces pays it back.
+                                      const Json& further =
+                                          isFurther(mine[keys.state], theirs[keys.state]) ? mine : theirs;
+                                      row.set(keys.state, further[keys.state]);
+                                      if (further.has(keys.claimedBy))
+                                          row.set(keys.claimedBy, further[keys.claimedBy]);
+                                  }
                                   return row;
                               });
     // A copy from before the document carried points and stage leaves the device's own.
@@ -324,9 +342,15 @@ void SeasonHandler::SaveDataSeason(bool saveDataOnServer) {
 
 std::string SeasonHandler::GetSeasonDataString() const {
     Json rows = Json::array();
-    for (const SeasonStage& stage : seasonStages)
-        rows.push(
-            Json::object({{"freeRewardState", int(stage.free.state)}, {"videoRewardState", int(stage.video.state)}}));
+    for (const SeasonStage& stage : seasonStages) {
+        Json row =
+            Json::object({{"freeRewardState", int(stage.free.state)}, {"videoRewardState", int(stage.video.state)}});
+        if (!stage.free.claimedBy.empty())
+            row.set("freeClaimedBy", stage.free.claimedBy);
+        if (!stage.video.claimedBy.empty())
+            row.set("videoClaimedBy", stage.video.claimedBy);
+        rows.push(std::move(row));
+    }
     const std::int64_t start = platform::parseLong(preferences().getString(seasonStartKey, "0")).value_or(0);
     return Json::object({{"Season", rows},
                          {documentSeasonStart, start},
@@ -345,13 +369,29 @@ void SeasonHandler::LoadDataSeason() {
             break;
         seasonStages[index].free.state = storedState(row["freeRewardState"], RewardState::Animation);
         seasonStages[index].video.state = storedState(row["videoRewardState"], RewardState::Unlock);
+        seasonStages[index].free.claimedBy = row["freeClaimedBy"].asString("");
+        seasonStages[index].video.claimedBy = row["videoClaimedBy"].asString("");
         ++index;
     }
     LoadListData();
 }
 
 void SeasonHandler::takeInRestoredCopy() {
+    // An adoption takes the found profile's balances whole, with nothing of this device's to give back.
+    const std::vector<SeasonStage> before =
+        MenuProfilePanels::isProfileUpdate ? std::vector<SeasonStage>() : seasonStages;
     LoadDataSeason();
+    const std::string mine = BalanceLedger::key();
+    for (std::size_t index = 0; index < std::min(before.size(), seasonStages.size()); ++index) {
+        const auto paidHere = [&](const SeasonReward& was) {
+            return was.state == RewardState::Collected && was.claimedBy == mine;
+        };
+        for (const auto& [was, now] : {std::pair(&before[index].free, &seasonStages[index].free),
+                                       std::pair(&before[index].video, &seasonStages[index].video)})
+            if (!mine.empty() && paidHere(*was) && now->state == RewardState::Collected && !now->claimedBy.empty() &&
+                now->claimedBy != mine)
+                giveBack(*now);
+    }
     const std::optional<Json> document = Json::tryParse(preferences().getString(storageKey));
     if (!document)
         return;
@@ -364,6 +404,29 @@ void SeasonHandler::takeInRestoredCopy() {
         setMyRewardPoint(points.asInt());
     if (const Json& stage = (*document)[documentStage]; stage.isInteger() && stage.asInt() >= 0)
         setMyCurrentStage(stage.asInt());
+    copyTakenInEvent.emit();
+}
+
+void SeasonHandler::giveBack(const SeasonReward& reward) {
+    EconomyManager& economy = *EconomyManager::instance;
+    switch (reward.type) {
+    case SeasonRewardType::Coin:
+        economy.setMasterCoins(std::max<std::int64_t>(economy.masterCoins() - reward.value, 0));
+        economy.SaveCoins();
+        break;
+    case SeasonRewardType::Gems:
+        economy.setMasterDiamonds(std::max<std::int64_t>(economy.masterDiamonds() - reward.value, 0));
+        economy.SaveDiamonds();
+        break;
+    case SeasonRewardType::AIM_BOOSTER:
+        SaveLoad::savedGames.addBooster(-std::min(reward.value, SaveLoad::savedGames.getBooster()));
+        break;
+    default:
+        // A look, the gold name or a window of no ads is the player's once, however often it was taken.
+        return;
+    }
+    economy.updateAllUI();
+    ++takenBackElsewhere;
 }
 
 void SeasonHandler::keep(const SeasonReward& reward) {

@@ -44,6 +44,9 @@ struct SeasonReward {
     Picture texture;
     std::string name;
     RewardState state = RewardState::Lock;
+    /// The ledger key of the device that took it, once taken: two devices that took it while neither knew of the
+    /// other's claim are told apart by it, and one that sent its own claim finds it again in the server's copy.
+    std::string claimedBy;
 };
 
 /// One stage of the season pass, with its free reward and its video reward.
@@ -88,6 +91,8 @@ public:
     static inline engine::Signal<int> seasonStageEvent;
     static inline engine::Signal<int> seasonPointsEvent;
     static inline engine::Signal<bool> seasonSeasonEnableEvent;
+    /// A restored or merged copy was taken in while the game ran.
+    static inline engine::Signal<> copyTakenInEvent;
 
     SeasonHandler();
 
@@ -133,8 +138,11 @@ public:
     void SaveDataSeason(bool saveDataOnServer);
     void LoadDataSeason();
     /// Takes in the copy that a restore has put in the document: its states, and the season that it belongs to with
-    /// its points and stage, where it carries them.
+    /// its points and stage, where it carries them. Coins, gems or aim boosters that this device paid for a reward
+    /// that the merged copy shows taken by another device first are taken back, and the player is told.
     void takeInRestoredCopy();
+    /// Rewards taken back since the season screen last said so.
+    static inline int takenBackElsewhere = 0;
     void LoadListData();
     std::string GetSeasonDataString() const;
     /// Adds a won item to its list; other kinds add nothing.
@@ -175,6 +183,8 @@ private:
     void restoreExtraRewardWindow();
     void closeExtraRewardWindow();
     void loadStageTable();
+    /// Takes back what this device paid for a reward that another device took first.
+    void giveBack(const SeasonReward& reward);
     const SeasonReward* findReward(SeasonRewardType type, int id) const;
 
     int myRewardPoint = 0;

@@ -318,8 +318,11 @@ void SeasonHandler::resetProgress() {
     setMyCurrentStage(0);
     currentSeasonIndex = seasonIndex;
     dropSeasonSkins();
-    for (SeasonStage& stage : seasonStages)
+    for (SeasonStage& stage : seasonStages) {
         stage.free.state = stage.video.state = RewardState::Lock;
+        stage.free.claimedBy.clear();
+        stage.video.claimedBy.clear();
+    }
     SaveDataSeason(false);
     dropSeasonLooks();
     closeExtraRewardWindow();

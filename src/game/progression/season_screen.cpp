@@ -74,12 +74,24 @@ void SeasonUIHandler::onEnable() {
         if (seasonTimerText)
             seasonTimerText->setText(time);
     });
+    // A copy that another device uploaded, taken in while the screen is open, shows at once.
+    SeasonHandler::copyTakenInEvent.connect(*this, [this] {
+        AssignData();
+        sayTakenBack();
+    });
     season().updateSeasonPoint();
     AssignData();
+    sayTakenBack();
+}
+
+void SeasonUIHandler::sayTakenBack() {
+    if (std::exchange(SeasonHandler::takenBackElsewhere, 0) > 0)
+        seasonItemEnable(collectedElsewhereMessage);
 }
 
 void SeasonUIHandler::onDisable() {
     SeasonHandler::seasonTimerEvent.disconnect(*this);
+    SeasonHandler::copyTakenInEvent.disconnect(*this);
     Reset();
 }
 
@@ -106,9 +118,10 @@ Task SeasonUIHandler::ResetDiyaCounterView() {
 void SeasonUIHandler::seasonItemEnable(int index) {
     using Text = StringConstants;
     showLocalised(messageText, [index] {
-        const std::array texts{&Text::REWARD_CLAIM_INFO,        &Text::ITEM_ALREADY_COLLECT, &Text::ITEM_LOCK,
-                               &Text::ITEM_COLLECTED_APPLIED,   &Text::item_remove_ads_1hr,  &Text::item_remove_ads_2hr,
-                               &Text::Item_Collected_COIN_GEMS, &Text::SORRY_ADS_NOT};
+        const std::array texts{
+            &Text::REWARD_CLAIM_INFO,        &Text::ITEM_ALREADY_COLLECT, &Text::ITEM_LOCK,
+            &Text::ITEM_COLLECTED_APPLIED,   &Text::item_remove_ads_1hr,  &Text::item_remove_ads_2hr,
+            &Text::Item_Collected_COIN_GEMS, &Text::SORRY_ADS_NOT,        &Text::SEASON_COLLECTED_ELSEWHERE};
         return index >= 0 && index < int(texts.size()) ? *texts[std::size_t(index)] : std::string();
     });
     seasonItemObject->setActive(true);

@@ -59,6 +59,8 @@ public:
     void AnimationCompleteState();
     void AssignData();
     void seasonItemEnable(int index);
+    /// The message that a reward paid here was taken on another device first, and its payment given back.
+    static constexpr int collectedElsewhereMessage = 8;
     void Button_infoPanel(bool open);
     void Reset();
     /// The back key: it closes the season's help first, and then the season.
@@ -69,6 +71,7 @@ public:
     }
 
 private:
+    void sayTakenBack();
     void sayWhyNot(RewardState state);
     void onCreate() override { instance = this; }
     void onEnable() override;

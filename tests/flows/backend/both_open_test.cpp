@@ -3,7 +3,9 @@
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
 #include "game/core/menu_facets/profile_panels.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/items/striker_store_data.h"
+#include "game/progression/season_handler.h"
 #include "platform/data_folder.h"
 #include "services/facebook_stand_in.h"
 #include "support/drive_process.h"
@@ -67,22 +69,31 @@ protected:
         return {store.striker(0).upgradeLevel, !store.strikers[boughtStriker].isLockStriker};
     }
 
+    /// This device makes the profile and ties it to the account.
+    void logInHere() {
+        start();
+        dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
+            .setIdentity(sharedAccount, "Asha");
+        tap("Use");
+        waitForControl("FacebookLogin");
+        tap("FacebookLogin");
+        ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["fb_id"].asString() == sharedAccount; }, 20));
+        drainQueue();
+        wait(3);
+        drainQueue();
+    }
+
+    /// Where the first free reward of the season stands in a season document.
+    static RewardState firstFreeIn(const Json& document) {
+        return RewardState(document["Season"][0]["freeRewardState"].asInt());
+    }
+
     support::TemporaryFolder other;
     std::optional<support::DriveProcess> running;
 };
 
 TEST_F(BothOpen, AStrikerBoughtOnOneAndAnotherUpgradedOnTheOtherAreKeptOnBothAndTheServer) {
-    start();
-    dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
-        .setIdentity(sharedAccount, "Asha");
-    tap("Use");
-    waitForControl("FacebookLogin");
-    tap("FacebookLogin");
-    ASSERT_TRUE(waitUntil([&] { return serverProfile(userId())["fb_id"].asString() == sharedAccount; }, 20));
-    drainQueue();
-    wait(3);
-    drainQueue();
-
+    ASSERT_NO_FATAL_FAILURE(logInHere());
     support::DriveProcess& device = otherDeviceAdopts();
     // The other device buys a striker while this one stands on the copy from before.
     for (const char* command : {"open Home", "tap ItemsTab", "wait 1", "tap Striker2", "wait 1", "tap Buy", "wait 1",
@@ -102,6 +113,62 @@ TEST_F(BothOpen, AStrikerBoughtOnOneAndAnotherUpgradedOnTheOtherAreKeptOnBothAnd
     again.run("wait 8");
     EXPECT_EQ(strikersOn(again), std::pair(1, true)) << "the other device's next start takes in this one's upgrade";
     EXPECT_EQ(strikersOnServer(), std::pair(1, true));
+}
+
+TEST_F(BothOpen, ASeasonRewardTakenOnBothIsPaidOnceAndTheOpenScreensShowWhatTheOtherDid) {
+    ASSERT_NO_FATAL_FAILURE(logInHere());
+    SeasonHandler& pass = *SeasonHandler::instance;
+    ASSERT_TRUE(SeasonHandler::IsSeasonEnable);
+    const std::int64_t before = economy().masterCoins();
+    constexpr std::int64_t firstFreeCoins = 200;
+
+    // This device earns the first stage's points, and shows its rewards on the season screen.
+    pass.AddSeasonPoint(pass.seasonStages[0].requiredPoints);
+    MenuSeasonPanels::instance->Active_SeasonPanel();
+    wait(1);
+    drainQueue();
+    ASSERT_EQ(pass.seasonStages[0].free.state, RewardState::Avaliable);
+
+    support::DriveProcess& device = otherDeviceAdopts();
+    // The other device takes the first free reward while this one stands open on it.
+    for (const char* command : {"open Season", "wait 1", "tap Free1", "wait 3"})
+        device.run("{}", command);
+    ASSERT_EQ(firstFreeIn(serverDocument(userId(), "SeasonData")), RewardState::Collected);
+    ASSERT_EQ(serverProfile(userId())["coins"].asLong(), before + firstFreeCoins);
+
+    // This device takes it too: it is paid at once, and its claim meets the other's on the server.
+    tap("Free1");
+    ASSERT_EQ(pass.seasonStages[0].free.state, RewardState::Collected);
+    wait(1);
+    drainQueue();
+    EXPECT_TRUE(shows("Collected on another device first, so it is paid only once."))
+        << "the open season screen says why the coins went";
+    wait(3);
+    drainQueue();
+    EXPECT_EQ(pass.seasonStages[0].free.state, RewardState::Collected);
+    EXPECT_EQ(economy().masterCoins(), before + firstFreeCoins) << "the reward is paid once";
+    EXPECT_EQ(serverProfile(userId())["coins"].asLong(), before + firstFreeCoins);
+
+    // The items screen stands open on the strikers while the other device buys one; this device's next upload meets
+    // that purchase on the server, and the merge that follows shows it on the open screen.
+    app::enterMenu(*this);
+    waitForControl("ItemsTab");
+    tap("ItemsTab");
+    waitForControl("Upgrade0");
+    const auto lockShown = [] {
+        const Node* lock = findNode("Striker2/Stage/Lock");
+        return lock && lock->isActive();
+    };
+    ASSERT_TRUE(lockShown());
+    for (const char* command : {"open Home", "tap ItemsTab", "wait 1", "tap Striker2", "wait 1", "tap Buy", "wait 1",
+                                "tap ConfirmPurchase", "wait 3"})
+        device.run("{}", command);
+    ASSERT_EQ(strikersOnServer().second, true);
+    tap("Upgrade0");
+    wait(3);
+    drainQueue();
+    ASSERT_TRUE(strikersHere().second) << "the merge took in the other's purchase";
+    EXPECT_FALSE(lockShown()) << "and the open items screen shows it, without being opened again";
 }
 
 } // namespace

@@ -101,17 +101,26 @@ std::string merged(const Document& document, const FieldMerge (&fields)[fieldCou
 [[maybe_unused]] const bool backendKeepsTheStates = [] {
     using Key = CavantorConstants;
     ownDocument(Key::STRIKER_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetStrikerDataString(); },
-                                                [] { StrikerStoreData::instance->LoadDataStriker(false); },
+                                                [] {
+                                                    StrikerStoreData::instance->LoadDataStriker(false);
+                                                    StrikerStoreData::statesTakenInEvent.emit();
+                                                },
                                                 [](const Json& server, const Json& own, const Json& base) {
                                                     return merged(StrikerStates, strikerFields, server, own, base);
                                                 }});
     ownDocument(Key::PUCK_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetPuckDataString(); },
-                                             [] { StrikerStoreData::instance->LoadDataPucks(false); },
+                                             [] {
+                                                 StrikerStoreData::instance->LoadDataPucks(false);
+                                                 StrikerStoreData::statesTakenInEvent.emit();
+                                             },
                                              [](const Json& server, const Json& own, const Json& base) {
                                                  return merged(PuckStates, puckFields, server, own, base);
                                              }});
     ownDocument(Key::Boards_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetBoardDataString(); },
-                                               [] { StrikerStoreData::instance->LoadBoardsData(); },
+                                               [] {
+                                                   StrikerStoreData::instance->LoadBoardsData();
+                                                   StrikerStoreData::statesTakenInEvent.emit();
+                                               },
                                                [](const Json& server, const Json& own, const Json& base) {
                                                    return merged(BoardStates, boardFields, server, own, base);
                                                }});
