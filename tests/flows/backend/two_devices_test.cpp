@@ -644,8 +644,8 @@ TEST_P(AnUnversionedFetch, LeavesTheServersCopyUnknownForTheLaunchAndTheNextStar
         });
     onDevice(b.path(), hour, [&] {
         settle();
-        // The coins that this device spent meanwhile stay spent, on top of the other's.
-        const std::pair<int, std::int64_t> withItsOwn{upgraded.first, upgraded.second - upgradeCost};
+        // The level that this device paid for meanwhile stands on top of the other's, and so do its coins spent.
+        const std::pair<int, std::int64_t> withItsOwn{upgraded.first + 1, upgraded.second - upgradeCost};
         EXPECT_EQ(onThisDevice(), withItsOwn) << "the next start takes in the other's copy";
         EXPECT_EQ(onServer(), withItsOwn);
         EXPECT_EQ(versionSeen(), serverProfile(userId())["GlobalVersion"].asInt()) << "and stands on it";
@@ -832,6 +832,30 @@ TEST_F(MergedDocuments, ThreeDevicesKeepWhatEachMadeWithoutTheOthers) {
     onDevice(b.path(), hour, [&] {
         settle();
         holdsAll("B");
+    });
+}
+
+// Each device upgrades the first striker from level 0 before hearing from the other: each paid for a level.
+TEST_F(MergedDocuments, AnUpgradePaidOnTwoDevicesIsTwoLevels) {
+    registerOnBoth();
+    onDevice(b.path(), hour, [&] {
+        settle();
+        setNetwork(false);
+        upgradeFirstStriker();
+    });
+    onDevice(a.path(), hour, [&] { upgradeOnceSettled(); });
+    const std::pair<int, std::int64_t> both{2, Game::defaultCoins - 2 * upgradeCost};
+    onDevice(b.path(), hour, [&] {
+        settle();
+        ASSERT_FALSE(wire->sent(FETCH_DATA_API).empty()) << "the other's upgrade put the server's copy ahead";
+        EXPECT_EQ(onThisDevice(), both);
+        EXPECT_EQ(onServer(), both);
+        EXPECT_EQ(serverDocument("StrikerData")["Strikers"][0]["level"].asInt(), 2);
+    });
+    onDevice(a.path(), hour, [&] {
+        settle();
+        EXPECT_EQ(onThisDevice(), both) << "the first device takes in the other's level";
+        EXPECT_EQ(onServer(), both);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "platform/preferences.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ constexpr Document BoardStates{"BoardsData", "Boards", HTTP_STATE::Board_STORE_D
 /// How a field of an item's entry merges when two devices changed the document.
 enum class Merge {
     owned,   ///< "islock": an item bought or unlocked on either stays so
-    higher,  ///< the upgrade level
+    raised,  ///< the upgrade level: the server's, plus what the device raised it by since the base
     changed, ///< the day's offer and the skin worn: as the device changed it, else as the server holds it
 };
 
@@ -45,7 +46,7 @@ struct FieldMerge {
 };
 
 constexpr FieldMerge strikerFields[] = {
-    {"level", Merge::higher},
+    {"level", Merge::raised},
     {"islock", Merge::owned},
     {"isOneTimeUse", Merge::changed},
     {"strikerSkinValue", Merge::changed},
@@ -54,12 +55,29 @@ constexpr FieldMerge puckFields[] = {
     {"isOneTimeUse", Merge::changed}, {"islock", Merge::owned}, {"puckSkinValue", Merge::changed}};
 constexpr FieldMerge boardFields[] = {{"isOneTimeUse", Merge::changed}, {"islock", Merge::owned}};
 
+/// The highest level that the striker of this entry can be upgraded to, or none if the catalogue does not know it.
+std::optional<int> highestLevel(const Json& entry) {
+    const int id = entry["strikerID"].asInt(-1);
+    if (!StrikerStoreData::instance || id < 0 || id >= std::ssize(StrikerStoreData::instance->strikers))
+        return std::nullopt;
+    return static_cast<int>(std::ssize(StrikerStoreData::instance->strikers[id].upgradeStrikerValues));
+}
+
+/// Each level was paid for on the device that raised it, so the levels that both devices raised since the base add
+/// up, as their payments do. Without a base, the higher level stands.
+int raisedLevel(const Json& server, const Json& own, const Json& base, std::optional<int> highest) {
+    const int theirs = server.asInt();
+    const int mine = own.asInt();
+    const int level = base.isNumber() ? theirs + std::max(0, mine - base.asInt()) : std::max(theirs, mine);
+    return highest ? std::min(level, std::max({*highest, theirs, mine})) : level;
+}
+
 Json mergedField(const FieldMerge& field, const Json& server, const Json& own, const Json& base) {
     const Json& theirs = server[field.key];
     const Json& mine = own[field.key];
     switch (field.merge) {
     case Merge::owned: return theirs.asBool(true) && mine.asBool(true);
-    case Merge::higher: return std::max(theirs.asInt(), mine.asInt());
+    case Merge::raised: return raisedLevel(theirs, mine, base[field.key], highestLevel(own));
     case Merge::changed: return changedOf(theirs, mine, base[field.key]);
     }
     return theirs;
