@@ -63,6 +63,10 @@ void RewardManager::payDay(int amount, bool isCoin) {
     platform::preferences().save();
     if (RewardScreen::shown)
         RewardScreen::shown->showPaid();
+    payDayOver(amount, isCoin);
+}
+
+void RewardManager::payDayOver(int amount, bool isCoin) {
     if (isCoin) {
         EconomyManager::instance->AddCoins(amount, false, false);
         reportCoinsSource(amount, "DAILYREWARDS");

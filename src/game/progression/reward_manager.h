@@ -24,6 +24,9 @@ public:
     void CollectReward(bool isCoinAnim);
     /// Pays a day's reward, and shows it flying to the balance if the reward screen is open.
     void payDay(int amount, bool isCoin);
+    /// Pays the reward of a day that is over, whose claim was answered late: into the balance only, since the day
+    /// shown is another.
+    void payDayOver(int amount, bool isCoin);
 
     void showReward(int day) override { rewardDay = day; }
     void nothingRetured() override {}

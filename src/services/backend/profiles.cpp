@@ -217,6 +217,7 @@ Json Profiles::get(const Json& request) {
     Json profile = std::move(*found);
     profile.erase(deletionKey);
     profile.erase(login_streak::collectedBy);
+    profile.erase(login_streak::collectedBefore);
     // The social version that the profile's app last sent; one from before it was sent takes friend requests.
     if (!profile["SocialEnabled"].isInteger())
         profile.set("SocialEnabled", 1);

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 constexpr double hour = 3600;
 constexpr double day = 24 * hour;
 constexpr const char* facebookId = "4711000099";
+/// A launch that ends in a kill, as a player's device may be at any moment.
+constexpr bool killed = true;
 
 bool showsDailyRewards() {
     return MenuNavigation::instance && MenuNavigation::instance->currentState == GameState::DailyRewardPanel;
@@ -43,18 +45,22 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 /// link, in one world's time.
 class DailyRewardOfOneAccount : public BackendFlow {
 protected:
-    /// One launch of `device`, `later` seconds after the last launch of any device.
-    void onDevice(const fs::path& device, double later, const std::function<void()>& play) {
+    /// One launch of `device`, `later` seconds after the last launch of any device (after the start of one killed).
+    void onDevice(const fs::path& device, double later, const std::function<void()>& play, bool killedAtEnd = false) {
         if (!fs::exists(device / "services", ignored_))
             fs::create_directory_symlink(services_.path(), device / "services");
         platform::DataFolder folder(device);
         worldDate_ += std::llround(later * 1000);
         folder.write("simulated-date", std::to_string(worldDate_));
-        inLaunch({.dataFolder = device}, [&] {
+        const auto launched = [&] {
             wire.emplace();
             start();
             play();
-        });
+        };
+        if (killedAtEnd)
+            killedLaunch({.dataFolder = device}, launched);
+        else
+            inLaunch({.dataFolder = device}, launched);
         worldDate_ = platform::parseLong(folder.read("simulated-date").value_or("")).value_or(worldDate_);
     }
 
@@ -125,10 +131,42 @@ protected:
 
     Json onServer() { return serverProfile(userId()); }
 
+    /// The other device's check and claim of the day that the services count, as it sends them; whether it was paid.
+    bool anotherDeviceClaims(int dayOfStreak) {
+        const Json theirs = askBackend(UPDATE_DAILY_REWARD, {{"userId", userId()},
+                                                             {"dailyRewardDay", dayOfStreak},
+                                                             {"dailyRewardTime", onServer()["dailyRewardTime"]},
+                                                             {"dailyRewardCollected", false},
+                                                             {"dailyRewardClaim", "the-other-device"}});
+        return theirs["Data"]["dailyRewardClaimed"].asBool();
+    }
+
+    /// The next claim of the day reaches the services, which take it, but its answer is lost on its way.
+    void loseTheNextClaimsAnswer() {
+        wire->only(UPDATE_DAILY_REWARD, [](const Json& body) { return body.has("dailyRewardClaim"); });
+        wire->tamper(UPDATE_DAILY_REWARD, [](platform::WebResponse& response) { response = {.error = "cut"}; });
+    }
+
+    /// Notes the device's coins and gems, for a later launch to compare with.
+    void noteBalances() {
+        platform::DataFolder notes(notes_.path());
+        notes.write("coins", std::to_string(economy().masterCoins()));
+        notes.write("gems", std::to_string(economy().masterDiamonds()));
+    }
+
+    /// What the device's coins and gems have gained since they were noted.
+    std::pair<std::int64_t, std::int64_t> gainedSinceNoted() {
+        platform::DataFolder notes(notes_.path());
+        const auto noted = [&](const char* name) {
+            return platform::parseLong(notes.read(name).value_or("")).value_or(-1);
+        };
+        return {economy().masterCoins() - noted("coins"), economy().masterDiamonds() - noted("gems")};
+    }
+
     support::TemporaryFolder a, b, c;
 
 private:
-    support::TemporaryFolder services_;
+    support::TemporaryFolder services_, notes_;
     std::int64_t worldDate_ = platform::SimulatedClock::defaultStart;
     std::error_code ignored_;
 };
@@ -205,13 +243,7 @@ TEST_F(DailyRewardOfOneAccount, OfferedOnBothAtOnceIsPaidToTheFirstThatCollects)
         // The next day, while the other device is open too.
         host().clock().advance(day);
         ASSERT_EQ(shownOnceSettled(), (Shown{2, true}));
-        // The other device's check and claim, as it sends them.
-        const Json theirs = askBackend(UPDATE_DAILY_REWARD, {{"userId", userId()},
-                                                             {"dailyRewardDay", 2},
-                                                             {"dailyRewardTime", onServer()["dailyRewardTime"]},
-                                                             {"dailyRewardCollected", false},
-                                                             {"dailyRewardClaim", "the-other-device"}});
-        EXPECT_TRUE(theirs["Data"]["dailyRewardClaimed"].asBool());
+        EXPECT_TRUE(anotherDeviceClaims(2));
         EXPECT_EQ(collect(), (std::pair<std::int64_t, std::int64_t>{0, 0}));
         EXPECT_FALSE(canTap("Collect"));
         EXPECT_TRUE(RewardManager::isRewardCollect);
@@ -225,8 +257,7 @@ TEST_F(DailyRewardOfOneAccount, AClaimWhoseAnswerWasLostIsPaidOnceWhenItGoesAgai
     onDevice(a.path(), 0, [&] {
         logIn();
         ASSERT_EQ(shownOnceSettled(), (Shown{1, true}));
-        wire->only(UPDATE_DAILY_REWARD, [](const Json& body) { return body.has("dailyRewardClaim"); });
-        wire->tamper(UPDATE_DAILY_REWARD, [](platform::WebResponse& response) { response = {.error = "cut"}; });
+        loseTheNextClaimsAnswer();
         EXPECT_EQ(collect().first, 0);
         EXPECT_TRUE(onServer()["dailyRewardCollected"].asBool()) << "the services took the claim";
         EXPECT_TRUE(canTap("Collect")) << "the day is offered again";
@@ -236,6 +267,65 @@ TEST_F(DailyRewardOfOneAccount, AClaimWhoseAnswerWasLostIsPaidOnceWhenItGoesAgai
         ASSERT_EQ(claims.size(), 2u);
         EXPECT_EQ(claims.back().body["dailyRewardClaim"], claims.front().body["dailyRewardClaim"]);
         EXPECT_FALSE(platform::preferences().hasKey("dailyRewardClaimOwed"));
+    });
+}
+
+// The services pay the claim, but their answer is lost on its way, and the device is killed, or closed with its claim
+// still owed. Its next report, on a later day, sends the claim again: the day it claimed is paid once, and the day
+// that runs is offered as usual.
+TEST_F(DailyRewardOfOneAccount, AClaimWhoseAnswerWasLostIsPaidOnceWhenTheNextReportIsALaterDay) {
+    onDevice(
+        a.path(), 0,
+        [&] {
+            logIn();
+            ASSERT_EQ(shownOnceSettled(), (Shown{1, true}));
+            loseTheNextClaimsAnswer();
+            EXPECT_EQ(collect().first, 0);
+            EXPECT_TRUE(onServer()["dailyRewardCollected"].asBool()) << "the services took the claim";
+            noteBalances();
+        },
+        killed);
+    onDevice(a.path(), day, [&] {
+        EXPECT_EQ(shownOnceSettled(), (Shown{2, true}));
+        EXPECT_EQ(gainedSinceNoted(), rewardOf(1)) << "the day before, a day later";
+        loseTheNextClaimsAnswer();
+        EXPECT_EQ(collect(), (std::pair<std::int64_t, std::int64_t>{0, 0}));
+        noteBalances();
+    });
+    onDevice(a.path(), 2 * day, [&] {
+        EXPECT_EQ(shownOnceSettled(), (Shown{1, true})) << "a day without a check starts again";
+        EXPECT_EQ(gainedSinceNoted(), rewardOf(2)) << "the day claimed, two days later";
+        collectDay(1);
+        EXPECT_FALSE(platform::preferences().hasKey("dailyRewardEarlierClaimsOwed"));
+        noteBalances();
+    });
+    onDevice(a.path(), hour, [&] {
+        EXPECT_EQ(shownOnceSettled(), (Shown{1, false}));
+        EXPECT_EQ(gainedSinceNoted(), (std::pair<std::int64_t, std::int64_t>{0, 0})) << "nothing paid twice";
+        EXPECT_EQ(onServer()["coins"].asLong(), economy().masterCoins());
+        EXPECT_EQ(onServer()["diamonds"].asLong(), economy().masterDiamonds());
+    });
+}
+
+// Another device collects the day while this one shows it waiting, and this one's claim, told so, never hears the
+// answer. Sent again the next day, it is still not paid.
+TEST_F(DailyRewardOfOneAccount, AClaimThatAnotherDeviceBeatIsNotPaidOnALaterDay) {
+    onDevice(
+        a.path(), 0,
+        [&] {
+            logIn();
+            ASSERT_EQ(shownOnceSettled(), (Shown{1, true}));
+            ASSERT_TRUE(anotherDeviceClaims(1));
+            loseTheNextClaimsAnswer();
+            EXPECT_EQ(collect().first, 0);
+            noteBalances();
+        },
+        killed);
+    onDevice(a.path(), day, [&] {
+        EXPECT_EQ(shownOnceSettled(), (Shown{2, true}));
+        EXPECT_EQ(gainedSinceNoted(), (std::pair<std::int64_t, std::int64_t>{0, 0}));
+        EXPECT_FALSE(platform::preferences().hasKey("dailyRewardEarlierClaimsOwed")) << "settled";
+        collectDay(2);
     });
 }
 

@@ -86,12 +86,54 @@ TEST_F(LoginStreak, ADayIsPaidToTheFirstClaimAndToItsRepeatOnly) {
     EXPECT_FALSE(report(noon + 4000)["Data"].has(streak::claimed)) << "a report without a claim";
     EXPECT_FALSE(stored().has(streak::collectedBy)) << "no other player reads the key";
 
-    // The next day a claim of the day before claims nothing, and today's is paid once.
+    // The next day a claim of the day before collects nothing: the one that collected it is told so again (its answer
+    // was lost), another is not paid. Today's is paid once.
     const Json late = report(noon + day, 1, false, "a-key", noon);
-    EXPECT_FALSE(late["Data"][streak::claimed].asBool());
+    EXPECT_TRUE(late["Data"][streak::claimed].asBool());
     EXPECT_FALSE(late["Data"][streak::collected].asBool());
+    EXPECT_FALSE(report(noon + day, 1, false, "b-key", noon)["Data"][streak::claimed].asBool());
     EXPECT_TRUE(report(noon + day, 2, false, "c-key")["Data"][streak::claimed].asBool());
     EXPECT_FALSE(report(noon + day, 2, false, "a-key")["Data"][streak::claimed].asBool());
+}
+
+// Claims of days that are over, whose answers a device never had, go with its next check: each is told whether it
+// collected its day, for as long as the services remember that day's claim.
+TEST_F(LoginStreak, EarlierClaimsAreToldWhetherTheyCollectedTheirDay) {
+    report(noon);
+    report(noon, 1, false, "first");
+    report(noon + day, 2, false, "second");
+    report(noon + 2 * day, 3);
+    const auto settled = [&](std::int64_t time, std::initializer_list<std::pair<const char*, std::int64_t>> claims) {
+        Json request =
+            Json::object({{"userId", user}, {streak::day, 1}, {streak::time, time}, {streak::collected, false}});
+        Json earlier = Json::array();
+        for (const auto& [key, claimTime] : claims)
+            earlier.push(Json::object({{"key", key}, {"time", claimTime}}));
+        request.set(streak::earlierClaims, earlier);
+        const Json reply = ask("profile/UpdateDailyReward.php", request)["Data"];
+        EXPECT_FALSE(reply[streak::collected].asBool()) << "an earlier claim collects nothing now";
+        return reply[streak::earlierClaimed];
+    };
+    EXPECT_EQ(settled(noon + 2 * day, {{"first", noon}, {"second", noon + day}, {"second", noon}, {"third", noon}}),
+              Json::parse(R"({"first": true, "second": false, "third": false})"))
+        << "a key is paid only the day that it collected";
+    EXPECT_EQ(settled(noon + 2 * day, {{"today", noon + 2 * day}}), Json::parse(R"({"today": false})"))
+        << "nor does it collect the day that runs";
+    EXPECT_EQ(settled(noon + 6 * day, {{"first", noon}, {"second", noon + day}}),
+              Json::parse(R"({"first": true, "second": true})"))
+        << "after days without a check";
+    EXPECT_EQ(settled(noon + streak::keptDays * day, {{"first", noon}, {"second", noon + day}}),
+              Json::parse(R"({"first": false, "second": true})"))
+        << "a day's claim is kept so long";
+    EXPECT_FALSE(stored().has(streak::collectedBefore)) << "no other player reads the keys";
+
+    Json many = Json::array();
+    for (int i = 0; i < 40; ++i)
+        many.push(Json::object({{"key", "k" + std::to_string(i)}, {"time", noon}}));
+    const Json reply = ask(
+        "profile/UpdateDailyReward.php",
+        Json::object({{"userId", user}, {streak::time, noon + streak::keptDays * day}, {streak::earlierClaims, many}}));
+    EXPECT_EQ(reply["Data"][streak::earlierClaimed].size(), streak::mostEarlierClaims);
 }
 
 TEST_F(LoginStreak, AnUpdateWithoutTheStreakLeavesIt) {

@@ -34,10 +34,19 @@ constexpr const char* collectedField = "dailyRewardCollected";
 constexpr const char* claimField = "dailyRewardClaim";
 constexpr const char* claimTimeField = "dailyRewardClaimTime";
 constexpr const char* claimedField = "dailyRewardClaimed";
+constexpr const char* earlierClaimsField = "dailyRewardEarlierClaims";
+constexpr const char* earlierClaimedField = "dailyRewardEarlierClaimed";
 
 /// The claim that the device has made and not heard the end of, kept across a kill: {"key", "time", "amount",
 /// "coins"}. Written before it goes, so that the day is paid once its answer comes, in whichever launch.
 constexpr const char* pendingClaimKey = "dailyRewardClaimOwed";
+
+/// Claims of days that are over whose answers never came, each as the claim was kept: the services may have paid one
+/// its day, and say so when it goes again. The services remember a day's claim for `keptDays` after it, and as many
+/// claims as they settle at once are sent with each report.
+constexpr const char* earlierClaimsKey = "dailyRewardEarlierClaimsOwed";
+constexpr std::int64_t keptDays = 30;
+constexpr std::size_t mostEarlierClaimsSent = 32;
 
 bool claimInFlight = false;
 
@@ -66,11 +75,34 @@ void forgetClaim() {
     preferences().save();
 }
 
-/// A claim of a day that the device no longer shows claims nothing.
+/// The earlier claims still owed, less those that the services no longer remember.
+Json earlierClaims() {
+    Json owed = Json::array();
+    const Json stored = Json::tryParse(preferences().getString(earlierClaimsKey)).value_or(Json::array());
+    const std::optional<std::int64_t> checked = storedLong(RewardEngine::ENTRY_FOR_STORING_SERVER_TIME);
+    for (const Json& claim : stored.items())
+        if (!claim["key"].asString().empty() &&
+            (!checked || calendarDay(claim["time"].asLong()) > calendarDay(*checked) - keptDays))
+            owed.push(claim);
+    return owed;
+}
+
+/// Stored with the next save.
+void keepEarlierClaims(const Json& claims) {
+    if (claims.size() > 0)
+        preferences().setString(earlierClaimsKey, claims.dump());
+    else if (preferences().hasKey(earlierClaimsKey))
+        preferences().deleteKey(earlierClaimsKey);
+}
+
+/// A claim of a day that the device no longer shows claims nothing now; it waits among the earlier claims for the
+/// services to say whether it was paid its day.
 std::optional<Json> claimOfToday() {
     std::optional<Json> claim = pendingClaim();
     const std::optional<std::int64_t> checked = storedLong(RewardEngine::ENTRY_FOR_STORING_SERVER_TIME);
     if (claim && (!checked || calendarDay((*claim)["time"].asLong()) != calendarDay(*checked))) {
+        Json earlier = earlierClaims();
+        keepEarlierClaims(earlier.push(*claim));
         forgetClaim();
         return std::nullopt;
     }
@@ -84,6 +116,13 @@ Json streakBody() {
          {collectedField, preferences().getString(RewardEngine::IS_REWARD_COLLECT) == "True"}});
     if (const std::optional<Json> claim = claimOfToday())
         body.set(claimField, (*claim)["key"]).set(claimTimeField, (*claim)["time"]);
+    Json earlier = Json::array();
+    const Json owed = earlierClaims();
+    for (const Json& claim : owed.items())
+        if (earlier.size() < mostEarlierClaimsSent)
+            earlier.push(Json::object({{"key", claim["key"]}, {"time", claim["time"]}}));
+    if (earlier.size() > 0)
+        body.set(earlierClaimsField, std::move(earlier));
     return body;
 }
 
@@ -121,8 +160,29 @@ void pay(const Json& claim) {
     RewardManager::Instance()->payDay(int(claim["amount"].asLong()), claim["coins"].asBool());
 }
 
+/// Settles the earlier claims that `paid` names, each by whether it was paid its day, or all of them; those that it
+/// does not name stay owed. Forgotten before they are paid, so that none is paid twice.
+void settleEarlier(const Json* paid) {
+    Json owed = Json::array();
+    Json due = Json::array();
+    const Json earlier = earlierClaims();
+    for (const Json& claim : earlier.items()) {
+        const Json& answer = paid ? (*paid)[claim["key"].asString()] : Json(true);
+        if (!answer.exists())
+            owed.push(claim);
+        else if (answer.asBool())
+            due.push(claim);
+    }
+    keepEarlierClaims(owed);
+    preferences().save();
+    for (const Json& claim : due.items())
+        RewardManager::Instance()->payDayOver(int(claim["amount"].asLong()), claim["coins"].asBool());
+}
+
 void onAnswered(const Json& reply) {
     const Json& streak = reply["Data"];
+    if (streak[earlierClaimedField].isObject())
+        settleEarlier(&streak[earlierClaimedField]);
     // Paid once: the claim is forgotten as it is paid. A report that carried no claim says nothing of one.
     if (streak.has(claimedField)) {
         claimInFlight = false;
@@ -148,6 +208,7 @@ void onUnreachable() {
 /// cannot read) stored nothing of it: the day is paid on the device, as it is for a player without an account.
 void onRefused() {
     claimInFlight = false;
+    settleEarlier(nullptr);
     if (const std::optional<Json> claim = pendingClaim()) {
         forgetClaim();
         pay(*claim);
