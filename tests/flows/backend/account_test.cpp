@@ -191,22 +191,28 @@ TEST_F(Account, ANewerServerProfileIsRestoredWithItsDocuments) {
     EXPECT_TRUE(waitUntil([&] { return !oldMenu && MenuNavigation::instance; }));
 }
 
-// Ads are removed by a purchase: a copy of the profile that lacks it, as another device of the player writes it before
-// it has heard of the purchase, never takes it back.
-TEST_F(Account, AdsRemovedByAPurchaseStayRemovedOverAServerCopyWithout) {
+// A purchase (ads removed, the season pass) is never taken back by a copy of the profile that lacks it, as another
+// device of the player writes it before it has heard of the purchase.
+TEST_F(Account, PurchasesStayOverAServerCopyWithoutThem) {
     startRegistered();
     MenuOffers::removeAdsSucesss();
+    SaveLoad::savedGames.setIsSeasonPassPurchased(true);
     drainQueue();
     ASSERT_TRUE(serverProfile(userId())["IsRemoveAds"].asBool());
-    askBackend(UPDATE_PROFILE, {{"userId", userId()}, {"IsRemoveAds", false}, {"InviteRewardGiven", false}});
+    const auto purchases = [] {
+        return std::pair(SaveLoad::savedGames.isRemoveAds, SaveLoad::savedGames.isSeasonPassPurchased);
+    };
+    askBackend(
+        UPDATE_PROFILE,
+        {{"userId", userId()}, {"IsRemoveAds", false}, {"IsSeasonPassPurchased", false}, {"InviteRewardGiven", false}});
     perform(WELCOME_API);
-    EXPECT_TRUE(SaveLoad::savedGames.isRemoveAds) << "at a welcome";
+    EXPECT_EQ(purchases(), std::pair(true, true)) << "at a welcome";
 
     progressElsewhere();
-    askBackend(UPDATE_PROFILE, {{"userId", userId()}, {"IsRemoveAds", false}});
+    askBackend(UPDATE_PROFILE, {{"userId", userId()}, {"IsRemoveAds", false}, {"IsSeasonPassPurchased", false}});
     perform(WELCOME_API);
     ASSERT_EQ(economy().MasterXpLevel, 4) << "restored";
-    EXPECT_TRUE(SaveLoad::savedGames.isRemoveAds) << "at a restore";
+    EXPECT_EQ(purchases(), std::pair(true, true)) << "at a restore";
     economy().AddCoins(100, false, false);
     drainQueue();
     EXPECT_TRUE(serverProfile(userId())["IsRemoveAds"].asBool()) << "the device's next write brings it back";
