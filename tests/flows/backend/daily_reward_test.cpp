@@ -54,6 +54,8 @@ protected:
         folder.write("simulated-date", std::to_string(worldDate_));
         const auto launched = [&] {
             wire.emplace();
+            if (fromTheStart)
+                fromTheStart(*wire);
             start();
             play();
         };
@@ -62,7 +64,11 @@ protected:
         else
             inLaunch({.dataFolder = device}, launched);
         worldDate_ = platform::parseLong(folder.read("simulated-date").value_or("")).value_or(worldDate_);
+        fromTheStart = nullptr;
     }
+
+    /// What the next launch's wire spoils from its start on.
+    std::function<void(Wiretap&)> fromTheStart;
 
     /// A first run that logs in with the player's Facebook account, and keeps the game that it finds there.
     void logIn() {
@@ -326,6 +332,30 @@ TEST_F(DailyRewardOfOneAccount, AClaimThatAnotherDeviceBeatIsNotPaidOnALaterDay)
         EXPECT_EQ(gainedSinceNoted(), (std::pair<std::int64_t, std::int64_t>{0, 0}));
         EXPECT_FALSE(platform::preferences().hasKey("dailyRewardEarlierClaimsOwed")) << "settled";
         collectDay(2);
+    });
+}
+
+// Services that refuse the report (older ones, or a profile that they cannot read) have kept nothing of the day's
+// claims: a claim whose answer was lost is paid on the device, as the claim of the day that runs would be.
+TEST_F(DailyRewardOfOneAccount, AnEarlierClaimIsPaidOnTheDeviceWhenTheServicesRefuseTheReport) {
+    onDevice(
+        a.path(), 0,
+        [&] {
+            logIn();
+            ASSERT_EQ(shownOnceSettled(), (Shown{1, true}));
+            loseTheNextClaimsAnswer();
+            EXPECT_EQ(collect().first, 0);
+            noteBalances();
+        },
+        killed);
+    fromTheStart = [](Wiretap& wire) {
+        wire.only(UPDATE_DAILY_REWARD, [](const Json& body) { return body.has("dailyRewardEarlierClaims"); });
+        wire.refuse(UPDATE_DAILY_REWARD);
+    };
+    onDevice(a.path(), day, [&] {
+        settle();
+        EXPECT_EQ(gainedSinceNoted(), rewardOf(1));
+        EXPECT_FALSE(platform::preferences().hasKey("dailyRewardEarlierClaimsOwed"));
     });
 }
 
