@@ -1,4 +1,5 @@
 // Taking the season's rewards: why one cannot be taken, what each kind pays, and which item it puts on at once.
+#include "engine/animation/particle_system.h"
 #include "engine/ui/image.h"
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
@@ -197,6 +198,7 @@ void SeasonUIHandler::CollectFreeReward(int rewardIndex) {
     reward.claimedBy = BalanceLedger::key();
     preferences().setInt("SeasonFirstTimeClaim", 1);
     preferences().save();
+    seasonDatas.at(std::size_t(rewardIndex)).free.collectParticles->play();
     message(reward);
     raiseTask(QUEST_ID::CLAIM_X_FREE_REWARD, 1);
     CustomAnalytics::SeasonFreeReward(rewardIndex + 1, "Xmas");
@@ -261,6 +263,7 @@ void SeasonUIHandler::ClaimReward() {
     grant(reward, true, seasonDatas.at(index).video.icon->node());
     reward.state = RewardState::Collected;
     reward.claimedBy = BalanceLedger::key();
+    seasonDatas.at(index).video.collectParticles->play();
     message(reward);
     CustomAnalytics::SeasonVideoReward(int(index) + 1, "Carrom_Pass");
     pass.SaveDataSeason(true);
