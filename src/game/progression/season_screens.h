@@ -25,6 +25,8 @@ struct SeasonRewardView {
     Ref<Node> lock;
     /// A video reward that needs an ad: the player owns no gold pass.
     Ref<Node> adLabel;
+    /// Bursts as the reward is taken.
+    Ref<ParticleSystem> collectParticles;
 };
 
 /// One row of the season screen.

@@ -1,4 +1,5 @@
 #include "app/driver/commands.h"
+#include "engine/animation/particle_system.h"
 #include "engine/ui/label.h"
 #include "flows/menus/menu_test.h"
 #include "game/core/menu_facets/season_panels.h"
@@ -104,6 +105,24 @@ TEST_F(SeasonScreen, ClaimsAndStagesCountForTheirTasksAndAchievements) {
     EXPECT_EQ(pass().MyCurrentStage(), SeasonHandler::stageCount);
     EXPECT_EQ(set[2].CurrentCount, 2);
     EXPECT_GT(achieved(ACHIEVEMNT_ID::REACH_TIER_20_IN_X_SEASON_PASS), lastStages);
+}
+
+TEST_F(SeasonScreen, AClaimBurstsFromTheRewardThatItTook) {
+    launchInSeason();
+    SaveLoad::savedGames.setIsSeasonPassPurchased(true);
+    pass().AddSeasonPoint(pass().seasonStages[0].requiredPoints);
+    MenuSeasonPanels::instance->Active_SeasonPanel();
+    const auto bursts = [](std::string_view reward) {
+        return engine::findNode(fmt::format("Season/{}/Burst", reward))->get<engine::ParticleSystem>()->isPlaying();
+    };
+    tap("Free1");
+    EXPECT_TRUE(bursts("Free1"));
+    EXPECT_FALSE(bursts("Video1"));
+    wait(2);
+    tap("Video1");
+    EXPECT_TRUE(bursts("Video1"));
+    EXPECT_FALSE(bursts("Free1"));
+    EXPECT_FALSE(bursts("Free2")) << "a reward that was not taken stays still";
 }
 
 TEST_F(SeasonScreen, PointsOfAWonMatchFlyToTheHomeCard) {
