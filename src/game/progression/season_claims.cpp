@@ -185,7 +185,7 @@ void SeasonUIHandler::CollectFreeReward(int rewardIndex) {
     case RewardState::Unlock: {
         for (int row = std::ssize(pass.seasonStages) - 1; row >= 0; --row)
             if (pass.seasonStages[std::size_t(row)].free.state == RewardState::Avaliable) {
-                SnapTo(std::size_t(row));
+                SnapTo(std::size_t(row), Pulse::Free);
                 break;
             }
         return;
@@ -228,8 +228,7 @@ void SeasonUIHandler::CollectVideoReward(int rewardIndex) {
         for (int index = rewardIndex - 1; index >= 0 && row(index).state != RewardState::Collected; --index)
             if (row(index).state == RewardState::Avaliable)
                 first = index;
-        SnapTo(std::size_t(first));
-        seasonItemEnable(ClaimFirst);
+        SnapTo(std::size_t(first), Pulse::Video);
         return;
     }
     videoRewardCollectIndex = rewardIndex;

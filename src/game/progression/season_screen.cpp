@@ -147,6 +147,7 @@ void SeasonUIHandler::Reset() {
         diya_Counter_text->color = white;
     }
     lockClick = false;
+    settlePulsed();
     if (seasonItemObject)
         seasonItemObject->setActive(false);
     for (const Ref<Node>& item : listGameOBject)
