@@ -25,6 +25,7 @@ constexpr double day = 24 * hour;
 constexpr const char* facebookId = "4711000099";
 /// A launch that ends in a kill, as a player's device may be at any moment.
 constexpr bool killed = true;
+constexpr bool beatenByAnotherDevice = true;
 
 bool showsDailyRewards() {
     return MenuNavigation::instance && MenuNavigation::instance->currentState == GameState::DailyRewardPanel;
@@ -151,6 +152,24 @@ protected:
     void loseTheNextClaimsAnswer() {
         wire->only(UPDATE_DAILY_REWARD, [](const Json& body) { return body.has("dailyRewardClaim"); });
         wire->tamper(UPDATE_DAILY_REWARD, [](platform::WebResponse& response) { response = {.error = "cut"}; });
+    }
+
+    /// The first launch of device `a`: it logs in and claims the first day, the services take the claim (or another
+    /// device's, which came first), and their answer is lost on its way. The device is killed with its claim owed.
+    void claimTheFirstDayAndLoseTheAnswer(bool beaten = false) {
+        onDevice(
+            a.path(), 0,
+            [&] {
+                logIn();
+                ASSERT_EQ(shownOnceSettled(), (Shown{1, true}));
+                if (beaten)
+                    ASSERT_TRUE(anotherDeviceClaims(1));
+                loseTheNextClaimsAnswer();
+                EXPECT_EQ(collect().first, 0);
+                EXPECT_TRUE(onServer()["dailyRewardCollected"].asBool()) << "the services took a claim";
+                noteBalances();
+            },
+            killed);
     }
 
     /// Notes the device's coins and gems, for a later launch to compare with.
@@ -280,17 +299,7 @@ TEST_F(DailyRewardOfOneAccount, AClaimWhoseAnswerWasLostIsPaidOnceWhenItGoesAgai
 // still owed. Its next report, on a later day, sends the claim again: the day it claimed is paid once, and the day
 // that runs is offered as usual.
 TEST_F(DailyRewardOfOneAccount, AClaimWhoseAnswerWasLostIsPaidOnceWhenTheNextReportIsALaterDay) {
-    onDevice(
-        a.path(), 0,
-        [&] {
-            logIn();
-            ASSERT_EQ(shownOnceSettled(), (Shown{1, true}));
-            loseTheNextClaimsAnswer();
-            EXPECT_EQ(collect().first, 0);
-            EXPECT_TRUE(onServer()["dailyRewardCollected"].asBool()) << "the services took the claim";
-            noteBalances();
-        },
-        killed);
+    claimTheFirstDayAndLoseTheAnswer();
     onDevice(a.path(), day, [&] {
         EXPECT_EQ(shownOnceSettled(), (Shown{2, true}));
         EXPECT_EQ(gainedSinceNoted(), rewardOf(1)) << "the day before, a day later";
@@ -316,17 +325,7 @@ TEST_F(DailyRewardOfOneAccount, AClaimWhoseAnswerWasLostIsPaidOnceWhenTheNextRep
 // Another device collects the day while this one shows it waiting, and this one's claim, told so, never hears the
 // answer. Sent again the next day, it is still not paid.
 TEST_F(DailyRewardOfOneAccount, AClaimThatAnotherDeviceBeatIsNotPaidOnALaterDay) {
-    onDevice(
-        a.path(), 0,
-        [&] {
-            logIn();
-            ASSERT_EQ(shownOnceSettled(), (Shown{1, true}));
-            ASSERT_TRUE(anotherDeviceClaims(1));
-            loseTheNextClaimsAnswer();
-            EXPECT_EQ(collect().first, 0);
-            noteBalances();
-        },
-        killed);
+    claimTheFirstDayAndLoseTheAnswer(beatenByAnotherDevice);
     onDevice(a.path(), day, [&] {
         EXPECT_EQ(shownOnceSettled(), (Shown{2, true}));
         EXPECT_EQ(gainedSinceNoted(), (std::pair<std::int64_t, std::int64_t>{0, 0}));
@@ -338,16 +337,7 @@ TEST_F(DailyRewardOfOneAccount, AClaimThatAnotherDeviceBeatIsNotPaidOnALaterDay)
 // Services that refuse the report (older ones, or a profile that they cannot read) have kept nothing of the day's
 // claims: a claim whose answer was lost is paid on the device, as the claim of the day that runs would be.
 TEST_F(DailyRewardOfOneAccount, AnEarlierClaimIsPaidOnTheDeviceWhenTheServicesRefuseTheReport) {
-    onDevice(
-        a.path(), 0,
-        [&] {
-            logIn();
-            ASSERT_EQ(shownOnceSettled(), (Shown{1, true}));
-            loseTheNextClaimsAnswer();
-            EXPECT_EQ(collect().first, 0);
-            noteBalances();
-        },
-        killed);
+    claimTheFirstDayAndLoseTheAnswer();
     fromTheStart = [](Wiretap& wire) {
         wire.only(UPDATE_DAILY_REWARD, [](const Json& body) { return body.has("dailyRewardEarlierClaims"); });
         wire.refuse(UPDATE_DAILY_REWARD);
