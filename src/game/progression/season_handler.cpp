@@ -55,6 +55,9 @@ constexpr const char* documentSeasonStart = "seasonStartTime";
 constexpr const char* documentPoints = CavantorConstants::ATTRIBUTE_SEASON_REWARDPOINTS;
 constexpr const char* documentStage = CavantorConstants::ATTRIBUTE_SEASON_STAGE;
 
+/// The preference that counts the payments taken back since the season screen last said so.
+constexpr const char* takenBackKey = "SeasonTakenBackElsewhere";
+
 /// A stored free state may be anything but `Lock`; a video reward never is in its animation.
 RewardState storedState(const Json& value, RewardState highest) {
     const int state = value.asInt();
@@ -377,6 +380,9 @@ void SeasonHandler::LoadDataSeason() {
 }
 
 void SeasonHandler::takeInRestoredCopy() {
+    // What is given back here reaches the disk in one write with the merged copy that the restore has just put in the
+    // document, that of the frame's preferences: a kill keeps both or neither, so the reward is neither paid twice nor
+    // taken back twice. Nothing between the two may write the store at once.
     // An adoption takes the found profile's balances whole, with nothing of this device's to give back.
     const std::vector<SeasonStage> before =
         MenuProfilePanels::isProfileUpdate ? std::vector<SeasonStage>() : seasonStages;
@@ -426,7 +432,17 @@ void SeasonHandler::giveBack(const SeasonReward& reward) {
         return;
     }
     economy.updateAllUI();
-    ++takenBackElsewhere;
+    preferences().setInt(takenBackKey, preferences().getInt(takenBackKey) + 1);
+    preferences().save();
+}
+
+bool SeasonHandler::wasTakenBackElsewhere() {
+    return preferences().getInt(takenBackKey) > 0;
+}
+
+void SeasonHandler::forgetTakenBack() {
+    preferences().deleteKey(takenBackKey);
+    preferences().save();
 }
 
 void SeasonHandler::keep(const SeasonReward& reward) {

@@ -141,8 +141,11 @@ public:
     /// its points and stage, where it carries them. Coins, gems or aim boosters that this device paid for a reward
     /// that the merged copy shows taken by another device first are taken back, and the player is told.
     void takeInRestoredCopy();
-    /// Rewards taken back since the season screen last said so.
-    static inline int takenBackElsewhere = 0;
+    /// Whether a payment was taken back since the season screen last said so. It is stored with the give-back, so
+    /// that the screen says it though the launch that took the payment back was killed.
+    static bool wasTakenBackElsewhere();
+    /// The season screen has said so, or the season's progress went.
+    static void forgetTakenBack();
     void LoadListData();
     std::string GetSeasonDataString() const;
     /// Adds a won item to its list; other kinds add nothing.

@@ -85,8 +85,10 @@ void SeasonUIHandler::onEnable() {
 }
 
 void SeasonUIHandler::sayTakenBack() {
-    if (std::exchange(SeasonHandler::takenBackElsewhere, 0) > 0)
-        seasonItemEnable(collectedElsewhereMessage);
+    if (!SeasonHandler::wasTakenBackElsewhere())
+        return;
+    SeasonHandler::forgetTakenBack();
+    seasonItemEnable(collectedElsewhereMessage);
 }
 
 void SeasonUIHandler::onDisable() {
