@@ -392,11 +392,13 @@ void SeasonHandler::takeInRestoredCopy() {
         const auto paidHere = [&](const SeasonReward& was) {
             return was.state == RewardState::Collected && was.claimedBy == mine;
         };
-        for (const auto& [was, now] : {std::pair(&before[index].free, &seasonStages[index].free),
-                                       std::pair(&before[index].video, &seasonStages[index].video)})
-            if (!mine.empty() && paidHere(*was) && now->state == RewardState::Collected && !now->claimedBy.empty() &&
-                now->claimedBy != mine)
-                giveBack(*now);
+        for (const bool isVideo : {false, true}) {
+            const SeasonReward& was = isVideo ? before[index].video : before[index].free;
+            const SeasonReward& now = isVideo ? seasonStages[index].video : seasonStages[index].free;
+            if (!mine.empty() && paidHere(was) && now.state == RewardState::Collected && !now.claimedBy.empty() &&
+                now.claimedBy != mine && giveBack(now))
+                takenBackEvent.emit(index, isVideo);
+        }
     }
     const std::optional<Json> document = Json::tryParse(preferences().getString(storageKey));
     if (!document)
@@ -413,7 +415,7 @@ void SeasonHandler::takeInRestoredCopy() {
     copyTakenInEvent.emit();
 }
 
-void SeasonHandler::giveBack(const SeasonReward& reward) {
+bool SeasonHandler::giveBack(const SeasonReward& reward) {
     EconomyManager& economy = *EconomyManager::instance;
     switch (reward.type) {
     case SeasonRewardType::Coin:
@@ -429,11 +431,12 @@ void SeasonHandler::giveBack(const SeasonReward& reward) {
         break;
     default:
         // A look, the gold name or a window of no ads is the player's once, however often it was taken.
-        return;
+        return false;
     }
     economy.updateAllUI();
     preferences().setInt(takenBackKey, preferences().getInt(takenBackKey) + 1);
     preferences().save();
+    return true;
 }
 
 bool SeasonHandler::wasTakenBackElsewhere() {

@@ -93,6 +93,9 @@ public:
     static inline engine::Signal<bool> seasonSeasonEnableEvent;
     /// A restored or merged copy was taken in while the game ran.
     static inline engine::Signal<> copyTakenInEvent;
+    /// The coins, gems or aim boosters of a reward that another device took first were taken back, as that copy was
+    /// taken in: the reward's stage, and whether it is the video reward. Raised before `copyTakenInEvent`.
+    static inline engine::Signal<std::size_t, bool> takenBackEvent;
 
     SeasonHandler();
 
@@ -186,8 +189,9 @@ private:
     void restoreExtraRewardWindow();
     void closeExtraRewardWindow();
     void loadStageTable();
-    /// Takes back what this device paid for a reward that another device took first.
-    void giveBack(const SeasonReward& reward);
+    /// Takes back what this device paid for a reward that another device took first. False if it is the player's
+    /// once however often it was taken.
+    bool giveBack(const SeasonReward& reward);
     const SeasonReward* findReward(SeasonRewardType type, int id) const;
 
     int myRewardPoint = 0;
