@@ -1,12 +1,9 @@
 // A level reached in a match is celebrated on the device that reached it, whatever the services answer meanwhile; one
 // that another device's XP brings is shown in the top bar, and paid no second time.
-#include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "engine/ui/label.h"
 #include "flows/backend/one_player.h"
 #include "game/core/economy_rates.h"
-#include "game/core/scene_names.h"
-#include "game/match/facets/match_result.h"
 
 namespace game {
 namespace {
@@ -24,21 +21,6 @@ protected:
         settle();
     }
 
-    /// A lost match against the computer, whose result shows its level-up, if it has one, and pays it.
-    bool loseAndSeeTheLevelUp() {
-        app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
-        EXPECT_TRUE(waitUntil(app::canShoot));
-        MatchResult::instance->userLostTheGame(false);
-        EXPECT_TRUE(waitUntil(app::showsResultButtons, 20));
-        const bool shown = app::showsLevelUp();
-        if (shown)
-            tap("Continue");
-        wait(1);
-        tap(app::resultHomeButton());
-        waitForScene(scenes::mainMenu);
-        return shown;
-    }
-
     /// The level that the top bar shows, beside its caption.
     std::string topBarLevel() const {
         return findNode("TopBar/Experience")->children().front()->children().back()->get<Label>()->text();
@@ -53,7 +35,7 @@ TEST_F(LevelUp, AMatchOnOneDeviceShowsAndPaysItThereAndTheOtherShowsTheLevelInIt
         settle();
         ASSERT_EQ(economy().masterDiamonds(), Game::defaultGems);
         nearTheNextLevel();
-        EXPECT_TRUE(loseAndSeeTheLevelUp()) << "while the services answer the match's XP";
+        EXPECT_TRUE(loseToTheComputer()) << "while the services answer the match's XP";
         settle();
         ASSERT_EQ(economy().MasterXpLevel, 2);
         EXPECT_EQ(economy().masterDiamonds(), gems);
@@ -64,7 +46,7 @@ TEST_F(LevelUp, AMatchOnOneDeviceShowsAndPaysItThereAndTheOtherShowsTheLevelInIt
         EXPECT_EQ(economy().MasterXpLevel, 2) << "the other's level comes with its XP";
         EXPECT_EQ(topBarLevel(), "2");
         EXPECT_EQ(economy().masterDiamonds(), gems) << "and its reward, once";
-        EXPECT_FALSE(loseAndSeeTheLevelUp()) << "a match that reaches no new level here celebrates none";
+        EXPECT_FALSE(loseToTheComputer()) << "a match that reaches no new level here celebrates none";
         settle();
         EXPECT_EQ(economy().MasterXp, xpOfALoss - 1 + xpOfALoss);
         EXPECT_EQ(economy().masterDiamonds(), gems);
