@@ -5,6 +5,7 @@
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/scene_names.h"
 #include "game/progression/season_handler.h"
+#include "game/social/gift_settlement.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return userId() > 0 && serverProfile(userId())["fb_id"] == facebookId; }, 20));
         drainQueue();
         saved = userId();
+        wire.emplace();
     }
 
     void openSettings() {
@@ -97,6 +99,40 @@ TEST_F(LogOut, AtServicesThatCannotBeReachedSaysWhatWouldBeLostAndLetsThePlayerS
     EXPECT_EQ(userId(), -1) << "the player's word erases it";
     EXPECT_EQ(economy().masterCoins(), Game::defaultCoins);
     EXPECT_LT(serverProfile(saved)["coins"].asLong(), coins);
+}
+
+TEST_F(LogOut, SettlesAGiftWhoseClaimWentUnansweredAndSendsItsPayFirst) {
+    loggedIn();
+    const int friendId =
+        askBackend(WELCOME_API, {{"userId", -1},
+                                 {"data", Json::object({{"playerName", "Ravi"}})}})["Data"]["Profile"]["Data"]["userId"]
+            .asInt();
+    askBackend(ADD_CUSTOM_FRIENDS, {{"userId", friendId}, {"friendId", saved}});
+    askBackend(APPROVE_CUSTOM_FRIENDS, {{"userId", saved}, {"friendId", friendId}});
+    constexpr int giftCoins = 500;
+    ASSERT_EQ(askBackend(SEND_GIFT, {{"userId", friendId},
+                                     {"toUserId", Json::array({saved})},
+                                     {"giftId", int(GIFT_ITEM_TYPE::COINS)},
+                                     {"giftOtherInformation", Json::object({{"playerName", "Ravi"},
+                                                                            {"userId", friendId},
+                                                                            {"giftAmount", giftCoins}})}})["Result"],
+              "OK");
+    const int gift = askBackend(RECEIVE_GIFT, {{"userId", saved}})["gifts"][0]["giftAutoId"].asInt();
+    const std::int64_t coins = economy().masterCoins();
+
+    wire->drop(CONSUME_GIFT);
+    GiftSettlement::collect({.giftAutoId = gift, .userId = saved, .kind = GIFT_ITEM_TYPE::COINS, .coins = giftCoins});
+    drainQueue();
+    openSettings();
+    ASSERT_EQ(GiftSettlement::owed().size(), 1u) << "its ask never reached the services";
+
+    confirmLogOut();
+    wait(1);
+    waitForScene(scenes::mainMenu);
+    EXPECT_EQ(userId(), -1);
+    EXPECT_EQ(serverProfile(saved)["coins"].asLong(), coins + giftCoins)
+        << "the gift was taken, and paid to the account";
+    EXPECT_EQ(askBackend(RECEIVE_GIFT, {{"userId", saved}})["gifts"].size(), 0u);
 }
 
 } // namespace

@@ -177,10 +177,14 @@ void SettingHandler::ConfirmLogOut() {
 }
 
 Task SettingHandler::logOutOnceSent(Ref<SettingHandler> screen) {
-    // Every request that the sending sets off (a merge of another device's copy first, a gift's pay) joins the queue
-    // before the one that set it off has left, so an empty queue is the end of it.
-    while (isBackendBusy())
+    // What the sending sets off (a merge of another device's copy, the upload of a gift's pay) joins the queue as the
+    // answer that sets it off is handled, or, for a gift's, in the frame after: a queue that stays empty a few frames
+    // is the end of it.
+    constexpr int framesAtRest = 3;
+    for (int quiet = 0; quiet < framesAtRest;) {
         co_await nextFrame();
+        quiet = isBackendBusy() ? 0 : quiet + 1;
+    }
     LoadingManager::instance->DeActiveLoadingScreen();
     // A menu loaded again meanwhile, by a restore of another device's copy, has put the question off.
     if (!screen)
