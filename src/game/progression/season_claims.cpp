@@ -1,4 +1,5 @@
 // Taking the season's rewards: why one cannot be taken, what each kind pays, and which item it puts on at once.
+#include "engine/animation/particle_system.h"
 #include "engine/ui/image.h"
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics_data.h"
@@ -184,7 +185,7 @@ void SeasonUIHandler::CollectFreeReward(int rewardIndex) {
     case RewardState::Unlock: {
         for (int row = std::ssize(pass.seasonStages) - 1; row >= 0; --row)
             if (pass.seasonStages[std::size_t(row)].free.state == RewardState::Avaliable) {
-                SnapTo(std::size_t(row));
+                SnapTo(std::size_t(row), Pulse::Free);
                 break;
             }
         return;
@@ -197,6 +198,7 @@ void SeasonUIHandler::CollectFreeReward(int rewardIndex) {
     reward.claimedBy = BalanceLedger::key();
     preferences().setInt("SeasonFirstTimeClaim", 1);
     preferences().save();
+    seasonDatas.at(std::size_t(rewardIndex)).free.collectParticles->play();
     message(reward);
     raiseTask(QUEST_ID::CLAIM_X_FREE_REWARD, 1);
     CustomAnalytics::SeasonFreeReward(rewardIndex + 1, "Xmas");
@@ -226,8 +228,7 @@ void SeasonUIHandler::CollectVideoReward(int rewardIndex) {
         for (int index = rewardIndex - 1; index >= 0 && row(index).state != RewardState::Collected; --index)
             if (row(index).state == RewardState::Avaliable)
                 first = index;
-        SnapTo(std::size_t(first));
-        seasonItemEnable(ClaimFirst);
+        SnapTo(std::size_t(first), Pulse::Video);
         return;
     }
     videoRewardCollectIndex = rewardIndex;
@@ -261,6 +262,7 @@ void SeasonUIHandler::ClaimReward() {
     grant(reward, true, seasonDatas.at(index).video.icon->node());
     reward.state = RewardState::Collected;
     reward.claimedBy = BalanceLedger::key();
+    seasonDatas.at(index).video.collectParticles->play();
     message(reward);
     CustomAnalytics::SeasonVideoReward(int(index) + 1, "Carrom_Pass");
     pass.SaveDataSeason(true);
