@@ -12,6 +12,9 @@ public:
     static inline Instance<StrikerStoreData> instance;
     /// A restored or merged copy of the strikers, pucks or boards was taken in while the game ran.
     static inline engine::Signal<> statesTakenInEvent;
+    /// Levels of the device's own upgrades that a merge with another device's copy cut off at a striker's highest
+    /// level, and paid back, that the strikers tab has not told of yet.
+    static inline int cutUpgradesRepaid = 0;
 
     /// By an id that was stored or received: one that names no item gives the first.
     Strikers& striker(int id);
