@@ -4,6 +4,8 @@
 #include "game/core/unlocked_item.h"
 #include "game/items/item_records.h"
 
+#include <map>
+
 namespace game {
 
 /// The three item catalogues with each item's state. Screens change the records in place, and then save.
@@ -66,6 +68,9 @@ private:
     void onStart() override;
 
     void loadCatalogue();
+
+    /// By id, the stored level of each striker whose stored level is above the catalogue's highest.
+    std::map<int, int> levelsAboveCatalogue;
 };
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/economy_manager.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/items/item.h"
 #include "game/items/item_choices.h"
 #include "game/items/striker_store_data/daily_draw.h"
 #include "platform/json.h"
@@ -290,9 +291,11 @@ void StrikerStoreData::SaveDataBoards(bool saveDataOnServer) {
 }
 
 std::string StrikerStoreData::GetStrikerDataString() const {
-    return toText(StrikerStates, strikers, [](const Strikers& item) {
+    return toText(StrikerStates, strikers, [this](const Strikers& item) {
+        const auto above = levelsAboveCatalogue.find(item.strikerID);
+        const bool keepsAbove = above != levelsAboveCatalogue.end() && !canUpgrade(item);
         return Json::object({{"strikerID", item.strikerID},
-                             {"level", item.upgradeLevel},
+                             {"level", keepsAbove ? above->second : item.upgradeLevel},
                              {"islock", item.isLockStriker},
                              {"isOneTimeUse", item.isOneTimeUse},
                              {"strikerSkinValue", item.strikerSkinValue}});
@@ -314,9 +317,16 @@ std::string StrikerStoreData::GetBoardDataString() const {
 
 // The stored "strikerID" is not read: screens index the catalogue with the id, so it must stay the position.
 void StrikerStoreData::LoadDataStriker(bool fromLocal) {
-    load(StrikerStates, strikers, [fromLocal](const Json& entry, Strikers& item) {
+    load(StrikerStates, strikers, [this, fromLocal](const Json& entry, Strikers& item) {
+        // A level above the highest, from a version with more levels, is held at the highest, and written back as it
+        // was, so that the version that knows those levels finds them.
         const int level = entry["level"].asInt();
-        item.upgradeLevel = level >= 0 && level <= std::ssize(item.upgradeStrikerValues) ? level : 0;
+        const int highest = static_cast<int>(std::ssize(item.upgradeStrikerValues));
+        item.upgradeLevel = std::clamp(level, 0, highest);
+        if (level > highest)
+            levelsAboveCatalogue.insert_or_assign(item.strikerID, level);
+        else
+            levelsAboveCatalogue.erase(item.strikerID);
         item.isLockStriker = entry["islock"].asBool();
         item.isOneTimeUse = entry["isOneTimeUse"].asBool();
         readSkin(entry["strikerSkinValue"], fromLocal, item.strikerSkinValue);
