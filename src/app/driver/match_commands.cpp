@@ -94,5 +94,12 @@ const Command shootCommand("shoot X DEGREES POWER", [](Driver& driver, const Arg
     shoot(driver, flick);
 });
 
+const Command botShotCommand("bot-shot", [](Driver& driver, const Arguments&, Json& answer) {
+    const Flick flick = shootLikeABot(driver);
+    answer.set("x", flick.x);
+    answer.set("degrees", flick.degrees);
+    answer.set("power", flick.power);
+});
+
 } // namespace
 } // namespace app

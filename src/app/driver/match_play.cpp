@@ -3,12 +3,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/world/camera.h"
+#include "game/ai/carrom_ai.h"
 #include "game/core/match_choices.h"
 #include "game/core/match_kind.h"
 #include "game/core/match_seats.h"
 #include "game/core/menu_facets/match_choice.h"
 #include "game/core/scene_names.h"
 #include "game/match/game_manager.h"
+#include "game/online/bots_helper.h"
 #include "game/online/photon_launcher.h"
 #include "game/physics/change_striker_position.h"
 #include "game/physics/striker.h"
@@ -129,6 +131,22 @@ Flick flickFor(Vec3 position, Vec3 force) {
     return {.x = glm::dot(position, seat.right),
             .degrees = std::atan2(glm::dot(force, seat.ahead), glm::dot(force, seat.right)) * radiansToDegrees,
             .power = clamp01((pull - striker.minDistance) / (striker.maxDistance - striker.minDistance))};
+}
+
+Flick shootLikeABot(Driver& driver) {
+    constexpr int middlingBot = 2;
+    if (!canShoot())
+        throw DriverError("it is not this device's turn to shoot");
+    GameManager& match = *GameManager::inst;
+    // The bots aim at their own level; the match's own bot, if it has one, keeps its level for its turns.
+    int& level = match.getBotsHelper().aiDifficuilityLevel;
+    const int ownLevel = std::exchange(level, middlingBot);
+    const PieceColor target = MatchSeats::current().getUserInfo(match.whichUserIdHasTurn)->targetPieceId;
+    const auto shot = match.computerPlayer().completeAIBot(target);
+    level = ownLevel;
+    const Flick flick = shot ? flickFor(shot->strikerPosition, shot->fource) : Flick{.power = 0.2f};
+    shoot(driver, flick);
+    return flick;
 }
 
 } // namespace app

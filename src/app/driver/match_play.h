@@ -37,6 +37,10 @@ void shoot(Driver& driver, Flick flick);
 /// The flick that gives the striker of the seat on turn `force` at `position`, both in board coordinates.
 Flick flickFor(engine::Vec3 position, engine::Vec3 force);
 
+/// Takes this turn's shot with the pointer as a middling online bot would choose and miss it, whatever the
+/// computer's difficulty, and returns it. With nothing to aim at, a soft shot straight ahead. Throws unless `canShoot`.
+Flick shootLikeABot(Driver& driver);
+
 /// The facts of an event match, under "event"; nothing outside one.
 void describeEventMatch(platform::Json& answer);
 

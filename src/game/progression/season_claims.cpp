@@ -1,7 +1,12 @@
 // Taking the season's rewards: why one cannot be taken, what each kind pays, and which item it puts on at once.
+#include "engine/animation/particle_system.h"
 #include "engine/ui/image.h"
+#include "game/ads_analytics/ab_test_manager.h"
+#include "game/ads_analytics/analytics_data.h"
+#include "game/ads_analytics/custom_analytics.h"
 #include "game/ads_analytics/reports.h"
 #include "game/ads_analytics/zyndar_ads.h"
+#include "game/ads_analytics/zyndar_analytics.h"
 #include "game/backend/balance_ledger.h"
 #include "game/backend/http_request_handler.h"
 #include "game/core/coin_adder.h"
@@ -41,6 +46,15 @@ void keepLook(const SeasonReward& reward, bool& claimFlag) {
     claimOnly(claimFlag);
     audio().Play_StarBlast();
     season().keep(reward);
+}
+
+/// The in-house analytics hear of each claim, with its stage counted from 1.
+void reportClaim(bool isVideo, int rewardIndex) {
+    if (!ABTestManager::manager || !ABTestManager::manager->analytics)
+        return;
+    ZyndarAnalytics& analytics = *ABTestManager::manager->analytics;
+    const auto event = isVideo ? &ZyndarAnalytics::SeasonVideoRewardCollect : &ZyndarAnalytics::SeasonFreeRewardCollect;
+    (analytics.*event)(AnalyticsData::PhysicalDay, SeasonHandler::seasonIndex, rewardIndex + 1);
 }
 
 void request(HTTP_STATE operation) {
@@ -171,20 +185,23 @@ void SeasonUIHandler::CollectFreeReward(int rewardIndex) {
     case RewardState::Unlock: {
         for (int row = std::ssize(pass.seasonStages) - 1; row >= 0; --row)
             if (pass.seasonStages[std::size_t(row)].free.state == RewardState::Avaliable) {
-                SnapTo(std::size_t(row));
+                SnapTo(std::size_t(row), Pulse::Free);
                 break;
             }
         return;
     }
     case RewardState::Avaliable: break;
     }
+    reportClaim(false, rewardIndex);
     grant(reward, false, seasonDatas.at(std::size_t(rewardIndex)).free.icon->node());
     reward.state = RewardState::Collected;
     reward.claimedBy = BalanceLedger::key();
     preferences().setInt("SeasonFirstTimeClaim", 1);
     preferences().save();
+    seasonDatas.at(std::size_t(rewardIndex)).free.collectParticles->play();
     message(reward);
     raiseTask(QUEST_ID::CLAIM_X_FREE_REWARD, 1);
+    CustomAnalytics::SeasonFreeReward(rewardIndex + 1, "Xmas");
     if (rewardIndex < SeasonHandler::stageCount) {
         pass.updateSeasonPoint_AT_COLLECT_REWARD();
         pass.updateSeasonPoint();
@@ -211,8 +228,7 @@ void SeasonUIHandler::CollectVideoReward(int rewardIndex) {
         for (int index = rewardIndex - 1; index >= 0 && row(index).state != RewardState::Collected; --index)
             if (row(index).state == RewardState::Avaliable)
                 first = index;
-        SnapTo(std::size_t(first));
-        seasonItemEnable(ClaimFirst);
+        SnapTo(std::size_t(first), Pulse::Video);
         return;
     }
     videoRewardCollectIndex = rewardIndex;
@@ -226,6 +242,7 @@ void SeasonUIHandler::CollectVideoReward(int rewardIndex) {
     }
     preferences().setInt("SeasonFirstTimeClaim", 1);
     preferences().save();
+    reportClaim(true, rewardIndex);
     ZyndarAds::Instance->ShowRewared(AdPlacement::SeasonVideoReward, AdUnitPlacement::REWARDED_VIDEO,
                                      "SeasonVideoReward");
 }
@@ -239,12 +256,15 @@ void SeasonUIHandler::ClaimReward() {
     // One video pays once, however often the ads report it.
     if (reward.state != RewardState::Avaliable && reward.state != RewardState::Unlock)
         return;
+    reportClaim(true, int(index));
     raiseAchievement(ACHIEVEMNT_ID::CLAIM_X_VIDEO_REWARDS_FROM_SEASON_PASS, 1);
     raiseTask(QUEST_ID::CLAIM_X_VIDEO_REWARDS_FROM_SEASON_PASS, 1);
     grant(reward, true, seasonDatas.at(index).video.icon->node());
     reward.state = RewardState::Collected;
     reward.claimedBy = BalanceLedger::key();
+    seasonDatas.at(index).video.collectParticles->play();
     message(reward);
+    CustomAnalytics::SeasonVideoReward(int(index) + 1, "Carrom_Pass");
     pass.SaveDataSeason(true);
     AssignData();
 }

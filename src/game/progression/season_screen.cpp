@@ -1,6 +1,7 @@
 // The season screen: its panels, messages and back key; the track is drawn in season_track.cpp and the claims are in
 // season_claims.cpp.
 #include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
@@ -42,7 +43,7 @@ SeasonHandler& season() {
 } // namespace
 
 void SeasonRewardView::describe(Fields& fields) {
-    SCENE_FIELDS(icon, valueText, claimButton, tick, lock);
+    SCENE_FIELDS(icon, valueText, claimButton, tick, lock, collectParticles);
     OPTIONAL_SCENE_FIELDS(adLabel);
 }
 
@@ -146,6 +147,7 @@ void SeasonUIHandler::Reset() {
         diya_Counter_text->color = white;
     }
     lockClick = false;
+    settlePulsed();
     if (seasonItemObject)
         seasonItemObject->setActive(false);
     for (const Ref<Node>& item : listGameOBject)

@@ -25,6 +25,8 @@ struct SeasonRewardView {
     Ref<Node> lock;
     /// A video reward that needs an ad: the player owns no gold pass.
     Ref<Node> adLabel;
+    /// Bursts as the reward is taken.
+    Ref<ParticleSystem> collectParticles;
 };
 
 /// One row of the season screen.
@@ -59,6 +61,8 @@ public:
     void AnimationCompleteState();
     void AssignData();
     void seasonItemEnable(int index);
+    /// The message that an earlier video reward waits to be taken first.
+    static constexpr int claimFirstMessage = 0;
     /// The message that a reward paid here was taken on another device first, and its payment given back.
     static constexpr int collectedElsewhereMessage = 8;
     void Button_infoPanel(bool open);
@@ -81,7 +85,12 @@ private:
     void drawReward(const SeasonRewardView& view, const SeasonReward& reward, bool isVideo, std::size_t index);
     void grant(const SeasonReward& reward, bool isVideo, const Node& source);
     void message(const SeasonReward& reward);
-    void SnapTo(std::size_t index);
+    /// Which reward of the row a scroll to it points at.
+    enum class Pulse { None, Free, Video };
+    void SnapTo(std::size_t index, Pulse pulse = Pulse::None);
+    /// Swells the reward's picture and lets it go again; the video's says that it comes first.
+    Task ScaleObject(Ref<Node> reward, bool isVideo);
+    void settlePulsed();
     Task ResetDiyaCounterView();
     void showLock(std::size_t index, bool shown, const char* trigger);
     void drawLocks(std::size_t index, std::optional<std::size_t>& focus);
@@ -98,7 +107,9 @@ private:
     int videoRewardCollectIndex = -1;
     int currentAnimStage = -1;
     bool lockClick = false;
-    TaskHandle pulse, messageTimer;
+    TaskHandle pulse, messageTimer, scaling;
+    /// The picture that `ScaleObject` swells.
+    Ref<Node> pulsed;
 };
 
 /// The home screen's season card: the stage, how far toward the next, and whether a reward waits.

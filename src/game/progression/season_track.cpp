@@ -1,5 +1,6 @@
 // How the season's track draws itself from the model: each row's rewards, and the locks between the rows.
 #include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -97,9 +98,37 @@ void SeasonUIHandler::drawReward(const SeasonRewardView& view, const SeasonRewar
         view.adLabel->setActive(isVideo && available && !owner);
 }
 
-void SeasonUIHandler::SnapTo(std::size_t index) {
-    if (index < seasonDatas.size() && scroll)
+void SeasonUIHandler::SnapTo(std::size_t index, Pulse pulse) {
+    if (index >= seasonDatas.size())
+        return;
+    if (scroll)
         scroll->scrollTo(*seasonDatas[index].row);
+    if (pulse == Pulse::None)
+        return;
+    const SeasonRewardView& reward = pulse == Pulse::Video ? seasonDatas[index].video : seasonDatas[index].free;
+    restartTask(scaling, ScaleObject(reward.icon->node(), pulse == Pulse::Video));
+}
+
+Task SeasonUIHandler::ScaleObject(Ref<Node> reward, bool isVideo) {
+    constexpr float swell = 1.2f;
+    constexpr float tweenSeconds = 0.5f;
+    settlePulsed();
+    pulsed = reward;
+    co_await seconds(0.2f);
+    tween::scale(*reward, swell, tweenSeconds);
+    co_await seconds(0.2f);
+    if (isVideo)
+        seasonItemEnable(claimFirstMessage);
+    co_await seconds(0.3f);
+    tween::scale(*reward, 1, tweenSeconds);
+}
+
+void SeasonUIHandler::settlePulsed() {
+    if (pulsed) {
+        tween::kill(*pulsed);
+        pulsed->setLocalScale(1);
+    }
+    pulsed = {};
 }
 
 void SeasonUIHandler::showLock(std::size_t index, bool shown, const char* trigger) {

@@ -6,10 +6,13 @@
 #include "game/ads_analytics/custom_analytics.h"
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/menu_facets/reward_panels.h"
+#include "game/core/menu_facets/season_panels.h"
 #include "game/match/facets/match_result.h"
 #include "game/match/ftue_manager.h"
+#include "game/progression/season_handler.h"
 #include "game/social/fcm_handler.h"
 #include "platform/http.h"
+#include "services/ads/test_ad_network.h"
 
 namespace game {
 namespace {
@@ -210,6 +213,34 @@ TEST_F(Analytics, ASessionStartsOnlyWithAnIdAndEndsWhateverTheServerSays) {
 
     send(CLOSE_SESSION_MIDDLE);
     EXPECT_FALSE(AnalyticsRequest::sessionID);
+}
+
+TEST_F(Analytics, ASeasonClaimReportsItsStageOnEachTrack) {
+    launchWithAds(R"({"shitAdFromAbTesting": 99})");
+    FCMHandler::instance->isFirebaseInitiated = true;
+    economy().setMasterXpLevel(3);
+    SeasonHandler::setSeasonEnable(true);
+    SeasonHandler& pass = *SeasonHandler::instance;
+    pass.AddSeasonPoint(pass.seasonStages[0].requiredPoints);
+    MenuSeasonPanels::instance->Active_SeasonPanel();
+    tapThrough({"Free1", "Video1"});
+    wait(services::TestAdNetwork::videoSeconds - 0.5f);
+    watchVideo();
+    wait(1);
+    ASSERT_EQ(pass.seasonStages[0].video.state, RewardState::Collected);
+
+    const auto stagesOf = [&](std::string_view name) {
+        std::vector<std::string> stages;
+        for (const Json& event : eventsNamed(name))
+            stages.push_back(fmt::format("{}/{}", event["seasonIndex"].asInt(), event["rewardCollectIndex"].asInt()));
+        return stages;
+    };
+    // The stage counts from 1; a video is reported as it is asked for and again as it pays.
+    EXPECT_THAT(stagesOf("SeasonFreeRewardCollect"), ElementsAre("56/1"));
+    EXPECT_THAT(stagesOf("SeasonVideoRewardCollect"), ElementsAre("56/1", "56/1"));
+    const std::vector<std::string> names = platformEventNames();
+    EXPECT_EQ(std::ranges::count(names, "Season_Sci_Fi_Free_Reward_1"), 1);
+    EXPECT_EQ(std::ranges::count(names, "Season_Sci_Fi_Video_Reward_1"), 1);
 }
 
 } // namespace

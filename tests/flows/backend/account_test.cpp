@@ -4,6 +4,7 @@
 #include "game/core/loading_manager.h"
 #include "game/core/match_choices.h"
 #include "game/core/menu_facets/navigation.h"
+#include "game/core/menu_facets/offers.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/server_settings.h"
 #include "game/core/timer_helper.h"
@@ -188,6 +189,33 @@ TEST_F(Account, ANewerServerProfileIsRestoredWithItsDocuments) {
     EXPECT_FALSE(StrikerStoreData::instance->pucks.back().isLockPuck);
     EXPECT_EQ(SaveLoad::savedGames.localVersion, serverVersion);
     EXPECT_TRUE(waitUntil([&] { return !oldMenu && MenuNavigation::instance; }));
+}
+
+// A purchase (ads removed, the season pass) is never taken back by a copy of the profile that lacks it, as another
+// device of the player writes it before it has heard of the purchase.
+TEST_F(Account, PurchasesStayOverAServerCopyWithoutThem) {
+    startRegistered();
+    MenuOffers::removeAdsSucesss();
+    SaveLoad::savedGames.setIsSeasonPassPurchased(true);
+    drainQueue();
+    ASSERT_TRUE(serverProfile(userId())["IsRemoveAds"].asBool());
+    const auto purchases = [] {
+        return std::pair(SaveLoad::savedGames.isRemoveAds, SaveLoad::savedGames.isSeasonPassPurchased);
+    };
+    askBackend(
+        UPDATE_PROFILE,
+        {{"userId", userId()}, {"IsRemoveAds", false}, {"IsSeasonPassPurchased", false}, {"InviteRewardGiven", false}});
+    perform(WELCOME_API);
+    EXPECT_EQ(purchases(), std::pair(true, true)) << "at a welcome";
+
+    progressElsewhere();
+    askBackend(UPDATE_PROFILE, {{"userId", userId()}, {"IsRemoveAds", false}, {"IsSeasonPassPurchased", false}});
+    perform(WELCOME_API);
+    ASSERT_EQ(economy().MasterXpLevel, 4) << "restored";
+    EXPECT_EQ(purchases(), std::pair(true, true)) << "at a restore";
+    economy().AddCoins(100, false, false);
+    drainQueue();
+    EXPECT_TRUE(serverProfile(userId())["IsRemoveAds"].asBool()) << "the device's next write brings it back";
 }
 
 TEST_F(Account, AnInviteRewardFetchedWhileTheMenuReloadsIsOfferedByTheNewMenu) {

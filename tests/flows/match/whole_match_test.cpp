@@ -1,7 +1,7 @@
 #include "flows/match/match_test.h"
 
+#include "app/driver/match_play.h"
 #include "engine/ui/button.h"
-#include "flows/match/bot_shot.h"
 #include "game/core/arenas.h"
 #include "game/core/economy_manager.h"
 #include "game/core/match_kind.h"
@@ -57,7 +57,7 @@ protected:
             ASSERT_LT(turn, mostTurns);
             if (!match().isCurrentTurnIsOfAI()) {
                 ASSERT_TRUE(waitUntil(app::canShoot));
-                shootLikeABot(*this);
+                app::shootLikeABot(*this);
             }
             ASSERT_TRUE(waitUntil([&] { return match().onlyTurnSyncCounter > turn; }, 60)) << "stuck in turn " << turn;
             ASSERT_EQ(account(), pieces) << "after turn " << turn;

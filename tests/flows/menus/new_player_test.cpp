@@ -1,6 +1,6 @@
 // From an empty data folder, with the pointer alone.
 
-#include "flows/match/bot_shot.h"
+#include "app/driver/match_play.h"
 #include "flows/menus/menu_test.h"
 #include "game/core/match_kind.h"
 #include "game/core/match_status.h"
@@ -42,7 +42,7 @@ protected:
         const auto isOver = [] { return MatchStatus::instance->isWinLoseOccured; };
         ASSERT_TRUE(waitUntil(app::canShoot));
         while (!isOver()) {
-            shootLikeABot(*this);
+            app::shootLikeABot(*this);
             ASSERT_TRUE(waitUntil([&] { return isOver() || app::canShoot(); }, 300));
         }
         ASSERT_TRUE(waitUntil(app::showsResultButtons));

@@ -1,4 +1,5 @@
 #include "app/driver/commands.h"
+#include "engine/animation/particle_system.h"
 #include "engine/ui/label.h"
 #include "flows/menus/menu_test.h"
 #include "game/core/menu_facets/season_panels.h"
@@ -6,6 +7,7 @@
 #include "game/items/booster_handler.h"
 #include "game/items/sale_booster_handler.h"
 #include "game/localisation/localise.h"
+#include "game/localisation/string_constants.h"
 #include "game/progression/achievements/data_handler.h"
 #include "game/progression/reward_engine.h"
 #include "game/progression/season_handler.h"
@@ -104,6 +106,55 @@ TEST_F(SeasonScreen, ClaimsAndStagesCountForTheirTasksAndAchievements) {
     EXPECT_EQ(pass().MyCurrentStage(), SeasonHandler::stageCount);
     EXPECT_EQ(set[2].CurrentCount, 2);
     EXPECT_GT(achieved(ACHIEVEMNT_ID::REACH_TIER_20_IN_X_SEASON_PASS), lastStages);
+}
+
+TEST_F(SeasonScreen, AClaimBurstsFromTheRewardThatItTook) {
+    launchInSeason();
+    SaveLoad::savedGames.setIsSeasonPassPurchased(true);
+    pass().AddSeasonPoint(pass().seasonStages[0].requiredPoints);
+    MenuSeasonPanels::instance->Active_SeasonPanel();
+    const auto bursts = [](std::string_view reward) {
+        return engine::findNode(fmt::format("Season/{}/Burst", reward))->get<engine::ParticleSystem>()->isPlaying();
+    };
+    tap("Free1");
+    EXPECT_TRUE(bursts("Free1"));
+    EXPECT_FALSE(bursts("Video1"));
+    wait(2);
+    tap("Video1");
+    EXPECT_TRUE(bursts("Video1"));
+    EXPECT_FALSE(bursts("Free1"));
+    EXPECT_FALSE(bursts("Free2")) << "a reward that was not taken stays still";
+}
+
+TEST_F(SeasonScreen, ARewardOutOfTurnSwellsTheOneThatComesFirst) {
+    launchInSeason();
+    std::vector<SeasonStage>& stages = pass().seasonStages;
+    stages[1].video.state = RewardState::Collected;
+    for (const std::size_t row : {2, 3, 4})
+        stages[row].video.state = RewardState::Avaliable;
+    stages[5].free.state = RewardState::Avaliable;
+    stages[6].free.state = RewardState::Unlock;
+    MenuSeasonPanels::instance->Active_SeasonPanel();
+    const auto scaleOf = [](std::string_view reward) {
+        return engine::findNode(fmt::format("Season/{}/Icon", reward))->localScale().x;
+    };
+
+    tap("Video5");
+    EXPECT_FALSE(shows(StringConstants::REWARD_CLAIM_INFO)) << "it says so once its reward has swollen";
+    wait(0.6f);
+    EXPECT_GT(scaleOf("Video3"), 1.1f);
+    EXPECT_FLOAT_EQ(scaleOf("Video4"), 1);
+    EXPECT_TRUE(shows(StringConstants::REWARD_CLAIM_INFO));
+    wait(1.5f);
+    EXPECT_FLOAT_EQ(scaleOf("Video3"), 1);
+    EXPECT_EQ(stages[4].video.state, RewardState::Avaliable) << "nothing was taken";
+
+    SeasonUIHandler::instance->CollectFreeReward(6);
+    wait(0.6f);
+    EXPECT_GT(scaleOf("Free6"), 1.1f);
+    wait(1.5f);
+    EXPECT_FLOAT_EQ(scaleOf("Free6"), 1);
+    EXPECT_EQ(stages[6].free.state, RewardState::Unlock);
 }
 
 TEST_F(SeasonScreen, PointsOfAWonMatchFlyToTheHomeCard) {

@@ -222,8 +222,9 @@ void restoreProfile(const Json& profile) {
     }
     EconomyManager::instance->updateAllUI();
 
-    if (profile.has("IsRemoveAds"))
-        saved.isRemoveAds = profile["IsRemoveAds"].asBool();
+    // A copy without the purchase that removed the ads never takes it back.
+    if (profile["IsRemoveAds"].asBool())
+        saved.isRemoveAds = true;
     restoreChoices(profile);
     restoreStanding(profile);
     // The adopted profile's balances are the device's from here on; nothing of its own is added to them.

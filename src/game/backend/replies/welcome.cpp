@@ -58,8 +58,9 @@ void takeRewardFlags(const Json& profile) {
     // thanks one invitation only.
     if (profile["InviteRewardGiven"].asBool())
         PlayerProfileManager::setInviteRewardGiven(true);
-    if (profile.has("IsRemoveAds"))
-        SaveLoad::savedGames.isRemoveAds = profile["IsRemoveAds"].asBool();
+    // Ads are removed by a purchase, which another device may not have heard of when it last wrote the profile.
+    if (profile["IsRemoveAds"].asBool())
+        SaveLoad::savedGames.isRemoveAds = true;
 }
 
 void startAdsAndAnalytics(const Json& config) {
