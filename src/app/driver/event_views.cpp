@@ -136,6 +136,16 @@ const TourView challengeChestView("ChallengeChest", openChallengeChest);
 
 } // namespace
 
+void openEventPanel(Driver& driver, int slot) {
+    const std::string play = "Play" + std::to_string(slot);
+    driver.tap("OpenEvents");
+    driver.waitForControl(play);
+    driver.tap(play);
+    driver.wait(1);
+    if (driver.canTap("EventRulesOk"))
+        driver.tap("EventRulesOk");
+}
+
 void scheduleEvents() {
     // As the local backend schedules them, so that its replies keep the same runs.
     const platform::Json slots = services::GameConfig::eventSchedule(platform::clock().utcMilliseconds());

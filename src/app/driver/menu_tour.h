@@ -21,6 +21,9 @@ std::vector<std::string> menuViews(Driver& driver);
 /// Runs all three timed events from a day ago for a week, as the local backend schedules them.
 void scheduleEvents();
 
+/// From the home screen, taps through the events menu to that slot's play panel and past its rules if they show.
+void openEventPanel(Driver& driver, int slot);
+
 /// A league of twenty with a day and a half to run, the player third in it, as a league reply leaves it: promoted
 /// from eighth, or with the previous league's result at `previousRank` waiting (none for 0).
 void joinLeague(bool promoted, int previousRank);

@@ -179,9 +179,12 @@ void BalanceLedger::take(const Json& balances) {
         if (!server)
             continue;
         const std::int64_t own = now[index] - ledger.anchor[index];
-        ledger.anchor[index] = *server - done;
+        const std::int64_t added = *server - done + own;
+        merged[index] = std::max<std::int64_t>(added, 0);
+        // What the device spent that the server has yet to hear of stays in its totals where the balance that it holds
+        // stops at zero, so that it is owed there: the anchor moves by what the hold cut off.
+        ledger.anchor[index] = *server - done + (merged[index] - added);
         ledger.acked[index] = done;
-        merged[index] = std::max<std::int64_t>(*server - done + own, 0);
     }
     saved.coins = Game::inBalanceRange(merged[coins]);
     saved.diamonds = Game::inBalanceRange(merged[gems]);

@@ -14,7 +14,9 @@ namespace game {
 /// its balance less the anchor, the balance that the server held when it last heard from it, less what the server had
 /// applied of this key by then. A profile write carries those totals, and the server adds only what it has not applied
 /// yet, so a write sent again changes nothing. Each answer that carries the server's balances makes them the device's,
-/// with what the device changed since on top.
+/// with what the device changed since on top. A balance held stops at zero, but the totals never lose what the device
+/// spent: what the server has yet to hear of goes with the next write, and is owed by the account if its devices spent
+/// past the balance between them.
 ///
 /// A device begins counting afresh for a new profile, an adopted one, and a copy of a save on another device (which
 /// keeps what that save had not yet sent). The anchor is saved with the balances, in one write, before anything that

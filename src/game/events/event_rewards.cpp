@@ -158,7 +158,7 @@ void UIEventRewardItem::Claim_OnClick() {
     playParticle();
     event.SetRewardStatus(index, EventRewardStatus::Claimed);
     ABTestManager::manager->analytics->EventRewardCollect(AnalyticsData::PhysicalDay, static_cast<int>(event.eventType),
-                                                          index);
+                                                          index + 1);
     EventRewardHandler::getInstance()->ClaimReward(currEventId, index, node());
     EventHandler::Instance->SaveData(true);
     if (UIEventPlayView::Instance)

@@ -105,12 +105,12 @@ void SeasonUIHandler::AnimationCompleteState() {
 }
 
 Task SeasonUIHandler::ResetDiyaCounterView() {
-    constexpr float step = 0.25f;
+    constexpr float step = 0.5f;
     Label& counter = *diya_Counter_text;
     counter.color = red;
-    for (const float size : {1.4f, 1.0f, 1.4f, 1.0f}) {
+    for (const float size : {1.8f, 1.0f, 1.8f, 1.0f}) {
         tween::scale(counter.node(), size, step);
-        co_await seconds(step);
+        co_await seconds(step + step);
     }
     counter.color = white;
     lockClick = false;

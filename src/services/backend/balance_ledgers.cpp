@@ -33,13 +33,21 @@ std::int64_t requireTotal(const Json& totals, std::string_view name) {
     return total;
 }
 
+/// The field is there only while the account owes something.
+void keepDebt(Json& fields, Json debt) {
+    if (debt.size() > 0)
+        fields.set(BalanceLedgers::debtField, std::move(debt));
+    else
+        fields.erase(BalanceLedgers::debtField);
+}
+
 } // namespace
 
-const BalanceLedgers::Balance BalanceLedgers::balances[5] = {{"coins", "coins"},
-                                                             {"diamonds", "diamonds"},
-                                                             {"xp", "xpTotal"},
-                                                             {"playerTrophies", "playerTrophies"},
-                                                             {"playerShields", "playerShields"}};
+const BalanceLedgers::Balance BalanceLedgers::balances[5] = {{"coins", "coins", true},
+                                                             {"diamonds", "diamonds", true},
+                                                             {"xp", "xpTotal", false},
+                                                             {"playerTrophies", "playerTrophies", false},
+                                                             {"playerShields", "playerShields", false}};
 
 BalanceLedgers::BalanceLedgers(Database& database) : database_(database) {}
 
@@ -62,16 +70,27 @@ void BalanceLedgers::apply(UserId user, const Json& ledger, Json& fields) {
     const Json& totals = ledger["totals"];
     const Json& heldByDevice = ledger["held"];
     const Json applied = describe(user, key)["applied"];
+    Json debt = fields[debtField].isObject() ? fields[debtField] : Json::object();
     std::int64_t sums[std::size(balances)];
     for (std::size_t index = 0; index < std::size(balances); ++index) {
-        const auto [name, field] = balances[index];
+        const auto [name, field, owesWhatIsCut] = balances[index];
         sums[index] = requireTotal(totals, name);
         const Wide before = fields[field].isInteger() ? Wide{fields[field].asLong()}
                             : heldByDevice[name].isInteger()
                                 ? Wide{held(heldByDevice[name].asLong())} - (Wide{sums[index]} - applied[name].asLong())
                                 : 0;
-        fields.set(field, held(before + (Wide{sums[index]} - applied[name].asLong())));
+        Wide balance = before + (Wide{sums[index]} - applied[name].asLong());
+        if (owesWhatIsCut) {
+            // The balance as the account's changes add up, whatever order they came in: what was owed is paid first.
+            balance -= held(debt[name].asLong());
+            if (balance < 0)
+                debt.set(name, held(-balance));
+            else
+                debt.erase(name);
+        }
+        fields.set(field, held(balance));
     }
+    keepDebt(fields, std::move(debt));
     // Found by the table's primary key; a key written again becomes the newest.
     database_.run("DELETE FROM ledgers WHERE user = ? AND key = ?", {user, key});
     database_.run("INSERT INTO ledgers VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -79,6 +98,16 @@ void BalanceLedgers::apply(UserId user, const Json& ledger, Json& fields) {
     database_.run("DELETE FROM ledgers WHERE user = ? AND rowid NOT IN"
                   " (SELECT rowid FROM ledgers WHERE user = ? ORDER BY rowid DESC LIMIT ?)",
                   {user, user, mostKeysPerPlayer});
+}
+
+void BalanceLedgers::storeWhole(const Json& changes, Json& fields) {
+    if (!fields[debtField].isObject())
+        return;
+    Json debt = fields[debtField];
+    for (const Balance& balance : balances)
+        if (changes.has(balance.field))
+            debt.erase(balance.name);
+    keepDebt(fields, std::move(debt));
 }
 
 Json BalanceLedgers::describe(UserId user, const std::string& key) {

@@ -404,8 +404,11 @@ std::optional<Json> Profiles::storedFields(UserId user) {
 
 std::optional<Json> Profiles::describe(UserId user) {
     std::optional<Json> fields = storedFields(user);
-    if (fields)
+    if (fields) {
         fields->set("userId", user);
+        // The balances are served net of it.
+        fields->erase(BalanceLedgers::debtField);
+    }
     return fields;
 }
 
@@ -420,9 +423,9 @@ bool Profiles::remakes(UserId user, const Json& changes) {
 /// player's progress: a copy without it would stand at level 0 with no coins, on his friends' cards, until his coins
 /// next changed.
 ///
-/// A write that carries a ledger adds its device's changes to the balances (see BalanceLedgers), and raises the XP
-/// level and the XP within it only to a higher pair: what each device adds is counted in "xpTotal", and the device
-/// that finds its level behind that sends it again.
+/// A write that carries a ledger adds its device's changes to the balances (see BalanceLedgers), net of what the
+/// account owes, and raises the XP level and the XP within it only to a higher pair: what each device adds is counted
+/// in "xpTotal", and the device that finds its level behind that sends it again.
 Json Profiles::merge(UserId user, const Json& changes) {
     std::optional<Json> stored = storedFields(user);
     if (!stored && !(changes.has("masterXpLevel") && changes.has("coins")))
@@ -450,7 +453,7 @@ Json Profiles::merge(UserId user, const Json& changes) {
             continue;
         }
         if (value.exists() && !isCounted(key) && key != "userId" && key != deletionKey && key != pushToken &&
-            key != mailboxKey)
+            key != mailboxKey && key != BalanceLedgers::debtField)
             fields.set(key, key == "playerName" ? Json(platform::visibleName(value.asString())) : value);
         if (fields.size() > maxProfileFields)
             throw Refusal(ErrorCode::Malformed, "too many profile fields");
@@ -459,6 +462,8 @@ Json Profiles::merge(UserId user, const Json& changes) {
         fields.set(pushToken, pushTokenOf(key));
     if (counted)
         ledgers_.apply(user, ledger, fields);
+    else
+        BalanceLedgers::storeWhole(changes, fields);
     database_.run("UPDATE profiles SET fields = ?, deleted = 0 WHERE id = ?",
                   {boundedRecord(fields, largestProfile, "profile"), user});
     return fields;

@@ -1,4 +1,5 @@
 #include "app/driver/match_play.h"
+#include "app/driver/menu_tour.h"
 #include "flows/ads/ads_test.h"
 #include "game/ads_analytics/ab_test_manager.h"
 #include "game/ads_analytics/analytics/analytics_request.h"
@@ -7,6 +8,7 @@
 #include "game/ads_analytics/zyndar_analytics.h"
 #include "game/core/menu_facets/reward_panels.h"
 #include "game/core/menu_facets/season_panels.h"
+#include "game/events/event_handler.h"
 #include "game/match/facets/match_result.h"
 #include "game/match/ftue_manager.h"
 #include "game/progression/season_handler.h"
@@ -241,6 +243,25 @@ TEST_F(Analytics, ASeasonClaimReportsItsStageOnEachTrack) {
     const std::vector<std::string> names = platformEventNames();
     EXPECT_EQ(std::ranges::count(names, "Season_Sci_Fi_Free_Reward_1"), 1);
     EXPECT_EQ(std::ranges::count(names, "Season_Sci_Fi_Video_Reward_1"), 1);
+}
+
+TEST_F(Analytics, AnEventRewardReportsItsStepCountedFromOne) {
+    launchWithAds();
+    app::scheduleEvents();
+    wait(0.5f);
+    constexpr int rotatingBoard = 2;
+    Event& event = EventHandler::Instance->getEventAtIndex(rotatingBoard);
+    event.AddCurrentToken(event.eventRewardList[0].TokenRequired);
+    app::openEventPanel(*this, rotatingBoard);
+    wait(3);
+    tap("Claim");
+    wait(0.5f);
+    ASSERT_EQ(event.GetRewardStatus(0), EventRewardStatus::Claimed);
+
+    const std::vector<Json> claims = eventsNamed("EventRewardCollect");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]["eventIndex"].asInt(), static_cast<int>(event.eventType));
+    EXPECT_EQ(claims[0]["rewardCollectIndex"].asInt(), 1) << "the first step";
 }
 
 } // namespace

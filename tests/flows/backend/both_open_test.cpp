@@ -218,5 +218,81 @@ TEST_F(BothOpen, AnUpgradePastTheTopIsPaidBackAndTheOpenStrikersTabSaysSo) {
     EXPECT_EQ(serverProfile(userId())["diamonds"].asLong(), gems - lastLevelGems);
 }
 
+/// Whether this device upgrades the striker that it bought while the answer to its purchase is on its way, on a slow
+/// network.
+struct Pace {
+    const char* name;
+    bool upgradesBeforeTheAnswer;
+};
+
+void PrintTo(const Pace& pace, std::ostream* out) {
+    *out << pace.name;
+}
+
+class SpentPastTheBalance : public BothOpen, public testing::WithParamInterface<Pace> {};
+
+// The other device spends on upgrades while this one, open on the balance from before, buys a striker that the balance
+// left after them cannot pay for. The player keeps all of it, and what the two spent past the balance is paid from the
+// coins that he wins next, as if the purchase had come after the upgrades.
+TEST_P(SpentPastTheBalance, IsPaidFromTheCoinsWonNext) {
+    ASSERT_NO_FATAL_FAILURE(logInHere());
+    // The striker sells from the second level.
+    economy().AddXp(economy().xpRequiredAt(1), true);
+    wait(3);
+    drainQueue();
+    ASSERT_EQ(economy().MasterXpLevel, 2);
+    const std::int64_t before = economy().masterCoins();
+    const auto coinsOnServer = [&] { return serverProfile(userId())["coins"].asLong(); };
+    ASSERT_EQ(coinsOnServer(), before);
+
+    support::DriveProcess& device = otherDeviceAdopts();
+    constexpr std::int64_t firstUpgrade = 200;
+    constexpr std::int64_t upgrades = firstUpgrade + 400;
+    for (const char* command :
+         {"open Home", "tap ItemsTab", "wait 1", "tap Upgrade0", "wait 1", "tap Upgrade0", "wait 3"})
+        device.run("{}", command);
+    ASSERT_EQ(coinsOnServer(), before - upgrades);
+
+    constexpr std::int64_t striker = 1'500;
+    ASSERT_GT(striker, before - upgrades);
+    wire.emplace();
+    wire->only(UPDATE_PROFILE_ECONOMY, [](const Json& body) { return body.has("ledger") && body.has("coins"); });
+    if (GetParam().upgradesBeforeTheAnswer)
+        wire->hold(UPDATE_PROFILE_ECONOMY);
+    app::enterMenu(*this);
+    for (const char* control : {"ItemsTab", "Striker3", "Buy"}) {
+        waitForControl(control);
+        tap(control);
+    }
+    ASSERT_FALSE(StrikerStoreData::instance->striker(3).isLockStriker) << "this device paid with what it showed";
+    std::int64_t owed = upgrades + striker - before;
+    if (GetParam().upgradesBeforeTheAnswer) {
+        waitForControl("Upgrade3");
+        tap("Upgrade3");
+        ASSERT_EQ(economy().masterCoins(), before - striker - firstUpgrade);
+        owed += firstUpgrade;
+        wire->releaseHeld();
+    }
+    wait(3);
+    drainQueue();
+    EXPECT_EQ(economy().masterCoins(), 0);
+    EXPECT_EQ(coinsOnServer(), 0);
+
+    constexpr std::int64_t won = 800;
+    economy().AddCoins(won, false, false);
+    wait(3);
+    drainQueue();
+    EXPECT_EQ(coinsOnServer(), won - owed) << "what was spent past the balance is paid first";
+    EXPECT_EQ(economy().masterCoins(), won - owed);
+    const Json strikers = serverDocument(userId(), "StrikerData")["Strikers"];
+    EXPECT_EQ(strikers[0]["level"].asInt(-1), 2) << "the upgrades stand";
+    EXPECT_FALSE(strikers[3]["islock"].asBool(true)) << "and so does the striker";
+    EXPECT_EQ(strikers[3]["level"].asInt(-1), GetParam().upgradesBeforeTheAnswer ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOpen, SpentPastTheBalance,
+                         testing::Values(Pace{"AtOnce", false}, Pace{"WhileTheAnswerIsOnItsWay", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 } // namespace
 } // namespace game

@@ -59,12 +59,7 @@ TEST_F(Push, OneThatWaitsWhenAnEventMatchBeginsShowsOnlyOnceItIsOver) {
     app::enterMenu(*this);
     app::scheduleEvents();
     wait(0.5);
-    tap("OpenEvents");
-    waitForControl("Play2");
-    tap("Play2");
-    wait(1);
-    if (canTap("EventRulesOk"))
-        tap("EventRulesOk");
+    app::openEventPanel(*this, 2);
     waitForControl("PlayWithTicket");
 
     auto& service = dynamic_cast<services::PushStandIn&>(platform::pushMessaging());

@@ -69,12 +69,7 @@ protected:
     static EventManager& variant() { return *EventManager::instance; }
 
     void openPanel(int index) {
-        tap("OpenEvents");
-        waitForControl("Play" + std::to_string(index));
-        tap("Play" + std::to_string(index));
-        wait(1);
-        if (canTap("EventRulesOk"))
-            tap("EventRulesOk");
+        app::openEventPanel(*this, index);
         wait(3);
     }
 

@@ -190,7 +190,8 @@ TEST_F(BackendTest, ALedgerAddsWhatEachDeviceChangedOnceAndHoldsTheBalanceAtZero
         {"an upgrade on B, whose whole balance is older", ledgerWrite(user, "B", -200, 5, 1'800), 11'800, 45},
         {"A's day's reward on top of its pack", ledgerWrite(user, "A", 10'500, 10), 12'300, 45},
         {"a spending beyond the balance stops at zero", ledgerWrite(user, "B", -50'000, 5), 0, 45},
-        {"and B's next change counts from what it had sent", ledgerWrite(user, "B", -49'000, 5), 1'000, 45},
+        {"and B's next change counts from what it had sent, paying what the account owes",
+         ledgerWrite(user, "B", -49'000, 5), 0, 45},
         {"an older copy's write without a ledger is stored whole", Json::object({{"userId", user}, {"coins", 777}}),
          777, 45},
     };
@@ -232,6 +233,53 @@ TEST_F(BackendTest, ALedgerAddsWhatEachDeviceChangedOnceAndHoldsTheBalanceAtZero
     EXPECT_EQ(welcomed["Data"]["Profile"]["Data"]["ledger"]["applied"]["coins"], -49'000)
         << "the welcome says what was applied of the device's key";
     EXPECT_EQ(welcome(user)["Data"]["Profile"]["Data"]["ledger"].exists(), false);
+}
+
+// A and B each spend most of one balance before hearing of the other. What the two spent past it is owed, and paid from
+// what the account gains next before that shows, so the balance comes to what all its changes add up to, in whichever
+// order they arrive, and a write sent again pays nothing twice.
+TEST_F(BackendTest, WhatTwoDevicesSpendPastTheBalanceIsOwedAndPaidFromWhatTheAccountGainsNext) {
+    const auto write = [&](UserId user, const char* key, std::int64_t coins, std::int64_t gems) {
+        Json request = ledgerWrite(user, key, coins, 0);
+        Json ledger = request["ledger"];
+        Json totals = ledger["totals"];
+        ledger.set("totals", totals.set("diamonds", gems));
+        return ask("profile/UpdateProfile.php", request.set("ledger", ledger));
+    };
+    struct Write {
+        const char* key;
+        std::int64_t coins, gems; ///< the device's totals
+    };
+    // A new profile holds 2,000 coins, and 5 gems from what its first counting device holds. A spends 1,500 coins and 4
+    // gems, then earns 300 coins; B spends 1,000 coins and 3 gems, then earns 800 coins and 5 gems. Some writes come
+    // twice, as after a lost answer.
+    const Write a1{"A", -1'500, -4}, a2{"A", -1'200, -4}, b1{"B", -1'000, -3}, b2{"B", -200, 2};
+    const std::vector<std::vector<Write>> orders = {{a1, b1, b1, a2, b2}, {b1, a1, a2, b1, b2, a2}};
+    for (const std::vector<Write>& order : orders) {
+        const UserId user = newUser();
+        ASSERT_EQ(write(user, "A", 0, 0)["Result"], "OK");
+        for (const Write& step : order) {
+            const Json reply = write(user, step.key, step.coins, step.gems);
+            ASSERT_EQ(reply["Result"], "OK");
+            EXPECT_GE(reply["Data"]["coins"].asLong(), 0) << "the answer gives the balance net of what is owed";
+        }
+        SCOPED_TRACE(fmt::format("user {}", user));
+        const Json profile = profileOf(user)["Data"];
+        EXPECT_EQ(profile["coins"].asLong(), 2'000 - 1'500 - 1'000 + 300 + 800);
+        EXPECT_EQ(profile["diamonds"].asLong(), 5 - 4 - 3 + 5);
+        EXPECT_FALSE(profile.has("balanceDebt")) << "what is owed is never served";
+    }
+
+    const UserId user = newUser();
+    write(user, "A", -1'500, 0);
+    write(user, "B", -1'000, 0);
+    EXPECT_EQ(profileOf(user)["Data"]["coins"].asLong(), 0);
+    EXPECT_EQ(ask("profile/GetProfile.php", Json::object({{"userId", user}}))["Data"].has("balanceDebt"), false);
+    ask("profile/UpdateProfile.php", Json::object({{"userId", user}, {"balanceDebt", Json::object()}}));
+    EXPECT_EQ(write(user, "A", -1'100, 0)["Data"]["coins"].asLong(), 0) << "no request writes off what is owed";
+    EXPECT_EQ(ask("profile/UpdateProfile.php", Json::object({{"userId", user}, {"coins", 777}}))["Result"], "OK");
+    EXPECT_EQ(write(user, "A", -1'000, 0)["Data"]["coins"].asLong(), 877)
+        << "an older copy's whole balance stands whole, and what was owed of it with it";
 }
 
 // Two devices changed the documents on version 1; the second to upload is refused, and merges the first one's in.
