@@ -108,6 +108,11 @@ const TourView blockedView("Blocked", [](UIManager& menu) {
     BlockedUiPopup::setData({}, 1, {}, "100042");
     menu.userBlockedPopup->setActive(true);
 });
+/// What Log Out says over the settings when some progress could not be saved.
+const TourView logOutUnsavedView("LogOutUnsaved", [](UIManager& menu) {
+    menu.Button_Setting();
+    menu.node().find("LogOutUnsaved")->setActive(true);
+});
 
 } // namespace
 } // namespace app

@@ -316,6 +316,20 @@ void ServerCopy::ended(HTTP_STATE operation, const Json& reply) {
         askAdoptionAgain();
 }
 
+bool ServerCopy::owesAny() {
+    return !owed().empty();
+}
+
+bool ServerCopy::sendOwedNow() {
+    if (standing() != Standing::open)
+        return false;
+    // Those that the services refused in this launch are asked once more: they go again after the next start's welcome
+    // otherwise, and this device is about to have no next start with its copy.
+    state().refused.clear();
+    sendOwed();
+    return true;
+}
+
 void ServerCopy::tryAgain() {
     const HttpRequestHandler* client = HttpRequestHandler::Instance();
     if (!platform::device().isNetworkReachable() || !client || !client->requestList || !client->requestList->isIdle())

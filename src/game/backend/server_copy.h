@@ -34,6 +34,11 @@ public:
     static void afterTakingIn(void (*step)());
     /// Whether an upload of `operation` is owed: asked for, and neither stored by the server nor dropped by a restore.
     static bool isOwed(HTTP_STATE operation);
+    /// Whether any upload of the player's state is owed.
+    static bool owesAny();
+    /// Sends at once what is owed and not on its way, as a device about to give up its copy must: unless the server's
+    /// copy is still unknown in this launch, when nothing of the device's may go. Whether the uploads went.
+    static bool sendOwedNow();
 
     // For the backend's own files.
 

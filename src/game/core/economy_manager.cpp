@@ -94,7 +94,12 @@ void EconomyManager::updateAllUI() {
 }
 
 void EconomyManager::takeSavedBalances() {
+    // A level that this device reached waits for its popup, which pays its gems: the balances that come in are the
+    // server's count of what the device sent, so that level stays reached. One that only another device's XP brings
+    // was shown and paid there, and is only drawn here.
+    const bool levelUpWaits = levelUpgrade;
     LoadXp();
+    levelUpgrade = levelUpgrade || levelUpWaits;
     announceBalances();
     updateUI.emit();
 }

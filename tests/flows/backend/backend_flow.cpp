@@ -122,13 +122,20 @@ void BackendFlow::upgradeFirstStriker() {
     drainQueue();
 }
 
-void BackendFlow::loseToTheComputer() {
+bool BackendFlow::loseToTheComputer() {
     app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
-    ASSERT_TRUE(waitUntil(app::canShoot));
+    EXPECT_TRUE(waitUntil(app::canShoot));
     MatchResult::instance->userLostTheGame(false);
-    ASSERT_TRUE(waitUntil(app::showsResultButtons, 20));
+    EXPECT_TRUE(waitUntil(app::showsResultButtons, 20));
+    // A level reached lies over the result until its gems are taken.
+    const bool levelUp = app::showsLevelUp();
+    if (levelUp) {
+        tap("Continue");
+        wait(1);
+    }
     tap(app::resultHomeButton());
     waitForScene(scenes::mainMenu);
+    return levelUp;
 }
 
 void BackendFlow::logInWithFacebookInSettings(const char* facebookId) {

@@ -90,8 +90,9 @@ protected:
 
     /// As the player does it, from the items screen of a menu entered afresh.
     void upgradeFirstStriker();
-    /// As the player does it: a match against the computer at its easiest, lost, and the result screen's way home.
-    void loseToTheComputer();
+    /// As the player does it: a match against the computer at its easiest, lost, and the result screen's way home,
+    /// past the level-up that it may show (and then returns true), whose gems are taken.
+    bool loseToTheComputer();
     /// As the player does it, from the settings of a menu entered afresh, with the stand-in's account `facebookId`;
     /// until the question about the profile found.
     void logInWithFacebookInSettings(const char* facebookId);

@@ -2,6 +2,8 @@
 // services. What each does while the other runs is kept on both and on the server.
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
+#include "game/core/coin_adder.h"
+#include "game/core/coin_anim_controller.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/items/striker_store_data.h"
@@ -143,6 +145,14 @@ TEST_F(BothOpen, ASeasonRewardTakenOnBothIsPaidOnceAndTheOpenScreensShowWhatTheO
     drainQueue();
     EXPECT_TRUE(shows("Collected on another device first, so it is paid only once."))
         << "the open season screen says why the coins went";
+    // And the counter shows them go: the coins of the claim, those still in the air too, fly from it to the reward.
+    const Node* reward = findNode("Free1/Icon");
+    ASSERT_TRUE(reward);
+    std::vector<Ref<CoinAnimController>> flying = CoinAdder::Instance()->node().getAllInChildren<CoinAnimController>();
+    std::erase_if(flying, [](const Ref<CoinAnimController>& icon) { return !icon->node().isShown(); });
+    EXPECT_FALSE(flying.empty());
+    EXPECT_TRUE(std::ranges::all_of(flying, [&](const auto& icon) { return icon->fliesTo(*reward); }))
+        << "no coin of the claim lands on the counter once it is taken back";
     wait(3);
     drainQueue();
     EXPECT_EQ(pass.seasonStages[0].free.state, RewardState::Collected);
@@ -169,6 +179,53 @@ TEST_F(BothOpen, ASeasonRewardTakenOnBothIsPaidOnceAndTheOpenScreensShowWhatTheO
     drainQueue();
     ASSERT_TRUE(strikersHere().second) << "the merge took in the other's purchase";
     EXPECT_FALSE(lockShown()) << "and the open items screen shows it, without being opened again";
+}
+
+// Both devices take the first striker from its last level but one to the top while the strikers tab stands open here:
+// the other's upgrade reaches the server first, and this one's level, which finds no room, is paid back.
+TEST_F(BothOpen, AnUpgradePastTheTopIsPaidBackAndTheOpenStrikersTabSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(logInHere());
+    constexpr int top = 10;
+    constexpr std::int64_t lastLevelGems = 100;
+    StrikerStoreData::instance->striker(0).upgradeLevel = top - 1;
+    StrikerStoreData::instance->SaveDataStriker(true);
+    economy().setMasterDiamonds(economy().masterDiamonds() + 3 * lastLevelGems);
+    economy().SaveDiamonds();
+    wait(3);
+    drainQueue();
+    const std::int64_t gems = economy().masterDiamonds();
+    support::DriveProcess& device = otherDeviceAdopts();
+    ASSERT_EQ(strikersOn(device).first, top - 1);
+
+    app::enterMenu(*this);
+    waitForControl("ItemsTab");
+    tap("ItemsTab");
+    waitForControl("Upgrade0");
+    for (const char* command : {"open Home", "tap ItemsTab", "wait 1", "tap Upgrade0", "wait 3"})
+        device.run("{}", command);
+    ASSERT_EQ(strikersOnServer().first, top);
+
+    tap("Upgrade0");
+    wait(1);
+    drainQueue();
+    EXPECT_TRUE(shows("Upgraded on another device too: the level past the top is paid back."))
+        << "the open strikers tab says where the gems came from";
+    wait(3);
+    drainQueue();
+    EXPECT_EQ(strikersHere().first, top);
+    EXPECT_EQ(economy().masterDiamonds(), gems - lastLevelGems) << "one level is paid for, by the other device";
+    EXPECT_EQ(serverProfile(userId())["diamonds"].asLong(), gems - lastLevelGems);
+
+    // The other device buys a striker, and this one's next upload merges again: nothing more is paid back.
+    for (const char* command : {"tap Striker2", "wait 1", "tap Buy", "wait 1", "tap ConfirmPurchase", "wait 3"})
+        device.run("{}", command);
+    ASSERT_EQ(strikersOnServer(), std::pair(top, true));
+    StrikerStoreData::instance->SaveDataStriker(true);
+    wait(3);
+    drainQueue();
+    ASSERT_EQ(strikersHere(), std::pair(top, true));
+    EXPECT_EQ(economy().masterDiamonds(), gems - lastLevelGems);
+    EXPECT_EQ(serverProfile(userId())["diamonds"].asLong(), gems - lastLevelGems);
 }
 
 /// Whether this device upgrades the striker that it bought while the answer to its purchase is on its way, on a slow

@@ -2,6 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "game/backend/http_request_handler.h"
+#include "game/backend/server_copy.h"
 #include "game/core/app_links.h"
 #include "game/core/audio_manager.h"
 #include "game/core/loading_manager.h"
@@ -13,8 +15,12 @@
 #include "game/menus/ui_manager.h"
 #include "game/social/facebook_login_script.h"
 #include "game/social/firebase_google_sign_in.h"
+#include "game/social/gift_settlement.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace game {
 namespace {
@@ -31,13 +37,29 @@ bool flip(const char* key) {
     return on;
 }
 
+/// Whether the device holds progress that its account on the server lacks: uploads of the player's state, or gifts
+/// whose claims have not been settled. A player without a profile there has nothing on the server at all.
+bool holdsUnsavedProgress() {
+    const PlayerProfileManager& player = *PlayerProfileManager::instance;
+    if (!player.isUserPresent())
+        return true;
+    const std::vector<OwedGift> gifts = GiftSettlement::owed();
+    return ServerCopy::owesAny() ||
+           std::ranges::any_of(gifts, [&](const OwedGift& gift) { return gift.userId == player.playerUser_Id; });
+}
+
+bool isBackendBusy() {
+    const HttpRequestHandler* client = HttpRequestHandler::Instance();
+    return client && client->requestList && !client->requestList->isIdle();
+}
+
 } // namespace
 
 SCENE_COMPONENT(SettingHandler);
 
 void SettingHandler::describe(Fields& fields) {
-    SCENE_FIELDS(musicButton, soundButton, vibrationButton, facebookButton, googleButton, logOutQuestion, userIdtext,
-                 languageText);
+    SCENE_FIELDS(musicButton, soundButton, vibrationButton, facebookButton, googleButton, logOutQuestion,
+                 unsavedQuestion, userIdtext, languageText);
     SCENE_HANDLER(Play_N_Stop_Music);
     SCENE_HANDLER(Play_N_Stop_Sound);
     SCENE_HANDLER(Play_N_Stop_Vibaration);
@@ -45,6 +67,8 @@ void SettingHandler::describe(Fields& fields) {
     SCENE_HANDLER(Button_LogOutFacebook);
     SCENE_HANDLER(ConfirmLogOut);
     SCENE_HANDLER(CancelLogOut);
+    SCENE_HANDLER(StayLoggedIn);
+    SCENE_HANDLER(LogOutWithoutSaving);
     SCENE_HANDLER(Button_loginWithGoogle);
     SCENE_HANDLER(Button_logout_Google);
     SCENE_HANDLER(Button_ChangeLanguage);
@@ -143,11 +167,45 @@ void SettingHandler::Button_LogOutFacebook() {
 // Both logouts sign out of both services and start the player anew.
 void SettingHandler::ConfirmLogOut() {
     logOutQuestion->setActive(false);
-    PlayerProfileManager::instance->FB_Logout();
+    if (PlayerProfileManager::instance->isUserPresent()) {
+        GiftSettlement::settleOpen();
+        ServerCopy::sendOwedNow();
+    }
+    LoadingManager::instance->ActiveLoadingScreeen(false, {}, false, false);
+    // On the client, which outlives this screen: a back key under the loading must not leave it up for good.
+    HttpRequestHandler::Instance()->startTask(logOutOnceSent(*this));
+}
+
+Task SettingHandler::logOutOnceSent(Ref<SettingHandler> screen) {
+    // What the sending sets off (a merge of another device's copy, the upload of a gift's pay) joins the queue as the
+    // answer that sets it off is handled, or, for a gift's, in the frame after: a queue that stays empty a few frames
+    // is the end of it.
+    constexpr int framesAtRest = 3;
+    for (int quiet = 0; quiet < framesAtRest;) {
+        co_await nextFrame();
+        quiet = isBackendBusy() ? 0 : quiet + 1;
+    }
+    LoadingManager::instance->DeActiveLoadingScreen();
+    // A menu loaded again meanwhile, by a restore of another device's copy, has put the question off.
+    if (!screen)
+        co_return;
+    if (holdsUnsavedProgress())
+        screen->unsavedQuestion->setActive(true);
+    else
+        PlayerProfileManager::instance->FB_Logout();
 }
 
 void SettingHandler::CancelLogOut() {
     logOutQuestion->setActive(false);
+}
+
+void SettingHandler::StayLoggedIn() {
+    unsavedQuestion->setActive(false);
+}
+
+void SettingHandler::LogOutWithoutSaving() {
+    unsavedQuestion->setActive(false);
+    PlayerProfileManager::instance->FB_Logout();
 }
 
 void SettingHandler::Button_loginWithGoogle() {

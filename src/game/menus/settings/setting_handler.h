@@ -38,8 +38,14 @@ private:
     /// Log Out asks first: this device starts a new game, and logging in again brings the account question back.
     void Button_LogOutFacebook();
     void Button_logout_Google();
+    /// What the server has not been sent of the player's game goes first, with the loading shown; what cannot go is
+    /// not erased without the player's word.
     void ConfirmLogOut();
     void CancelLogOut();
+    /// The answers when some progress could not be saved.
+    void StayLoggedIn();
+    void LogOutWithoutSaving();
+    static Task logOutOnceSent(Ref<SettingHandler> screen);
     void Button_ChangeLanguage();
     void Button_rateUs();
     void Button_Privacy_Policy();
@@ -50,6 +56,7 @@ private:
     EitherOr facebookButton;
     EitherOr googleButton;
     Ref<Node> logOutQuestion;
+    Ref<Node> unsavedQuestion;
     Ref<Label> userIdtext;
     Ref<Label> languageText;
     bool isMusicOn = false;
