@@ -17,6 +17,8 @@
 #include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
 
+#include <utility>
+
 namespace game {
 
 using namespace menu_access;
@@ -89,7 +91,7 @@ StrikerManager::StrikerManager() : ItemStore(ItemKind::Striker, StrikerStoreData
 
 void StrikerManager::describe(Fields& fields) {
     ItemStore::describe(fields);
-    SCENE_FIELDS(strikerLabelImage, classicColor, liteColor, heavyColor, superliteColor, superHeavyColor);
+    SCENE_FIELDS(strikerLabelImage, classicColor, liteColor, heavyColor, superliteColor, superHeavyColor, repaidNotice);
     SCENE_HANDLER(ListenerMethod);
 }
 
@@ -109,6 +111,15 @@ void StrikerManager::afterDrawing(bool hasJustOpened) {
         offerSkinHint();
     if (hasJustOpened)
         SnapTo(hasSkins ? cardOf(ItemChoices::current().defaultStriker()) : lastNewCard(true));
+    sayCutUpgradesRepaid();
+}
+
+void StrikerManager::sayCutUpgradesRepaid() {
+    if (!repaidNotice || !node().isShown() || std::exchange(StrikerStoreData::cutUpgradesRepaid, 0) == 0)
+        return;
+    // Shown afresh, so that it fades from the start.
+    repaidNotice->setActive(false);
+    repaidNotice->setActive(true);
 }
 
 void StrikerManager::UpgradeStriker(int strikerNo) {

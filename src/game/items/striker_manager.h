@@ -37,8 +37,11 @@ private:
 
     void offerSkinHint();
     void ListenerMethod();
+    /// Tells of the upgrades that a merge cut off at a striker's highest level, and paid back, once the tab shows.
+    void sayCutUpgradesRepaid();
 
     Color classicColor, liteColor, heavyColor, superliteColor, superHeavyColor;
+    Ref<Node> repaidNotice;
     bool isUPgrading = false;
 };
 

@@ -4,6 +4,8 @@
 #include "game/core/unlocked_item.h"
 #include "game/items/item_records.h"
 
+#include <map>
+
 namespace game {
 
 /// The three item catalogues with each item's state. Screens change the records in place, and then save.
@@ -12,6 +14,9 @@ public:
     static inline Instance<StrikerStoreData> instance;
     /// A restored or merged copy of the strikers, pucks or boards was taken in while the game ran.
     static inline engine::Signal<> statesTakenInEvent;
+    /// Levels of the device's own upgrades that a merge with another device's copy cut off at a striker's highest
+    /// level, and paid back, that the strikers tab has not told of yet.
+    static inline int cutUpgradesRepaid = 0;
 
     /// By an id that was stored or received: one that names no item gives the first.
     Strikers& striker(int id);
@@ -63,6 +68,9 @@ private:
     void onStart() override;
 
     void loadCatalogue();
+
+    /// By id, the stored level of each striker whose stored level is above the catalogue's highest.
+    std::map<int, int> levelsAboveCatalogue;
 };
 
 } // namespace game

@@ -171,6 +171,53 @@ TEST_F(BothOpen, ASeasonRewardTakenOnBothIsPaidOnceAndTheOpenScreensShowWhatTheO
     EXPECT_FALSE(lockShown()) << "and the open items screen shows it, without being opened again";
 }
 
+// Both devices take the first striker from its last level but one to the top while the strikers tab stands open here:
+// the other's upgrade reaches the server first, and this one's level, which finds no room, is paid back.
+TEST_F(BothOpen, AnUpgradePastTheTopIsPaidBackAndTheOpenStrikersTabSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(logInHere());
+    constexpr int top = 10;
+    constexpr std::int64_t lastLevelGems = 100;
+    StrikerStoreData::instance->striker(0).upgradeLevel = top - 1;
+    StrikerStoreData::instance->SaveDataStriker(true);
+    economy().setMasterDiamonds(economy().masterDiamonds() + 3 * lastLevelGems);
+    economy().SaveDiamonds();
+    wait(3);
+    drainQueue();
+    const std::int64_t gems = economy().masterDiamonds();
+    support::DriveProcess& device = otherDeviceAdopts();
+    ASSERT_EQ(strikersOn(device).first, top - 1);
+
+    app::enterMenu(*this);
+    waitForControl("ItemsTab");
+    tap("ItemsTab");
+    waitForControl("Upgrade0");
+    for (const char* command : {"open Home", "tap ItemsTab", "wait 1", "tap Upgrade0", "wait 3"})
+        device.run("{}", command);
+    ASSERT_EQ(strikersOnServer().first, top);
+
+    tap("Upgrade0");
+    wait(1);
+    drainQueue();
+    EXPECT_TRUE(shows("Upgraded on another device too: the level past the top is paid back."))
+        << "the open strikers tab says where the gems came from";
+    wait(3);
+    drainQueue();
+    EXPECT_EQ(strikersHere().first, top);
+    EXPECT_EQ(economy().masterDiamonds(), gems - lastLevelGems) << "one level is paid for, by the other device";
+    EXPECT_EQ(serverProfile(userId())["diamonds"].asLong(), gems - lastLevelGems);
+
+    // The other device buys a striker, and this one's next upload merges again: nothing more is paid back.
+    for (const char* command : {"tap Striker2", "wait 1", "tap Buy", "wait 1", "tap ConfirmPurchase", "wait 3"})
+        device.run("{}", command);
+    ASSERT_EQ(strikersOnServer(), std::pair(top, true));
+    StrikerStoreData::instance->SaveDataStriker(true);
+    wait(3);
+    drainQueue();
+    ASSERT_EQ(strikersHere(), std::pair(top, true));
+    EXPECT_EQ(economy().masterDiamonds(), gems - lastLevelGems);
+    EXPECT_EQ(serverProfile(userId())["diamonds"].asLong(), gems - lastLevelGems);
+}
+
 /// Whether this device upgrades the striker that it bought while the answer to its purchase is on its way, on a slow
 /// network.
 struct Pace {

@@ -5,6 +5,7 @@
 #include "game/core/save_load.h"
 #include "game/items/striker_store_data.h"
 #include "game/progression/reward_engine.h"
+#include "platform/json.h"
 #include "platform/pictures.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +119,30 @@ TEST_F(ItemStore, StoredStatesApplyByPositionAndABackendCopyDropsSkins) {
 
     store().LoadDataStriker(false);
     EXPECT_EQ(strikers[0].strikerSkinValue, noSkin);
+}
+
+// A copy from a version with more levels, or with fewer: the first striker has 10.
+TEST_F(ItemStore, AStoredLevelAboveTheHighestIsHeldThereAndWrittenBackAsItWas) {
+    launchManagers([] {
+        preferences().setString("StrikerData",
+                                R"({"Strikers":[{"level":13,"islock":false},{"level":-2},{"level":10},{"level":4}]})");
+    });
+    const auto& strikers = store().strikers;
+    EXPECT_EQ(strikers[0].upgradeLevel, 10) << "held at the highest";
+    EXPECT_EQ(strikers[0].getCurrentAim(), Strikers::getMAXAimPerCategory());
+    EXPECT_EQ(strikers[1].upgradeLevel, 0);
+    EXPECT_EQ(strikers[2].upgradeLevel, 10);
+    EXPECT_EQ(strikers[3].upgradeLevel, 4);
+
+    const platform::Json written = platform::Json::parse(store().GetStrikerDataString())["Strikers"];
+    EXPECT_EQ(written[0]["level"].asInt(), 13) << "the version that knows those levels finds them";
+    EXPECT_EQ(written[1]["level"].asInt(), 0);
+    EXPECT_EQ(written[2]["level"].asInt(), 10);
+
+    // A copy taken in that holds the striker at the highest stands as it is.
+    preferences().setString("StrikerData", R"({"Strikers":[{"level":10}]})");
+    store().LoadDataStriker(false);
+    EXPECT_EQ(platform::Json::parse(store().GetStrikerDataString())["Strikers"][0]["level"].asInt(), 10);
 }
 
 TEST_F(ItemStore, OnceADayUpToTwoLockedItemsWithinReachAreOffered) {

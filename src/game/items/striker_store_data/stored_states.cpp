@@ -7,8 +7,10 @@
 #include "game/backend/stored_documents.h"
 #include "game/core/debug.h"
 #include "game/core/dont_destroy_on_load_manager.h"
+#include "game/core/economy_manager.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/save_load.h"
+#include "game/items/item.h"
 #include "game/items/item_choices.h"
 #include "game/items/striker_store_data/daily_draw.h"
 #include "platform/json.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace game {
 namespace {
@@ -72,6 +75,65 @@ int raisedLevel(const Json& server, const Json& own, const Json& base, std::opti
     return highest ? std::min(level, std::max({*highest, theirs, mine})) : level;
 }
 
+/// How many of the levels that the device raised a striker by since the base found no room on top of the server's
+/// under the striker's highest level: the last ones that it paid for.
+int cutLevels(const Json& server, const Json& own, const Json& base, std::optional<int> highest) {
+    if (!base.isNumber() || !highest)
+        return 0;
+    const int theirs = server.asInt();
+    const int mine = own.asInt();
+    const int raised = std::max(0, mine - base.asInt());
+    return std::clamp(theirs + raised - std::max({*highest, theirs, mine}), 0, raised);
+}
+
+/// What the device paid for the levels of its own that a merge has cut, to be paid back once the merged copy is taken
+/// in: in the same frame, so that the copy and the payment reach the disk together, and a kill loses or doubles
+/// neither.
+struct Repayment {
+    std::int64_t coins = 0;
+    std::int64_t gems = 0;
+    int levels = 0;
+};
+Repayment owedForCutLevels;
+
+/// Each cut level at the price of its row, as the device paid it: a level of a video or free row cost nothing.
+void oweForCutLevels(const Json& server, const Json& own, const Json& base) {
+    for (std::size_t i = 0; i < std::min(server.size(), own.size()); ++i) {
+        const Json& mine = own[i]["level"];
+        const std::optional<int> highest = highestLevel(own[i]);
+        const int cut = cutLevels(server[i]["level"], mine, base[i]["level"], highest);
+        if (cut == 0)
+            continue;
+        const Strikers& striker = StrikerStoreData::instance->strikers[std::size_t(own[i]["strikerID"].asInt())];
+        for (int level = mine.asInt() - cut; level < mine.asInt(); ++level) {
+            const UpgradeStrikerValue& row = striker.row(level);
+            if (row.type == unlockType::COINS)
+                owedForCutLevels.coins += row.upgradeValue;
+            else if (row.type == unlockType::GEMS)
+                owedForCutLevels.gems += row.upgradeValue;
+        }
+        owedForCutLevels.levels += cut;
+    }
+}
+
+/// Through the balances, so that the server and the other devices add the repayment as they add what this one spent.
+void repayCutLevels() {
+    const Repayment owed = std::exchange(owedForCutLevels, {});
+    if (owed.levels == 0 || !EconomyManager::instance)
+        return;
+    EconomyManager& economy = *EconomyManager::instance;
+    if (owed.coins > 0) {
+        economy.setMasterCoins(economy.masterCoins() + owed.coins);
+        economy.SaveCoins();
+    }
+    if (owed.gems > 0) {
+        economy.setMasterDiamonds(economy.masterDiamonds() + owed.gems);
+        economy.SaveDiamonds();
+    }
+    economy.updateAllUI();
+    StrikerStoreData::cutUpgradesRepaid += owed.levels;
+}
+
 Json mergedField(const FieldMerge& field, const Json& server, const Json& own, const Json& base) {
     const Json& theirs = server[field.key];
     const Json& mine = own[field.key];
@@ -103,9 +165,13 @@ std::string merged(const Document& document, const FieldMerge (&fields)[fieldCou
     ownDocument(Key::STRIKER_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetStrikerDataString(); },
                                                 [] {
                                                     StrikerStoreData::instance->LoadDataStriker(false);
+                                                    repayCutLevels();
                                                     StrikerStoreData::statesTakenInEvent.emit();
                                                 },
                                                 [](const Json& server, const Json& own, const Json& base) {
+                                                    oweForCutLevels(server[StrikerStates.member],
+                                                                    own[StrikerStates.member],
+                                                                    base[StrikerStates.member]);
                                                     return merged(StrikerStates, strikerFields, server, own, base);
                                                 }});
     ownDocument(Key::PUCK_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetPuckDataString(); },
@@ -225,9 +291,11 @@ void StrikerStoreData::SaveDataBoards(bool saveDataOnServer) {
 }
 
 std::string StrikerStoreData::GetStrikerDataString() const {
-    return toText(StrikerStates, strikers, [](const Strikers& item) {
+    return toText(StrikerStates, strikers, [this](const Strikers& item) {
+        const auto above = levelsAboveCatalogue.find(item.strikerID);
+        const bool keepsAbove = above != levelsAboveCatalogue.end() && !canUpgrade(item);
         return Json::object({{"strikerID", item.strikerID},
-                             {"level", item.upgradeLevel},
+                             {"level", keepsAbove ? above->second : item.upgradeLevel},
                              {"islock", item.isLockStriker},
                              {"isOneTimeUse", item.isOneTimeUse},
                              {"strikerSkinValue", item.strikerSkinValue}});
@@ -249,9 +317,16 @@ std::string StrikerStoreData::GetBoardDataString() const {
 
 // The stored "strikerID" is not read: screens index the catalogue with the id, so it must stay the position.
 void StrikerStoreData::LoadDataStriker(bool fromLocal) {
-    load(StrikerStates, strikers, [fromLocal](const Json& entry, Strikers& item) {
+    load(StrikerStates, strikers, [this, fromLocal](const Json& entry, Strikers& item) {
+        // A level above the highest, from a version with more levels, is held at the highest, and written back as it
+        // was, so that the version that knows those levels finds them.
         const int level = entry["level"].asInt();
-        item.upgradeLevel = level >= 0 && level <= std::ssize(item.upgradeStrikerValues) ? level : 0;
+        const int highest = static_cast<int>(std::ssize(item.upgradeStrikerValues));
+        item.upgradeLevel = std::clamp(level, 0, highest);
+        if (level > highest)
+            levelsAboveCatalogue.insert_or_assign(item.strikerID, level);
+        else
+            levelsAboveCatalogue.erase(item.strikerID);
         item.isLockStriker = entry["islock"].asBool();
         item.isOneTimeUse = entry["isOneTimeUse"].asBool();
         readSkin(entry["strikerSkinValue"], fromLocal, item.strikerSkinValue);
