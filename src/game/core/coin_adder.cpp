@@ -6,6 +6,8 @@
 #include "game/core/audio_manager.h"
 #include "game/core/coin_anim_controller.h"
 
+#include <algorithm>
+
 namespace game {
 
 SCENE_COMPONENT(CoinAdder);
@@ -69,7 +71,9 @@ void CoinAdder::AddCoinObjectBackToPool(CoinAnimController& coin) {
 
 Ref<Node> CoinAdder::counterOf(EffectType kind) const {
     switch (kind) {
+    case TYPE_COIN_HUD_TO_OBJ:
     case TYPE_COIN_OBJE_TO_HUD: return coinsIngameEndPOint;
+    case TYPE_GEMS_HUD_TO_OBJ:
     case TYPE_GEMS_OBJE_TO_HUD: return resultTotalCoins;
     case TYPE_SEASON_ONJ_TO_HUD: return seasonHudPoint;
     default: return nullptr;
@@ -78,6 +82,9 @@ Ref<Node> CoinAdder::counterOf(EffectType kind) const {
 
 void CoinAdder::addCoin(Vec3 position, int, EffectType effectType, bool, Ref<Node> endPos, int points) {
     textObject->moveToFront();
+    // A spending shows nothing.
+    if (effectType == TYPE_COIN_HUD_TO_OBJ || effectType == TYPE_GEMS_HUD_TO_OBJ)
+        return;
     const Ref<Node> target = effectType == TYPE_EVENT_OBJ_TO_HUD ? endPos : counterOf(effectType);
     if (!target)
         return;
@@ -92,15 +99,47 @@ void CoinAdder::addCoin(Vec3 position, int, EffectType effectType, bool, Ref<Nod
 }
 
 Task CoinAdder::burst(Vec3 position, int count, EffectType kind, Ref<Node> target) {
+    const int* takeBacks = takeBacksOf(kind);
+    const int takeBacksBefore = takeBacks ? *takeBacks : 0;
     for (int sent = 0; sent < count; ++sent) {
         co_await endOfFrame();
-        if (!target)
+        if (!target || (takeBacks && *takeBacks != takeBacksBefore))
             co_return;
         CoinAnimController& coin = getCoinObjectFromPool();
         coin.node().setPosition(position);
         coin.setActive(true);
         coin.setData(radius, kind, *target);
     }
+}
+
+void CoinAdder::takeBack(EffectType effectType, Ref<Node> reward) {
+    const Ref<Node> counter = counterOf(effectType);
+    if (!counter)
+        return;
+    animateEndPoint(*counter);
+    if (!reward || !reward->isShown())
+        return;
+    ++(effectType == TYPE_GEMS_HUD_TO_OBJ ? gemTakeBacks : coinTakeBacks);
+    const int turned = turnRound(*counter, effectType, *reward);
+    startTask(burst(counter->position(), std::max(iconsInABurst - turned, 0), effectType, reward));
+}
+
+const int* CoinAdder::takeBacksOf(EffectType kind) const {
+    switch (kind) {
+    case TYPE_COIN_OBJE_TO_HUD: return &coinTakeBacks;
+    case TYPE_GEMS_OBJE_TO_HUD: return &gemTakeBacks;
+    default: return nullptr;
+    }
+}
+
+int CoinAdder::turnRound(Node& counter, EffectType kind, Node& reward) {
+    int turned = 0;
+    for (const Ref<CoinAnimController>& coin : node().getAllInChildren<CoinAnimController>())
+        if (coin->fliesTo(counter)) {
+            coin->setData(radius, kind, reward);
+            ++turned;
+        }
+    return turned;
 }
 
 Task CoinAdder::showPoints(Vec3 position, int points) {

@@ -32,7 +32,8 @@ void CoinAnimController::setData(float radius, EffectType _effectType, Node& tar
     endTransofrm = target;
     icon->picture = pictureOf(_effectType);
     particleSystem->setActive(!jumps);
-    startTask(jumps ? jumpThenFly(radius, target.position()) : flyArc(target.position()));
+    tween::kill(node());
+    restartTask(flight, jumps ? jumpThenFly(radius, target.position()) : flyArc(target.position()));
 }
 
 Vec3 CoinAnimController::Parabola(Vec3 start, Vec3 end, float height, float t, float multiplier) {

@@ -16,6 +16,9 @@ public:
     /// Starts the flight from where the icon is. `radius` is how far a season icon jumps first.
     void setData(float radius, EffectType _effectType, Node& target);
 
+    /// Whether it is on its way to `target`.
+    bool fliesTo(const Node& target) const { return node().isShown() && endTransofrm.get() == &target; }
+
     /// The straight way from `start` to `end` at `t`, with an arc added to both x and y.
     static Vec3 Parabola(Vec3 start, Vec3 end, float height, float t, float multiplier);
 
@@ -28,6 +31,8 @@ private:
     void arrive();
 
     Ref<Node> endTransofrm; ///< Gone if the menu was left during the flight.
+    /// A flight that starts again from where the icon is ends the one before.
+    TaskHandle flight;
     Ref<Image> icon;
     Ref<Node> particleSystem;
     Picture coinSprite;

@@ -129,6 +129,7 @@ void forgetSeasonProgress() {
     platform::Preferences& prefs = platform::preferences();
     SaveLoad::savedGames.setSeasonRewardPoint(0);
     SaveLoad::savedGames.setSeasonCurrentStage(0);
+    SeasonHandler::forgetTakenBack();
     for (const char* key : {SeasonHandler::storageKey, "panel_scroll"})
         if (prefs.hasKey(key))
             prefs.deleteKey(key);

@@ -55,6 +55,9 @@ constexpr const char* documentSeasonStart = "seasonStartTime";
 constexpr const char* documentPoints = CavantorConstants::ATTRIBUTE_SEASON_REWARDPOINTS;
 constexpr const char* documentStage = CavantorConstants::ATTRIBUTE_SEASON_STAGE;
 
+/// The preference that counts the payments taken back since the season screen last said so.
+constexpr const char* takenBackKey = "SeasonTakenBackElsewhere";
+
 /// A stored free state may be anything but `Lock`; a video reward never is in its animation.
 RewardState storedState(const Json& value, RewardState highest) {
     const int state = value.asInt();
@@ -377,6 +380,9 @@ void SeasonHandler::LoadDataSeason() {
 }
 
 void SeasonHandler::takeInRestoredCopy() {
+    // What is given back here reaches the disk in one write with the merged copy that the restore has just put in the
+    // document, that of the frame's preferences: a kill keeps both or neither, so the reward is neither paid twice nor
+    // taken back twice. Nothing between the two may write the store at once.
     // An adoption takes the found profile's balances whole, with nothing of this device's to give back.
     const std::vector<SeasonStage> before =
         MenuProfilePanels::isProfileUpdate ? std::vector<SeasonStage>() : seasonStages;
@@ -386,11 +392,13 @@ void SeasonHandler::takeInRestoredCopy() {
         const auto paidHere = [&](const SeasonReward& was) {
             return was.state == RewardState::Collected && was.claimedBy == mine;
         };
-        for (const auto& [was, now] : {std::pair(&before[index].free, &seasonStages[index].free),
-                                       std::pair(&before[index].video, &seasonStages[index].video)})
-            if (!mine.empty() && paidHere(*was) && now->state == RewardState::Collected && !now->claimedBy.empty() &&
-                now->claimedBy != mine)
-                giveBack(*now);
+        for (const bool isVideo : {false, true}) {
+            const SeasonReward& was = isVideo ? before[index].video : before[index].free;
+            const SeasonReward& now = isVideo ? seasonStages[index].video : seasonStages[index].free;
+            if (!mine.empty() && paidHere(was) && now.state == RewardState::Collected && !now.claimedBy.empty() &&
+                now.claimedBy != mine && giveBack(now))
+                takenBackEvent.emit(index, isVideo);
+        }
     }
     const std::optional<Json> document = Json::tryParse(preferences().getString(storageKey));
     if (!document)
@@ -407,7 +415,7 @@ void SeasonHandler::takeInRestoredCopy() {
     copyTakenInEvent.emit();
 }
 
-void SeasonHandler::giveBack(const SeasonReward& reward) {
+bool SeasonHandler::giveBack(const SeasonReward& reward) {
     EconomyManager& economy = *EconomyManager::instance;
     switch (reward.type) {
     case SeasonRewardType::Coin:
@@ -423,10 +431,21 @@ void SeasonHandler::giveBack(const SeasonReward& reward) {
         break;
     default:
         // A look, the gold name or a window of no ads is the player's once, however often it was taken.
-        return;
+        return false;
     }
     economy.updateAllUI();
-    ++takenBackElsewhere;
+    preferences().setInt(takenBackKey, preferences().getInt(takenBackKey) + 1);
+    preferences().save();
+    return true;
+}
+
+bool SeasonHandler::wasTakenBackElsewhere() {
+    return preferences().getInt(takenBackKey) > 0;
+}
+
+void SeasonHandler::forgetTakenBack() {
+    preferences().deleteKey(takenBackKey);
+    preferences().save();
 }
 
 void SeasonHandler::keep(const SeasonReward& reward) {

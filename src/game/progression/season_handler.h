@@ -93,6 +93,9 @@ public:
     static inline engine::Signal<bool> seasonSeasonEnableEvent;
     /// A restored or merged copy was taken in while the game ran.
     static inline engine::Signal<> copyTakenInEvent;
+    /// The coins, gems or aim boosters of a reward that another device took first were taken back, as that copy was
+    /// taken in: the reward's stage, and whether it is the video reward. Raised before `copyTakenInEvent`.
+    static inline engine::Signal<std::size_t, bool> takenBackEvent;
 
     SeasonHandler();
 
@@ -141,8 +144,11 @@ public:
     /// its points and stage, where it carries them. Coins, gems or aim boosters that this device paid for a reward
     /// that the merged copy shows taken by another device first are taken back, and the player is told.
     void takeInRestoredCopy();
-    /// Rewards taken back since the season screen last said so.
-    static inline int takenBackElsewhere = 0;
+    /// Whether a payment was taken back since the season screen last said so. It is stored with the give-back, so
+    /// that the screen says it though the launch that took the payment back was killed.
+    static bool wasTakenBackElsewhere();
+    /// The season screen has said so, or the season's progress went.
+    static void forgetTakenBack();
     void LoadListData();
     std::string GetSeasonDataString() const;
     /// Adds a won item to its list; other kinds add nothing.
@@ -183,8 +189,9 @@ private:
     void restoreExtraRewardWindow();
     void closeExtraRewardWindow();
     void loadStageTable();
-    /// Takes back what this device paid for a reward that another device took first.
-    void giveBack(const SeasonReward& reward);
+    /// Takes back what this device paid for a reward that another device took first. False if it is the player's
+    /// once however often it was taken.
+    bool giveBack(const SeasonReward& reward);
     const SeasonReward* findReward(SeasonRewardType type, int id) const;
 
     int myRewardPoint = 0;

@@ -316,6 +316,7 @@ void SeasonHandler::resetProgress() {
     }
     setMyRewardPoint(0);
     setMyCurrentStage(0);
+    forgetTakenBack();
     currentSeasonIndex = seasonIndex;
     dropSeasonSkins();
     for (SeasonStage& stage : seasonStages) {

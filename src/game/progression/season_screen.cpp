@@ -9,7 +9,9 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "game/ads_analytics/ads/video_rewards.h"
+#include "game/core/coin_adder.h"
 #include "game/core/menu_access.h"
+#include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/localisation/localised_label.h"
 #include "game/localisation/string_constants.h"
@@ -80,19 +82,40 @@ void SeasonUIHandler::onEnable() {
         AssignData();
         sayTakenBack();
     });
+    SeasonHandler::takenBackEvent.connect(*this,
+                                          [this](std::size_t stage, bool isVideo) { showTakenBack(stage, isVideo); });
     season().updateSeasonPoint();
     AssignData();
     sayTakenBack();
 }
 
 void SeasonUIHandler::sayTakenBack() {
-    if (std::exchange(SeasonHandler::takenBackElsewhere, 0) > 0)
-        seasonItemEnable(collectedElsewhereMessage);
+    if (!SeasonHandler::wasTakenBackElsewhere())
+        return;
+    SeasonHandler::forgetTakenBack();
+    seasonItemEnable(collectedElsewhereMessage);
+}
+
+/// The coins or gems that were taken back fly from their counter to the reward, and any of its own flight still in
+/// the air turns round with them.
+void SeasonUIHandler::showTakenBack(std::size_t stage, bool isVideo) {
+    if (stage >= seasonDatas.size() || stage >= season().seasonStages.size() || !MenuClaims::instance ||
+        !MenuClaims::instance->coinAdder)
+        return;
+    const SeasonStage& taken = season().seasonStages[stage];
+    const SeasonRewardType type = isVideo ? taken.video.type : taken.free.type;
+    if (type != SeasonRewardType::Coin && type != SeasonRewardType::Gems)
+        return;
+    const SeasonRewardView& view = isVideo ? seasonDatas[stage].video : seasonDatas[stage].free;
+    MenuClaims::instance->coinAdder->takeBack(type == SeasonRewardType::Coin ? EffectType::TYPE_COIN_HUD_TO_OBJ
+                                                                             : EffectType::TYPE_GEMS_HUD_TO_OBJ,
+                                              view.icon ? Ref<Node>(view.icon->node()) : Ref<Node>());
 }
 
 void SeasonUIHandler::onDisable() {
     SeasonHandler::seasonTimerEvent.disconnect(*this);
     SeasonHandler::copyTakenInEvent.disconnect(*this);
+    SeasonHandler::takenBackEvent.disconnect(*this);
     Reset();
 }
 

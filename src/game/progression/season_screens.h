@@ -76,6 +76,7 @@ public:
 
 private:
     void sayTakenBack();
+    void showTakenBack(std::size_t stage, bool isVideo);
     void sayWhyNot(RewardState state);
     void onCreate() override { instance = this; }
     void onEnable() override;

@@ -2,6 +2,8 @@
 // services. What each does while the other runs is kept on both and on the server.
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
+#include "game/core/coin_adder.h"
+#include "game/core/coin_anim_controller.h"
 #include "game/core/menu_facets/profile_panels.h"
 #include "game/core/menu_facets/season_panels.h"
 #include "game/items/striker_store_data.h"
@@ -143,6 +145,14 @@ TEST_F(BothOpen, ASeasonRewardTakenOnBothIsPaidOnceAndTheOpenScreensShowWhatTheO
     drainQueue();
     EXPECT_TRUE(shows("Collected on another device first, so it is paid only once."))
         << "the open season screen says why the coins went";
+    // And the counter shows them go: the coins of the claim, those still in the air too, fly from it to the reward.
+    const Node* reward = findNode("Free1/Icon");
+    ASSERT_TRUE(reward);
+    std::vector<Ref<CoinAnimController>> flying = CoinAdder::Instance()->node().getAllInChildren<CoinAnimController>();
+    std::erase_if(flying, [](const Ref<CoinAnimController>& icon) { return !icon->node().isShown(); });
+    EXPECT_FALSE(flying.empty());
+    EXPECT_TRUE(std::ranges::all_of(flying, [&](const auto& icon) { return icon->fliesTo(*reward); }))
+        << "no coin of the claim lands on the counter once it is taken back";
     wait(3);
     drainQueue();
     EXPECT_EQ(pass.seasonStages[0].free.state, RewardState::Collected);

@@ -50,6 +50,19 @@ protected:
     /// with whichever device runs, so that both use the same. `beforeStart` may spoil what the start sends.
     void onDevice(const std::filesystem::path& device, double later, const std::function<void()>& play,
                   const std::function<void()>& beforeStart = {}) {
+        launchOn(device, later, play, beforeStart, false);
+    }
+
+    /// The same, but the launch is killed once `play` returns, if `play` has not killed it already: what it saved
+    /// by the end of its last frame stands, and nothing after.
+    void killedOnDevice(const std::filesystem::path& device, double later, const std::function<void()>& play,
+                        const std::function<void()>& beforeStart = {}) {
+        launchOn(device, later, play, beforeStart, true);
+    }
+
+private:
+    void launchOn(const std::filesystem::path& device, double later, const std::function<void()>& play,
+                  const std::function<void()>& beforeStart, bool killed) {
         if (!lastDevice_.empty() && lastDevice_ != device) {
             std::filesystem::rename(lastDevice_ / "services", device / "services");
             std::filesystem::copy_file(lastDevice_ / dateFile, device / dateFile,
@@ -61,15 +74,20 @@ protected:
         const std::int64_t date =
             platform::parseLong(folder.read(dateFile).value_or("")).value_or(platform::SimulatedClock::defaultStart);
         folder.write(dateFile, std::to_string(date + std::llround(later * 1000)));
-        inLaunch({.dataFolder = device}, [&] {
+        const auto launch = [&] {
             wire.emplace();
             if (beforeStart)
                 beforeStart();
             start();
             play();
-        });
+        };
+        if (killed)
+            killedLaunch({.dataFolder = device}, launch);
+        else
+            inLaunch({.dataFolder = device}, launch);
     }
 
+protected:
     void logInWithFacebook() {
         dynamic_cast<services::FacebookStandIn&>(platform::facility<platform::Facebook>())
             .setIdentity(facebookId, "Asha");
