@@ -172,7 +172,9 @@ TEST_F(Navigation, TheSettingsLetGoOnceALogoutRestartedTheGameUnderTheDeleteScre
     launchAtHome({});
     tapThrough({"SettingsTab", "GoogleLogin"});
     tapThrough({"SettingsTab", "GoogleLogout", "ConfirmLogOut"});
-    tap("DeleteAccount"); // before the restart that the logout asks for
+    // Once the loading of the logout's sending is gone, before the restart that the logout asks for.
+    waitForControl("DeleteAccount");
+    tap("DeleteAccount");
     waitForScene(scenes::splash);
     app::enterMenu(*this);
     tapThrough({"SettingsTab"});
