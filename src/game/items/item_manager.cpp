@@ -8,6 +8,7 @@
 #include "game/core/menu_facets/claims.h"
 #include "game/core/menu_facets/item_panels.h"
 #include "game/items/item_store.h"
+#include "game/items/item_widgets.h"
 #include "game/items/striker_store_data.h"
 
 namespace game {
@@ -17,11 +18,13 @@ SCENE_COMPONENT(ItemManager);
 using namespace menu_access;
 
 void ItemManager::describe(Fields& fields) {
-    SCENE_FIELDS(itemPanel, itemButton, pucksExlamtion, boardsExlamation);
+    SCENE_FIELDS(itemPanel, itemButton, pucksExlamtion, boardsExlamation, repaidNotice);
     SCENE_HANDLER(ActiveItemPanel);
 }
 
 void ItemManager::onEnable() {
+    // A merge that takes in another device's copy while the screen is open may pay back an item bought on both.
+    StrikerStoreData::statesTakenInEvent.connect(*this, [this] { sayBoughtItemsRepaid(); });
     firstOpeneAssign();
     if (std::exchange(MenuClaims::is_Claim_Striker, false))
         ActiveItemPanel(ItemKind::Striker);
@@ -32,6 +35,7 @@ void ItemManager::onEnable() {
 }
 
 void ItemManager::onDisable() {
+    StrikerStoreData::statesTakenInEvent.disconnect(*this);
     if (std::exchange(isDataChanged, false) && PlayerProfileManager::instance && player().isUserPresent())
         HttpRequestHandler::Instance()->addHttpRequest(HTTP_STATE::UPDATE_PROFILE_STATICSTICS);
 }
@@ -58,6 +62,11 @@ void ItemManager::showTab(ItemKind tab) {
     }
     itemPanel.at(shown)->AssignData(true);
     handleExlamation();
+    sayBoughtItemsRepaid();
+}
+
+void ItemManager::sayBoughtItemsRepaid() {
+    tellOnce(repaidNotice.get(), node(), StrikerStoreData::boughtItemsRepaid);
 }
 
 void ItemManager::handleExlamation() {

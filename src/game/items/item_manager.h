@@ -23,11 +23,14 @@ private:
     void firstOpeneAssign();
     void showTab(ItemKind tab);
     void handleExlamation();
+    /// Tells of the items bought on another device too, and paid back here, once the screen shows.
+    void sayBoughtItemsRepaid();
 
     // By `ItemKind`.
     std::vector<Ref<ItemStore>> itemPanel;
     std::vector<Ref<Button>> itemButton;
     Ref<Node> pucksExlamtion, boardsExlamation;
+    Ref<Node> repaidNotice;
 };
 
 } // namespace game

@@ -8,6 +8,8 @@
 #include "game/localisation/string_constants.h"
 #include "game/localisation/text_formats.h"
 
+#include <utility>
+
 namespace game {
 
 SCENE_COMPONENT(PriceTag);
@@ -71,6 +73,13 @@ void ItemView::show(Item item) {
 
 std::string unlockLevelText(Item item) {
     return composedText(StringConstants::Format_Unlocks_At_XP, item.level());
+}
+
+void tellOnce(Node* notice, const Node& screen, int& untold) {
+    if (!notice || !screen.isShown() || std::exchange(untold, 0) == 0)
+        return;
+    notice->setActive(false);
+    notice->setActive(true);
 }
 
 } // namespace game

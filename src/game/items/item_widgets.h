@@ -5,6 +5,10 @@
 
 namespace game {
 
+/// Shows `notice` afresh, so that it fades from the start, if `untold` counts anything and `screen` is shown; then
+/// nothing is left untold. A screen not shown leaves it for when it next shows.
+void tellOnce(Node* notice, const Node& screen, int& untold);
+
 /// A price with the mark of its currency.
 class PriceTag : public Component {
 public:

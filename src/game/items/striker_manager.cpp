@@ -115,11 +115,7 @@ void StrikerManager::afterDrawing(bool hasJustOpened) {
 }
 
 void StrikerManager::sayCutUpgradesRepaid() {
-    if (!repaidNotice || !node().isShown() || std::exchange(StrikerStoreData::cutUpgradesRepaid, 0) == 0)
-        return;
-    // Shown afresh, so that it fades from the start.
-    repaidNotice->setActive(false);
-    repaidNotice->setActive(true);
+    tellOnce(repaidNotice.get(), node(), StrikerStoreData::cutUpgradesRepaid);
 }
 
 void StrikerManager::UpgradeStriker(int strikerNo) {

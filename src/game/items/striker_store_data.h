@@ -17,6 +17,9 @@ public:
     /// Levels of the device's own upgrades that a merge with another device's copy cut off at a striker's highest
     /// level, and paid back, that the strikers tab has not told of yet.
     static inline int cutUpgradesRepaid = 0;
+    /// Items that a merge with another device's copy found bought on both, and paid back to this device, that the items
+    /// screen has not told of yet.
+    static inline int boughtItemsRepaid = 0;
 
     /// By an id that was stored or received: one that names no item gives the first.
     Strikers& striker(int id);

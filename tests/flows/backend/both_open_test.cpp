@@ -228,6 +228,69 @@ TEST_F(BothOpen, AnUpgradePastTheTopIsPaidBackAndTheOpenStrikersTabSaysSo) {
     EXPECT_EQ(serverProfile(userId())["diamonds"].asLong(), gems - lastLevelGems);
 }
 
+// Both devices buy one striker for coins, each before hearing of the other's purchase: this one's upload meets the
+// other's on the server, and this one gets its coins back, once. The other keeps its purchase.
+TEST_F(BothOpen, AStrikerBoughtOnBothIsPaidForOnceAndTheOpenItemsScreenSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(logInHere());
+    // Sold for coins from the second level.
+    constexpr int surya = 3;
+    constexpr std::int64_t price = 1500;
+    economy().setMasterXpLevel(2);
+    economy().SaveCoins();
+    wait(3);
+    drainQueue();
+    const std::int64_t coins = economy().masterCoins();
+    ASSERT_GE(coins, price);
+    const auto owned = [&](const Json& document) { return !document["Strikers"][surya]["islock"].asBool(true); };
+    // The profile has finished the first run, which the other device then skips.
+    askBackend(UPDATE_PROFILE, {{"userId", userId()}, {"IsFtueComplete", true}});
+    support::DriveProcess& device = otherDeviceAdopts();
+
+    app::enterMenu(*this);
+    waitForControl("ItemsTab");
+    tap("ItemsTab");
+    waitForControl("Striker3");
+    // The help that the new level brings goes first, as the player follows it: a tap on the one control that it lets
+    // him reach.
+    for (int step = 0; step < 40 && !device.canTap("Striker3"); ++step) {
+        const Json::Array controls = device.run("screen")["controls"].items();
+        if (device.canTap("ItemsTab"))
+            device.run("tap ItemsTab");
+        else if (controls.size() == 1)
+            device.run("tap {} {}", controls.front()["x"].asInt(), controls.front()["y"].asInt());
+        else
+            device.run("{}", device.canTap("Close") ? "tap Close" : "wait 1");
+    }
+    for (const char* command : {"tap Striker3", "wait 1", "tap Buy", "wait 3"})
+        device.run("{}", command);
+    ASSERT_TRUE(owned(serverDocument(userId(), "StrikerData")));
+    ASSERT_EQ(serverProfile(userId())["coins"].asLong(), coins - price);
+
+    tap("Striker3");
+    waitForControl("Buy");
+    tap("Buy");
+    ASSERT_FALSE(StrikerStoreData::instance->striker(surya).isLockStriker);
+    wait(1);
+    drainQueue();
+    EXPECT_TRUE(shows("Bought on another device too: its price is paid back."))
+        << "the open items screen says where the coins came from";
+    wait(3);
+    drainQueue();
+    EXPECT_FALSE(StrikerStoreData::instance->striker(surya).isLockStriker);
+    EXPECT_TRUE(owned(serverDocument(userId(), "StrikerData")));
+    EXPECT_EQ(economy().masterCoins(), coins - price) << "the striker is paid for once";
+    EXPECT_EQ(serverProfile(userId())["coins"].asLong(), coins - price);
+
+    support::DriveProcess& again = startOther();
+    again.run("wait 8");
+    EXPECT_TRUE(owned(Json::parse(again.run("pref StrikerData")["value"].asString("{}"))));
+    const Json::Array controls = again.run("screen")["controls"].items();
+    const auto balance = std::ranges::find_if(controls, [](const Json& each) { return each["name"] == "CoinBalance"; });
+    ASSERT_NE(balance, controls.end());
+    EXPECT_EQ((*balance)["text"].asString(), std::to_string(coins - price)) << "the other device keeps its purchase";
+    EXPECT_EQ(serverProfile(userId())["coins"].asLong(), coins - price);
+}
+
 /// Whether this device upgrades the striker that it bought while the answer to its purchase is on its way, on a slow
 /// network.
 struct Pace {

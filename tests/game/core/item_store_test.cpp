@@ -1,3 +1,4 @@
+#include "game/backend/stored_documents.h"
 #include "game/core/arenas.h"
 #include "game/core/economy_manager.h"
 #include "game/core/managers_test.h"
@@ -143,6 +144,56 @@ TEST_F(ItemStore, AStoredLevelAboveTheHighestIsHeldThereAndWrittenBackAsItWas) {
     preferences().setString("StrikerData", R"({"Strikers":[{"level":10}]})");
     store().LoadDataStriker(false);
     EXPECT_EQ(platform::Json::parse(store().GetStrikerDataString())["Strikers"][0]["level"].asInt(), 10);
+}
+
+// A merge with the server's copy pays this device back what it paid for an item that both devices bought since the
+// base, at the price of the item's row, once the merged copy is taken in.
+TEST_F(ItemStore, AnItemBoughtOnTheServersCopyAndHereSinceTheBaseIsPaidBackHere) {
+    launchManagers();
+    enum class Held { Locked, Owned, Absent };
+    struct Case {
+        const char* what;
+        const char* document; ///< its preference, which is its storage key too
+        const char* member;
+        int id;
+        Held base, server, own;
+        std::int64_t coins, gems; ///< paid back
+    };
+    using enum Held;
+    // Puck 3 sells for 1,000 coins, board 4 for 50 gems, striker 3 for 1,500 coins; puck 6 needs a video, striker 1 is
+    // sold by the store.
+    for (const Case& merge : {
+             Case{"a puck for coins", "PucksData", "Pucks", 3, Locked, Owned, Owned, 1000, 0},
+             Case{"a board for gems", "BoardsData", "Boards", 4, Locked, Owned, Owned, 0, 50},
+             Case{"a striker for coins", "StrikerData", "Strikers", 3, Locked, Owned, Owned, 1500, 0},
+             Case{"a video's puck", "PucksData", "Pucks", 6, Locked, Owned, Owned, 0, 0},
+             Case{"the store's striker", "StrikerData", "Strikers", 1, Locked, Owned, Owned, 0, 0},
+             Case{"without a base", "StrikerData", "Strikers", 3, Absent, Owned, Owned, 0, 0},
+             Case{"owned in the base", "StrikerData", "Strikers", 3, Owned, Owned, Owned, 0, 0},
+             Case{"bought here only", "StrikerData", "Strikers", 3, Locked, Locked, Owned, 0, 0},
+             Case{"bought on the server only", "BoardsData", "Boards", 4, Locked, Owned, Locked, 0, 0},
+         }) {
+        SCOPED_TRACE(merge.what);
+        const auto copy = [&](Held held) {
+            if (held == Absent)
+                return platform::Json();
+            platform::Json entries = platform::Json::array();
+            for (int id = 0; id <= merge.id; ++id)
+                entries.push(platform::Json::object({{"islock", id != merge.id || held == Locked}}));
+            return platform::Json::object({{merge.member, entries}});
+        };
+        const std::int64_t coins = EconomyManager::instance->masterCoins();
+        const std::int64_t gems = EconomyManager::instance->masterDiamonds();
+        const DocumentOwner& owner = documentOwner(merge.document);
+        preferences().setString(merge.document, owner.merge(copy(merge.server), copy(merge.own), copy(merge.base)));
+        owner.reload();
+        EXPECT_EQ(EconomyManager::instance->masterCoins(), coins + merge.coins);
+        EXPECT_EQ(EconomyManager::instance->masterDiamonds(), gems + merge.gems);
+        owner.reload();
+        EXPECT_EQ(EconomyManager::instance->masterCoins(), coins + merge.coins) << "once";
+    }
+    EXPECT_EQ(StrikerStoreData::boughtItemsRepaid, 3) << "each item paid back is told of";
+    StrikerStoreData::boughtItemsRepaid = 0;
 }
 
 TEST_F(ItemStore, OnceADayUpToTwoLockedItemsWithinReachAreOffered) {

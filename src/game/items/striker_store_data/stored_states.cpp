@@ -86,17 +86,27 @@ int cutLevels(const Json& server, const Json& own, const Json& base, std::option
     return std::clamp(theirs + raised - std::max({*highest, theirs, mine}), 0, raised);
 }
 
-/// What the device paid for the levels of its own that a merge has cut, to be paid back once the merged copy is taken
-/// in: in the same frame, so that the copy and the payment reach the disk together, and a kill loses or doubles
+/// What the device paid for what a merge found paid for on the server too, to be paid back once the merged copy is
+/// taken in: in the same frame, so that the copy and the payment reach the disk together, and a kill loses or doubles
 /// neither.
 struct Repayment {
     std::int64_t coins = 0;
     std::int64_t gems = 0;
-    int levels = 0;
+    int levels = 0; ///< of its own upgrades, cut at a striker's highest level
+    int items = 0;  ///< bought on both devices
 };
-Repayment owedForCutLevels;
+Repayment owedBack;
 
-/// Each cut level at the price of its row, as the device paid it: a level of a video or free row cost nothing.
+/// A price of coins or gems, as the device paid it: a video, free or store unlock cost neither. Whether it owes any.
+bool oweBack(unlockType type, int price) {
+    if (type == unlockType::COINS)
+        owedBack.coins += price;
+    else if (type == unlockType::GEMS)
+        owedBack.gems += price;
+    return price > 0 && (type == unlockType::COINS || type == unlockType::GEMS);
+}
+
+/// Each cut level at the price of its row.
 void oweForCutLevels(const Json& server, const Json& own, const Json& base) {
     for (std::size_t i = 0; i < std::min(server.size(), own.size()); ++i) {
         const Json& mine = own[i]["level"];
@@ -105,21 +115,32 @@ void oweForCutLevels(const Json& server, const Json& own, const Json& base) {
         if (cut == 0)
             continue;
         const Strikers& striker = StrikerStoreData::instance->strikers[std::size_t(own[i]["strikerID"].asInt())];
-        for (int level = mine.asInt() - cut; level < mine.asInt(); ++level) {
-            const UpgradeStrikerValue& row = striker.row(level);
-            if (row.type == unlockType::COINS)
-                owedForCutLevels.coins += row.upgradeValue;
-            else if (row.type == unlockType::GEMS)
-                owedForCutLevels.gems += row.upgradeValue;
-        }
-        owedForCutLevels.levels += cut;
+        for (int level = mine.asInt() - cut; level < mine.asInt(); ++level)
+            oweBack(striker.row(level).type, striker.row(level).upgradeValue);
+        owedBack.levels += cut;
+    }
+}
+
+/// An item that was locked in the base and that both the server's copy and the device's own hold unlocked was paid
+/// for on both devices: the one that merges gets back what it paid, at the price of the item's row in `catalogue`,
+/// and the other keeps its purchase. Without a base, nothing is known to be paid twice.
+template <typename Item, typename PriceOf>
+void oweForItemsBoughtOnBoth(const Json& server, const Json& own, const Json& base, const std::vector<Item>& catalogue,
+                             PriceOf priceOf) {
+    for (std::size_t i = 0; i < std::min({server.size(), own.size(), catalogue.size()}); ++i) {
+        const bool wasLocked = base[i]["islock"].asBool(false);
+        if (!wasLocked || server[i]["islock"].asBool(true) || own[i]["islock"].asBool(true))
+            continue;
+        const auto [type, price] = priceOf(catalogue[i]);
+        if (oweBack(type, price))
+            ++owedBack.items;
     }
 }
 
 /// Through the balances, so that the server and the other devices add the repayment as they add what this one spent.
-void repayCutLevels() {
-    const Repayment owed = std::exchange(owedForCutLevels, {});
-    if (owed.levels == 0 || !EconomyManager::instance)
+void repayOwedBack() {
+    const Repayment owed = std::exchange(owedBack, {});
+    if ((owed.levels == 0 && owed.items == 0) || !EconomyManager::instance)
         return;
     EconomyManager& economy = *EconomyManager::instance;
     if (owed.coins > 0) {
@@ -132,6 +153,7 @@ void repayCutLevels() {
     }
     economy.updateAllUI();
     StrikerStoreData::cutUpgradesRepaid += owed.levels;
+    StrikerStoreData::boughtItemsRepaid += owed.items;
 }
 
 Json mergedField(const FieldMerge& field, const Json& server, const Json& own, const Json& base) {
@@ -162,34 +184,49 @@ std::string merged(const Document& document, const FieldMerge (&fields)[fieldCou
 /// The backend keeps the three documents, and a restored copy never brings back a skin.
 [[maybe_unused]] const bool backendKeepsTheStates = [] {
     using Key = CavantorConstants;
-    ownDocument(Key::STRIKER_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetStrikerDataString(); },
-                                                [] {
-                                                    StrikerStoreData::instance->LoadDataStriker(false);
-                                                    repayCutLevels();
-                                                    StrikerStoreData::statesTakenInEvent.emit();
-                                                },
-                                                [](const Json& server, const Json& own, const Json& base) {
-                                                    oweForCutLevels(server[StrikerStates.member],
-                                                                    own[StrikerStates.member],
-                                                                    base[StrikerStates.member]);
-                                                    return merged(StrikerStates, strikerFields, server, own, base);
-                                                }});
-    ownDocument(Key::PUCK_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetPuckDataString(); },
-                                             [] {
-                                                 StrikerStoreData::instance->LoadDataPucks(false);
-                                                 StrikerStoreData::statesTakenInEvent.emit();
-                                             },
-                                             [](const Json& server, const Json& own, const Json& base) {
-                                                 return merged(PuckStates, puckFields, server, own, base);
-                                             }});
-    ownDocument(Key::Boards_SAVE_STORAGE_KEY, {[] { return StrikerStoreData::instance->GetBoardDataString(); },
-                                               [] {
-                                                   StrikerStoreData::instance->LoadBoardsData();
-                                                   StrikerStoreData::statesTakenInEvent.emit();
-                                               },
-                                               [](const Json& server, const Json& own, const Json& base) {
-                                                   return merged(BoardStates, boardFields, server, own, base);
-                                               }});
+    ownDocument(Key::STRIKER_SAVE_STORAGE_KEY,
+                {[] { return StrikerStoreData::instance->GetStrikerDataString(); },
+                 [] {
+                     StrikerStoreData::instance->LoadDataStriker(false);
+                     repayOwedBack();
+                     StrikerStoreData::statesTakenInEvent.emit();
+                 },
+                 [](const Json& server, const Json& own, const Json& base) {
+                     const char* member = StrikerStates.member;
+                     oweForCutLevels(server[member], own[member], base[member]);
+                     oweForItemsBoughtOnBoth(
+                         server[member], own[member], base[member], StrikerStoreData::instance->strikers,
+                         [](const Strikers& item) { return std::pair(item.unlockType, item.forceUnlockValue); });
+                     return merged(StrikerStates, strikerFields, server, own, base);
+                 }});
+    ownDocument(Key::PUCK_SAVE_STORAGE_KEY,
+                {[] { return StrikerStoreData::instance->GetPuckDataString(); },
+                 [] {
+                     StrikerStoreData::instance->LoadDataPucks(false);
+                     repayOwedBack();
+                     StrikerStoreData::statesTakenInEvent.emit();
+                 },
+                 [](const Json& server, const Json& own, const Json& base) {
+                     const char* member = PuckStates.member;
+                     oweForItemsBoughtOnBoth(
+                         server[member], own[member], base[member], StrikerStoreData::instance->pucks,
+                         [](const Pucks& item) { return std::pair(item.type, item.forceUnlockValue); });
+                     return merged(PuckStates, puckFields, server, own, base);
+                 }});
+    ownDocument(Key::Boards_SAVE_STORAGE_KEY,
+                {[] { return StrikerStoreData::instance->GetBoardDataString(); },
+                 [] {
+                     StrikerStoreData::instance->LoadBoardsData();
+                     repayOwedBack();
+                     StrikerStoreData::statesTakenInEvent.emit();
+                 },
+                 [](const Json& server, const Json& own, const Json& base) {
+                     const char* member = BoardStates.member;
+                     oweForItemsBoughtOnBoth(
+                         server[member], own[member], base[member], StrikerStoreData::instance->boards,
+                         [](const Board& item) { return std::pair(item.type, item.forceUnlockValue); });
+                     return merged(BoardStates, boardFields, server, own, base);
+                 }});
     return true;
 }();
 
