@@ -7,7 +7,6 @@
 #include "game/core/match_kind.h"
 #include "game/core/player_profile_manager.h"
 #include "game/core/server_clock.h"
-#include "game/items/item_choices.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_reports.h"
 #include "game/match/match_set_up.h"
@@ -114,7 +113,6 @@ std::optional<Stakes> stakes() {
 
 void payOut(bool won) {
     settleTrophies(won);
-    ItemChoices::current().resetOneTimSelections(true);
     addSeasonPoints(won);
     if (const auto played = stakes())
         payStakes(*played, won);

@@ -21,7 +21,8 @@ struct Stakes {
 /// Of the running match. The events have none: they pay in their own way.
 std::optional<Stakes> stakes();
 
-/// Settles the trophies, one-time items, season points, XP and coins. Once for each match.
+/// Settles the trophies, season points, XP and coins, stored and owed to the server at once. Once for each match, as
+/// soon as its result is known.
 void payOut(bool won);
 
 /// While the season raises the videos' rewards: by how many percent.

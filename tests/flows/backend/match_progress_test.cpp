@@ -1,8 +1,9 @@
 // What a match earns of XP and season points goes up as it is earned, won or lost, and is owed until the server has
-// it: across a kill, and through a launch without the network.
+// it: across a kill, even one while the result's banner shows, and through a launch without the network.
 #include "app/driver/match_play.h"
 #include "app/driver/menu_tour.h"
 #include "flows/backend/backend_flow.h"
+#include "game/core/game.h"
 #include "game/core/match_status.h"
 #include "game/match/facets/match_result.h"
 #include "game/match/facets/online_turns.h"
@@ -14,6 +15,10 @@ namespace {
 /// What a lost match against the computer at its easiest pays.
 constexpr int lossXp = 5;
 constexpr int lossPoints = 2;
+/// What a won match against the computer at its easiest pays.
+constexpr int winXp = 20;
+constexpr int winCoins = 50;
+constexpr int winPoints = 5;
 /// What a lost match in the first arena pays.
 constexpr int onlineLossXp = 10;
 
@@ -66,6 +71,8 @@ TEST_F(MatchProgress, WhatAMatchEarnedGoesUpAtTheNextStartAfterAKillRightAfterIt
         ASSERT_TRUE(waitUntil(app::canShoot));
         MatchResult::instance->userLostTheGame(false);
         ASSERT_TRUE(waitUntil([&] { return onThisDevice() == after; }, 20));
+        // The match ends inside a frame, whose end writes what it paid.
+        runFrames();
     });
     launch();
     wire.emplace();
@@ -73,6 +80,31 @@ TEST_F(MatchProgress, WhatAMatchEarnedGoesUpAtTheNextStartAfterAKillRightAfterIt
     drainQueue();
     EXPECT_EQ(onThisDevice(), after) << "the device kept what the match paid";
     EXPECT_EQ(onServer(), after);
+}
+
+TEST_F(MatchProgress, AMatchWonIsKeptAndGoesUpAfterAKillDuringItsBanner) {
+    // A new player's.
+    const std::int64_t coins = Game::defaultCoins + winCoins;
+    killedLaunch({}, [&] {
+        startSettled();
+        ASSERT_EQ(economy().masterCoins(), Game::defaultCoins);
+        for (const HTTP_STATE operation : {UPDATE_PROFILE_ECONOMY, ALL_STORE_DATA_API})
+            wire->hold(operation);
+        app::startMatch(*this, MatchMode::TWO_PLAYER_WITH_AI, PlayType::CARROM_TYPE, Difficulty::EAZY_DIFFICULTY_MODE);
+        ASSERT_TRUE(waitUntil(app::canShoot));
+        MatchResult::instance->userWonTheGame(false);
+        wait(1);
+        ASSERT_FALSE(app::showsResultButtons()) << "the banner still shows";
+    });
+    launch();
+    wire.emplace();
+    start();
+    drainQueue();
+    const std::pair<int, int> after{winXp, winPoints};
+    EXPECT_EQ(onThisDevice(), after) << "the device kept what the match paid";
+    EXPECT_EQ(economy().masterCoins(), coins);
+    EXPECT_EQ(onServer(), after);
+    EXPECT_EQ(serverProfile(userId())["coins"].asLong(), coins);
 }
 
 TEST_F(MatchProgress, AnOnlineMatchLostGoesUpWithItsXp) {

@@ -12,6 +12,7 @@
 #include "game/core/preference_keys.h"
 #include "game/core/save_load.h"
 #include "game/core/screen_hand_over.h"
+#include "game/items/item_choices.h"
 #include "game/localisation/string_constants.h"
 #include "game/match/chat_ui_handler.h"
 #include "game/match/chosen_event.h"
@@ -28,7 +29,8 @@
 
 #include <utility>
 
-// From the result's banner to the buttons that lead on. This is the only place where a match pays out.
+// From the result's banner to the buttons that lead on. This is the only place where a match pays out, as soon as it
+// starts.
 
 namespace game {
 namespace {
@@ -75,6 +77,8 @@ Task GameManager::OpenGameOverPanel(bool won) {
     if (auto chat = ChatUiHandler::Instance())
         chat->gameOverCalled = true;
     ProfileUIhandler::Instance()->close();
+    // Paid before the banner and the ad, which a player may swipe away; the screen shows it only afterwards.
+    match::payOut(won);
     co_await seconds(bannerSeconds);
 
     ProfileUIhandler::Instance()->close();
@@ -88,7 +92,7 @@ Task GameManager::OpenGameOverPanel(bool won) {
         co_await nextFrame();
 
     countMatchForRateUs();
-    match::payOut(won);
+    ItemChoices::current().resetOneTimSelections(true);
     showResult();
     showVideoOffers();
     crownWinners();
