@@ -546,8 +546,11 @@ TEST_F(NewPosition, TheMatchShowsTheLeagueAfterTheResult) {
     ASSERT_TRUE(waitUntil(app::canShoot));
     MatchResult::instance->userWonTheGame(true);
     waitForControl("League", 10);
+    // The match's uploads are long gone: the table is slow on its own.
+    wire->hold(GET_LEAGUE_LEADERBOARD_FOR_INGAME);
     tap("League");
     EXPECT_TRUE(findNode("LeaguePosition")->find("Waiting")->isShown());
+    wire->releaseHeld();
     drainQueue();
     wait(0.5f);
     EXPECT_FALSE(findNode("LeaguePosition")->find("Waiting")->isShown());
